@@ -1,0 +1,155 @@
+#include "Currency.h"
+#include "SysUtils.h"
+
+#include <cmath>
+#include <cstdio>
+
+int64_t DivRoundHalfEven(__int128 a, __int128 b)
+{
+    if (b == 0)
+        throw EZeroDivide(QStringLiteral("Division by zero"));
+    if (b < 0) { a = -a; b = -b; }
+    __int128 q = a / b;
+    __int128 r = a % b;
+    if (r != 0) {
+        __int128 twice = (r < 0 ? -r : r) * 2;
+        bool neg = a < 0;
+        if (twice > b || (twice == b && (q % 2 != 0)))
+            q += neg ? -1 : 1;
+    }
+    return int64_t(q);
+}
+
+Currency Currency::fromDouble(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 922337203685477.0)
+        throw EConvertError(QStringLiteral("Value out of range for Currency"));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    Currency c;
+    if (!tryFromString(QString::fromLatin1(buf), c))
+        throw EConvertError(QStringLiteral("Value out of range for Currency"));
+    return c;
+}
+
+bool Currency::tryFromString(const QString &text, Currency &out)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    const int n = t.size();
+    bool neg = false;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) { neg = t[i] == u'-'; ++i; }
+    __int128 mant = 0;
+    int fracDigits = 0;
+    bool any = false, point = false;
+    for (; i < n; ++i) {
+        QChar ch = t[i];
+        if (ch >= u'0' && ch <= u'9') {
+            any = true;
+            if (mant > (__int128(1) << 100)) return false;
+            mant = mant * 10 + (ch.unicode() - u'0');
+            if (point) ++fracDigits;
+        } else if ((ch == u'.' || ch == u',') && !point) {
+            point = true;
+        } else if (ch == u'e' || ch == u'E') {
+            break;
+        } else {
+            return false;
+        }
+    }
+    if (!any) return false;
+    int exp10 = 0;
+    if (i < n) { // exponent
+        ++i;
+        bool eneg = false;
+        if (i < n && (t[i] == u'-' || t[i] == u'+')) { eneg = t[i] == u'-'; ++i; }
+        if (i >= n) return false;
+        int e = 0;
+        for (; i < n; ++i) {
+            QChar ch = t[i];
+            if (ch < u'0' || ch > u'9') return false;
+            e = e * 10 + (ch.unicode() - u'0');
+            if (e > 40) return false;
+        }
+        exp10 = eneg ? -e : e;
+    }
+    // value = mant * 10^(exp10 - fracDigits); raw = value * 10^4
+    int shift = exp10 - fracDigits + 4;
+    __int128 raw;
+    if (shift >= 0) {
+        raw = mant;
+        for (int k = 0; k < shift; ++k) {
+            raw *= 10;
+            if (raw > (__int128(1) << 70)) return false;
+        }
+    } else {
+        __int128 div = 1;
+        for (int k = 0; k < -shift; ++k) {
+            div *= 10;
+            if (div > (__int128(1) << 110)) { div = 0; break; }
+        }
+        raw = div == 0 ? 0 : DivRoundHalfEven(mant, div);
+    }
+    if (raw > INT64_MAX) return false;
+    out = fromRaw(neg ? -int64_t(raw) : int64_t(raw));
+    return true;
+}
+
+Currency Currency::fromString(const QString &text)
+{
+    Currency c;
+    if (!tryFromString(text, c))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return c;
+}
+
+int64_t Currency::round() const { return DivRoundHalfEven(m_raw, Scale); }
+
+static int64_t pow10i(int d)
+{
+    int64_t p = 1;
+    for (int i = 0; i < d; ++i) p *= 10;
+    return p;
+}
+
+Currency Currency::roundTo(int decimals) const
+{
+    if (decimals >= 4) return *this;
+    if (decimals < 0) decimals = 0;
+    const int64_t step = pow10i(4 - decimals);
+    return fromRaw(DivRoundHalfEven(m_raw, step) * step);
+}
+
+Currency Currency::truncTo(int decimals) const
+{
+    if (decimals >= 4) return *this;
+    if (decimals < 0) decimals = 0;
+    const int64_t step = pow10i(4 - decimals);
+    return fromRaw((m_raw / step) * step);
+}
+
+Currency Currency::operator*(Currency o) const
+{
+    return fromRaw(DivRoundHalfEven(__int128(m_raw) * o.m_raw, Scale));
+}
+
+Currency Currency::operator/(Currency o) const
+{
+    if (o.m_raw == 0)
+        throw EZeroDivide(QStringLiteral("Division by zero"));
+    return fromRaw(DivRoundHalfEven(__int128(m_raw) * Scale, o.m_raw));
+}
+
+QString Currency::toString() const
+{
+    const bool neg = m_raw < 0;
+    const uint64_t a = neg ? uint64_t(-(m_raw + 1)) + 1 : uint64_t(m_raw);
+    QString s = QString::number(a / Scale);
+    uint64_t frac = a % Scale;
+    if (frac) {
+        QString f = QString::number(frac).rightJustified(4, u'0');
+        while (f.endsWith(u'0')) f.chop(1);
+        s += u'.' + f;
+    }
+    return neg ? u'-' + s : s;
+}

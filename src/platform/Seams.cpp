@@ -1,0 +1,66 @@
+#include "Seams.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+namespace {
+SleeperFn &sleeper() { static SleeperFn f; return f; }
+TickFn &ticks() { static TickFn f; return f; }
+ModalHandler &modal() { static ModalHandler f; return f; }
+OpenUrlFn &openUrl() { static OpenUrlFn f; return f; }
+}
+
+void SetSleeper(SleeperFn fn) { sleeper() = std::move(fn); }
+
+void RealSleep(int ms)
+{
+    if (ms <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms - t.elapsed()));
+        const qint64 left = ms - t.elapsed();
+        if (left > 0) QThread::msleep(left > 5 ? 5 : left);
+    }
+}
+
+void Sleep(int ms)
+{
+    if (sleeper()) sleeper()(ms);
+    else RealSleep(ms);
+}
+
+void SetTickSource(TickFn fn) { ticks() = std::move(fn); }
+
+uint64_t GetTickCount64()
+{
+    if (ticks()) return ticks()();
+    static QElapsedTimer start = [] { QElapsedTimer t; t.start(); return t; }();
+    return uint64_t(start.elapsed());
+}
+
+void SetModalHandler(ModalHandler handler) { modal() = std::move(handler); }
+ModalHandler ModalHandlerInUse() { return modal(); }
+
+int ExecModal(QDialog *dialog)
+{
+    if (modal()) return modal()(dialog);
+    return dialog->exec();
+}
+
+void SetOpenUrlHandler(OpenUrlFn fn) { openUrl() = std::move(fn); }
+
+bool OpenUrl(const QUrl &url)
+{
+    if (openUrl()) return openUrl()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool OpenDocument(const QString &path) { return OpenUrl(QUrl::fromLocalFile(path)); }

@@ -1,0 +1,755 @@
+#include "SysUtils.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+#include <cstdio>
+
+void Abort() { throw EAbort(); }
+
+// ---- format settings ----------------------------------------------------------
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings fs;
+    return fs;
+}
+
+void AplicarFormatoBrasileiro()
+{
+    TFormatSettings &fs = FormatSettings();
+    fs.DecimalSeparator = u',';
+    fs.ThousandSeparator = u'.';
+    fs.DateSeparator = u'/';
+    fs.TimeSeparator = u':';
+    fs.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    fs.LongTimeFormat = QStringLiteral("hh:nn:ss");
+    fs.ShortTimeFormat = QStringLiteral("hh:nn");
+    fs.TwoDigitYearCenturyWindow = 50;
+}
+
+void RestaurarFormatoPadrao() { FormatSettings() = TFormatSettings{}; }
+
+// ---- decimal digits --------------------------------------------------------------
+
+namespace {
+
+// |value| = 0.digits x 10^exponent; digits has no leading or trailing zeros ("" for zero).
+struct Decimal {
+    bool negative = false;
+    QString digits;
+    int exponent = 0;
+};
+
+void normalise(Decimal &d)
+{
+    int lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == u'0') ++lead;
+    d.digits.remove(0, lead);
+    d.exponent -= lead;
+    while (!d.digits.isEmpty() && d.digits.endsWith(u'0')) d.digits.chop(1);
+    if (d.digits.isEmpty()) d.exponent = 0;
+}
+
+Decimal decimalFromDouble(double v)
+{
+    Decimal d;
+    d.negative = std::signbit(v);
+    if (v == 0 || !std::isfinite(v)) { d.negative = false; return d; }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    // d.dddddddddddddde[+-]xx
+    QString s = QString::fromLatin1(buf);
+    int e = s.indexOf(u'e');
+    QString mant = s.left(e);
+    mant.remove(u'.');
+    d.digits = mant;
+    d.exponent = s.mid(e + 1).toInt() + 1;
+    normalise(d);
+    if (d.digits.isEmpty()) d.negative = false;
+    return d;
+}
+
+Decimal decimalFromCurrency(Currency c)
+{
+    Decimal d;
+    int64_t raw = c.raw();
+    d.negative = raw < 0;
+    uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
+    d.digits = QString::number(a);
+    d.exponent = d.digits.size() - 4;
+    normalise(d);
+    if (d.digits.isEmpty()) d.negative = false;
+    return d;
+}
+
+// Round to `decimals` places after the point, ties away from zero.
+void roundDecimal(Decimal &d, int decimals)
+{
+    if (d.digits.isEmpty()) return;
+    int keep = d.exponent + decimals; // digits kept
+    if (keep >= d.digits.size()) return;
+    if (keep < 0) { d.digits.clear(); d.exponent = 0; d.negative = false; return; }
+    bool up = d.digits[keep] >= u'5';
+    d.digits.truncate(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == u'9') { d.digits[i] = u'0'; --i; }
+        if (i < 0) { d.digits.prepend(u'1'); d.exponent += 1; }
+        else d.digits[i] = QChar(d.digits[i].unicode() + 1);
+    }
+    normalise(d);
+    if (d.digits.isEmpty()) d.negative = false;
+}
+
+QString integerDigits(const Decimal &d)
+{
+    if (d.digits.isEmpty() || d.exponent <= 0) return QString();
+    QString s = d.digits.left(d.exponent);
+    while (s.size() < d.exponent) s += u'0';
+    return s;
+}
+
+QString fractionDigits(const Decimal &d, int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i) {
+        int idx = d.exponent + i; // index into digits of decimal place i+1
+        s += (idx >= 0 && idx < d.digits.size()) ? d.digits[idx] : QChar(u'0');
+    }
+    return s;
+}
+
+QStringList splitSections(const QString &format)
+{
+    QStringList sections;
+    QString cur;
+    QChar quote;
+    for (QChar ch : format) {
+        if (!quote.isNull()) {
+            if (ch == quote) quote = QChar();
+            cur += ch;
+        } else if (ch == u'"' || ch == u'\'') {
+            quote = ch;
+            cur += ch;
+        } else if (ch == u';') {
+            sections << cur;
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    sections << cur;
+    return sections;
+}
+
+struct SectionInfo {
+    int minInt = 0;     // integer places from the leftmost '0'
+    int decimals = 0;   // placeholders after the point
+    int minDec = 0;     // up to the last '0' after the point
+    bool thousands = false;
+    bool hasPoint = false;
+};
+
+SectionInfo scanSection(const QString &sec)
+{
+    SectionInfo info;
+    QChar quote;
+    bool afterPoint = false;
+    int intCount = 0, firstZero = -1;
+    for (QChar ch : sec) {
+        if (!quote.isNull()) { if (ch == quote) quote = QChar(); continue; }
+        if (ch == u'"' || ch == u'\'') { quote = ch; continue; }
+        if (ch == u'.' && !afterPoint) { afterPoint = true; info.hasPoint = true; continue; }
+        if (ch == u',' && !afterPoint) { info.thousands = true; continue; }
+        if (ch == u'0' || ch == u'#') {
+            if (afterPoint) {
+                ++info.decimals;
+                if (ch == u'0') info.minDec = info.decimals;
+            } else {
+                if (ch == u'0' && firstZero < 0) firstZero = intCount;
+                ++intCount;
+            }
+        }
+    }
+    info.minInt = firstZero < 0 ? 0 : intCount - firstZero;
+    return info;
+}
+
+QString renderSection(const QString &sec, Decimal d, bool writeSign, const TFormatSettings &fs)
+{
+    const SectionInfo info = scanSection(sec);
+    roundDecimal(d, info.decimals);
+    QString intPart = integerDigits(d);
+    while (intPart.size() < info.minInt) intPart.prepend(u'0');
+    if (info.thousands && fs.ThousandSeparator != QChar()) {
+        for (int pos = intPart.size() - 3; pos > 0; pos -= 3) intPart.insert(pos, fs.ThousandSeparator);
+    }
+    QString frac = fractionDigits(d, info.decimals);
+    int shown = frac.size();
+    while (shown > info.minDec && frac[shown - 1] == u'0') --shown;
+    frac.truncate(shown);
+
+    QString out;
+    if (writeSign && d.negative) out += u'-';
+    QChar quote;
+    bool afterPoint = false, intWritten = false;
+    int decIndex = 0;
+    for (QChar ch : sec) {
+        if (!quote.isNull()) {
+            if (ch == quote) quote = QChar(); else out += ch;
+            continue;
+        }
+        if (ch == u'"' || ch == u'\'') { quote = ch; continue; }
+        if (!afterPoint && (ch == u'0' || ch == u'#')) {
+            if (!intWritten) { out += intPart; intWritten = true; }
+            continue;
+        }
+        if (ch == u',' && !afterPoint) continue;
+        if (ch == u'.' && !afterPoint) {
+            afterPoint = true;
+            if (!intWritten) { out += intPart; intWritten = true; }
+            if (!frac.isEmpty()) out += fs.DecimalSeparator;
+            continue;
+        }
+        if (afterPoint && (ch == u'0' || ch == u'#')) {
+            if (decIndex < frac.size()) out += frac[decIndex];
+            ++decIndex;
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+QString formatDecimal(const QString &format, const Decimal &value, const TFormatSettings &fs)
+{
+    if (format.isEmpty()) return QString();
+    const QStringList sections = splitSections(format);
+    // Decide zero-ness after rounding with the first section's decimals.
+    Decimal rounded = value;
+    roundDecimal(rounded, scanSection(sections[0]).decimals);
+    const bool isZero = rounded.digits.isEmpty();
+    if (isZero && sections.size() > 2 && !sections[2].isEmpty())
+        return renderSection(sections[2], value, false, fs);
+    if (!isZero && value.negative && sections.size() > 1 && !sections[1].isEmpty()) {
+        Decimal abs = value;
+        abs.negative = false;
+        return renderSection(sections[1], abs, false, fs);
+    }
+    return renderSection(sections[0], value, true, fs);
+}
+
+} // namespace
+
+QString FormatFloat(const QString &format, double value, const TFormatSettings &fs)
+{
+    return formatDecimal(format, decimalFromDouble(value), fs);
+}
+
+QString FormatCurr(const QString &format, Currency value, const TFormatSettings &fs)
+{
+    return formatDecimal(format, decimalFromCurrency(value), fs);
+}
+
+static QString generalText(Decimal d, const TFormatSettings &fs)
+{
+    if (d.digits.isEmpty()) return QStringLiteral("0");
+    QString out = d.negative ? QStringLiteral("-") : QString();
+    if (d.exponent > 15 || d.exponent < -4) {
+        out += d.digits[0];
+        if (d.digits.size() > 1) out += fs.DecimalSeparator + d.digits.mid(1);
+        int e = d.exponent - 1;
+        out += u'E';
+        if (e < 0) out += u'-';
+        out += QString::number(std::abs(e));
+        return out;
+    }
+    if (d.exponent <= 0) {
+        out += u'0';
+        out += fs.DecimalSeparator;
+        out += QString(-d.exponent, u'0') + d.digits;
+        return out;
+    }
+    out += integerDigits(d);
+    if (d.digits.size() > d.exponent) out += fs.DecimalSeparator + d.digits.mid(d.exponent);
+    return out;
+}
+
+QString FloatToStr(double value, const TFormatSettings &fs) { return generalText(decimalFromDouble(value), fs); }
+QString CurrToStr(Currency value, const TFormatSettings &fs) { return generalText(decimalFromCurrency(value), fs); }
+
+QString FloatToStrF2(double value, int decimals, const TFormatSettings &fs)
+{
+    QString fmt = QStringLiteral("0");
+    if (decimals > 0) fmt += u'.' + QString(decimals, u'0');
+    Decimal d = decimalFromDouble(value);
+    return renderSection(fmt, d, true, fs);
+}
+
+// ---- parsing ------------------------------------------------------------------------
+
+bool TryStrToFloat(const QString &text, double &out, const TFormatSettings &fs)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    QString c;
+    c.reserve(t.size());
+    int i = 0;
+    const int n = t.size();
+    if (t[i] == u'+' || t[i] == u'-') c += t[i++];
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        QChar ch = t[i];
+        if (ch.isDigit() && ch.unicode() < 128) { c += ch; digits = true; }
+        else if (ch == fs.DecimalSeparator && !point) { c += u'.'; point = true; }
+        else break;
+    }
+    if (!digits) return false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        c += u'e';
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) c += t[i++];
+        bool ed = false;
+        for (; i < n && t[i].unicode() < 128 && t[i].isDigit(); ++i) { c += t[i]; ed = true; }
+        if (!ed) return false;
+    }
+    if (i != n) return false;
+    bool ok = false;
+    double v = c.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+double StrToFloat(const QString &text, const TFormatSettings &fs)
+{
+    double v;
+    if (!TryStrToFloat(text, v, fs))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
+}
+
+double StrToFloatDef(const QString &text, double def, const TFormatSettings &fs)
+{
+    double v;
+    return TryStrToFloat(text, v, fs) ? v : def;
+}
+
+bool TryStrToCurr(const QString &text, Currency &out, const TFormatSettings &fs)
+{
+    const QString t = text.trimmed();
+    // Only the settings' separator may stand as decimal point.
+    const QChar other = fs.DecimalSeparator == u'.' ? u',' : u'.';
+    if (t.contains(other)) return false;
+    QString c = t;
+    c.replace(fs.DecimalSeparator, u'.');
+    return Currency::tryFromString(c, out);
+}
+
+Currency StrToCurr(const QString &text, const TFormatSettings &fs)
+{
+    Currency c;
+    if (!TryStrToCurr(text, c, fs))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return c;
+}
+
+bool TryStrToInt64(const QString &text, qint64 &out)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    bool neg = false;
+    if (t[0] == u'-' || t[0] == u'+') { neg = t[0] == u'-'; t.remove(0, 1); }
+    int base = 10;
+    if (t.startsWith(u'$')) { base = 16; t.remove(0, 1); }
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) { base = 16; t.remove(0, 2); }
+    if (t.isEmpty()) return false;
+    for (QChar ch : t) {
+        if (base == 10 ? !(ch >= u'0' && ch <= u'9') : !isxdigit(ch.unicode() < 128 ? ch.toLatin1() : 'g'))
+            return false;
+    }
+    bool ok = false;
+    qulonglong v = t.toULongLong(&ok, base);
+    if (!ok) return false;
+    if (base == 10) {
+        if (v > qulonglong(INT64_MAX) + (neg ? 1 : 0)) return false;
+        out = neg ? qint64(0 - v) : qint64(v);
+    } else {
+        out = qint64(v);
+        if (neg) out = -out;
+    }
+    return true;
+}
+
+bool TryStrToInt(const QString &text, int &out)
+{
+    qint64 v;
+    if (!TryStrToInt64(text, v)) return false;
+    const bool hex = text.contains(u'$') || text.contains(QLatin1String("0x"), Qt::CaseInsensitive);
+    if (hex && v >= 0 && v <= 0xFFFFFFFFLL) { out = int(uint32_t(v)); return true; }
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = int(v);
+    return true;
+}
+
+int StrToInt(const QString &text)
+{
+    int v;
+    if (!TryStrToInt(text, v))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return v;
+}
+
+int StrToIntDef(const QString &text, int def)
+{
+    int v;
+    return TryStrToInt(text, v) ? v : def;
+}
+
+// ---- dates ------------------------------------------------------------------------------
+
+static constexpr qint64 kJulianDayOf18991230 = 2415019;
+static ClockFn &clockRef()
+{
+    static ClockFn clock;
+    return clock;
+}
+
+void SetClock(ClockFn clock) { clockRef() = std::move(clock); }
+
+TDateTime QDateTimeToDateTime(const QDateTime &dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return double(d.toJulianDay() - kJulianDayOf18991230) + t.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QDateTime DateTimeToQDateTime(TDateTime dt)
+{
+    int y, m, d, h, n, s, z;
+    DecodeDate(dt, y, m, d);
+    DecodeTime(dt, h, n, s, z);
+    return QDateTime(QDate(y, m, d), QTime(h, n, s, z));
+}
+
+TDateTime Now()
+{
+    if (clockRef()) return clockRef()();
+    return QDateTimeToDateTime(QDateTime::currentDateTime());
+}
+
+TDateTime Date() { return DateOf(Now()); }
+
+bool IsLeapYear(int y) { return (y % 4 == 0) && (y % 100 != 0 || y % 400 == 0); }
+
+int DaysInMonth(int y, int m)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 0;
+    return days[m - 1] + (m == 2 && IsLeapYear(y) ? 1 : 0);
+}
+
+bool TryEncodeDate(int y, int m, int d, TDateTime &out)
+{
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+    out = double(QDate(y, m, d).toJulianDay() - kJulianDayOf18991230);
+    return true;
+}
+
+TDateTime EncodeDate(int y, int m, int d)
+{
+    TDateTime r;
+    if (!TryEncodeDate(y, m, d, r)) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    return r;
+}
+
+bool TryEncodeTime(int h, int n, int s, int z, TDateTime &out)
+{
+    if (h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 || z < 0 || z > 999) return false;
+    out = (((h * 60 + n) * 60 + s) * 1000 + z) / 86400000.0;
+    return true;
+}
+
+TDateTime EncodeTime(int h, int n, int s, int z)
+{
+    TDateTime r;
+    if (!TryEncodeTime(h, n, s, z, r)) throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    return r;
+}
+
+static qint64 totalMs(TDateTime dt)
+{
+    // Delphi splits at the day boundary and rounds the time to the millisecond.
+    double days = std::floor(dt);
+    double frac = std::fabs(dt - std::trunc(dt));
+    qint64 ms = qint64(std::llround(frac * 86400000.0));
+    (void)days;
+    return ms;
+}
+
+void DecodeDate(TDateTime dt, int &y, int &m, int &d)
+{
+    qint64 ms = totalMs(dt);
+    qint64 day = qint64(std::trunc(dt));
+    if (ms >= 86400000) day += dt < 0 ? -1 : 1;
+    QDate q = QDate::fromJulianDay(day + kJulianDayOf18991230);
+    y = q.year();
+    m = q.month();
+    d = q.day();
+}
+
+void DecodeTime(TDateTime dt, int &h, int &n, int &s, int &z)
+{
+    qint64 ms = totalMs(dt) % 86400000;
+    h = int(ms / 3600000);
+    n = int(ms / 60000 % 60);
+    s = int(ms / 1000 % 60);
+    z = int(ms % 1000);
+}
+
+TDateTime DateOf(TDateTime dt)
+{
+    int y, m, d;
+    DecodeDate(dt, y, m, d);
+    return EncodeDate(y, m, d);
+}
+
+TDateTime TimeOf(TDateTime dt)
+{
+    int h, n, s, z;
+    DecodeTime(dt, h, n, s, z);
+    return EncodeTime(h, n, s, z);
+}
+
+static const char *const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+static const char *const kLongMonths[] = {"January", "February", "March", "April", "May", "June", "July",
+                                          "August", "September", "October", "November", "December"};
+static const char *const kShortDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+static const char *const kLongDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+static void formatInto(QString &out, const QString &format, TDateTime dt, const TFormatSettings &fs, int depth)
+{
+    int y, mo, d, h, n, s, z;
+    DecodeDate(dt, y, mo, d);
+    DecodeTime(dt, h, n, s, z);
+    const int dow = QDate(y, mo, d).dayOfWeek() % 7; // Sunday 0
+    bool lastWasHour = false;
+    bool hasAmPm = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive)
+                   || format.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+    const int len = format.size();
+    int i = 0;
+    auto count = [&](QChar c) {
+        int k = 0;
+        while (i + k < len && format[i + k].toLower() == c) ++k;
+        return k;
+    };
+    while (i < len) {
+        QChar ch = format[i];
+        QChar lc = ch.toLower();
+        if (ch == u'"' || ch == u'\'') {
+            int j = format.indexOf(ch, i + 1);
+            if (j < 0) j = len;
+            out += format.mid(i + 1, j - i - 1);
+            i = j + 1;
+            continue;
+        }
+        if (lc == u'y') {
+            int k = count(u'y');
+            out += k <= 2 ? QString::number(y % 100).rightJustified(2, u'0') : QString::number(y).rightJustified(4, u'0');
+            i += k;
+            lastWasHour = false;
+        } else if (lc == u'm' && !lastWasHour) {
+            int k = count(u'm');
+            if (k == 1) out += QString::number(mo);
+            else if (k == 2) out += QString::number(mo).rightJustified(2, u'0');
+            else if (k == 3) out += QLatin1String(kShortMonths[mo - 1]);
+            else out += QLatin1String(kLongMonths[mo - 1]);
+            i += k;
+        } else if (lc == u'm' || lc == u'n') {
+            int k = count(lc);
+            out += k >= 2 ? QString::number(n).rightJustified(2, u'0') : QString::number(n);
+            i += k;
+            lastWasHour = false;
+        } else if (lc == u'd') {
+            int k = count(u'd');
+            if (k == 1) out += QString::number(d);
+            else if (k == 2) out += QString::number(d).rightJustified(2, u'0');
+            else if (k == 3) out += QLatin1String(kShortDays[dow]);
+            else if (k == 4) out += QLatin1String(kLongDays[dow]);
+            else if (depth < 2) formatInto(out, fs.ShortDateFormat, dt, fs, depth + 1);
+            i += k;
+            lastWasHour = false;
+        } else if (lc == u'h') {
+            int k = count(u'h');
+            int hh = h;
+            if (hasAmPm) { hh = h % 12; if (hh == 0) hh = 12; }
+            out += k >= 2 ? QString::number(hh).rightJustified(2, u'0') : QString::number(hh);
+            i += k;
+            lastWasHour = true;
+        } else if (lc == u's') {
+            int k = count(u's');
+            out += k >= 2 ? QString::number(s).rightJustified(2, u'0') : QString::number(s);
+            i += k;
+            lastWasHour = false;
+        } else if (lc == u'z') {
+            int k = count(u'z');
+            out += k >= 3 ? QString::number(z).rightJustified(3, u'0') : QString::number(z);
+            i += k;
+        } else if (lc == u'a' && format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+            out += h < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+            i += 5;
+        } else if (lc == u'a' && format.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+            out += h < 12 ? QStringLiteral("a") : QStringLiteral("p");
+            i += 3;
+        } else if (lc == u'c') {
+            if (depth < 2) {
+                formatInto(out, fs.ShortDateFormat, dt, fs, depth + 1);
+                if (TimeOf(dt) != 0) { out += u' '; formatInto(out, fs.LongTimeFormat, dt, fs, depth + 1); }
+            }
+            ++i;
+        } else if (lc == u't') {
+            int k = count(u't');
+            if (depth < 2) formatInto(out, k >= 2 ? fs.LongTimeFormat : fs.ShortTimeFormat, dt, fs, depth + 1);
+            i += k;
+        } else if (ch == u'/') {
+            out += fs.DateSeparator;
+            ++i;
+        } else if (ch == u':') {
+            out += fs.TimeSeparator;
+            ++i;
+        } else {
+            out += ch;
+            ++i;
+        }
+    }
+}
+
+QString FormatDateTime(const QString &format, TDateTime dt, const TFormatSettings &fs)
+{
+    QString out;
+    formatInto(out, format.isEmpty() ? QStringLiteral("c") : format, dt, fs, 0);
+    return out;
+}
+
+QString DateToStr(TDateTime dt, const TFormatSettings &fs) { return FormatDateTime(fs.ShortDateFormat, dt, fs); }
+QString TimeToStr(TDateTime dt, const TFormatSettings &fs) { return FormatDateTime(fs.LongTimeFormat, dt, fs); }
+QString DateTimeToStr(TDateTime dt, const TFormatSettings &fs) { return FormatDateTime(QStringLiteral("c"), dt, fs); }
+
+static bool parseUInt(const QString &s, int &out)
+{
+    if (s.isEmpty() || s.size() > 9) return false;
+    int v = 0;
+    for (QChar ch : s) {
+        if (ch < u'0' || ch > u'9') return false;
+        v = v * 10 + (ch.unicode() - u'0');
+    }
+    out = v;
+    return true;
+}
+
+static int expandYear(int year, int digits, const TFormatSettings &fs)
+{
+    if (digits > 2 || year >= 100) return year;
+    int cy, cm, cd;
+    DecodeDate(Now(), cy, cm, cd);
+    if (fs.TwoDigitYearCenturyWindow <= 0) return (cy / 100) * 100 + year;
+    const int b = cy - fs.TwoDigitYearCenturyWindow;
+    int r = (b / 100) * 100 + year;
+    if (r < b) r += 100;
+    return r;
+}
+
+bool TryStrToDate(const QString &text, TDateTime &out, const TFormatSettings &fs)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    QStringList parts = t.split(fs.DateSeparator);
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    // Order of day, month and year from the short date format.
+    QString order;
+    for (QChar ch : fs.ShortDateFormat.toLower()) {
+        if ((ch == u'd' || ch == u'm' || ch == u'y') && !order.contains(ch)) order += ch;
+    }
+    if (order.size() != 3) order = QStringLiteral("dmy");
+    int cy, cm, cd;
+    DecodeDate(Now(), cy, cm, cd);
+    int y = cy, m = 0, d = 0, ydigits = 4;
+    if (parts.size() == 2) order.remove(u'y');
+    for (int i = 0; i < parts.size(); ++i) {
+        int v;
+        if (!parseUInt(parts[i].trimmed(), v)) return false;
+        switch (order[i].unicode()) {
+        case 'd': d = v; break;
+        case 'm': m = v; break;
+        default: y = v; ydigits = parts[i].trimmed().size(); break;
+        }
+    }
+    if (parts.size() == 3) y = expandYear(y, ydigits, fs);
+    return TryEncodeDate(y, m, d, out);
+}
+
+TDateTime StrToDate(const QString &text, const TFormatSettings &fs)
+{
+    TDateTime r;
+    if (!TryStrToDate(text, r, fs)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return r;
+}
+
+bool TryStrToTime(const QString &text, TDateTime &out, const TFormatSettings &fs)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    int pmShift = -1;
+    if (t.endsWith(QLatin1String("am"), Qt::CaseInsensitive)) { pmShift = 0; t.chop(2); }
+    else if (t.endsWith(QLatin1String("pm"), Qt::CaseInsensitive)) { pmShift = 12; t.chop(2); }
+    t = t.trimmed();
+    QStringList parts = t.split(fs.TimeSeparator);
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    int h, n, s = 0, z = 0;
+    if (!parseUInt(parts[0], h) || !parseUInt(parts[1], n)) return false;
+    if (parts.size() == 3) {
+        QString sec = parts[2];
+        int dot = sec.indexOf(fs.DecimalSeparator);
+        if (dot < 0) dot = sec.indexOf(u'.');
+        if (dot >= 0) {
+            if (!parseUInt(sec.mid(dot + 1), z)) return false;
+            sec = sec.left(dot);
+        }
+        if (!parseUInt(sec, s)) return false;
+    }
+    if (pmShift >= 0) {
+        if (h < 1 || h > 12) return false;
+        h = h % 12 + pmShift;
+    }
+    return TryEncodeTime(h, n, s, z, out);
+}
+
+TDateTime StrToTime(const QString &text, const TFormatSettings &fs)
+{
+    TDateTime r;
+    if (!TryStrToTime(text, r, fs)) throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    return r;
+}
+
+bool TryStrToDateTime(const QString &text, TDateTime &out, const TFormatSettings &fs)
+{
+    const QString t = text.trimmed();
+    const int sp = t.indexOf(u' ');
+    if (sp < 0) {
+        if (TryStrToDate(t, out, fs)) return true;
+        return TryStrToTime(t, out, fs);
+    }
+    TDateTime d, tm;
+    if (!TryStrToDate(t.left(sp), d, fs) || !TryStrToTime(t.mid(sp + 1), tm, fs)) return false;
+    out = d + tm;
+    return true;
+}
+
+TDateTime StrToDateTime(const QString &text, const TFormatSettings &fs)
+{
+    TDateTime r;
+    if (!TryStrToDateTime(text, r, fs)) throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return r;
+}

@@ -1,0 +1,58 @@
+#include "Currency.h"
+#include "SysUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(Currency, FromDoubleUsesTheDecimalValue)
+{
+    EXPECT_EQ(Currency::fromDouble(0.29).raw(), 2900);
+    EXPECT_EQ((Currency::fromDouble(0.29) * 100).trunc(), 29);
+    EXPECT_EQ(Currency::fromDouble(-0.25).raw(), -2500);
+    // ties at the fifth decimal go to the even neighbour
+    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(0.00015).raw(), 2);
+    EXPECT_EQ(Currency::fromDouble(-0.00015).raw(), -2);
+    EXPECT_EQ(Currency::fromDouble(1.23456).raw(), 12346);
+}
+
+TEST(Currency, ArithmeticRoundsHalfToEven)
+{
+    // 2.014 ms x 1000 / 1.06 is exactly 1900 ticks: a double gives 1899.
+    const Currency ticks = Currency::fromDouble(2.014) * 1000 / Currency::fromDouble(1.06);
+    EXPECT_EQ(ticks.trunc(), 1900);
+    // 0.212 ms: 212 / 1.06 / 16 = 12.5, a tie, to even
+    const Currency dt = Currency::fromDouble(0.212) * 1000 / Currency::fromDouble(1.06) / 16;
+    EXPECT_EQ(dt.raw(), 125000);
+    EXPECT_EQ(dt.round(), 12);
+    EXPECT_EQ(Currency::fromDouble(13.5).round(), 14);
+    EXPECT_EQ(Currency::fromDouble(-2.5).round(), -2);
+    EXPECT_EQ(Currency::fromDouble(-2.7).trunc(), -2);
+    EXPECT_EQ(Currency::fromDouble(1.125).roundTo(2), Currency::fromDouble(1.12));
+    EXPECT_EQ(Currency::fromDouble(1.135).roundTo(2), Currency::fromDouble(1.14));
+    EXPECT_EQ(Currency::fromDouble(-1.239).truncTo(2), Currency::fromDouble(-1.23));
+    EXPECT_EQ((Currency(1) / 3).raw(), 3333);
+    EXPECT_EQ((Currency(2) / 3).raw(), 6667);
+}
+
+TEST(Currency, DivisionByZeroThrows)
+{
+    EXPECT_THROW(Currency(1) / Currency(0), EZeroDivide);
+    EXPECT_THROW(DivRoundHalfEven(5, 0), EZeroDivide);
+}
+
+TEST(Currency, TextRoundTrip)
+{
+    const struct { const char *text; int64_t raw; const char *back; } cases[] = {
+        {"0", 0, "0"}, {"12", 120000, "12"}, {"-0.25", -2500, "-0.25"}, {"69.4671", 694671, "69.4671"},
+        {"1,5", 15000, "1.5"}, {"0.00005", 0, "0"}, {"0.00015", 2, "0.0002"}, {"1e2", 1000000, "100"},
+    };
+    for (const auto &c : cases) {
+        const Currency v = Currency::fromString(QString::fromLatin1(c.text));
+        EXPECT_EQ(v.raw(), c.raw) << c.text;
+        EXPECT_EQ(v.toString(), QString::fromLatin1(c.back)) << c.text;
+    }
+    Currency out;
+    EXPECT_FALSE(Currency::tryFromString(QStringLiteral("abc"), out));
+    EXPECT_FALSE(Currency::tryFromString(QStringLiteral(""), out));
+    EXPECT_FALSE(Currency::tryFromString(QStringLiteral("1.2.3"), out));
+}

@@ -1,0 +1,18 @@
+// Shared main of every test binary: a QApplication on the offscreen platform and a
+// fresh temporary program folder and data root, so no test touches the user's files.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    QTemporaryDir data;
+    qputenv("ZEMBRAX_HOME", home.path().toLocal8Bit());
+    qputenv("ZEMBRAX_DATA", data.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
