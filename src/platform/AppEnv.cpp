@@ -53,8 +53,20 @@ QString MapearPastaWindows(const QString &windowsPath)
     p.replace(u'\\', u'/');
     static const QString prefix = QStringLiteral("c:/zembrax");
     if (p.compare(prefix, Qt::CaseInsensitive) == 0) return DataRoot();
-    if (p.startsWith(prefix + u'/', Qt::CaseInsensitive)) return DataRoot() + p.mid(prefix.size() + 1);
-    return p;
+    if (!p.startsWith(prefix + u'/', Qt::CaseInsensitive)) return p;
+    QString rest = p.mid(prefix.size() + 1);
+    // The program spells its folders in more than one case ("Mapas", "mapas"); Windows
+    // saw one folder, so one spelling is kept here.
+    static const QString folders[] = {QStringLiteral("mapas"), QStringLiteral("logs"), QStringLiteral("Controle")};
+    const int slash = rest.indexOf(u'/');
+    const QString first = slash < 0 ? rest : rest.left(slash);
+    for (const QString &f : folders) {
+        if (first.compare(f, Qt::CaseInsensitive) == 0) {
+            rest.replace(0, first.size(), f);
+            break;
+        }
+    }
+    return DataRoot() + rest;
 }
 
 QString GetWindowsUserName()

@@ -15,8 +15,9 @@ QString ArquivoDoPrograma(const QString &relative);
 // else ~/Zembrax/ (with a trailing '/').
 QString DataRoot();
 // Maps a folder or file under the system's "C:\Zembrax\" to the data root
-// ("C:\Zembrax\mapas\" -> ~/Zembrax/mapas/). Any other path only has its
-// backslashes turned into '/'.
+// ("C:\Zembrax\mapas\" -> ~/Zembrax/mapas/); the folders mapas, logs and Controle
+// keep one spelling whatever the case given. Any other path only has its backslashes
+// turned into '/'.
 QString MapearPastaWindows(const QString &windowsPath);
 
 // Name of the user running the program; throws Exception when the system cannot tell.

@@ -18,15 +18,25 @@ TFormatSettings &FormatSettings()
 
 void AplicarFormatoBrasileiro()
 {
+    // Date and time separators stay those of the system.
     TFormatSettings &fs = FormatSettings();
     fs.DecimalSeparator = u',';
     fs.ThousandSeparator = u'.';
-    fs.DateSeparator = u'/';
-    fs.TimeSeparator = u':';
     fs.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    fs.LongTimeFormat = QStringLiteral("hh:nn:ss");
-    fs.ShortTimeFormat = QStringLiteral("hh:nn");
-    fs.TwoDigitYearCenturyWindow = 50;
+    fs.ShortDayNames = QStringList{QStringLiteral("Dom"), QStringLiteral("Seg"), QStringLiteral("Ter"),
+                                   QStringLiteral("Qua"), QStringLiteral("Qui"), QStringLiteral("Sex"),
+                                   QStringLiteral("Sab")};
+    fs.LongDayNames = QStringList{QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terça"),
+                                  QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
+                                  QStringLiteral("Sábado")};
+    fs.ShortMonthNames = QStringList{QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
+                                     QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                     QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
+                                     QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+    fs.LongMonthNames = QStringList{QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+                                    QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"),
+                                    QStringLiteral("Julho"), QStringLiteral("Agosto"), QStringLiteral("Setembro"),
+                                    QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
 }
 
 void RestaurarFormatoPadrao() { FormatSettings() = TFormatSettings{}; }
@@ -40,6 +50,7 @@ struct Decimal {
     bool negative = false;
     QString digits;
     int exponent = 0;
+    bool isZero() const { return digits.isEmpty(); }
 };
 
 void normalise(Decimal &d)
@@ -49,49 +60,44 @@ void normalise(Decimal &d)
     d.digits.remove(0, lead);
     d.exponent -= lead;
     while (!d.digits.isEmpty() && d.digits.endsWith(u'0')) d.digits.chop(1);
-    if (d.digits.isEmpty()) d.exponent = 0;
+    if (d.digits.isEmpty()) { d.exponent = 0; d.negative = false; }
 }
 
+// The double's 15-significant-digit decimal text, as the system always read it.
 Decimal decimalFromDouble(double v)
 {
     Decimal d;
+    if (v == 0 || !std::isfinite(v)) return d;
     d.negative = std::signbit(v);
-    if (v == 0 || !std::isfinite(v)) { d.negative = false; return d; }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
     // d.dddddddddddddde[+-]xx
-    QString s = QString::fromLatin1(buf);
-    int e = s.indexOf(u'e');
-    QString mant = s.left(e);
-    mant.remove(u'.');
-    d.digits = mant;
+    const QString s = QString::fromLatin1(buf);
+    const int e = s.indexOf(u'e');
+    d.digits = s.left(e).remove(u'.');
     d.exponent = s.mid(e + 1).toInt() + 1;
     normalise(d);
-    if (d.digits.isEmpty()) d.negative = false;
     return d;
 }
 
 Decimal decimalFromCurrency(Currency c)
 {
     Decimal d;
-    int64_t raw = c.raw();
+    const int64_t raw = c.raw();
     d.negative = raw < 0;
-    uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
+    const uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
     d.digits = QString::number(a);
-    d.exponent = d.digits.size() - 4;
+    d.exponent = int(d.digits.size()) - 4;
     normalise(d);
-    if (d.digits.isEmpty()) d.negative = false;
     return d;
 }
 
-// Round to `decimals` places after the point, ties away from zero.
-void roundDecimal(Decimal &d, int decimals)
+// Keep `keep` digits, the tie going away from zero.
+void roundDigits(Decimal &d, int keep)
 {
-    if (d.digits.isEmpty()) return;
-    int keep = d.exponent + decimals; // digits kept
-    if (keep >= d.digits.size()) return;
-    if (keep < 0) { d.digits.clear(); d.exponent = 0; d.negative = false; return; }
-    bool up = d.digits[keep] >= u'5';
+    if (d.isZero() || keep >= d.digits.size()) return;
+    if (keep < 0) { d = Decimal{}; return; }
+    const bool up = d.digits[keep] >= u'5';
     d.digits.truncate(keep);
     if (up) {
         int i = keep - 1;
@@ -100,12 +106,14 @@ void roundDecimal(Decimal &d, int decimals)
         else d.digits[i] = QChar(d.digits[i].unicode() + 1);
     }
     normalise(d);
-    if (d.digits.isEmpty()) d.negative = false;
 }
+
+// Round to `decimals` places after the point.
+void roundDecimal(Decimal &d, int decimals) { roundDigits(d, d.exponent + decimals); }
 
 QString integerDigits(const Decimal &d)
 {
-    if (d.digits.isEmpty() || d.exponent <= 0) return QString();
+    if (d.isZero() || d.exponent <= 0) return QString();
     QString s = d.digits.left(d.exponent);
     while (s.size() < d.exponent) s += u'0';
     return s;
@@ -115,10 +123,49 @@ QString fractionDigits(const Decimal &d, int count)
 {
     QString s;
     for (int i = 0; i < count; ++i) {
-        int idx = d.exponent + i; // index into digits of decimal place i+1
+        const int idx = d.exponent + i; // index into digits of decimal place i+1
         s += (idx >= 0 && idx < d.digits.size()) ? d.digits[idx] : QChar(u'0');
     }
     return s;
+}
+
+// Fixed or scientific text of 15 significant digits at most (Delphi's general format).
+QString generalText(const Decimal &d, const TFormatSettings &fs)
+{
+    if (d.isZero()) return QStringLiteral("0");
+    QString out = d.negative ? QStringLiteral("-") : QString();
+    if (d.exponent > 15 || d.exponent < -3) {
+        out += d.digits[0];
+        if (d.digits.size() > 1) out += fs.DecimalSeparator + d.digits.mid(1);
+        const int e = d.exponent - 1;
+        out += u'E';
+        if (e < 0) out += u'-';
+        out += QString::number(std::abs(e));
+        return out;
+    }
+    if (d.exponent <= 0) {
+        out += u'0';
+        out += fs.DecimalSeparator;
+        out += QString(-d.exponent, u'0') + d.digits;
+        return out;
+    }
+    out += integerDigits(d);
+    if (d.digits.size() > d.exponent) out += fs.DecimalSeparator + d.digits.mid(d.exponent);
+    return out;
+}
+
+QString specialText(double v)
+{
+    if (std::isnan(v)) return QStringLiteral("NAN");
+    return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+bool isQuote(QChar ch) { return ch == u'"' || ch == u'\''; }
+
+// "E+", "E-", "e+" or "e-" at i, outside quotes.
+bool isExponentAt(const QString &sec, int i)
+{
+    return (sec[i] == u'E' || sec[i] == u'e') && i + 1 < sec.size() && (sec[i + 1] == u'+' || sec[i + 1] == u'-');
 }
 
 QStringList splitSections(const QString &format)
@@ -130,7 +177,7 @@ QStringList splitSections(const QString &format)
         if (!quote.isNull()) {
             if (ch == quote) quote = QChar();
             cur += ch;
-        } else if (ch == u'"' || ch == u'\'') {
+        } else if (isQuote(ch)) {
             quote = ch;
             cur += ch;
         } else if (ch == u';') {
@@ -145,11 +192,13 @@ QStringList splitSections(const QString &format)
 }
 
 struct SectionInfo {
+    int intPlaces = 0;  // placeholders before the point
     int minInt = 0;     // integer places from the leftmost '0'
     int decimals = 0;   // placeholders after the point
     int minDec = 0;     // up to the last '0' after the point
     bool thousands = false;
-    bool hasPoint = false;
+    bool scientific = false;
+    int expDigits = 0;  // '0's after E+ / E- (at most 4)
 };
 
 SectionInfo scanSection(const QString &sec)
@@ -157,37 +206,56 @@ SectionInfo scanSection(const QString &sec)
     SectionInfo info;
     QChar quote;
     bool afterPoint = false;
-    int intCount = 0, firstZero = -1;
-    for (QChar ch : sec) {
+    int firstZero = -1;
+    for (int i = 0; i < sec.size(); ++i) {
+        const QChar ch = sec[i];
         if (!quote.isNull()) { if (ch == quote) quote = QChar(); continue; }
-        if (ch == u'"' || ch == u'\'') { quote = ch; continue; }
-        if (ch == u'.' && !afterPoint) { afterPoint = true; info.hasPoint = true; continue; }
+        if (isQuote(ch)) { quote = ch; continue; }
+        if (isExponentAt(sec, i)) {
+            info.scientific = true;
+            for (int j = i + 2; j < sec.size() && sec[j] == u'0' && info.expDigits < 4; ++j) ++info.expDigits;
+            break;
+        }
+        if (ch == u'.' && !afterPoint) { afterPoint = true; continue; }
         if (ch == u',' && !afterPoint) { info.thousands = true; continue; }
         if (ch == u'0' || ch == u'#') {
             if (afterPoint) {
                 ++info.decimals;
                 if (ch == u'0') info.minDec = info.decimals;
             } else {
-                if (ch == u'0' && firstZero < 0) firstZero = intCount;
-                ++intCount;
+                if (ch == u'0' && firstZero < 0) firstZero = info.intPlaces;
+                ++info.intPlaces;
             }
         }
     }
-    info.minInt = firstZero < 0 ? 0 : intCount - firstZero;
+    info.minInt = firstZero < 0 ? 0 : info.intPlaces - firstZero;
     return info;
 }
 
-QString renderSection(const QString &sec, Decimal d, bool writeSign, const TFormatSettings &fs)
+// Rounds the value as the section asks: to its decimals, or in scientific form to
+// as many significant digits as it has placeholders.
+void roundForSection(Decimal &d, const SectionInfo &info)
 {
-    const SectionInfo info = scanSection(sec);
-    roundDecimal(d, info.decimals);
+    if (info.scientific) roundDigits(d, info.intPlaces + info.decimals);
+    else roundDecimal(d, info.decimals);
+}
+
+QString renderSection(const QString &sec, const SectionInfo &info, Decimal d, bool writeSign,
+                      const TFormatSettings &fs)
+{
+    int exponent = 0;
+    if (info.scientific && !d.isZero()) {
+        // Mantissa with intPlaces digits before the point.
+        exponent = d.exponent - info.intPlaces;
+        d.exponent = info.intPlaces;
+    }
     QString intPart = integerDigits(d);
     while (intPart.size() < info.minInt) intPart.prepend(u'0');
-    if (info.thousands && fs.ThousandSeparator != QChar()) {
-        for (int pos = intPart.size() - 3; pos > 0; pos -= 3) intPart.insert(pos, fs.ThousandSeparator);
+    if (info.thousands && !info.scientific && fs.ThousandSeparator != QChar()) {
+        for (int pos = int(intPart.size()) - 3; pos > 0; pos -= 3) intPart.insert(pos, fs.ThousandSeparator);
     }
     QString frac = fractionDigits(d, info.decimals);
-    int shown = frac.size();
+    int shown = int(frac.size());
     while (shown > info.minDec && frac[shown - 1] == u'0') --shown;
     frac.truncate(shown);
 
@@ -196,12 +264,23 @@ QString renderSection(const QString &sec, Decimal d, bool writeSign, const TForm
     QChar quote;
     bool afterPoint = false, intWritten = false;
     int decIndex = 0;
-    for (QChar ch : sec) {
+    for (int i = 0; i < sec.size(); ++i) {
+        const QChar ch = sec[i];
         if (!quote.isNull()) {
             if (ch == quote) quote = QChar(); else out += ch;
             continue;
         }
-        if (ch == u'"' || ch == u'\'') { quote = ch; continue; }
+        if (isQuote(ch)) { quote = ch; continue; }
+        if (info.scientific && isExponentAt(sec, i)) {
+            if (!intWritten) { out += intPart; intWritten = true; }
+            out += ch;
+            if (exponent < 0) out += u'-';
+            else if (sec[i + 1] == u'+') out += u'+';
+            out += QString::number(std::abs(exponent)).rightJustified(info.expDigits, u'0');
+            i += 1;
+            for (int k = 0; k < info.expDigits; ++k) ++i; // the exponent's '0's
+            continue;
+        }
         if (!afterPoint && (ch == u'0' || ch == u'#')) {
             if (!intWritten) { out += intPart; intWritten = true; }
             continue;
@@ -223,28 +302,34 @@ QString renderSection(const QString &sec, Decimal d, bool writeSign, const TForm
     return out;
 }
 
+// Delphi's FormatFloat on a decimal value.
 QString formatDecimal(const QString &format, const Decimal &value, const TFormatSettings &fs)
 {
-    if (format.isEmpty()) return QString();
     const QStringList sections = splitSections(format);
-    // Decide zero-ness after rounding with the first section's decimals.
-    Decimal rounded = value;
-    roundDecimal(rounded, scanSection(sections[0]).decimals);
-    const bool isZero = rounded.digits.isEmpty();
-    if (isZero && sections.size() > 2 && !sections[2].isEmpty())
-        return renderSection(sections[2], value, false, fs);
-    if (!isZero && value.negative && sections.size() > 1 && !sections[1].isEmpty()) {
-        Decimal abs = value;
-        abs.negative = false;
-        return renderSection(sections[1], abs, false, fs);
+    // An absent or empty negative or zero section falls back to the first one.
+    auto pick = [&](int index) { return index < sections.size() && !sections[index].isEmpty() ? index : 0; };
+
+    int used = pick(value.isZero() ? 2 : value.negative ? 1 : 0);
+    if (sections[used].isEmpty()) return generalText(value, fs);
+    SectionInfo info = scanSection(sections[used]);
+    Decimal d = value;
+    roundForSection(d, info);
+    if (!info.scientific && d.exponent > 18) return generalText(value, fs);
+    if (d.isZero() && !value.isZero()) {
+        // Rounded to nothing: the zero section, without a sign.
+        used = pick(2);
+        if (sections[used].isEmpty()) return generalText(d, fs);
+        info = scanSection(sections[used]);
     }
-    return renderSection(sections[0], value, true, fs);
+    // The sign is written only by the first section; the others carry their own.
+    return renderSection(sections[used], info, d, used == 0, fs);
 }
 
 } // namespace
 
 QString FormatFloat(const QString &format, double value, const TFormatSettings &fs)
 {
+    if (!std::isfinite(value)) return specialText(value);
     return formatDecimal(format, decimalFromDouble(value), fs);
 }
 
@@ -253,39 +338,23 @@ QString FormatCurr(const QString &format, Currency value, const TFormatSettings 
     return formatDecimal(format, decimalFromCurrency(value), fs);
 }
 
-static QString generalText(Decimal d, const TFormatSettings &fs)
+QString FloatToStr(double value, const TFormatSettings &fs)
 {
-    if (d.digits.isEmpty()) return QStringLiteral("0");
-    QString out = d.negative ? QStringLiteral("-") : QString();
-    if (d.exponent > 15 || d.exponent < -4) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) out += fs.DecimalSeparator + d.digits.mid(1);
-        int e = d.exponent - 1;
-        out += u'E';
-        if (e < 0) out += u'-';
-        out += QString::number(std::abs(e));
-        return out;
-    }
-    if (d.exponent <= 0) {
-        out += u'0';
-        out += fs.DecimalSeparator;
-        out += QString(-d.exponent, u'0') + d.digits;
-        return out;
-    }
-    out += integerDigits(d);
-    if (d.digits.size() > d.exponent) out += fs.DecimalSeparator + d.digits.mid(d.exponent);
-    return out;
+    if (!std::isfinite(value)) return specialText(value);
+    return generalText(decimalFromDouble(value), fs);
 }
 
-QString FloatToStr(double value, const TFormatSettings &fs) { return generalText(decimalFromDouble(value), fs); }
 QString CurrToStr(Currency value, const TFormatSettings &fs) { return generalText(decimalFromCurrency(value), fs); }
 
 QString FloatToStrF2(double value, int decimals, const TFormatSettings &fs)
 {
+    if (!std::isfinite(value)) return specialText(value);
     QString fmt = QStringLiteral("0");
     if (decimals > 0) fmt += u'.' + QString(decimals, u'0');
+    const SectionInfo info = scanSection(fmt);
     Decimal d = decimalFromDouble(value);
-    return renderSection(fmt, d, true, fs);
+    roundForSection(d, info);
+    return renderSection(fmt, info, d, true, fs);
 }
 
 // ---- parsing ------------------------------------------------------------------------
@@ -421,9 +490,10 @@ void SetClock(ClockFn clock) { clockRef() = std::move(clock); }
 
 TDateTime QDateTimeToDateTime(const QDateTime &dt)
 {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return double(d.toJulianDay() - kJulianDayOf18991230) + t.msecsSinceStartOfDay() / 86400000.0;
+    const double days = double(dt.date().toJulianDay() - kJulianDayOf18991230);
+    const double time = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    // Before day zero the time of day is counted away from zero (-1.25 is 29/12/1899 06:00).
+    return days < 0 ? days - time : days + time;
 }
 
 QDateTime DateTimeToQDateTime(TDateTime dt)
@@ -479,22 +549,26 @@ TDateTime EncodeTime(int h, int n, int s, int z)
     return r;
 }
 
+// 01/01/0001 .. 31/12/9999 23:59:59.999; anything else (NaN included) decodes as zeros.
+static bool inDateRange(TDateTime dt) { return dt > -693594.0 && dt < 2958466.0; }
+
 static qint64 totalMs(TDateTime dt)
 {
-    // Delphi splits at the day boundary and rounds the time to the millisecond.
-    double days = std::floor(dt);
-    double frac = std::fabs(dt - std::trunc(dt));
-    qint64 ms = qint64(std::llround(frac * 86400000.0));
-    (void)days;
-    return ms;
+    // The time of day is the fraction's distance from the day, rounded to the millisecond.
+    if (!inDateRange(dt)) return 0;
+    const double frac = std::fabs(dt - std::trunc(dt));
+    return qint64(std::llround(frac * 86400000.0));
 }
 
 void DecodeDate(TDateTime dt, int &y, int &m, int &d)
 {
-    qint64 ms = totalMs(dt);
+    y = m = d = 0;
+    if (!inDateRange(dt)) return;
+    const qint64 ms = totalMs(dt);
     qint64 day = qint64(std::trunc(dt));
     if (ms >= 86400000) day += dt < 0 ? -1 : 1;
-    QDate q = QDate::fromJulianDay(day + kJulianDayOf18991230);
+    const QDate q = QDate::fromJulianDay(day + kJulianDayOf18991230);
+    if (!q.isValid() || q.year() < 1 || q.year() > 9999) return;
     y = q.year();
     m = q.month();
     d = q.day();
@@ -502,7 +576,7 @@ void DecodeDate(TDateTime dt, int &y, int &m, int &d)
 
 void DecodeTime(TDateTime dt, int &h, int &n, int &s, int &z)
 {
-    qint64 ms = totalMs(dt) % 86400000;
+    const qint64 ms = totalMs(dt) % 86400000;
     h = int(ms / 3600000);
     n = int(ms / 60000 % 60);
     s = int(ms / 1000 % 60);
@@ -523,18 +597,17 @@ TDateTime TimeOf(TDateTime dt)
     return EncodeTime(h, n, s, z);
 }
 
-static const char *const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-static const char *const kLongMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                          "August", "September", "October", "November", "December"};
-static const char *const kShortDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-static const char *const kLongDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+static QString nameAt(const QStringList &names, int index)
+{
+    return index >= 0 && index < names.size() ? names[index] : QString();
+}
 
 static void formatInto(QString &out, const QString &format, TDateTime dt, const TFormatSettings &fs, int depth)
 {
     int y, mo, d, h, n, s, z;
     DecodeDate(dt, y, mo, d);
     DecodeTime(dt, h, n, s, z);
-    const int dow = QDate(y, mo, d).dayOfWeek() % 7; // Sunday 0
+    const int dow = y > 0 ? QDate(y, mo, d).dayOfWeek() % 7 : -1; // Sunday 0
     bool lastWasHour = false;
     bool hasAmPm = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive)
                    || format.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
@@ -564,8 +637,8 @@ static void formatInto(QString &out, const QString &format, TDateTime dt, const 
             int k = count(u'm');
             if (k == 1) out += QString::number(mo);
             else if (k == 2) out += QString::number(mo).rightJustified(2, u'0');
-            else if (k == 3) out += QLatin1String(kShortMonths[mo - 1]);
-            else out += QLatin1String(kLongMonths[mo - 1]);
+            else if (k == 3) out += nameAt(fs.ShortMonthNames, mo - 1);
+            else out += nameAt(fs.LongMonthNames, mo - 1);
             i += k;
         } else if (lc == u'm' || lc == u'n') {
             int k = count(lc);
@@ -576,9 +649,9 @@ static void formatInto(QString &out, const QString &format, TDateTime dt, const 
             int k = count(u'd');
             if (k == 1) out += QString::number(d);
             else if (k == 2) out += QString::number(d).rightJustified(2, u'0');
-            else if (k == 3) out += QLatin1String(kShortDays[dow]);
-            else if (k == 4) out += QLatin1String(kLongDays[dow]);
-            else if (depth < 2) formatInto(out, fs.ShortDateFormat, dt, fs, depth + 1);
+            else if (k == 3) out += nameAt(fs.ShortDayNames, dow);
+            else if (k == 4) out += nameAt(fs.LongDayNames, dow);
+            else if (depth < 2) formatInto(out, k == 5 ? fs.ShortDateFormat : fs.LongDateFormat, dt, fs, depth + 1);
             i += k;
             lastWasHour = false;
         } else if (lc == u'h') {

@@ -41,15 +41,31 @@ struct TFormatSettings {
     QChar DateSeparator = u'/';
     QChar TimeSeparator = u':';
     QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    QString LongDateFormat = QStringLiteral("dddd, mmmm d, yyyy");
     QString LongTimeFormat = QStringLiteral("hh:nn:ss");
     QString ShortTimeFormat = QStringLiteral("hh:nn");
     int TwoDigitYearCenturyWindow = 50;
+    // Names for "mmm", "mmmm", "ddd" and "dddd"; days from Sunday.
+    QStringList ShortMonthNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                                QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    QStringList LongMonthNames{QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                               QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
+                               QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
+                               QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    QStringList ShortDayNames{QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
+                              QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"),
+                              QStringLiteral("Sat")};
+    QStringList LongDayNames{QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+                             QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                             QStringLiteral("Saturday")};
 };
 
 // The process-wide settings; they start with '.' as decimal point.
 TFormatSettings &FormatSettings();
-// Decimal comma, thousands full stop, "dd/mm/yyyy", ':' for times: applied when the
-// main window is first shown.
+// Decimal comma, thousands full stop, "dd/mm/yyyy", Portuguese day and month names
+// (the date and time separators stay): applied when the main window is first shown.
 void AplicarFormatoBrasileiro();
 // Back to the start settings (tests).
 void RestaurarFormatoPadrao();
@@ -58,11 +74,14 @@ void RestaurarFormatoPadrao();
 
 // Delphi's FormatFloat: sections "pos;neg;zero", '0' and '#' digits, '.' decimal point,
 // ',' grouping, 'E+'/'E-' exponent, quoted literals; ties round away from zero on the
-// value's 15-significant-digit decimal text.
+// value's 15-significant-digit decimal text. A value that rounds to zero takes the zero
+// section and no sign; an empty format, or more than 18 integer digits, gives the
+// general format; NaN and infinities give "NAN", "INF", "-INF".
 QString FormatFloat(const QString &format, double value, const TFormatSettings &fs = FormatSettings());
 // The same on an exact fixed-point value.
 QString FormatCurr(const QString &format, Currency value, const TFormatSettings &fs = FormatSettings());
-// Shortest text with at most 15 significant digits ("0.1", "12", "1E-5").
+// Shortest text with at most 15 significant digits ("0.1", "12", "1E-5"); scientific
+// below 0.0001 and from 1E15 on.
 QString FloatToStr(double value, const TFormatSettings &fs = FormatSettings());
 QString CurrToStr(Currency value, const TFormatSettings &fs = FormatSettings());
 // Fixed number of decimals with the settings' decimal separator ("%.2f" style, ties away from zero).
