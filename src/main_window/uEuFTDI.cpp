@@ -1,0 +1,375 @@
+#include "uEuFTDI.h"
+
+#include "AppEnv.h"
+#include "LibFtdiDriver.h"
+#include "Seams.h"
+
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QByteArray kDescricaoFT232R = QByteArrayLiteral("FT232R USB UART");
+const QByteArray kDescricaoFT230X = QByteArrayLiteral("FT230X Basic UART");
+
+struct TextosStatus {
+    const char *ingles;
+    const char *portugues;
+};
+
+// Index = status code.
+const TextosStatus kTextos[] = {
+    {"", "Comando enviado com sucesso..."},
+    {" - Handle inválido...", "Handle inválido..."},
+    {" - Device not found...", "USB não encontrado..."},
+    {" - Serviço ja esta aberto...", "Erro ao abrir o USB"},
+    {" - General IO error...", "Erro no drive IO USB"},
+    {" - Insufficient resources...", "Recursos insuficientes..."},
+    {" - Invalid parameter...", "Parâmetros inválido..."},
+    {" - Invalid baud rate...", "Inválido BAUD RADE"},
+    {" Device not opened for erase...", "USB não aberto para \"apagar\""},
+    {" Device not opened for write...", "USB não aberto para \"escrever\""},
+    {" - Failed to write...", "Erro ao tentar escrever \"write\""},
+    {" - EEPROM read failed...", "Erro ao tentar ler na EEPROM"},
+    {" - EEPROM write failed...", "Erro ao tentar gravar na EEPROM"},
+    {" - EEPROM erase failed...", "Erro ao tentar apagar a EEPROM"},
+    {" - EEPROM not present...", "Não foi encontrada a EEPROM"},
+    {" - EEPROM not programmed...", "EEPROM não programada..."},
+    {" - Invalid arguments...", "Argumentos inválido..."},
+    {" - Other error ...", "Outros erros relacionado ao USB"},
+};
+constexpr FtStatus kUltimoStatus = ft::OtherError;
+
+bool statusConhecido(FtStatus st) { return st >= 0 && st <= kUltimoStatus; }
+
+} // namespace
+
+TEuFTDI::TEuFTDI(IFtdiDriver *driver, QObject *parent) : QObject(parent)
+{
+    SetDriver(driver);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(int(Intervalo));
+    connect(m_timer, &QTimer::timeout, this, &TEuFTDI::TimerConectar);
+}
+
+TEuFTDI::~TEuFTDI()
+{
+    // The adapter is not left claimed when the link goes away.
+    if (m_handle) m_driver->Close(m_handle);
+}
+
+void TEuFTDI::SetDriver(IFtdiDriver *driver)
+{
+    if (driver) {
+        m_driver = driver;
+        m_driverProprio.reset();
+        return;
+    }
+    if (!m_driverProprio) m_driverProprio = std::make_unique<LibFtdiDriver>();
+    m_driver = m_driverProprio.get();
+}
+
+// ---- connection -----------------------------------------------------------------------
+
+void TEuFTDI::TimerConectar()
+{
+    // A timer tick runs from the event loop: nothing may escape it.
+    try {
+        Conectar();
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        Debug(e.message());
+    } catch (const std::exception &e) {
+        Debug(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TEuFTDI::Conectar()
+{
+    if (Ocupado()) return;
+    if (Conectado) {
+        int32_t porta = 0;
+        m_ftStatus = m_driver->Probe(m_handle, porta);
+        if (m_ftStatus != ft::Ok) {
+            Debug(QStringLiteral("Porta com: ") + QString::number(porta));
+            ReportarStatus(QStringLiteral("FT_GetComPortNumber"), m_ftStatus);
+            Desconectar();
+        }
+        return;
+    }
+    const int n = GetNumDevices();
+    m_timer->setInterval(int(Intervalo / 2));
+    // A handle left by a reset made while disconnected would leak on the next open.
+    if (m_handle) fecharHandle(QStringLiteral("FT_Close"));
+    m_descricaoAberta.clear();
+    for (int tentativa = 0; tentativa < n; ++tentativa) {
+        if (!abrirPorDescricao(false, QString())) continue;
+        configurarLinha();
+        Conectado = true;
+        m_timer->setInterval(int(Intervalo));
+        if (OnConectado) OnConectado();
+        // One adapter is enough: opening more would leak handles.
+        break;
+    }
+}
+
+void TEuFTDI::Desconectar()
+{
+    fecharHandle(QStringLiteral("FT_Close"));
+    Conectado = false;
+    if (OnDesconectado) OnDesconectado();
+}
+
+void TEuFTDI::Resetar()
+{
+    TLinkOcupado ocupado(*this);
+    Sleep(500);
+    GetPortaCOM();
+    fecharHandle(QStringLiteral("FT_Close"));
+    abrirPorDescricao(false, QStringLiteral("FT_OpenEx"));
+    m_ftStatus = m_driver->ResetDevice(m_handle);
+    ReportarStatus(QStringLiteral("FT_ResetDevice"), m_ftStatus);
+    configurarLinha();
+}
+
+// Opens by the adapter's description: the one held before first, then the two
+// adapters the ECU is built with. `somenteAtual` keeps to the adapter held before.
+bool TEuFTDI::abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha)
+{
+    QList<QByteArray> nomes;
+    if (!m_descricaoAberta.isEmpty()) nomes << m_descricaoAberta;
+    if (!somenteAtual || nomes.isEmpty()) {
+        for (const QByteArray &d : {kDescricaoFT232R, kDescricaoFT230X})
+            if (!nomes.contains(d)) nomes << d;
+    }
+    for (const QByteArray &nome : nomes) {
+        SetDeviceString(nome);
+        FtHandle h = 0;
+        m_ftStatus = m_driver->OpenByDescription(DeviceString(), h);
+        if (m_ftStatus == ft::Ok) {
+            m_handle = h;
+            m_descricaoAberta = nome;
+            return true;
+        }
+    }
+    if (!rotuloFalha.isEmpty()) ReportarStatus(rotuloFalha, m_ftStatus);
+    return false;
+}
+
+void TEuFTDI::configurarLinha()
+{
+    m_ftStatus = m_driver->SetBaudRate(m_handle, BaudRateLinha);
+    ReportarStatus(QStringLiteral("FT_SetBaudRate"), m_ftStatus);
+    m_ftStatus = m_driver->SetDataCharacteristics(m_handle, ft::Bits8, ft::StopBits1, ft::ParityNone);
+    ReportarStatus(QStringLiteral("FT_SetDataCharacteristics"), m_ftStatus);
+}
+
+void TEuFTDI::fecharHandle(const QString &rotulo)
+{
+    m_ftStatus = m_driver->Close(m_handle);
+    ReportarStatus(rotulo, m_ftStatus);
+    m_handle = 0;
+}
+
+// ---- exchanges ------------------------------------------------------------------------
+
+int TEuFTDI::esperaApos(Espera tipo) const
+{
+    switch (tipo) {
+    case Espera::Logger:
+        return 600;
+    case Espera::Curta:
+        return 50;
+    case Espera::Geral:
+        if (Modo == mdBootloader) return 0;
+        if (Modo == mdLogger) return 600;
+        [[fallthrough]];
+    case Espera::Mapa:
+        if (Modo == mdEnviar) return 100;
+        switch (iMapaBaixado) {
+        case 1: return 1000;
+        case 2: return 500;
+        case 3: return 300;
+        default: return 50;
+        }
+    }
+    return 50;
+}
+
+void TEuFTDI::validarTamanho(int ATamanho) const
+{
+    if (ATamanho <= 0 || ATamanho > TamanhoTx)
+        throw Exception(QStringLiteral("Tamanho de envio inválido: ") + QString::number(ATamanho));
+}
+
+FtStatus TEuFTDI::escrever(int ATamanho)
+{
+    uint32_t escritos = 0;
+    m_ftStatus = m_driver->Write(m_handle, TxBuffer.data(), uint32_t(ATamanho), escritos);
+    if (m_ftStatus != ft::Ok) ReportarStatus(QStringLiteral("FT_Write"), m_ftStatus);
+    return m_ftStatus;
+}
+
+// Bytes still waiting would be taken as the start of the next reply: they are read
+// off and kept only in the debug file.
+void TEuFTDI::descartarPendentes(const QString &motivo)
+{
+    std::array<uint8_t, TamanhoRx> lixo{};
+    for (int rodada = 0; rodada < 64; ++rodada) {
+        uint32_t aguardando = 0;
+        if (m_driver->GetQueueStatus(m_handle, aguardando) != ft::Ok || aguardando == 0) return;
+        uint32_t lidos = 0;
+        const uint32_t n = std::min<uint32_t>(aguardando, TamanhoRx);
+        if (m_driver->Read(m_handle, lixo.data(), n, lidos) != ft::Ok || lidos == 0) return;
+        Debug(motivo + QStringLiteral(" (") + QString::number(lidos) + QStringLiteral(" bytes): ") +
+              QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(lixo.data()), int(lidos)).toHex(' ')));
+    }
+}
+
+int TEuFTDI::lerResposta(uint32_t aguardando)
+{
+    const uint32_t n = std::min<uint32_t>(aguardando, TamanhoRx);
+    uint32_t lidos = 0;
+    m_ftStatus = m_driver->Read(m_handle, RxBuffer.data(), n, lidos);
+    ReportarStatus(QStringLiteral("FT_Read"), m_ftStatus);
+    if (aguardando > n) descartarPendentes(QStringLiteral("Resposta maior que o buffer, descartados"));
+    return int(n);
+}
+
+void TEuFTDI::trocar(int ATamanho, Espera tipo)
+{
+    validarTamanho(ATamanho);
+    TLinkOcupado ocupado(*this);
+    RxBuffer.fill(0);
+    Debug(QString::fromLatin1(reinterpret_cast<const char *>(TxBuffer.data()), 16));
+    descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
+    FtStatus st = escrever(ATamanho);
+    if (st != ft::Ok) throw EEuFTDI(TextoStatus(st), st);
+    if (const int espera = esperaApos(tipo); espera > 0) Sleep(espera);
+
+    uint32_t aguardando = 0;
+    for (int consulta = 1;; ++consulta) {
+        st = m_driver->GetQueueStatus(m_handle, aguardando);
+        m_ftStatus = st;
+        ReportarStatus(QStringLiteral("FT_GetQueueStatus"), st);
+        Debug(QStringLiteral("FT_GetQueueStatus: ") + TextoStatus(st));
+        if (st != ft::Ok) aguardando = 0;
+        if (aguardando > 0) break;
+        // Nothing came: open the same adapter again, set its line and send again.
+        fecharHandle(QStringLiteral("FT_Close"));
+        if (abrirPorDescricao(true, QStringLiteral("FT_Open"))) configurarLinha();
+        st = escrever(ATamanho);
+        if (st != ft::Ok) throw EEuFTDI(TextoStatus(st), st);
+        Sleep(1000);
+        if (consulta == MaxConsultas) Abort();
+    }
+    const int n = lerResposta(aguardando);
+    if (OnReceber) OnReceber(n);
+}
+
+void TEuFTDI::Write(int ATamanho) { trocar(ATamanho, Espera::Geral); }
+void TEuFTDI::WriteMapa(int ATamanho) { trocar(ATamanho, Espera::Mapa); }
+void TEuFTDI::WriteMapaEnviar(int ATamanho) { trocar(ATamanho, Espera::Mapa); }
+void TEuFTDI::WriteLogger(int ATamanho) { trocar(ATamanho, Espera::Logger); }
+void TEuFTDI::WriteTempoReal(int ATamanho) { trocar(ATamanho, Espera::Curta); }
+void TEuFTDI::WriteFormatar(int ATamanho) { trocar(ATamanho, Espera::Curta); }
+
+void TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
+{
+    Q_UNUSED(TempoMS);
+    validarTamanho(ATamanho);
+    TLinkOcupado ocupado(*this);
+    RxBuffer.fill(0);
+    descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
+    uint32_t aguardando = 0;
+    FtStatus falhaEscrita = ft::Ok;
+    for (int tentativa = 1; tentativa <= 4; ++tentativa) {
+        falhaEscrita = escrever(ATamanho);
+        Sleep(100);
+        if (BootloaderInicializar) {
+            // The jump request is written once and gets no answer.
+            if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
+            return;
+        }
+        m_ftStatus = m_driver->GetQueueStatus(m_handle, aguardando);
+        ReportarStatus(QStringLiteral("FT_GetQueueStatus"), m_ftStatus);
+        if (m_ftStatus != ft::Ok) aguardando = 0;
+        if (aguardando > 0) break;
+        Resetar();
+    }
+    for (int i = 0; i < 3; ++i) {
+        uint32_t tx = 0, eventos = 0;
+        m_ftStatus = m_driver->GetStatus(m_handle, aguardando, tx, eventos);
+        ReportarStatus(QStringLiteral("FT_GetStatus"), m_ftStatus);
+        if (m_ftStatus != ft::Ok) aguardando = 0;
+        if (aguardando > 0) break;
+    }
+    if (aguardando == 0) {
+        // Silence after a frame that never went out is a failure, not "no answer".
+        if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
+        return;
+    }
+    const int n = lerResposta(aguardando);
+    if (OnReceberBootloader) OnReceberBootloader(n);
+}
+
+// ---- driver helpers and texts ---------------------------------------------------------
+
+void TEuFTDI::Debug(const QString &AMsg)
+{
+    if (!Log) return;
+    QFile f(ArquivoDebug());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    const QString linha = FormatDateTime(QStringLiteral("dd/mm/yyyy - hh:nn:ss"), Now()) + QStringLiteral(" - ") +
+                          AMsg + u'\n';
+    f.write(linha.toUtf8());
+}
+
+QString TEuFTDI::ArquivoDebug() { return AppPath() + QStringLiteral("FTDI.txt"); }
+
+void TEuFTDI::SetDeviceString(const QByteArray &descricao)
+{
+    m_descricao.fill(0);
+    const auto n = std::min<qsizetype>(descricao.size(), qsizetype(m_descricao.size() - 1));
+    std::copy_n(descricao.constData(), n, m_descricao.data());
+}
+
+QByteArray TEuFTDI::DeviceString() const { return QByteArray(m_descricao.data()); }
+
+int32_t TEuFTDI::GetNumDevices()
+{
+    uint32_t n = 0;
+    m_ftStatus = m_driver->ListDevices(n);
+    ReportarStatus(QStringLiteral("FT_GetNumDevices"), m_ftStatus);
+    m_numDevices = m_ftStatus == ft::Ok ? n : 0;
+    return int32_t(m_numDevices);
+}
+
+int32_t TEuFTDI::GetPortaCOM()
+{
+    int32_t porta = -1;
+    m_ftStatus = m_driver->Probe(m_handle, porta);
+    ReportarStatus(QStringLiteral("FT_GetComPortNumber"), m_ftStatus);
+    return porta;
+}
+
+void TEuFTDI::ReportarStatus(const QString &rotulo, FtStatus status)
+{
+    m_ftStatus = status;
+    if (status == ft::Ok) return;
+    if (statusConhecido(status)) Debug(rotulo + QString::fromUtf8(kTextos[status].ingles));
+    else Debug(rotulo);
+}
+
+void TEuFTDI::TextoStatus(FtStatus status, QString &texto)
+{
+    if (statusConhecido(status)) texto = QString::fromUtf8(kTextos[status].portugues);
+}
+
+QString TEuFTDI::TextoStatus(FtStatus status)
+{
+    QString texto;
+    TextoStatus(status, texto);
+    return texto;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The USB link to the ECU: finds and opens the FTDI adapter, watches it with its own
+// timer and runs the synchronous request/reply exchanges. A caller fills TxBuffer
+// from byte 0, sets Modo and calls one send operation with the byte count; the reply
+// lands in RxBuffer from byte 0 and OnReceber (or OnReceberBootloader) is raised with
+// its length before the send returns. Reply handlers usually send the next request
+// from inside the event, so one user action runs as one nested chain.
+
+#include "IFtdiDriver.h"
+#include "SysUtils.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+enum TModo { mdMapa = 0, mdLogger = 1, mdTouch = 2, mdEnviar = 3, mdBootloader = 4, mdTempoReal = 5, mdFormat = 6 };
+
+// A driver failure that ended an exchange (a write that did not go out). The
+// message is the Portuguese status text; the operation that started the chain shows it.
+class EEuFTDI : public Exception {
+public:
+    EEuFTDI(const QString &message, FtStatus status) : Exception(message), m_status(status) {}
+    FtStatus status() const { return m_status; }
+private:
+    FtStatus m_status;
+};
+
+struct TBuffers {
+    int ByteRX = 1024;
+    int ByteTX = 1024;
+};
+
+class TEuFTDI : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TamanhoTx = 897;
+    static constexpr int TamanhoRx = 1025;
+    static constexpr uint32_t BaudRateLinha = 57600;
+    static constexpr int MaxConsultas = 16;
+
+    // The link uses `driver` without owning it; without one it opens adapters through libftdi1.
+    explicit TEuFTDI(IFtdiDriver *driver = nullptr, QObject *parent = nullptr);
+    ~TEuFTDI() override;
+    void SetDriver(IFtdiDriver *driver);
+    IFtdiDriver *Driver() const { return m_driver; }
+
+    // ---- events --------------------------------------------------------------------
+    std::function<void()> OnConectado;
+    std::function<void()> OnDesconectado;
+    std::function<void(int Tamanho)> OnReceber;
+    std::function<void(int Tamanho)> OnReceberBootloader;
+
+    // ---- properties ----------------------------------------------------------------
+    bool Log = false;            // Debug writes to "FTDI.txt"
+    bool ReportarErro = true;    // failures go to the debug file either way
+    QString DescricaoDevice = QStringLiteral("FT232R USB UART");
+    bool FixarDescricao = true;
+    int32_t BaudRate = 57600;    // the line is always set to 57600 baud
+    uint32_t TempoEsperaLogger = 200;
+    uint32_t TempoEsperaMapa = 500;
+    TModo Modo = mdMapa;
+    TBuffers Buffer;
+    uint32_t Intervalo = 1000;   // watch period while connected; halved while searching
+    bool eDownload = false;
+    QString Comando;             // text of the last request, for the callers' trace
+
+    std::array<uint8_t, TamanhoTx> TxBuffer{};
+    std::array<uint8_t, TamanhoRx> RxBuffer{};
+    bool Conectado = false;
+    // Map block being fetched: 1 block 0, 2 block 1, 3 block 2, 0 none. Also picks
+    // the wait of Write in the modes without a fixed wait.
+    int32_t iMapaBaixado = 0;
+    // Set around the bootloader's jump request: WritePROGRAM writes once and reads nothing.
+    bool BootloaderInicializar = false;
+
+    QTimer *Timer() const { return m_timer; }
+    int32_t PortaCOM() { return GetPortaCOM(); }
+    int32_t NumDevices() { return GetNumDevices(); }
+    FtStatus ftStatus() const { return m_ftStatus; }
+
+    // ---- operations ----------------------------------------------------------------
+    void TimerConectar();
+    // Connects when disconnected, probes the adapter when connected. Does nothing
+    // while an exchange chain runs.
+    void Conectar();
+    void Desconectar();
+    // Closes, re-opens and resets the adapter; Conectado and the events are untouched.
+    void Resetar();
+
+    // The polling exchanges; they differ only in the wait after the write. No reply
+    // after 16 polls ends with the silent abort (EAbort); a write that fails ends with EEuFTDI.
+    void Write(int ATamanho);
+    void WriteMapa(int ATamanho);
+    void WriteMapaEnviar(int ATamanho);
+    void WriteLogger(int ATamanho);
+    void WriteTempoReal(int ATamanho);
+    void WriteFormatar(int ATamanho);
+    // The bootloader exchange (TempoMS has no effect).
+    void WritePROGRAM(int ATamanho, int TempoMS = 0);
+
+    void Debug(const QString &AMsg);
+    void SetDeviceString(const QByteArray &descricao);
+    QByteArray DeviceString() const;
+    int32_t GetNumDevices();
+    int32_t GetPortaCOM();
+    void ReportarStatus(const QString &rotulo, FtStatus status);
+    static void TextoStatus(FtStatus status, QString &texto);
+    static QString TextoStatus(FtStatus status);
+    static QString ArquivoDebug();
+
+    // While an exchange chain runs the link is busy: the watch timer, real-time ticks
+    // and ECU buttons must not start another exchange. Send operations mark it
+    // themselves; an operation made of several top-level sends holds a TLinkOcupado.
+    bool Ocupado() const { return m_ocupado > 0; }
+
+private:
+    friend class TLinkOcupado;
+    enum class Espera { Mapa, Geral, Logger, Curta };
+    int esperaApos(Espera tipo) const;
+    void trocar(int ATamanho, Espera tipo);
+    bool abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha);
+    void configurarLinha();
+    void fecharHandle(const QString &rotulo);
+    FtStatus escrever(int ATamanho);
+    int lerResposta(uint32_t aguardando);
+    void descartarPendentes(const QString &motivo);
+    void validarTamanho(int ATamanho) const;
+
+    IFtdiDriver *m_driver = nullptr;
+    std::unique_ptr<IFtdiDriver> m_driverProprio;
+    QTimer *m_timer = nullptr;
+    FtHandle m_handle = 0;
+    uint32_t m_numDevices = 0;
+    std::array<char, 50> m_descricao{}; // NUL-terminated, at most 49 characters
+    QByteArray m_descricaoAberta;       // description of the adapter held open
+    FtStatus m_ftStatus = ft::Ok;
+    int m_ocupado = 0;
+};
+
+// Marks the link busy for its lifetime.
+class TLinkOcupado {
+public:
+    explicit TLinkOcupado(TEuFTDI &link) : m_link(link) { ++m_link.m_ocupado; }
+    ~TLinkOcupado() { --m_link.m_ocupado; }
+    TLinkOcupado(const TLinkOcupado &) = delete;
+    TLinkOcupado &operator=(const TLinkOcupado &) = delete;
+private:
+    TEuFTDI &m_link;
+};

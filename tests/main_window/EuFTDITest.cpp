@@ -1,0 +1,469 @@
+#include "LinkFixture.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kTempoReal = QByteArrayLiteral("<Datalogger>R");
+const QByteArray kIdentificacao = QByteArrayLiteral("<Zembrax_Map_ID");
+const SimulatedEcu::LineSettings k57600_8N1{57600, ft::Bits8, ft::StopBits1, ft::ParityNone};
+
+} // namespace
+
+using EuFTDI = LinkFixture;
+
+// ---- connection ------------------------------------------------------------------------
+
+TEST_F(EuFTDI, ConnectOpensTheAdapterAtLineSpeedAndRaisesOneEvent)
+{
+    int conectado = 0;
+    link.OnConectado = [&] { ++conectado; };
+    EXPECT_FALSE(link.Timer()->isActive()); // the window starts it
+
+    link.Conectar();
+
+    EXPECT_TRUE(link.Conectado);
+    EXPECT_EQ(conectado, 1);
+    EXPECT_EQ(ecu.openHandles(), 1);
+    EXPECT_EQ(ecu.line(0), k57600_8N1);
+    EXPECT_EQ(link.Timer()->interval(), 1000);
+
+    // connected: a tick only probes
+    link.Conectar();
+    EXPECT_EQ(conectado, 1);
+    EXPECT_EQ(ecu.opens(0), 1);
+}
+
+TEST_F(EuFTDI, ConnectWithoutUsableAdapterKeepsSearchingEveryHalfInterval)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray outraDescricao; // empty: no adapter at all
+    };
+    for (const Caso &c : {Caso{"none", {}}, Caso{"foreign adapter", "USB <-> Serial"}}) {
+        SCOPED_TRACE(c.nome);
+        SimulatedEcu sim;
+        sim.unplug(0);
+        if (!c.outraDescricao.isEmpty()) sim.addAdapter(c.outraDescricao, true);
+        TEuFTDI l(&sim);
+        bool conectado = false;
+        l.OnConectado = [&] { conectado = true; };
+        l.Conectar();
+        EXPECT_FALSE(l.Conectado);
+        EXPECT_FALSE(conectado);
+        EXPECT_EQ(sim.openHandles(), 0);
+        EXPECT_EQ(l.NumDevices(), c.outraDescricao.isEmpty() ? 0 : 1);
+        EXPECT_EQ(l.Timer()->interval(), 500);
+    }
+}
+
+TEST_F(EuFTDI, ConnectOpensTheSecondGenerationAdapter)
+{
+    ecu.unplug(0);
+    const int ft230x = ecu.addAdapter("FT230X Basic UART", true);
+    link.Conectar();
+    EXPECT_TRUE(link.Conectado);
+    EXPECT_TRUE(ecu.isOpen(ft230x));
+    EXPECT_EQ(ecu.line(ft230x), k57600_8N1);
+}
+
+TEST_F(EuFTDI, ConnectStopsAtTheFirstAdapterThatOpens)
+{
+    const int segundo = ecu.addAdapter("FT232R USB UART");
+    int conectado = 0;
+    link.OnConectado = [&] { ++conectado; };
+    link.Conectar();
+    EXPECT_EQ(conectado, 1);
+    EXPECT_EQ(ecu.openHandles(), 1);
+    EXPECT_TRUE(ecu.isOpen(0));
+    EXPECT_FALSE(ecu.isOpen(segundo));
+}
+
+TEST_F(EuFTDI, UnpluggedAdapterFailsTheProbeAndDisconnects)
+{
+    link.Log = true;
+    int desconectado = 0;
+    link.OnDesconectado = [&] { ++desconectado; };
+    connectLink();
+
+    ecu.unplug();
+    link.TimerConectar();
+
+    EXPECT_FALSE(link.Conectado);
+    EXPECT_EQ(desconectado, 1);
+    EXPECT_EQ(ecu.openHandles(), 0);
+    EXPECT_TRUE(debugMessages().contains("Porta com: -1"));
+    EXPECT_TRUE(debugMessages().contains("FT_GetComPortNumber - General IO error..."));
+
+    // plugged back: the next tick searches and connects again
+    ecu.plug();
+    link.TimerConectar();
+    EXPECT_TRUE(link.Conectado);
+    EXPECT_EQ(ecu.openHandles(), 1);
+}
+
+TEST_F(EuFTDI, DisconnectClosesAndRaisesTheEvent)
+{
+    int desconectado = 0;
+    link.OnDesconectado = [&] { ++desconectado; };
+    connectLink();
+    link.Desconectar();
+    EXPECT_FALSE(link.Conectado);
+    EXPECT_EQ(desconectado, 1);
+    EXPECT_EQ(ecu.openHandles(), 0);
+}
+
+TEST_F(EuFTDI, WatchTimerDoesNothingWhileAnExchangeRuns)
+{
+    connectLink();
+    bool ocupadoNoEvento = false;
+    link.OnReceber = [&](int) {
+        ocupadoNoEvento = link.Ocupado();
+        ecu.unplug();
+        link.TimerConectar(); // a tick pumped inside the chain
+        EXPECT_TRUE(link.Conectado);
+    };
+    link.WriteTempoReal(put(kTempoReal));
+    EXPECT_TRUE(ocupadoNoEvento);
+    EXPECT_FALSE(link.Ocupado());
+    link.TimerConectar();
+    EXPECT_FALSE(link.Conectado);
+}
+
+TEST_F(EuFTDI, ResetReopensAndResetsWithoutEvents)
+{
+    int eventos = 0;
+    link.OnConectado = [&] { ++eventos; };
+    connectLink();
+    eventos = 0;
+    link.OnDesconectado = [&] { ++eventos; };
+
+    link.Resetar();
+
+    EXPECT_EQ(ecu.waits(), QList<int>{500});
+    EXPECT_EQ(ecu.opens(0), 2);
+    EXPECT_EQ(ecu.resets(0), 1);
+    EXPECT_EQ(ecu.openHandles(), 1);
+    EXPECT_EQ(ecu.line(0), k57600_8N1);
+    EXPECT_TRUE(link.Conectado);
+    EXPECT_EQ(eventos, 0);
+}
+
+// ---- polling exchange ------------------------------------------------------------------
+
+TEST_F(EuFTDI, EachSendWaitsAsItsModeAndBlockAsk)
+{
+    enum Op { Write, WriteMapa, WriteMapaEnviar, WriteLogger, WriteTempoReal, WriteFormatar };
+    struct Caso {
+        Op op;
+        TModo modo;
+        int bloco;
+        QList<int> esperas;
+        int tamanho = 23;
+    };
+    const Caso casos[] = {
+        {WriteMapa, mdMapa, 0, {50}},
+        {WriteMapa, mdMapa, 1, {1000}},
+        {WriteMapa, mdMapa, 2, {500}},
+        {WriteMapa, mdMapa, 3, {300}},
+        {WriteMapa, mdMapa, 9, {50}},
+        {WriteMapa, mdEnviar, 1, {100}},
+        {WriteMapaEnviar, mdEnviar, 3, {100}},
+        {Write, mdEnviar, 1, {100}},
+        {Write, mdLogger, 1, {600}},
+        {Write, mdFormat, 0, {50}},
+        {Write, mdTouch, 3, {300}},
+        {Write, mdTempoReal, 1, {1000}},
+        // no wait at all: the poll comes before the reply; after the re-send both replies are there
+        {Write, mdBootloader, 1, {1000}, 46},
+        {WriteLogger, mdMapa, 1, {600}},
+        {WriteTempoReal, mdEnviar, 1, {50}},
+        {WriteFormatar, mdLogger, 1, {50}},
+    };
+    connectLink();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "op " << c.op << " modo " << c.modo << " bloco " << c.bloco);
+        ecu.clearWaits();
+        QList<int> respostas;
+        link.OnReceber = [&](int n) { respostas << n; };
+        link.Modo = c.modo;
+        link.iMapaBaixado = c.bloco;
+        const int n = put(kTempoReal);
+        switch (c.op) {
+        case Write: link.Write(n); break;
+        case WriteMapa: link.WriteMapa(n); break;
+        case WriteMapaEnviar: link.WriteMapaEnviar(n); break;
+        case WriteLogger: link.WriteLogger(n); break;
+        case WriteTempoReal: link.WriteTempoReal(n); break;
+        case WriteFormatar: link.WriteFormatar(n); break;
+        }
+        EXPECT_EQ(ecu.waits(), c.esperas);
+        EXPECT_EQ(respostas, QList<int>{c.tamanho});
+    }
+}
+
+TEST_F(EuFTDI, ReplyAfterEmptyPollsReopensTheAdapterAtLineSpeedAndResends)
+{
+    connectLink();
+    ecu.failNext(Req::RealTime, Fault::noReply(), 2);
+    QList<int> respostas;
+    link.OnReceber = [&](int n) { respostas << n; };
+
+    link.WriteTempoReal(put(kTempoReal));
+
+    EXPECT_EQ(respostas, QList<int>{23});
+    EXPECT_EQ(ecu.waits(), (QList<int>{50, 1000, 1000}));
+    EXPECT_EQ(ecu.opens(0), 3);
+    EXPECT_EQ(ecu.openHandles(), 1);
+    // every re-sent frame was readable by the ECU: the line was set again on each re-open
+    EXPECT_EQ(ecu.requests(), (QList<Req>{Req::RealTime, Req::RealTime, Req::RealTime}));
+    EXPECT_EQ(ecu.line(0), k57600_8N1);
+}
+
+TEST_F(EuFTDI, SixteenEmptyPollsEndInTheSilentAbort)
+{
+    connectLink();
+    ecu.failNext(Req::RealTime, Fault::noReply(), 100);
+    bool recebeu = false;
+    link.OnReceber = [&](int) { recebeu = true; };
+
+    EXPECT_THROW(link.WriteTempoReal(put(kTempoReal)), EAbort);
+
+    QList<int> esperadas{50};
+    for (int i = 0; i < 16; ++i) esperadas << 1000;
+    EXPECT_EQ(ecu.waits(), esperadas);
+    EXPECT_EQ(ecu.count(Req::RealTime), 17);
+    EXPECT_FALSE(recebeu);
+    EXPECT_FALSE(link.Ocupado());
+    EXPECT_EQ(ecu.openHandles(), 1);
+}
+
+TEST_F(EuFTDI, AFailedWriteEndsTheExchangeWithAVisibleError)
+{
+    struct Caso {
+        const char *nome;
+        int quadro; // index of the frame that unplugs the adapter
+    };
+    for (const Caso &c : {Caso{"first write", 0}, Caso{"re-send after an empty poll", 1}}) {
+        SCOPED_TRACE(c.nome);
+        SimulatedEcu sim;
+        sim.install();
+        TEuFTDI l(&sim);
+        l.Conectar();
+        sim.failNext(Req::RealTime, Fault::noReply());
+        sim.failFrame(c.quadro, Fault::unplug());
+        bool recebeu = false;
+        l.OnReceber = [&](int) { recebeu = true; };
+        std::memcpy(l.TxBuffer.data(), kTempoReal.constData(), 13);
+        try {
+            l.WriteTempoReal(13);
+            ADD_FAILURE() << "no error";
+        } catch (const EAbort &) {
+            ADD_FAILURE() << "silent abort";
+        } catch (const EEuFTDI &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Erro no drive IO USB"));
+            EXPECT_EQ(e.status(), ft::IoError);
+        }
+        EXPECT_FALSE(recebeu);
+        EXPECT_FALSE(l.Ocupado());
+    }
+}
+
+TEST_F(EuFTDI, ReceiveBufferIsClearedWholeBeforeEachExchange)
+{
+    connectLink();
+    const QByteArray quadro(23, 'x');
+    ecu.setRealTimeFrame(quadro);
+    link.RxBuffer.fill(0xAA);
+    link.OnReceber = [](int) {};
+    link.WriteTempoReal(put(kTempoReal));
+    EXPECT_EQ(rx(23), quadro);
+    EXPECT_TRUE(std::all_of(link.RxBuffer.begin() + 23, link.RxBuffer.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST_F(EuFTDI, RepliesReachTheEventAsTheyArrive)
+{
+    struct Caso {
+        const char *nome;
+        SimulatedEcu::Fault falha;
+        int tamanho;
+    };
+    const Caso casos[] = {
+        {"repeat", Fault::repeat6(), 6},
+        {"wrong length", Fault::wrongLength(7), 7},
+        {"garbage", Fault::garbage(5), 5},
+        {"split: first part only", Fault::split(10), 10},
+        {"late but within the wait", Fault::delay(40), 23},
+    };
+    connectLink();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ecu.failNext(Req::RealTime, c.falha);
+        QList<int> respostas;
+        link.OnReceber = [&](int n) { respostas << n; };
+        link.WriteTempoReal(put(kTempoReal));
+        EXPECT_EQ(respostas, QList<int>{c.tamanho});
+        EXPECT_TRUE(std::all_of(link.RxBuffer.begin() + c.tamanho, link.RxBuffer.end(), [](uint8_t b) { return b == 0; }));
+        ecu.advanceMs(5000);
+    }
+}
+
+TEST_F(EuFTDI, LeftoversOfASplitReplyAreNotTakenAsTheNextReply)
+{
+    link.Log = true;
+    connectLink();
+    ecu.failNext(Req::RealTime, Fault::split(10, 2000));
+    QList<QByteArray> respostas;
+    link.OnReceber = [&](int n) { respostas << rx(n); };
+
+    link.WriteTempoReal(put(kTempoReal));
+    ecu.advanceMs(3000); // the rest of the first reply lands now
+    ASSERT_EQ(ecu.pendingBytes(), 13);
+    link.WriteTempoReal(put(kTempoReal));
+
+    ASSERT_EQ(respostas.size(), 2);
+    EXPECT_EQ(respostas[1].size(), 23);
+    EXPECT_EQ(respostas[1], respostas[0] + respostas[1].mid(10)); // the real-time frame, whole
+    EXPECT_EQ(ecu.pendingBytes(), 0);
+    const QStringList msgs = debugMessages();
+    EXPECT_TRUE(std::any_of(msgs.begin(), msgs.end(), [](const QString &m) {
+        return m.startsWith("Bytes antigos descartados antes do envio (13 bytes)");
+    }));
+}
+
+TEST_F(EuFTDI, ReplyLongerThanTheBufferIsCutAndTheRestDrained)
+{
+    link.Log = true;
+    connectLink();
+    ecu.failNext(Req::RealTime, Fault::garbage(1100));
+    int tamanho = 0;
+    link.OnReceber = [&](int n) { tamanho = n; };
+    link.WriteLogger(put(kTempoReal));
+    EXPECT_EQ(tamanho, TEuFTDI::TamanhoRx);
+    EXPECT_EQ(ecu.pendingBytes(), 0);
+    const QStringList msgs = debugMessages();
+    EXPECT_TRUE(std::any_of(msgs.begin(), msgs.end(), [](const QString &m) {
+        return m.startsWith("Resposta maior que o buffer, descartados (75 bytes)");
+    }));
+}
+
+TEST_F(EuFTDI, SendLengthOutsideTheTransmitBufferIsRefused)
+{
+    connectLink();
+    EXPECT_THROW(link.Write(0), Exception);
+    EXPECT_THROW(link.WritePROGRAM(TEuFTDI::TamanhoTx + 1), Exception);
+    EXPECT_TRUE(ecu.frames().isEmpty());
+}
+
+// ---- bootloader exchange ------------------------------------------------------------------
+
+TEST_F(EuFTDI, BootloaderExchangeAnsweredRaisesItsOwnEvent)
+{
+    connectLink();
+    QList<int> boot;
+    bool polling = false;
+    link.OnReceberBootloader = [&](int n) { boot << n; };
+    link.OnReceber = [&](int) { polling = true; };
+    link.WritePROGRAM(put(kIdentificacao), 5000);
+    EXPECT_EQ(boot, QList<int>{10});
+    EXPECT_FALSE(polling);
+    EXPECT_EQ(rx(10), QByteArray("<J9 8.52.0"));
+    EXPECT_EQ(ecu.waits(), QList<int>{100});
+}
+
+TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
+{
+    connectLink();
+    ecu.setIdentityAnswer({});
+    bool evento = false;
+    link.OnReceberBootloader = [&](int) { evento = true; };
+    link.WritePROGRAM(put(kIdentificacao));
+    EXPECT_FALSE(evento);
+    EXPECT_EQ(ecu.count(Req::Identify), 4);
+    EXPECT_EQ(ecu.resets(0), 4);
+    EXPECT_EQ(ecu.waits(), (QList<int>{100, 500, 100, 500, 100, 500, 100, 500}));
+    EXPECT_EQ(ecu.openHandles(), 1);
+}
+
+TEST_F(EuFTDI, BootloaderJumpWritesOnceAndReadsNothing)
+{
+    connectLink();
+    bool evento = false;
+    link.OnReceberBootloader = [&](int) { evento = true; };
+    link.BootloaderInicializar = true;
+    link.WritePROGRAM(put(kIdentificacao)); // answered, but not read
+    EXPECT_FALSE(evento);
+    EXPECT_EQ(ecu.frames().size(), 1);
+    EXPECT_EQ(ecu.waits(), QList<int>{100});
+
+    ecu.failNext(Req::Identify, Fault::unplug());
+    EXPECT_THROW(link.WritePROGRAM(put(kIdentificacao)), EEuFTDI);
+}
+
+TEST_F(EuFTDI, BootloaderFrameThatNeverGoesOutIsAnError)
+{
+    connectLink();
+    ecu.failNext(Req::Identify, Fault::unplug());
+    EXPECT_THROW(link.WritePROGRAM(put(kIdentificacao)), EEuFTDI);
+    EXPECT_FALSE(link.Ocupado());
+}
+
+// ---- debug file and texts --------------------------------------------------------------
+
+TEST_F(EuFTDI, DebugFileIsWrittenOnlyInDebugMode)
+{
+    connectLink();
+    link.OnReceber = [](int) {};
+    link.WriteTempoReal(put(kTempoReal));
+    link.Debug("nada");
+    EXPECT_FALSE(QFile::exists(TEuFTDI::ArquivoDebug()));
+
+    link.Log = true;
+    link.TxBuffer.fill(0);
+    link.WriteTempoReal(put(kTempoReal));
+    const QStringList linhas = debugLines();
+    ASSERT_EQ(linhas.size(), 2);
+    static const QRegularExpression formato(R"(^\d\d/\d\d/\d{4} - \d\d:\d\d:\d\d - )");
+    for (const QString &l : linhas) EXPECT_TRUE(formato.match(l).hasMatch()) << l.toStdString();
+    EXPECT_EQ(debugMessages()[0], kTempoReal + QString(3, QChar(0)));
+    EXPECT_EQ(debugMessages()[1], QStringLiteral("FT_GetQueueStatus: Comando enviado com sucesso..."));
+}
+
+TEST_F(EuFTDI, StatusTexts)
+{
+    struct Caso {
+        FtStatus status;
+        const char *ingles; // after the label; null: nothing written
+        const char *portugues;
+    };
+    const Caso casos[] = {
+        {0, nullptr, "Comando enviado com sucesso..."},
+        {1, "FT_X - Handle inválido...", "Handle inválido..."},
+        {3, "FT_X - Serviço ja esta aberto...", "Erro ao abrir o USB"},
+        {7, "FT_X - Invalid baud rate...", "Inválido BAUD RADE"},
+        {8, "FT_X Device not opened for erase...", "USB não aberto para \"apagar\""},
+        {10, "FT_X - Failed to write...", "Erro ao tentar escrever \"write\""},
+        {17, "FT_X - Other error ...", "Outros erros relacionado ao USB"},
+        {18, "FT_X", "antes"},
+    };
+    link.Log = true;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.status);
+        QFile::remove(TEuFTDI::ArquivoDebug());
+        link.ReportarStatus("FT_X", c.status);
+        EXPECT_EQ(debugMessages(), c.ingles ? QStringList{QString::fromUtf8(c.ingles)} : QStringList{});
+        QString texto = "antes";
+        TEuFTDI::TextoStatus(c.status, texto);
+        EXPECT_EQ(texto, QString::fromUtf8(c.portugues));
+        EXPECT_EQ(link.ftStatus(), c.status);
+    }
+}
+
+TEST_F(EuFTDI, DeviceDescriptionIsCutTo49Characters)
+{
+    link.SetDeviceString(QByteArray(60, 'A'));
+    EXPECT_EQ(link.DeviceString(), QByteArray(49, 'A'));
+    link.SetDeviceString({});
+    EXPECT_TRUE(link.DeviceString().isEmpty());
+}
