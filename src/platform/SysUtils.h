@@ -41,10 +41,10 @@ struct TFormatSettings {
     QChar DateSeparator = u'/';
     QChar TimeSeparator = u':';
     QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    QString LongDateFormat = QStringLiteral("dddd, mmmm d, yyyy");
     QString LongTimeFormat = QStringLiteral("hh:nn:ss");
     QString ShortTimeFormat = QStringLiteral("hh:nn");
     int TwoDigitYearCenturyWindow = 50;
+    QString LongDateFormat = QStringLiteral("dddd, mmmm d, yyyy");
     // Names for "mmm", "mmmm", "ddd" and "dddd"; days from Sunday.
     QStringList ShortMonthNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                                 QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),

@@ -312,6 +312,7 @@ TEST_F(SysUtilsTest, FormatDateTimeOnThePatternsInUse)
         {"mmm mmmm", "May May", "Mai Maio"},
         {"dddd, d 'de' mmmm", "Sunday, 1 de May", "Domingo, 1 de Maio"},
         {"ddddd", "01/05/2022", "01/05/2022"},
+        {"dddddd", "Sunday, May 1, 2022", "Domingo, Maio 1, 2022"},
         {"t", "09:30", "09:30"},
         {"tt", "09:30:15", "09:30:15"},
         {"c", "01/05/2022 09:30:15", "01/05/2022 09:30:15"},
