@@ -139,29 +139,37 @@ TDateTime TEuConfig::ReadDateTime(const QString &Ident, TDateTime DefValue, TDat
 TDateTime TEuConfig::ReadDateTime(const QString &Ident) { return ReadDateTime(Ident, 0.0); }
 void TEuConfig::WriteDateTime(const QString &Ident, TDateTime Value) { DoWrite(Ident, dateTimeText(Value)); }
 
-TDateTime TEuConfig::ReadDate(const QString &Ident, TDateTime DefValue)
+// Dates keep the whole days only, times the fraction only, in the value, the default
+// and the limits alike.
+namespace {
+using Part = TDateTime (*)(TDateTime);
+
+TDateTime readPart(TEuConfig &cfg, const QString &ident, TDateTime def, Part part)
 {
-    return DateOf(ReadDateTime(Ident, DateOf(DefValue)));
+    return part(cfg.ReadDateTime(ident, part(def)));
 }
+
+TDateTime readPart(TEuConfig &cfg, const QString &ident, TDateTime def, TDateTime min, TDateTime max, Part part)
+{
+    return inRange(readPart(cfg, ident, def, part), part(def), part(min), part(max));
+}
+} // namespace
+
+TDateTime TEuConfig::ReadDate(const QString &Ident, TDateTime DefValue) { return readPart(*this, Ident, DefValue, DateOf); }
 
 TDateTime TEuConfig::ReadDate(const QString &Ident, TDateTime DefValue, TDateTime MinValue, TDateTime MaxValue)
 {
-    const TDateTime def = DateOf(DefValue);
-    return inRange(ReadDate(Ident, def), def, DateOf(MinValue), DateOf(MaxValue));
+    return readPart(*this, Ident, DefValue, MinValue, MaxValue, DateOf);
 }
 
 TDateTime TEuConfig::ReadDate(const QString &Ident) { return ReadDate(Ident, 0.0); }
 void TEuConfig::WriteDate(const QString &Ident, TDateTime Value) { WriteDateTime(Ident, DateOf(Value)); }
 
-TDateTime TEuConfig::ReadTime(const QString &Ident, TDateTime DefValue)
-{
-    return TimeOf(ReadDateTime(Ident, TimeOf(DefValue)));
-}
+TDateTime TEuConfig::ReadTime(const QString &Ident, TDateTime DefValue) { return readPart(*this, Ident, DefValue, TimeOf); }
 
 TDateTime TEuConfig::ReadTime(const QString &Ident, TDateTime DefValue, TDateTime MinValue, TDateTime MaxValue)
 {
-    const TDateTime def = TimeOf(DefValue);
-    return inRange(ReadTime(Ident, def), def, TimeOf(MinValue), TimeOf(MaxValue));
+    return readPart(*this, Ident, DefValue, MinValue, MaxValue, TimeOf);
 }
 
 TDateTime TEuConfig::ReadTime(const QString &Ident) { return ReadTime(Ident, 0.0); }

@@ -170,12 +170,11 @@ TIniFile::TIniFile(const QString &fileName) : m_name(fileName) {}
 
 QString TIniFile::FileName() const
 {
-    QString p = m_name;
-    p.replace(u'\\', u'/');
-    p = MapearPastaWindows(p);
-    // Any other Windows drive has no meaning here: such a name is taken under the program folder.
+    QString p = MapearPastaWindows(m_name);
+    // Any other Windows drive, or a Windows name from the root ("\\Config.ini"), has no
+    // meaning here: such a name is taken under the program folder.
     if (p.size() >= 3 && p[0].isLetter() && p[1] == u':' && p[2] == u'/') p = p.mid(3);
-    if (QDir::isRelativePath(p)) p = AppPath() + p;
+    if (m_name.startsWith(u'\\') || QDir::isRelativePath(p)) p = AppPath() + p;
     p = QDir::cleanPath(p);
 
     const QFileInfo fi(p);
