@@ -222,6 +222,15 @@ public:
     TShiftGear ShiftGear;
 };
 
+// The main window's map block buffers, which Salvar keeps in step with the image:
+// block 0 (the image, 897 bytes), block 1 (active map and names, 129), block 2
+// (the complementary 3-D map from byte 16, 257).
+struct TBlocosMapa {
+    QByteArray xMap_00 = QByteArray(897, '\0');
+    QByteArray xMap_01 = QByteArray(129, '\0');
+    QByteArray xMap_04 = QByteArray(257, '\0');
+};
+
 class TZembrax {
 public:
     TZembrax() = default;
@@ -256,6 +265,38 @@ public:
     Currency IgnicaoPontoMinimoCorrecaoTempAr() const { return Currency(-25); }
 
     static int Boolean(bool pHabilitado) { return pHabilitado ? 1 : 0; }
+
+    // ---- decoding: from Buff (unsigned) and RX8 (signed); lists are appended to ----
+    // ECU: the image came from the ECU or a map file (false: a new map from MapaPadrao).
+    void CarregarConfiguracoes(bool ECU);
+    void CarregarAjustesAdicionais();
+    void CarregarAlertas();
+    void CarregarEntradasESaidas(bool ECU);
+    void CarregarDatalogger();
+    void CarregarSensoresECalibracoes();
+    void CarregarInjecao(bool ECU);
+    void CarregarIgnicao(bool ECU);
+    void CarregarControleDwell();
+    void CarregarBoostTemp();
+    // A new map from the default image; the caller sets the engine configuration first.
+    // BuffBackup then holds the default image, so an undo returns to it.
+    void CarregarDados();
+
+    // ---- encoding into RX ----
+    // Encodes every part into RX (checksum in byte 895) and copies bytes 0..894 into
+    // blocos.xMap_00 and the complementary 3-D map into blocos.xMap_04 from byte 16.
+    // Raises EListError, writing nothing, when RX does not hold a decoded image.
+    void Salvar(TBlocosMapa &blocos);
+    // The same into the block buffers set with DefinirBlocosMapa (RX only when none are).
+    void Salvar();
+    void SalvarAjustesAdicionais();
+    void SalvarBoostTemp();
+    void SalvarControleDwell();
+    // IgnicaoXRPMCopia := IgnicaoXRPM (done when the map goes to the ECU).
+    void SalvarCopias();
+
+private:
+    void salvarImagem(TBlocosMapa *blocos);
 };
 
 // The choices of a comparison of two datalog files.
@@ -270,6 +311,18 @@ struct TMesclarLogger {
     bool SONDA = false;
     bool TWOSTEP = false;
 };
+
+// The block buffers that Salvar() keeps in step; the main window sets its own
+// (nullptr: none).
+void DefinirBlocosMapa(TBlocosMapa *blocos);
+TBlocosMapa *BlocosMapa();
+
+// Entries whose image byte also belongs to another field that the encoder writes
+// later: an edit of such an entry does not survive an encoding, so editors show it
+// read-only. InjecaoXRPM 80..98, IgnicaoXRPM 80..99, IgnicaoXMAP 29..30, BackFire and
+// RotacaoMaximaConsideradaPartida (indice 0 for the last two).
+enum class TCampoCompartilhado { InjecaoXRPM, IgnicaoXRPM, IgnicaoXMAP, BackFire, RotacaoMaximaConsideradaPartida };
+bool EntradaCompartilhada(TCampoCompartilhado campo, int indice = 0);
 
 // ---- the current map -----------------------------------------------------------
 

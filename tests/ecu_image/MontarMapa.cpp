@@ -1,0 +1,81 @@
+#include "MontarMapa.h"
+
+QByteArray ImagemPadrao()
+{
+    return QByteArray(reinterpret_cast<const char *>(MapaPadrao.data()), int(MapaPadrao.size()));
+}
+
+QByteArray ImagemRX(const TZembrax &m)
+{
+    QByteArray r;
+    for (uint8_t b : m.RX) r.append(char(b));
+    return r;
+}
+
+static QString senhaEm(const QByteArray &img, int offset)
+{
+    return BytesParaTexto(reinterpret_cast<const uint8_t *>(img.constData()) + offset, 4);
+}
+
+static bool vaziaSemControles(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0x20) return false;
+    return true;
+}
+
+void PreencherImagem(TZembrax &m, const QByteArray &xMap00)
+{
+    m.Versao = Currency(2);
+    QByteArray img = xMap00;
+    for (int i = 0; i < TamanhoImagem; ++i) {
+        m.RX.Add(uint8_t(img[i]));
+        m.BuffBackup[size_t(i)] = uint8_t(img[i]);
+    }
+    TControleMapa &cm = m.ControleMapa;
+    cm.Senha = senhaEm(img, 493);
+    if (!EhMarcadorSemSenha(cm.Senha)) cm.SenhaHabilitada = true;
+    cm.SenhaPartida = senhaEm(img, 838);
+    if (!EhMarcadorSemSenha(cm.SenhaPartida)) cm.SenhaPartidaHabilitada = true;
+    // the ECU's own "no start password" bytes read as the marker from here on
+    if (uint8_t(img[838]) == 1) img[838] = MarcadorSemSenha[0];
+    for (int i = 839; i <= 841; ++i)
+        if (img[i] == 0) img[i] = MarcadorSemSenha[i - 838];
+    if (vaziaSemControles(cm.SenhaPartida)) {
+        cm.SenhaPartida = QString::fromLatin1(MarcadorSemSenha);
+        cm.SenhaPartidaHabilitada = false;
+    }
+    for (int i = 0; i < TamanhoImagem; ++i) {
+        m.Buff[size_t(i)] = uint8_t(img[i]);
+        m.RX8.Add(int8_t(xMap00[i]));
+    }
+}
+
+void DecodificarImagem(TZembrax &m, const QByteArray &xMap04)
+{
+    m.CarregarConfiguracoes(true);
+    m.CarregarAjustesAdicionais();
+    m.CarregarAlertas();
+    m.CarregarEntradasESaidas(true);
+    m.CarregarDatalogger();
+    m.CarregarSensoresECalibracoes();
+    m.CarregarInjecao(true);
+    m.CarregarIgnicao(true);
+    for (int r = 0; r < 12; ++r) {
+        auto &linha = m.Injecao.Mapa3DComplementar.Add(std::make_unique<TMapa3DComplementar>());
+        for (int c = 0; c < 8; ++c) linha.Lista.Add(int8_t(xMap04[16 + 8 * r + c]));
+    }
+    m.CarregarControleDwell();
+    m.CarregarBoostTemp();
+    m.Interfaces.BEEP = m.Buff[506] == 1;
+    m.Interfaces.IluminacaoDia = m.Buff[454];
+    m.Interfaces.IluminacaoNoite = m.Buff[490];
+}
+
+std::unique_ptr<TZembrax> MontarMapa(const QByteArray &xMap00, const QByteArray &xMap04)
+{
+    auto m = std::make_unique<TZembrax>();
+    PreencherImagem(*m, xMap00);
+    DecodificarImagem(*m, xMap04);
+    return m;
+}
