@@ -1,0 +1,135 @@
+#include "EuWaitDlg.h"
+
+#include "EuDialogs.h"
+#include "Seams.h"
+#include "SysUtils.h"
+
+#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr int Margem = 15;
+constexpr int BotaoL = 75;
+constexpr int BotaoA = 25;
+} // namespace
+
+TEuWaitDlg::TEuWaitDlg(QObject *AOwner)
+    : QObject(AOwner), FForm(std::make_unique<TJanelaPseudoModal>(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+{
+    FForm->setObjectName(QStringLiteral("FForm"));
+    FForm->setWindowTitle(QStringLiteral("Aguarde..."));
+
+    FLabel = new QLabel(QStringLiteral("Processamento demorado..."), FForm.get());
+    FLabel->setObjectName(QStringLiteral("FLabel"));
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setWordWrap(true);
+    FLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    FBtnCancel = new QPushButton(QStringLiteral("&Cancelar"), FForm.get());
+    FBtnCancel->setObjectName(QStringLiteral("FBtnCancel"));
+    FBtnCancel->setAutoDefault(false);
+    FBtnCancel->hide();
+    connect(FBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+
+    FForm->OnEscape = [this] {
+        if (FShowCancel) FBtnCancel->click();
+    };
+    FForm->OnFechado = [this](bool canceled) { FCanceled = canceled; };
+}
+
+TEuWaitDlg::~TEuWaitDlg() { Close(); }
+
+void TEuWaitDlg::SetShowCancel(bool value)
+{
+    if (value == FShowCancel) return;
+    FShowCancel = value;
+    ArrangeControls();
+}
+
+QFont TEuWaitDlg::Font() const { return FLabel->font(); }
+
+void TEuWaitDlg::SetFont(const QFont &value)
+{
+    FLabel->setFont(value);
+    ArrangeControls();
+}
+
+QString TEuWaitDlg::Msg() const { return FLabel->text(); }
+
+void TEuWaitDlg::SetMsg(const QString &value)
+{
+    if (value == FLabel->text()) return;
+    FLabel->setText(value);
+    ArrangeControls();
+}
+
+QString TEuWaitDlg::Title() const { return FForm->windowTitle(); }
+
+void TEuWaitDlg::SetTitle(const QString &value)
+{
+    if (value == FForm->windowTitle()) return;
+    FForm->setWindowTitle(value);
+}
+
+bool TEuWaitDlg::Visible() const { return FForm->isVisible(); }
+
+void TEuWaitDlg::SetVisible(bool value)
+{
+    if (value)
+        Show();
+    else
+        Close();
+}
+
+void TEuWaitDlg::Show()
+{
+    FCanceled = false;
+    ArrangeControls();
+    if (!FForm->isVisible()) FForm->Mostrar();
+    Update(false);
+}
+
+void TEuWaitDlg::Show(const QString &AMsg)
+{
+    SetMsg(AMsg);
+    Show();
+}
+
+void TEuWaitDlg::Show(const QString &ATitle, const QString &AMsg)
+{
+    SetTitle(ATitle);
+    SetMsg(AMsg);
+    Show();
+}
+
+void TEuWaitDlg::Update(bool AllowAbort) { TJanelaPseudoModal::Atualizar(AllowAbort, FCanceled); }
+
+void TEuWaitDlg::Close() { FForm->Fechar(mrOk); }
+
+void TEuWaitDlg::ArrangeControls()
+{
+    // The message wraps within 60 % of the screen's width.
+    int larguraMax = 480;
+    if (const QScreen *tela = QGuiApplication::primaryScreen()) larguraMax = tela->geometry().width() * 60 / 100;
+    const QRect medida = QFontMetrics(FLabel->font())
+                             .boundingRect(QRect(0, 0, larguraMax, 0), Qt::TextWordWrap | Qt::TextExpandTabs, FLabel->text());
+    FLabel->setGeometry(Margem, Margem, medida.width(), medida.height());
+    const int largura = medida.width() + 2 * Margem;
+    if (FShowCancel) {
+        const int altura = medida.height() + BotaoA + 3 * Margem;
+        FForm->setFixedSize(largura, altura);
+        FBtnCancel->setGeometry(largura - Margem - BotaoL, altura - Margem - BotaoA, BotaoL, BotaoA);
+        FBtnCancel->show();
+    } else {
+        FForm->setFixedSize(largura, medida.height() + 2 * Margem);
+        FBtnCancel->hide();
+    }
+    CentralizarNaTela(FForm.get());
+    Update(false);
+}
+
+void TEuWaitDlg::CancelClick() { FForm->Cancelar(this, FConfirmCancel, FOnCancel); }

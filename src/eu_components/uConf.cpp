@@ -1,0 +1,131 @@
+#include "uConf.h"
+
+#include "EuDialogs.h"
+#include "Seams.h"
+#include "uCores.h"
+#include "uLanguage.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+constexpr int LarguraDesenho = 565;
+constexpr int AlturaDesenho = 139;
+constexpr int AlturaPainelComMargens = 33 + 2 * 3;
+constexpr int BotaoL = 80;
+constexpr int MargemBotao = 10;
+constexpr int MsgX = 75;
+constexpr int MsgY = 18;
+constexpr int MargemDireita = 15;
+constexpr int LimiteSemQuebra = 50;
+constexpr int PixelsPorCaractere = 11;
+// Narrowest box in which the picture and two buttons still show.
+constexpr int LarguraMinima = MsgX + 2 * (BotaoL + MargemBotao) + MargemDireita;
+
+QLabel *Figura(QWidget *pai, const char *nome, QStyle::StandardPixmap figura)
+{
+    auto *img = new QLabel(pai);
+    img->setObjectName(QLatin1String(nome));
+    img->setGeometry(15, 20, 48, 48);
+    img->setPixmap(QApplication::style()->standardIcon(figura).pixmap(48, 48));
+    img->hide();
+    return img;
+}
+} // namespace
+
+TformConf::TformConf() : QDialog(nullptr)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    pnlBottom = PrepararCaixa(this, QStringLiteral("formConf"));
+
+    btnSim = BotaoDoPainel(this, pnlBottom, "btnSim", QStringLiteral("Sim"), mrYes);
+    btnNao = BotaoDoPainel(this, pnlBottom, "btnNao", QStringLiteral("Não"), mrNo);
+    btnOk = BotaoDoPainel(this, pnlBottom, "btnOk", QStringLiteral("&Ok"), mrOk);
+    for (QPushButton *b : {btnSim, btnNao, btnOk}) b->hide();
+
+    ImgConf = Figura(this, "ImgConf", QStyle::SP_MessageBoxQuestion);
+    ImgWarning = Figura(this, "ImgWarning", QStyle::SP_MessageBoxWarning);
+
+    lbMsg = RotuloDaMensagem(this, "lbMsg");
+    lbMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    resize(LarguraDesenho, AlturaDesenho);
+    Arranjar();
+}
+
+void TformConf::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    setWindowTitle(Traduzir(eConf ? txtCaptionConfirmacao : txtCaptionAtencao, iIdioma));
+    btnSim->setText(Traduzir(txtBotaoSim, iIdioma));
+    btnNao->setText(Traduzir(txtBotaoNao, iIdioma));
+}
+
+void TformConf::FormShow()
+{
+    Idioma();
+    const int caracteres = int(lbMsg->text().size());
+    lbMsg->setWordWrap(caracteres > LimiteSemQuebra);
+    // The width follows the message; kept within the screen, and wide enough for
+    // the buttons of a short message.
+    const int largura = LarguraNaTela(qMax(PixelsPorCaractere * caracteres, LarguraMinima));
+    int altura = AlturaDesenho;
+    const int larguraMsg = largura - MsgX - MargemDireita;
+    const int alturaMsg = lbMsg->wordWrap() ? lbMsg->heightForWidth(larguraMsg) : lbMsg->sizeHint().height();
+    altura = qMax(altura, MsgY + alturaMsg + MargemBotao + AlturaPainelComMargens);
+    resize(largura, altura);
+    Arranjar();
+
+    CorDeFundo(this, TCores::FundoEdicao());
+    CorDaFonte(lbMsg, TCores::Claro());
+    CorDeFundo(pnlBottom, TCores::Fundo());
+
+    // Centred on the program's window, or the screen when there is none.
+    if (QWidget *principal = QApplication::activeWindow(); principal && principal != this) {
+        const QRect r = principal->frameGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    } else {
+        CentralizarNaTela(this);
+    }
+}
+
+void TformConf::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    Arranjar();
+}
+
+void TformConf::Arranjar()
+{
+    // From right to left: "Não", "Sim", "&Ok".
+    ArranjarPainelDeBotoes(pnlBottom, {btnNao, btnSim, btnOk});
+    const int larguraMsg = width() - MsgX - MargemDireita;
+    if (lbMsg->wordWrap())
+        lbMsg->setGeometry(MsgX, MsgY, larguraMsg, lbMsg->heightForWidth(larguraMsg));
+    else
+        lbMsg->setGeometry(MsgX, MsgY, qMax(larguraMsg, lbMsg->sizeHint().width()), lbMsg->sizeHint().height());
+}
+
+namespace {
+int Mostrar(const QString &msg, bool pergunta)
+{
+    TformConf form;
+    form.ImgConf->setVisible(pergunta);
+    form.btnSim->setVisible(pergunta);
+    form.btnNao->setVisible(pergunta);
+    form.ImgWarning->setVisible(!pergunta);
+    form.btnOk->setVisible(!pergunta);
+    form.eConf = pergunta;
+    form.lbMsg->setText(msg);
+    form.FormShow();
+    return ExecModal(&form);
+}
+} // namespace
+
+bool Confirmar(const QString &msg) { return Mostrar(msg, true) == mrYes; }
+
+bool Aviso(const QString &msg) { return Mostrar(msg, false) == mrOk; }

@@ -1,0 +1,31 @@
+#pragma once
+// The program's language index and its four-language text tables. A table holds
+// the texts in the order Portuguese, English, French, Spanish; a form reads the
+// language once when it applies its texts and takes entry [index] of each table.
+
+#include <QString>
+#include <array>
+
+// Language index: the ordinal of TIdioma.
+enum : int { idPortugues = 0, idIngles = 1, idFrances = 2, idEspanhol = 3 };
+
+using TTexto = std::array<QString, 4>;
+
+// The language chosen in the settings (Config.ini, "Principal", "Idioma"): 0..3.
+int IndiceIdioma();
+// Entry of a table for a language index; an index outside 0..3 reads Portuguese.
+QString Traduzir(const TTexto &texto, int idioma);
+// Entry for the language chosen now.
+QString Traduzir(const TTexto &texto);
+
+// Put in front of an editor's header caption so the text clears the header's picture.
+inline const QString EspacoCabecalho = QString(13, QLatin1Char(' '));
+// Header caption: the 13 blanks, then the entry.
+QString Cabecalho(const TTexto &texto, int idioma);
+
+// ---- texts of the confirmation and warning boxes ---------------------------------------
+
+inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmation"};
+inline const TTexto txtCaptionAtencao = {"Atenção", "Warning", "Warning", "Atension"};
+inline const TTexto txtBotaoSim = {"Sim", "Yes", "Oui", "Si"};
+inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};

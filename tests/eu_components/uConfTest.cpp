@@ -1,0 +1,119 @@
+#include "EuDialogs.h"
+#include "ModalHelper.h"
+#include "uConf.h"
+#include "uCores.h"
+#include "uLanguageFixture.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+TEST(Conf, CaptionsAndButtonsInEachLanguage)
+{
+    const struct {
+        const char *idioma;
+        const char *pergunta, *sim, *nao, *aviso;
+    } casos[] = {
+        {"BR", "Confirmação", "Sim", "Nao", "Atenção"},
+        {"EN", "Confirmation", "Yes", "No", "Warning"},
+        {"FR", "Confirmation", "Oui", "Non", "Warning"},
+        {"ES", "Confirmation", "Si", "No", "Atension"},
+        {"xx", "Confirmação", "Sim", "Nao", "Atenção"},
+    };
+    for (const auto &c : casos) {
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        ModalScript modal;
+        modal.click("btnSim").click("btnOk");
+        EXPECT_TRUE(Confirmar("Deseja gravar?"));
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(c.pergunta)) << c.idioma;
+        EXPECT_EQ(modal.last().buttons, (QStringList{QString::fromUtf8(c.sim), QString::fromUtf8(c.nao)})) << c.idioma;
+        EXPECT_TRUE(Aviso("Cuidado"));
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(c.aviso)) << c.idioma;
+        EXPECT_EQ(modal.last().buttons, QStringList{"&Ok"}) << c.idioma;
+    }
+}
+
+TEST(Conf, OnlyTheRightButtonSaysYes)
+{
+    ModalScript modal;
+    modal.click("btnNao").key(Qt::Key_Escape).close().key(Qt::Key_Escape);
+    EXPECT_FALSE(Confirmar("a"));
+    EXPECT_FALSE(Confirmar("b")) << "Escape";
+    EXPECT_FALSE(Confirmar("c")) << "frame";
+    EXPECT_FALSE(Aviso("d")) << "Escape is not Ok";
+}
+
+TEST(Conf, PicturesFollowTheKindOfBox)
+{
+    ModalScript modal;
+    auto figuras = [](bool conf) {
+        return [conf](QDialog *d) {
+            EXPECT_EQ(d->findChild<QLabel *>("ImgConf")->isVisibleTo(d), conf);
+            EXPECT_EQ(d->findChild<QLabel *>("ImgWarning")->isVisibleTo(d), !conf);
+            return int(mrNone);
+        };
+    };
+    modal.answer(figuras(true)).answer(figuras(false));
+    Confirmar("pergunta");
+    Aviso("aviso");
+}
+
+TEST(Conf, WidthAndWrappingFollowTheMessage)
+{
+    struct Medida {
+        int largura = 0;
+        bool quebra = false;
+    } m;
+    ModalScript modal;
+    auto medir = [&m](QDialog *d) {
+        m.largura = d->width();
+        m.quebra = d->findChild<QLabel *>("lbMsg")->wordWrap();
+        return int(mrYes);
+    };
+    modal.answer(medir);
+    Confirmar(QString(50, u'x'));
+    EXPECT_EQ(m.largura, 550);
+    EXPECT_FALSE(m.quebra);
+
+    modal.answer(medir);
+    Confirmar(QString("abcde ").repeated(8) + "abc"); // 51 characters
+    EXPECT_EQ(m.largura, 561);
+    EXPECT_TRUE(m.quebra);
+}
+
+TEST(Conf, BoxStaysUsableForShortAndLongMessages)
+{
+    const int tela = QGuiApplication::primaryScreen()->availableGeometry().width();
+    ModalScript modal;
+    auto verificar = [tela](QDialog *d) {
+        EXPECT_LE(d->width(), tela);
+        for (const char *nome : {"btnSim", "btnNao"}) {
+            auto *b = d->findChild<QPushButton *>(nome);
+            const QRect r(b->mapTo(d, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(d->rect().contains(r)) << nome << " lies outside the box";
+        }
+        auto *msg = d->findChild<QLabel *>("lbMsg");
+        EXPECT_LE(msg->geometry().right(), d->width());
+        EXPECT_GE(msg->height(), msg->heightForWidth(msg->width()));
+        EXPECT_LE(msg->geometry().bottom(), d->findChild<QFrame *>("pnlBottom")->geometry().top());
+        return int(mrYes);
+    };
+    modal.answer(verificar).answer(verificar);
+    EXPECT_TRUE(Confirmar("Ok?"));
+    EXPECT_TRUE(Confirmar(QString("mensagem ").repeated(150)));
+}
+
+TEST(Conf, ColoursOfTheBox)
+{
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        EXPECT_EQ(d->palette().color(QPalette::Window), TCores::FundoEdicao());
+        EXPECT_EQ(d->findChild<QLabel *>("lbMsg")->palette().color(QPalette::WindowText), TCores::Claro());
+        EXPECT_EQ(d->findChild<QFrame *>("pnlBottom")->palette().color(QPalette::Window), TCores::Fundo());
+        return int(mrOk);
+    });
+    Aviso("x");
+}
