@@ -44,7 +44,9 @@ bool decodificar(const TCampo &c, int64_t b, Currency &v)
     case TRegra::PulsoPartida: v = Currency::fromRaw(b * 106 / 100 * 10); break; // whole us
     case TRegra::DeadTime: v = Currency::fromRaw(b * 1696 / 100 * 10); break;    // whole us
     case TRegra::TempoCorte: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 1696, 10)); break;
-    case TRegra::Bateria: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 106, 100) * 100); break;
+    // s x 0.0106 ms is exact with four decimals: rounding it to two made the truncating
+    // encoder lose a step on every load and save, so the value is kept whole.
+    case TRegra::Bateria: v = Currency::fromRaw(b * 106); break;
     case TRegra::Microssegundos: v = Currency::fromInt(b * 106 / 100); break;
     case TRegra::Flag: v = Currency(b == 1 ? 1 : 0); break;
     case TRegra::Bit: v = Currency(GetBit(uint8_t(b), uint8_t(c.param)) ? 1 : 0); break;

@@ -55,14 +55,7 @@ QByteArray esperado(QByteArray img)
         if (palavra(img, off) % 5 == 2 || palavra(img, off) % 5 == 4) porPalavra(img, off, palavra(img, off) - 1);
     // the cut-off injection time likewise
     if (uint8_t(img[426]) % 5 == 2 || uint8_t(img[426]) % 5 == 4) img[426] = char(uint8_t(img[426]) - 1);
-    // battery bytes: one step nearer zero when s x 1.06 / 100 rounds toward zero at two decimals
-    for (int off = 205; off <= 212; ++off) {
-        const int s = int8_t(img[off]);
-        const int mag = std::abs(s) * 106; // in ten-thousandths of a ms
-        int h = mag / 100;
-        if (mag % 100 > 50 || (mag % 100 == 50 && h % 2 == 1)) ++h;
-        if (h * 100 < mag) img[off] = char(s > 0 ? s - 1 : s + 1);
-    }
+    // battery bytes come back as they were: s x 0.0106 ms is kept exactly
     // start pulses: one lower unless a multiple of 50
     for (int off : {434, 458})
         if (palavra(img, off) % 50 != 0) porPalavra(img, off, palavra(img, off) - 1);
@@ -94,7 +87,7 @@ TEST(Codec, ImagemPadraoDecodificadaECodificada)
     EXPECT_EQ(uint8_t(rx[165]), 80);     // BoostTemp entry 7 wins over the back-fire flag
     EXPECT_EQ(palavra(rx, 510), 3113);   // 3114 ticks: 3.3008 ms comes back as 3113
     EXPECT_EQ(palavra(rx, 434), 943);    // start pulse 944
-    EXPECT_EQ(int8_t(rx[205]), 39);      // battery 40 -> 0.42 ms -> 39
+    EXPECT_EQ(int8_t(rx[205]), 40);      // battery 40 -> 0.424 ms -> 40
     EXPECT_EQ(rx.mid(838, 4), QByteArray("0000"));
     EXPECT_EQ(xorAte(rx, 895), 0);
 }
@@ -107,7 +100,7 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
     porPalavra(img, 514, 1004);
     porPalavra(img, 516, 1005);
     img[426] = 7;
-    img[205] = 25;              // 0.265 -> 0.26 (tie, to even) -> 24
+    img[205] = 25;              // 0.265 ms -> 25
     img[206] = char(0x80);
     porPalavra(img, 458, 51);
     porPalavra(img, 434, 100);
@@ -147,21 +140,21 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
     EXPECT_EQ(palavra(rx, 510), 1001);
     EXPECT_EQ(palavra(rx, 514), 1003);
     EXPECT_EQ(uint8_t(rx[426]), 6);
-    EXPECT_EQ(int8_t(rx[205]), 24);
+    EXPECT_EQ(int8_t(rx[205]), 25);
     EXPECT_EQ(palavra(rx, 458), 50);
     EXPECT_EQ(uint8_t(rx[159]), 195);
     EXPECT_EQ(uint8_t(rx[160]), 20);
     EXPECT_EQ(rx.mid(838, 4), QByteArray("AB\xE9Z"));
 
-    // a second round: the tick, cut-off and start-pulse values stay where they moved;
-    // a battery byte whose new value rounds down again moves once more
+    // a second round: the tick, cut-off and start-pulse values stay where they moved,
+    // and the battery bytes never move
     const QByteArray segunda = codificado(rx);
     compararBytes(segunda, esperado(rx));
     EXPECT_EQ(palavra(segunda, 510), 1001);
     EXPECT_EQ(palavra(segunda, 514), 1003);
     EXPECT_EQ(uint8_t(segunda[426]), 6);
     EXPECT_EQ(palavra(segunda, 458), 50);
-    EXPECT_EQ(int8_t(segunda[205]), 23);
+    EXPECT_EQ(int8_t(segunda[205]), 25);
 }
 
 TEST(Codec, CadaValorBrutoVoltaPelasRegras)
@@ -334,8 +327,8 @@ TEST(Decodificacao, ValoresComESemSinalEConversoes)
     EXPECT_EQ(m->Configuracoes.DeadTimeA, C("0.169"));
     EXPECT_EQ(m->Configuracoes.DeadTimeB, C("1.000")); // 59 x 16.96 = 1000.64 us
     EXPECT_EQ(a.CutOff.TempoInjecao, C("0.0339"));
-    EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[0], C("0.26")); // 0.265, to even
-    EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[1], C("-1.36"));
+    EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[0], C("0.265")); // s x 0.0106, exact
+    EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[1], C("-1.3568"));
     EXPECT_EQ(a.PartidaDoMotor.AdicionalDePartidaAFrio, C("0.054"));
     EXPECT_EQ(a.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio, C("69.4671"));
     EXPECT_EQ(m->Injecao.MapaPrincipal_A[0], C("3.3008"));
