@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the data-packet fuzzers with clang++ (-fsanitize=fuzzer,address,undefined) and
+# runs each for ZX_FUZZ_SECONDS (30) seconds on a copy of the committed seed corpus.
+# Exit 77 (skipped) when clang++ is not installed.
+set -eu
+src=$1
+build=$2
+seconds=${ZX_FUZZ_SECONDS:-30}
+clang=$(command -v clang++ || true)
+if [ -z "$clang" ]; then
+    echo "clang++ not found: data-packet fuzzing skipped"
+    exit 77
+fi
+cmake -S "$src/tests/extra/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER="$clang" -DZX_SOURCE_DIR="$src" >/dev/null
+cmake --build "$build" -j 4
+for format in xml bin; do
+    work="$build/corpus-$format"
+    mkdir -p "$work"
+    # new inputs go to the work folder; the committed seeds are only read
+    dict=""
+    [ "$format" = xml ] && dict="-dict=$src/tests/extra/fuzz/datapacket_xml.dict"
+    "$build/fuzz_datapacket_$format" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+        -print_final_stats=1 $dict "$work" "$src/tests/extra/corpus/$format"
+done
