@@ -1,0 +1,396 @@
+#include "EuStdCtrlsEdit.h"
+
+#include "EuDateUtils.h"
+#include "EuStdCtrlsCaptioned.h"
+#include "EuStrUtils.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+template class TEuCaptioned<QLineEdit>;
+
+// The length limit applies to what the user types or pastes: text that the program
+// sets may be longer, and the user may still shorten it.
+class TLimiteDigitacao : public QValidator {
+public:
+    explicit TLimiteDigitacao(TEuEdit *edit) : QValidator(edit), FEdit(edit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        if (!FEdit->FDigitando || FEdit->FMaxLength <= 0) return Acceptable;
+        if (input.size() <= FEdit->FMaxLength || input.size() <= FEdit->FTextoAnterior.size()) return Acceptable;
+        return Invalid;
+    }
+
+private:
+    TEuEdit *FEdit;
+};
+
+namespace {
+
+bool EhNumerico(TEuDataType t) { return t == dtCurrency || t == dtFloat || t == dtInteger; }
+
+// Blanks and control characters at both ends go.
+QString SemBrancos(const QString &s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s[a].unicode() <= 32) ++a;
+    while (b > a && s[b - 1].unicode() <= 32) --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace
+
+TEuEdit::TEuEdit(QWidget *parent) : TEuCaptioned<QLineEdit>(parent, poLeftCenter)
+{
+    setValidator(new TLimiteDigitacao(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        FTextoAnterior = t;
+        FValidated = false;
+    });
+}
+
+TEuEdit::~TEuEdit() = default;
+
+void TEuEdit::SetAlignment(Qt::Alignment value)
+{
+    if (value == FAlignment) return;
+    FAlignment = value;
+    update();
+}
+
+void TEuEdit::SetDataType(TEuDataType value)
+{
+    if (value == FDataType) return;
+    FDataType = value;
+    FAlignment = EhNumerico(value) ? Qt::AlignRight : Qt::AlignLeft;
+    update();
+}
+
+void TEuEdit::SetDisplayFormat(const QString &value)
+{
+    FDisplayFormat = value;
+    update();
+}
+
+void TEuEdit::SetReadOnly(bool value)
+{
+    if (value == isReadOnly()) return;
+    QLineEdit::setReadOnly(value);
+    UpdateColor();
+}
+
+void TEuEdit::SetStrZero(int value) { FStrZero = std::clamp(value, 0, 255); }
+
+void TEuEdit::SetMaxLength(int value) { FMaxLength = std::max(value, 0); }
+
+// ---- typed values ---------------------------------------------------------------------
+
+Currency TEuEdit::AsCurrency() const
+{
+    // Exact decimal text, rounded half to even at the fourth decimal.
+    return IsNull() ? Currency() : StrToCurr(text());
+}
+
+void TEuEdit::SetAsCurrency(Currency value) { setText(CurrToStr(value)); }
+
+TDateTime TEuEdit::AsDate() const { return IsNull() ? 0 : DigitsToDate(text()); }
+
+void TEuEdit::SetAsDate(TDateTime value) { setText(DateToStr(value)); }
+
+TDateTime TEuEdit::AsDateTime() const { return IsNull() ? 0 : StrToDateTime(text()); }
+
+// Date, a blank and the time; the time is left out at midnight.
+void TEuEdit::SetAsDateTime(TDateTime value) { setText(DateTimeToStr(value)); }
+
+double TEuEdit::AsFloat() const { return IsNull() ? 0 : StrToFloat(text()); }
+
+void TEuEdit::SetAsFloat(double value) { setText(FloatToStr(value)); }
+
+int TEuEdit::AsInteger() const { return IsNull() ? 0 : StrToInt(text()); }
+
+void TEuEdit::SetAsInteger(int value) { setText(QString::number(value)); }
+
+TDateTime TEuEdit::AsTime() const { return IsNull() ? 0 : DigitsToTime(text()); }
+
+void TEuEdit::SetAsTime(TDateTime value) { setText(TimeToStr(value)); }
+
+TDateTime TEuEdit::AsShortTime() const { return TruncSeconds(AsTime()); }
+
+void TEuEdit::SetAsShortTime(TDateTime value) { setText(FormatDateTime(QStringLiteral("t"), value)); }
+
+int TEuEdit::AsTimeZone() const { return StrToTimeZone(text()); }
+
+void TEuEdit::SetAsTimeZone(int value) { setText(TimeZoneToStr(value)); }
+
+QString TEuEdit::DisplayText() const
+{
+    const QString t = text();
+    if (t.isEmpty()) return t;
+    try {
+        if (!FDisplayFormat.isEmpty() && FDataType != dtString) {
+            switch (FDataType) {
+            case dtCurrency: return FormatCurr(FDisplayFormat, AsCurrency());
+            case dtFloat: return FormatFloat(FDisplayFormat, AsFloat());
+            case dtInteger: return FormatFloat(FDisplayFormat, AsInteger());
+            case dtDate: return FormatDateTime(FDisplayFormat, AsDate());
+            case dtDateTime: return FormatDateTime(FDisplayFormat, AsDateTime());
+            case dtTime:
+            case dtShortTime: return FormatDateTime(FDisplayFormat, AsTime());
+            case dtTimeZone: return FormatTimeZone(FDisplayFormat, AsTimeZone());
+            case dtString: break;
+            }
+            return t;
+        }
+        switch (FDataType) {
+        case dtCurrency: return CurrToStr(AsCurrency());
+        case dtFloat: return FloatToStr(AsFloat());
+        case dtDate: return DateToStr(AsDate());
+        case dtDateTime: return DateTimeToStr(AsDateTime());
+        case dtInteger: return QString::number(AsInteger());
+        case dtTime: return TimeToStr(AsTime());
+        case dtShortTime: return FormatDateTime(QStringLiteral("t"), AsTime());
+        case dtTimeZone: return TimeZoneToStr(AsTimeZone());
+        case dtString: break;
+        }
+    } catch (const std::exception &) {
+    }
+    return t;
+}
+
+// ---- canonical form and validation -------------------------------------------------------
+
+void TEuEdit::FormatText(bool raiseErrors)
+{
+    const QString t = text();
+    if (t.isEmpty()) return;
+    QString novo;
+    try {
+        switch (FDataType) {
+        case dtCurrency: novo = CurrToStr(StrToCurr(t)); break;
+        case dtDate: novo = DateToStr(DigitsToDate(t)); break;
+        case dtDateTime: novo = DateTimeToStr(StrToDateTime(t)); break;
+        case dtFloat: novo = FloatToStr(StrToFloat(t)); break;
+        case dtInteger: novo = QString::number(StrToInt(t)); break;
+        case dtString: return;
+        case dtTime: novo = TimeToStr(DigitsToTime(t)); break;
+        case dtShortTime: novo = FormatDateTime(QStringLiteral("t"), DigitsToTime(t)); break;
+        case dtTimeZone: novo = TimeZoneToStr(StrToTimeZone(t)); break;
+        }
+    } catch (const Exception &) {
+        if (raiseErrors) throw;
+        return;
+    }
+    setText(novo);
+}
+
+void TEuEdit::Validate()
+{
+    if (FValidated) return;
+    if (FTrimText) setText(SemBrancos(text()));
+    if (FStrZero > 0 && IsNumeric(text())) setText(::StrZero(text(), FStrZero));
+    try {
+        if (FRequired && text().isEmpty()) {
+            if (LabelCaption().isEmpty()) throw Exception(QStringLiteral("O campo não pode ficar em branco"));
+            throw Exception(QStringLiteral("O campo '%1' não pode ficar em branco").arg(LabelCaption()));
+        }
+        FormatText(true);
+        if (OnValidate) OnValidate(this);
+    } catch (...) {
+        if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus) {
+            setFocus(Qt::OtherFocusReason);
+            if (FAutoSelect) selectAll();
+        }
+        throw;
+    }
+    FValidated = true;
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+bool TEuEdit::IsValidChar(QChar Key) const
+{
+    const char16_t c = Key.unicode();
+    // Control characters (Backspace, Enter, Escape, Ctrl combinations) and Delete.
+    if (c < 32 || c == 127) return true;
+    if (FDataType == dtString) return FValidChars.isEmpty() || FValidChars.contains(Key);
+    if (c > 255) return false;
+    const TFormatSettings &fs = FormatSettings();
+    const bool digito = c >= u'0' && c <= u'9';
+    const bool sinal = c == u'+' || c == u'-';
+    switch (FDataType) {
+    case dtCurrency:
+    case dtFloat: return digito || sinal || Key == fs.DecimalSeparator;
+    case dtDate: return digito || Key == fs.DateSeparator;
+    // The blank lets the user type the date and the time in one field.
+    case dtDateTime: return digito || Key == fs.DateSeparator || Key == fs.TimeSeparator || c == u' ';
+    case dtInteger: return digito || sinal;
+    case dtTime:
+    case dtShortTime: return digito || Key == fs.TimeSeparator;
+    case dtTimeZone: return digito || sinal || Key == fs.TimeSeparator;
+    case dtString: break;
+    }
+    return true;
+}
+
+void TEuEdit::KeyDown(int &Key, Qt::KeyboardModifiers Shift)
+{
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TEuEdit::KeyPress(QChar &Key)
+{
+    if (!IsValidChar(Key)) {
+        Key = QChar();
+        QApplication::beep();
+    }
+    if (OnKeyPress) OnKeyPress(this, Key);
+}
+
+void TEuEdit::keyPressEvent(QKeyEvent *e)
+{
+    ExecutarProtegido([&] { TratarTecla(e); });
+}
+
+void TEuEdit::TratarTecla(QKeyEvent *e)
+{
+    int key = e->key();
+    KeyDown(key, e->modifiers());
+    if (key == 0) {
+        e->accept();
+        return;
+    }
+    const QString typed = e->text();
+    if (typed.size() == 1) {
+        QChar ch = typed[0];
+        KeyPress(ch);
+        if (ch.isNull()) {
+            e->accept();
+            return;
+        }
+        if (ch != typed[0]) {
+            QKeyEvent trocada(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat(), e->count());
+            TeclaPadrao(&trocada);
+            e->setAccepted(trocada.isAccepted());
+            return;
+        }
+    }
+    TeclaPadrao(e);
+}
+
+void TEuEdit::TeclaPadrao(QKeyEvent *e)
+{
+    const QString typed = e->text();
+    const bool digita = e->matches(QKeySequence::Paste) || (!typed.isEmpty() && typed[0].unicode() >= 32 && typed[0].unicode() != 127);
+    const QScopedValueRollback<bool> marca(FDigitando, digita);
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEuEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    const QScopedValueRollback<bool> marca(FDigitando, true);
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TEuEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    const QScopedValueRollback<bool> marca(FDigitando, true);
+    QLineEdit::contextMenuEvent(e);
+}
+
+void TEuEdit::dropEvent(QDropEvent *e)
+{
+    const QScopedValueRollback<bool> marca(FDigitando, true);
+    QLineEdit::dropEvent(e);
+}
+
+void TEuEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    // A middle click pastes the selection.
+    const QScopedValueRollback<bool> marca(FDigitando, true);
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+// ---- focus -----------------------------------------------------------------------------
+
+namespace {
+// Focus that leaves or comes back with the whole window is no move between fields.
+bool TrocaDeJanela(const QFocusEvent *e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+} // namespace
+
+void TEuEdit::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (TrocaDeJanela(e)) {
+        update();
+        return;
+    }
+    ExecutarProtegido([this] {
+        if (OnEnter) OnEnter(this);
+        if (FAutoSelect) selectAll();
+        UpdateColor();
+        update();
+    });
+}
+
+void TEuEdit::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (TrocaDeJanela(e) || MostrandoErroAcao()) {
+        update();
+        return;
+    }
+    // A failed validation has already taken the focus back; the user is told why.
+    ExecutarProtegido([this] {
+        if (OnExit) OnExit(this);
+        if (FValidateOnExit) Validate();
+        else FormatText(false);
+        UpdateColor();
+        update();
+    });
+}
+
+// ---- painting --------------------------------------------------------------------------
+
+void TEuEdit::paintEvent(QPaintEvent *e)
+{
+    if (hasFocus()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    r = r.marginsRemoved(textMargins());
+    QString s = DisplayText();
+    if (echoMode() == QLineEdit::Password || echoMode() == QLineEdit::PasswordEchoOnEdit) {
+        const QChar mascara(char16_t(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &panel, this)));
+        s = QString(s.size(), mascara);
+    } else if (echoMode() == QLineEdit::NoEcho) {
+        s.clear();
+    }
+    QColor cor = palette().color(QPalette::Active, QPalette::Text);
+    if (!isEnabled()) cor = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    p.setPen(cor);
+    p.setFont(font());
+    p.setClipRect(r);
+    // The ordinary edit keeps two pixels between its frame and the text.
+    const QRect texto = r.adjusted(2, 0, -2, 0);
+    Qt::Alignment h = FAlignment & Qt::AlignHorizontal_Mask;
+    if (h != Qt::AlignRight && h != Qt::AlignHCenter) h = Qt::AlignLeft;
+    p.drawText(texto, int(h | Qt::AlignVCenter), s);
+}

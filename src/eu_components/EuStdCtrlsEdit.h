@@ -1,0 +1,141 @@
+#pragma once
+// TEuEdit: the single-line edit that knows the data type of its text. It filters
+// typed characters by that type, rewrites the text into its canonical form and
+// validates it when the user leaves it, shows a formatted text while it has no
+// focus, takes its background from its state and carries its caption label.
+
+#include "Currency.h"
+#include "EuStdCtrlsBase.h"
+#include "SysUtils.h"
+
+#include <QLineEdit>
+
+enum TEuDataType : int {
+    dtCurrency,
+    dtDate,
+    dtDateTime,
+    dtFloat,
+    dtInteger,
+    dtString,
+    dtTime,
+    dtShortTime,
+    dtTimeZone,
+};
+
+extern template class TEuCaptioned<QLineEdit>;
+
+class TEuEdit : public TEuCaptioned<QLineEdit> {
+    Q_OBJECT
+public:
+    explicit TEuEdit(QWidget *parent = nullptr);
+    ~TEuEdit() override;
+
+    // Alignment of the text while the edit has no focus: Qt::AlignLeft, AlignRight or AlignHCenter.
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment value);
+    TEuDataType DataType() const { return FDataType; }
+    // Numeric types right-align the unfocused text, the others left-align it.
+    void SetDataType(TEuDataType value);
+    QString DisplayFormat() const { return FDisplayFormat; }
+    void SetDisplayFormat(const QString &value);
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool value);
+    void setReadOnly(bool value) { SetReadOnly(value); }
+    bool Required() const { return FRequired; }
+    void SetRequired(bool value) { FRequired = value; }
+    // Zero-pad width for an all-digit text on validation; 0 = off.
+    int StrZero() const { return FStrZero; }
+    void SetStrZero(int value);
+    bool TrimText() const { return FTrimText; }
+    void SetTrimText(bool value) { FTrimText = value; }
+    bool ValidateOnExit() const { return FValidateOnExit; }
+    void SetValidateOnExit(bool value) { FValidateOnExit = value; }
+    // Characters a dtString field accepts; empty = all.
+    QString ValidChars() const { return FValidChars; }
+    void SetValidChars(const QString &value) { FValidChars = value; }
+    // Select all the text on entering the field.
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value) { FAutoSelect = value; }
+    // Most characters the user may type or paste; 0 = no limit. Text the program
+    // sets is never cut.
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int value);
+    void setMaxLength(int value) { SetMaxLength(value); }
+
+    // Typed values. Reading an empty text gives 0 (AsTimeZone raises); reading a text
+    // that does not convert raises EConvertError. Writing sets the text only.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency value);
+    TDateTime AsDate() const;
+    void SetAsDate(TDateTime value);
+    TDateTime AsDateTime() const;
+    void SetAsDateTime(TDateTime value);
+    double AsFloat() const;
+    void SetAsFloat(double value);
+    int AsInteger() const;
+    void SetAsInteger(int value);
+    QString AsString() const { return text(); }
+    void SetAsString(const QString &value) { setText(value); }
+    TDateTime AsTime() const;
+    void SetAsTime(TDateTime value);
+    TDateTime AsShortTime() const;
+    void SetAsShortTime(TDateTime value);
+    // Signed minutes.
+    int AsTimeZone() const;
+    void SetAsTimeZone(int value);
+
+    // The text shown while the edit has no focus; the raw text when it does not convert.
+    QString DisplayText() const;
+    bool IsNull() const { return text().isEmpty(); }
+    bool Validated() const { return FValidated; }
+    void SetValidated(bool value) { FValidated = value; }
+    // Trims, pads, checks Required, rewrites the text in its canonical form and
+    // runs OnValidate; raises on failure after taking the focus back.
+    void Validate();
+
+    // Raised by Validate; the handler rejects the value by raising.
+    TNotifyEvent OnValidate;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    bool ReadOnlyState() const override { return isReadOnly(); }
+    // Fires OnKeyDown; a Key of 0 afterwards consumes the key.
+    virtual void KeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // The type filter (a refused character becomes null, with a beep), then OnKeyPress.
+    virtual void KeyPress(QChar &Key);
+    bool IsValidChar(QChar Key) const;
+    // Canonical form of the text; errors are raised or, in silent mode, swallowed.
+    void FormatText(bool raiseErrors);
+
+    void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    friend class TLimiteDigitacao;
+    void TratarTecla(QKeyEvent *e);
+    void TeclaPadrao(QKeyEvent *e);
+
+    Qt::Alignment FAlignment = Qt::AlignLeft;
+    TEuDataType FDataType = dtString;
+    QString FDisplayFormat;
+    bool FRequired = false;
+    int FStrZero = 0;
+    bool FTrimText = true;
+    bool FValidated = false;
+    bool FValidateOnExit = true;
+    QString FValidChars;
+    bool FAutoSelect = true;
+    int FMaxLength = 0;
+    // Set while the user (not the program) changes the text.
+    bool FDigitando = false;
+    QString FTextoAnterior;
+};

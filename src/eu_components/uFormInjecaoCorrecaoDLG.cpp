@@ -1,0 +1,235 @@
+#include "uFormInjecaoCorrecaoDLG.h"
+
+#include "EuDialogs.h"
+#include "EuStdCtrlsBase.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uCores.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <cmath>
+
+// ---- header --------------------------------------------------------------------------------
+
+TCabecalhoDlg::TCabecalhoDlg(QWidget *parent) : QWidget(parent), FInicio(TCores::Fundo()), FFim(TCores::Fundo())
+{
+    setObjectName(QStringLiteral("Header"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TCabecalhoDlg::SetCaption(const QString &value)
+{
+    FCaption = value;
+    update();
+}
+
+void TCabecalhoDlg::SetGradiente(const QColor &inicio, const QColor &fim)
+{
+    FInicio = inicio;
+    FFim = fim;
+    update();
+}
+
+void TCabecalhoDlg::SetCorDoTexto(const QColor &value)
+{
+    FCorTexto = value;
+    update();
+}
+
+void TCabecalhoDlg::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient g(rect().topLeft(), rect().topRight());
+    g.setColorAt(0, FInicio);
+    g.setColorAt(1, FFim);
+    p.fillRect(rect(), g);
+    p.setPen(FCorTexto);
+    p.setFont(font());
+    p.drawText(rect().adjusted(6, 0, -6, 0), int(Qt::AlignLeft | Qt::AlignVCenter), FCaption);
+}
+
+// ---- spin edit -----------------------------------------------------------------------------
+
+TSpinEditValor::TSpinEditValor(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    QLocale local = FormatSettings().DecimalSeparator == u',' ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    setLocale(local);
+    setDecimals(0);
+    setRange(0, 100);
+}
+
+void TSpinEditValor::Configurar(int decimals, double increment, double minimum, double maximum)
+{
+    setDecimals(decimals);
+    setSingleStep(increment);
+    setRange(minimum, maximum);
+}
+
+void TSpinEditValor::SemBotoes()
+{
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setFrame(false);
+}
+
+void TSpinEditValor::SomenteLeitura()
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TSpinEditValor::SetCor(const QColor &fundo, const QColor &texto)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, fundo);
+    pal.setColor(QPalette::Text, texto);
+    setPalette(pal);
+}
+
+// ---- dialog base --------------------------------------------------------------------------
+
+TFormValorDlg::TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura) : QDialog(nullptr)
+{
+    setObjectName(nome);
+    setWindowTitle(caption);
+    setFixedSize(largura, altura);
+}
+
+void TFormValorDlg::ConfirmarComEnter(QWidget *campo) { FConfirmam.append(campo); }
+
+void TFormValorDlg::PrepararTeclas()
+{
+    for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
+}
+
+bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && FConfirmam.contains(obj)) {
+            if (auto *spin = qobject_cast<QAbstractSpinBox *>(obj)) spin->interpretText();
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+void TFormValorDlg::showEvent(QShowEvent *e)
+{
+    CentralizarNaTela(this);
+    QDialog::showEvent(e);
+}
+
+QLabel *TFormValorDlg::Rotulo(QLabel *rotulo, const QString &nome, const QString &texto, int x, int y, bool negrito,
+                              const QColor &cor)
+{
+    rotulo->setObjectName(nome);
+    rotulo->setText(texto);
+    if (negrito) Negrito(rotulo);
+    if (cor.isValid()) CorDaFonte(rotulo, cor);
+    rotulo->adjustSize();
+    rotulo->move(x, y);
+    return rotulo;
+}
+
+TSpinEditValor *TFormValorDlg::SpinEdit(const QString &nome, const QRect &geometria, int decimals, double increment,
+                                        double minimum, double maximum)
+{
+    auto *s = new TSpinEditValor(this);
+    s->setObjectName(nome);
+    s->setGeometry(geometria);
+    s->Configurar(decimals, increment, minimum, maximum);
+    return s;
+}
+
+void TFormValorDlg::Negrito(QWidget *w, int pixels)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (pixels > 0) f.setPixelSize(pixels);
+    w->setFont(f);
+}
+
+// ---- correction dialog ------------------------------------------------------------------
+
+namespace {
+
+const QColor clNavy(0, 0, 128);
+const QColor clRed(255, 0, 0);
+
+} // namespace
+
+TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
+    : TFormValorDlg(QStringLiteral("formInjecaoCorrecaoDLG"), QStringLiteral("Correção ( % )"), 260, 156)
+{
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setPixelSize(11);
+    setFont(fonte);
+
+    Header = new TCabecalhoDlg(this);
+    Header->setGeometry(0, 0, 260, 32);
+    Header->SetCaption(QStringLiteral("Informe a correção ( % )"));
+    QFont fh(QStringLiteral("Tahoma"));
+    fh.setPixelSize(13);
+    fh.setBold(true);
+    Header->setFont(fh);
+    Header->SetGradiente(TCores::DeNumero(0xFFBF00), TCores::DeNumero(0xFFBF00));
+    imgIgnicao = new QLabel(Header);
+    imgIgnicao->setObjectName(QStringLiteral("imgIgnicao"));
+    imgIgnicao->setGeometry(260 - 32, 0, 32, 32);
+
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Correção ( % )"), 72, 48, true);
+
+    edtCorrecao = SpinEdit(QStringLiteral("edtCorrecao"), QRect(72, 67, 134, 21), 0, 1, -100, 100);
+    Negrito(edtCorrecao);
+    ConfirmarComEnter(edtCorrecao);
+
+    EuLabel1 = new TEuLabel(this);
+    Rotulo(EuLabel1, QStringLiteral("EuLabel1"), QStringLiteral("Atual"), 56, 98, true, clNavy);
+    // The same range as the field above, so any current value shows as it is.
+    edtCorrecaoAtual = SpinEdit(QStringLiteral("edtCorrecaoAtual"), QRect(54, 117, 80, 21), 0, 1, -100, 100);
+    edtCorrecaoAtual->SetCor(CorDesabilitadaPadrao(), clNavy);
+    Negrito(edtCorrecaoAtual);
+
+    EuLabel2 = new TEuLabel(this);
+    Rotulo(EuLabel2, QStringLiteral("EuLabel2"), QStringLiteral("Máximo"), 148, 98, true, clRed);
+    edtCorrecaoMaxima = SpinEdit(QStringLiteral("edtCorrecaoMáxima"), QRect(148, 117, 80, 21), 0, 1, 0, 100);
+    edtCorrecaoMaxima->setValue(100);
+    edtCorrecaoMaxima->SomenteLeitura();
+    edtCorrecaoMaxima->SetCor(edtCorrecaoMaxima->palette().color(QPalette::Base), clRed);
+    Negrito(edtCorrecaoMaxima);
+
+    PrepararTeclas();
+}
+
+bool InformarCorrecaoDouble(double &pValor)
+{
+    TformInjecaoCorrecaoDLG dlg;
+    dlg.edtCorrecao->Configurar(2, 0.25, -100, 100);
+    dlg.edtCorrecaoAtual->setDecimals(2);
+    dlg.edtCorrecaoMaxima->setDecimals(2);
+    dlg.FValorDouble = pValor;
+    dlg.edtCorrecao->setValue(pValor);
+    dlg.edtCorrecaoAtual->setValue(pValor);
+    const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    pValor = dlg.edtCorrecao->value();
+    return ok;
+}
+
+bool InformarCorrecaoInteger(int &pValor)
+{
+    TformInjecaoCorrecaoDLG dlg;
+    dlg.FValor = pValor;
+    dlg.edtCorrecao->setValue(pValor);
+    dlg.edtCorrecaoAtual->setValue(pValor);
+    const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    pValor = int(std::trunc(dlg.edtCorrecao->value()));
+    return ok;
+}

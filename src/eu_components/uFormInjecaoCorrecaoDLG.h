@@ -1,0 +1,99 @@
+#pragma once
+// The correction dialog (percent), and what the three value dialogs share: their
+// coloured header, the spin edits and the keys (Enter in a value field confirms,
+// Escape anywhere cancels).
+
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class TEuLabel;
+
+// Coloured header across the top of a dialog: a gradient, a caption and a picture.
+class TCabecalhoDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCabecalhoDlg(QWidget *parent);
+
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString &value);
+    QColor GradientStart() const { return FInicio; }
+    QColor GradientEnd() const { return FFim; }
+    void SetGradiente(const QColor &inicio, const QColor &fim);
+    QColor CorDoTexto() const { return FCorTexto; }
+    void SetCorDoTexto(const QColor &value);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QString FCaption;
+    QColor FInicio;
+    QColor FFim;
+    QColor FCorTexto = Qt::white;
+};
+
+// The platform's numeric spin edit: its numbers in the program's decimal format.
+class TSpinEditValor : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEditValor(QWidget *parent);
+
+    void Configurar(int decimals, double increment, double minimum, double maximum);
+    // Without arrow buttons and border.
+    void SemBotoes();
+    // Read-only and out of the tab order.
+    void SomenteLeitura();
+    void SetCor(const QColor &fundo, const QColor &texto);
+};
+
+// Base of the value dialogs: keys previewed by the form.
+class TFormValorDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura);
+
+protected:
+    // Enter in this field confirms the dialog.
+    void ConfirmarComEnter(QWidget *campo);
+    // Installs the key preview on every field; called once the controls exist.
+    void PrepararTeclas();
+    bool eventFilter(QObject *obj, QEvent *e) override;
+    // Places a label with its text at (x, y); an invalid colour keeps the default.
+    static QLabel *Rotulo(QLabel *rotulo, const QString &nome, const QString &texto, int x, int y, bool negrito,
+                          const QColor &cor = QColor());
+    static void Negrito(QWidget *w, int pixels = 0);
+    // A spin edit of this dialog with its name, bounds and number settings.
+    TSpinEditValor *SpinEdit(const QString &nome, const QRect &geometria, int decimals, double increment,
+                             double minimum, double maximum);
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QList<QWidget *> FConfirmam;
+};
+
+class TformInjecaoCorrecaoDLG : public TFormValorDlg {
+    Q_OBJECT
+public:
+    TformInjecaoCorrecaoDLG();
+
+    TCabecalhoDlg *Header;
+    QLabel *imgIgnicao;
+    QLabel *lbPonto;
+    TSpinEditValor *edtCorrecao;
+    TEuLabel *EuLabel1;
+    TSpinEditValor *edtCorrecaoAtual;
+    TEuLabel *EuLabel2;
+    TSpinEditValor *edtCorrecaoMaxima;
+
+    int FValor = 0;
+    double FValorDouble = 0;
+};
+
+// A correction with two decimals, in steps of 0.25. True on OK; pValor receives the
+// typed value either way.
+bool InformarCorrecaoDouble(double &pValor);
+// A whole correction (-100..100). True on OK; pValor receives the typed value, truncated.
+bool InformarCorrecaoInteger(int &pValor);

@@ -1,0 +1,121 @@
+#include "uFormInjecaoMSDlg.h"
+
+#include "EuDialogs.h"
+#include "EuStdCtrlsEdit.h"
+#include "Seams.h"
+#include "uCores.h"
+#include "uZembrax.h"
+
+#include <QLabel>
+
+TFormInjecaoMSDlg::TFormInjecaoMSDlg()
+    : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), QStringLiteral("Injeção ( ms )"), 272, 194)
+{
+    Header = new TCabecalhoDlg(this);
+    Header->setGeometry(0, 0, 272, 33);
+    Header->SetCaption(QString(21, u' ') + QStringLiteral("Tempo de injeção"));
+    QFont fh = Header->font();
+    fh.setPixelSize(16);
+    Header->setFont(fh);
+    imgInjecao = new QLabel(Header);
+    imgInjecao->setObjectName(QStringLiteral("imgInjeção"));
+    imgInjecao->setGeometry(0, 3, 32, 27);
+
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Tempo de injeção ( T.I )"), 72, 48, false);
+    Negrito(lbPonto, 13);
+    lbPonto->adjustSize();
+
+    edtMS = new TEuEdit(this);
+    edtMS->setObjectName(QStringLiteral("edtMS"));
+    edtMS->setGeometry(54, 68, 163, 27);
+    edtMS->SetDataType(dtFloat);
+    edtMS->SetAlignment(Qt::AlignRight);
+    edtMS->SetMaxLength(5);
+    edtMS->SetDisplayFormat(QStringLiteral("0.000"));
+    edtMS->setText(QStringLiteral("0"));
+    ConfirmarComEnter(edtMS);
+
+    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), QStringLiteral("Atual"), 56, 98, false);
+    // The time field above has no range of its own: any current value shows as it is.
+    edtMSAtual = SpinEdit(QStringLiteral("edtMSAtual"), QRect(54, 117, 80, 25), 3, 0.25, -99999, 99999);
+    edtMSAtual->SemBotoes();
+    ConfirmarComEnter(edtMSAtual);
+
+    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 148, 98, false);
+    edtMSMaximo = SpinEdit(QStringLiteral("edtMSMaximo"), QRect(148, 117, 80, 25), 3, 0.001, 0, 12);
+    edtMSMaximo->setValue(12);
+    edtMSMaximo->SomenteLeitura();
+    ConfirmarComEnter(edtMSMaximo);
+
+    lbResolucao = Rotulo(new QLabel(this), QStringLiteral("lbResolucao"), QStringLiteral("Resolução mapa"), 88, 144, false);
+    edtResolucaoMapa = SpinEdit(QStringLiteral("edtResolucaoMapa"), QRect(88, 163, 93, 24), 0, 1, 0, 50);
+    edtResolucaoMapa->setValue(16);
+    edtResolucaoMapa->SomenteLeitura();
+
+    PrepararTeclas();
+}
+
+void TFormInjecaoMSDlg::FormShow()
+{
+    CorDeFundo(this, TCores::Fundo());
+    for (QLabel *l : {lbAtual, lbMaximo, lbResolucao}) CorDaFonte(l, TCores::TextoSecundario());
+    edtMS->SetColor(TCores::Fundo());
+    CorDaFonte(edtMS, FBancadaA ? TCores::Injecao() : TCores::InjecaoBancadaB());
+    for (TSpinEditValor *s : {edtMSAtual, edtMSMaximo, edtResolucaoMapa}) s->SetCor(TCores::FundoEdicao(), TCores::TextoSecundario());
+    Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+    // Without an open map the field keeps its design value.
+    if (!FTensaoBateria) {
+        if (const TZembrax *mapa = MapaAtual())
+            edtResolucaoMapa->setValue(FBancadaA ? mapa->Configuracoes.ResolucaoMAPA_A : mapa->Configuracoes.ResolucaoMAPA_B);
+    }
+    edtMS->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormInjecaoMSDlg::showEvent(QShowEvent *e)
+{
+    TFormValorDlg::showEvent(e);
+    FormShow();
+}
+
+namespace {
+
+// The typed time goes back on OK (a text that is no number raises) and, when it
+// converts, also after Cancel: Cancel always cancels.
+bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
+{
+    const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    if (ok) {
+        pValor = dlg.edtMS->AsFloat();
+        return true;
+    }
+    try {
+        pValor = dlg.edtMS->AsFloat();
+    } catch (const EConvertError &) {
+    }
+    return false;
+}
+
+} // namespace
+
+bool InformarTempoInjecao(double &pValor, bool pBancadaA)
+{
+    TFormInjecaoMSDlg dlg;
+    dlg.FValor = pValor;
+    dlg.edtMS->SetAsFloat(pValor);
+    dlg.edtMSAtual->setValue(pValor);
+    dlg.FBancadaA = pBancadaA;
+    return DevolverTempo(dlg, pValor);
+}
+
+bool InformarTempoInjecaoBateria(double &pValor)
+{
+    TFormInjecaoMSDlg dlg;
+    dlg.FTensaoBateria = true;
+    dlg.lbResolucao->setVisible(false);
+    dlg.edtResolucaoMapa->setVisible(false);
+    dlg.edtMSAtual->setDecimals(2);
+    dlg.edtMSMaximo->setDecimals(2);
+    dlg.FValor = pValor;
+    dlg.edtMSAtual->setValue(pValor);
+    return DevolverTempo(dlg, pValor);
+}

@@ -1,0 +1,109 @@
+#include "uFormPontoDlg.h"
+
+#include "EuDialogs.h"
+#include "Seams.h"
+#include "uCores.h"
+
+#include <QLabel>
+
+namespace {
+const QString kEspacoCabecalho(20, u' ');
+}
+
+TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), QStringLiteral("Ponto"), 211, 135)
+{
+    Header = new TCabecalhoDlg(this);
+    Header->setGeometry(0, 0, 211, 30);
+    Header->SetCaption(kEspacoCabecalho + QStringLiteral("Ponto de ignição"));
+    QFont fh = Header->font();
+    fh.setPixelSize(15);
+    Header->setFont(fh);
+    imgIgnicao = new QLabel(Header);
+    imgIgnicao->setObjectName(QStringLiteral("imgIgnicao"));
+    imgIgnicao->setGeometry(0, 3, 30, 24);
+
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Ponto de ignição"), 52, 44, false);
+    Negrito(lbPonto, 12);
+    lbPonto->adjustSize();
+
+    edtPonto = SpinEdit(QStringLiteral("edtPonto"), QRect(52, 62, 111, 24), 2, 0.25, -15, 48.75);
+    edtPonto->setFrame(false);
+    Negrito(edtPonto, 15);
+    ConfirmarComEnter(edtPonto);
+
+    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), QStringLiteral("Atual"), 28, 90, false);
+    // The same range as the field above, so any current value shows as it is.
+    edtPontoAtual = SpinEdit(QStringLiteral("edtPontoAtual"), QRect(28, 108, 74, 20), 2, 0.25, -15, 48.75);
+    edtPontoAtual->SemBotoes();
+    ConfirmarComEnter(edtPontoAtual);
+
+    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 114, 90, false);
+    edtPontoMaximo = SpinEdit(QStringLiteral("edtPontoMaximo"), QRect(114, 108, 74, 20), 2, 0.25, 0, 48.75);
+    edtPontoMaximo->setValue(48.75);
+    edtPontoMaximo->SomenteLeitura();
+    ConfirmarComEnter(edtPontoMaximo);
+
+    PrepararTeclas();
+}
+
+void TformPontoDlg::FormShow()
+{
+    CorDeFundo(this, TCores::Fundo());
+    CorDaFonte(lbAtual, TCores::TextoSecundario());
+    CorDaFonte(lbMaximo, TCores::TextoSecundario());
+    edtPonto->SetCor(TCores::FundoEdicao(), TCores::Ignicao());
+    edtPontoAtual->SetCor(TCores::FundoEdicao(), TCores::TextoSecundario());
+    edtPontoMaximo->SetCor(TCores::FundoEdicao(), TCores::TextoSecundario());
+    Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+}
+
+void TformPontoDlg::showEvent(QShowEvent *e)
+{
+    TFormValorDlg::showEvent(e);
+    FormShow();
+}
+
+namespace {
+
+bool Mostrar(TformPontoDlg &dlg, double &pValor)
+{
+    const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    pValor = dlg.edtPonto->value();
+    return ok;
+}
+
+// The dialog headed for a value applied to many cells, with the minimum beside it.
+void PrepararComMinimo(TformPontoDlg &dlg, const QString &titulo, double inicio)
+{
+    dlg.Header->SetCaption(kEspacoCabecalho + titulo);
+    dlg.FValor = -15;
+    dlg.edtPonto->setValue(inicio);
+    dlg.lbAtual->setText(QStringLiteral("Mínimo"));
+    dlg.lbAtual->adjustSize();
+    dlg.edtPontoAtual->setValue(-15);
+}
+
+} // namespace
+
+bool InformarPonto(double &pValor)
+{
+    TformPontoDlg dlg;
+    dlg.FValor = pValor;
+    dlg.edtPonto->setValue(pValor);
+    dlg.edtPontoAtual->setValue(pValor);
+    return Mostrar(dlg, pValor);
+}
+
+bool InformarRepetirPonto(double &pValor)
+{
+    TformPontoDlg dlg;
+    PrepararComMinimo(dlg, QStringLiteral("Repetir valor ignição"), pValor);
+    return Mostrar(dlg, pValor);
+}
+
+bool InformarAjustePonto(double &pValor)
+{
+    TformPontoDlg dlg;
+    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), 0);
+    return Mostrar(dlg, pValor);
+}

@@ -1,0 +1,136 @@
+// The injection-time dialog through the modal seam: the bank's resolution and
+// colour, battery mode, and what Cancel and OK do with a text that is no number.
+#include "EuStdCtrlsEdit.h"
+#include "uCores.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uZembrax.h"
+#include "ModalHelper.h"
+#include "uFormInjecaoCorrecaoDLGTest.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InjecaoMSDlg : public ValorDlgTeste<TFormInjecaoMSDlg> {
+protected:
+    void SetUp() override
+    {
+        ValorDlgTeste::SetUp();
+        auto mapa = std::make_unique<TZembrax>();
+        mapa->Configuracoes.ResolucaoMAPA_A = 22;
+        mapa->Configuracoes.ResolucaoMAPA_B = 40;
+        DefinirMapaAtual(std::move(mapa));
+    }
+    void TearDown() override
+    {
+        DefinirMapaAtual(nullptr);
+        ValorDlgTeste::TearDown();
+    }
+
+    static void Digitar(TFormInjecaoMSDlg *dlg, const QString &texto)
+    {
+        dlg->edtMS->selectAll();
+        QTest::keyClicks(dlg->edtMS, texto);
+    }
+};
+
+TEST_F(InjecaoMSDlg, BankBShowsItsResolutionAndColour)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_EQ(dlg->objectName(), QStringLiteral("FormInjecaoMSDlg"));
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Injeção ( ms )"));
+        EXPECT_EQ(dlg->Header->Caption(), QString(21, u' ') + QStringLiteral("Tempo de injeção"));
+        EXPECT_FALSE(dlg->FBancadaA);
+        EXPECT_DOUBLE_EQ(dlg->FValor, 2.5);
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(dlg->edtMS->DisplayText(), QStringLiteral("2,500"));
+        EXPECT_DOUBLE_EQ(dlg->edtMSAtual->value(), 2.5);
+        EXPECT_DOUBLE_EQ(dlg->edtResolucaoMapa->value(), 40);
+        EXPECT_TRUE(dlg->edtResolucaoMapa->isVisible());
+        EXPECT_EQ(dlg->edtMS->palette().color(QPalette::Text), TCores::InjecaoBancadaB());
+        EXPECT_EQ(dlg->edtMSAtual->palette().color(QPalette::Base), TCores::FundoEdicao());
+        EXPECT_EQ(dlg->lbResolucao->palette().color(QPalette::WindowText), TCores::TextoSecundario());
+        Digitar(dlg, QStringLiteral("3,75"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    }));
+    double v = 2.5;
+    EXPECT_TRUE(InformarTempoInjecao(v, false));
+    EXPECT_DOUBLE_EQ(v, 3.75);
+
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_DOUBLE_EQ(dlg->edtResolucaoMapa->value(), 22);
+        EXPECT_EQ(dlg->edtMS->palette().color(QPalette::Text), TCores::Injecao());
+        QTest::keyClick(dlg->edtMSAtual, Qt::Key_Return);
+    }));
+    EXPECT_TRUE(InformarTempoInjecao(v, true));
+    EXPECT_DOUBLE_EQ(v, 3.75);
+
+    // Without an open map the field keeps its design value.
+    DefinirMapaAtual(nullptr);
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_DOUBLE_EQ(dlg->edtResolucaoMapa->value(), 16);
+        QTest::keyClick(dlg->edtMSMaximo, Qt::Key_Escape);
+    }));
+    EXPECT_FALSE(InformarTempoInjecao(v, true));
+}
+
+TEST_F(InjecaoMSDlg, BatteryModeStartsAtZeroWithTheCurrentValueBeside)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_TRUE(dlg->FTensaoBateria);
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(dlg->edtMSAtual->value(), 1.25);
+        EXPECT_EQ(dlg->edtMSAtual->decimals(), 2);
+        EXPECT_EQ(dlg->edtMSMaximo->decimals(), 2);
+        EXPECT_FALSE(dlg->edtResolucaoMapa->isVisible());
+        EXPECT_FALSE(dlg->lbResolucao->isVisible());
+        EXPECT_EQ(dlg->edtMS->palette().color(QPalette::Text), TCores::InjecaoBancadaB());
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    }));
+    double v = 1.25;
+    EXPECT_TRUE(InformarTempoInjecaoBateria(v));
+    EXPECT_DOUBLE_EQ(v, 0);
+}
+
+TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        Digitar(dlg, QStringLiteral("1,,2"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Escape);
+    }));
+    double v = 2;
+    EXPECT_FALSE(InformarTempoInjecao(v, true));
+    EXPECT_DOUBLE_EQ(v, 2);
+
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        Digitar(dlg, QStringLiteral("1,,2"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    }));
+    EXPECT_THROW(InformarTempoInjecao(v, true), EConvertError);
+    EXPECT_DOUBLE_EQ(v, 2);
+}
+
+TEST_F(InjecaoMSDlg, TheTimeShowsWholeAndTypingIsLimited)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,3456"));
+        dlg->edtMS->end(false);
+        QTest::keyClick(dlg->edtMS, Qt::Key_7);
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,3456"));
+        Digitar(dlg, QStringLiteral("4,56789"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,567"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_A); // only characters of a number
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    }));
+    double v = 12.3456;
+    EXPECT_TRUE(InformarTempoInjecao(v, true));
+    EXPECT_DOUBLE_EQ(v, 4.567);
+}
+
+} // namespace
