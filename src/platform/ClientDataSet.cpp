@@ -59,8 +59,6 @@ QString AnsiOnly(const QString &text) { return FromAnsi(ToAnsi(text)); }
     throw EDatabaseError(QStringLiteral("Invalid data packet: ") + why);
 }
 
-static bool sizedType(TFieldType t) { return t == ftString || t == ftWideString || t == ftBytes || t == ftVarBytes; }
-
 void CheckFieldDef(const TFieldDef &def)
 {
     if (def.Name.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("Field name missing"));
@@ -74,11 +72,11 @@ void CheckFieldDef(const TFieldDef &def)
     case ftWideString:
         if (def.Size < 1 || def.Size > MaxStringSize) badSize();
         break;
-    case ftBytes:
+    case ftBytes: // a recording of no samples has byte fields of size 0
     case ftVarBytes:
     case ftMemo:
     case ftBlob:
-        if (def.Size < (sizedType(def.DataType) ? 1 : 0) || def.Size > MaxBytesSize) badSize();
+        if (def.Size < 0 || def.Size > MaxBytesSize) badSize();
         break;
     default:
         if (def.Size != 0) badSize();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+// A dataset holding `loaded` refuses `bad` and keeps what it held (DataPacketRoundTripTest.cpp).
+void ExpectRefused(const QByteArray &loaded, const QByteArray &bad, const char *what);
+
 namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
@@ -80,13 +83,8 @@ TEST(DataPacketBin, AppliesAnUnmergedChangeLog)
 
 TEST(DataPacketBin, RefusesEveryTruncationAndLeavesTheDataSetAlone)
 {
-    TClientDataSet ds;
-    ds.LoadFromBytes(Smallest);
-    const TDataPacket before = ds.Packet();
-    for (int n = 0; n < TwoFields.size(); ++n) {
-        EXPECT_THROW(ds.LoadFromBytes(TwoFields.left(n)), EDatabaseError) << "cut at " << n;
-        EXPECT_EQ(ds.Packet(), before);
-    }
+    for (int n = 0; n < TwoFields.size(); ++n)
+        ExpectRefused(Smallest, TwoFields.left(n), qPrintable(QStringLiteral("cut at %1").arg(n)));
 }
 
 TEST(DataPacketBin, RefusesBrokenPackets)
@@ -109,16 +107,5 @@ TEST(DataPacketBin, RefusesBrokenPackets)
         {"bytes after the last record", TwoFields + hex("00")},
         {"oversized width", patched(TwoFields, 47, hex("FFFF"))},
     };
-    for (const Case &c : cases) {
-        TClientDataSet ds;
-        ds.LoadFromBytes(Smallest);
-        const TDataPacket before = ds.Packet();
-        try {
-            ds.LoadFromBytes(c.data);
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const EDatabaseError &e) {
-            EXPECT_FALSE(e.message().isEmpty()) << c.what;
-        }
-        EXPECT_EQ(ds.Packet(), before) << c.what;
-    }
+    for (const Case &c : cases) ExpectRefused(Smallest, c.data, c.what);
 }

@@ -116,9 +116,15 @@ TEST(ClientDataSet, ReportsMisuseWithThePlatformMessages)
 
     TClientDataSet req;
     req.FieldDefs().Add("Id", ftInteger, 0, true);
+    req.FieldDefs().Add("Amostras", ftBytes, 0); // a recording without samples
     req.CreateDataSet();
     req.Append();
     EXPECT_THROW(req.Post(), EDatabaseError);
+    EXPECT_THROW(req.FieldByName("Amostras")->SetAsBytes("x"), EDatabaseError);
+    req.FieldByName("Id")->SetAsInteger(1);
+    req.FieldByName("Amostras")->SetAsBytes({});
+    req.Post();
+    EXPECT_EQ(req.FieldByName("Amostras")->AsBytes(), QByteArray());
 }
 
 TEST(ClientDataSet, ConvertsValuesAsThePlatformFields)

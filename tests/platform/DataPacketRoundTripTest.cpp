@@ -63,6 +63,21 @@ class DataPacketRoundTrip : public ::testing::TestWithParam<TDataPacketFormat> {
 
 } // namespace
 
+// A dataset holding `loaded` refuses `bad` with a message and keeps what it held.
+void ExpectRefused(const QByteArray &loaded, const QByteArray &bad, const char *what)
+{
+    TClientDataSet ds;
+    ds.LoadFromBytes(loaded);
+    const TDataPacket before = ds.Packet();
+    try {
+        ds.LoadFromBytes(bad);
+        ADD_FAILURE() << what << ": accepted";
+    } catch (const EDatabaseError &e) {
+        EXPECT_FALSE(e.message().isEmpty()) << what;
+    }
+    EXPECT_EQ(ds.Packet(), before) << what;
+}
+
 TEST_P(DataPacketRoundTrip, EveryFieldTypeWithNullsComesBack)
 {
     TClientDataSet ds;

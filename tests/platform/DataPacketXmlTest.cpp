@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// A dataset holding `loaded` refuses `bad` and keeps what it held (DataPacketRoundTripTest.cpp).
+void ExpectRefused(const QByteArray &loaded, const QByteArray &bad, const char *what);
+
 namespace {
 
 const char *const Prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ";
@@ -189,16 +192,5 @@ TEST(DataPacketXml, RefusesBrokenPacketsAndLeavesTheDataSetAlone)
         {"UTF-8 declared, Windows-1252 given", packet(NomeValor, "<ROW Nome=\"Jo\xE3o\"/>")},
         {"unknown encoding", QByteArray(good).replace("UTF-8", "EBCDIC")},
     };
-    for (const Case &c : cases) {
-        TClientDataSet ds;
-        ds.LoadFromBytes(good);
-        const TDataPacket before = ds.Packet();
-        try {
-            ds.LoadFromBytes(c.xml);
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const EDatabaseError &e) {
-            EXPECT_FALSE(e.message().isEmpty()) << c.what;
-        }
-        EXPECT_EQ(ds.Packet(), before) << c.what;
-    }
+    for (const Case &c : cases) ExpectRefused(good, c.xml, c.what);
 }
