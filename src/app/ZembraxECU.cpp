@@ -1,13 +1,10 @@
-#include <QApplication>
-#include <QMainWindow>
+// The program's entry.
+
+#include "ZxApplication.h"
+#include "uPrograma.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zembrax [ ECU Engine Manager ]"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zembrax [ ECU Engine Manager ]"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    ZxApplication app(argc, argv);
+    return ExecutarPrograma(app, QCoreApplication::arguments());
 }

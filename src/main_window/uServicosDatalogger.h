@@ -1,0 +1,47 @@
+#pragma once
+// What the main window asks of the datalogger: opening a datalog file as a chart
+// window, turning a downloaded logger into one, and the chart windows it keeps (the
+// fifteen slots of Child). The datalogger library implements it and the program's
+// entry gives it to the window; until then the window uses the null services,
+// which hold no chart window and do nothing.
+
+#include <QString>
+
+class IServicosDatalogger {
+public:
+    static constexpr int MaxGraficos = 15;
+
+    virtual ~IServicosDatalogger() = default;
+
+    // Opens NomeDiretorio (no final delimiter) + "/" + NomeArquivo as a chart window on a
+    // new tab. Loading errors propagate; an already open window ends with the silent abort.
+    virtual void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) = 0;
+    // Decodes the samples the logger download left in the window's grid Dados into a new chart.
+    virtual void ConverterLoggerBaixado() = 0;
+    // Asks for a file name and writes the active chart window to it.
+    virtual void SalvarLoggerComo() = 0;
+    // Reads the fifteen channel axis ranges from the settings again.
+    virtual void CarregarEscalasCanais() = 0;
+
+    // Whether slot i (0..14) of Child holds a chart window.
+    virtual bool ExisteGrafico(int i) const = 0;
+    // File name of the chart window in slot i (FNomeArquivo); empty when there is none.
+    virtual QString NomeArquivoGrafico(int i) const = 0;
+    // Closes the chart window in slot i (it asks to save a changed recording and frees
+    // itself) and clears the slot; nothing when the slot is empty.
+    virtual void FecharGrafico(int i) = 0;
+    // Sets the chart title's colour of the window in slot i from the palette.
+    virtual void RedimensionarTitulo(int i) = 0;
+};
+
+class TServicosDataloggerNulos : public IServicosDatalogger {
+public:
+    void AbreArquivo(const QString &, const QString &) override {}
+    void ConverterLoggerBaixado() override {}
+    void SalvarLoggerComo() override {}
+    void CarregarEscalasCanais() override {}
+    bool ExisteGrafico(int) const override { return false; }
+    QString NomeArquivoGrafico(int) const override { return {}; }
+    void FecharGrafico(int) override {}
+    void RedimensionarTitulo(int) override {}
+};

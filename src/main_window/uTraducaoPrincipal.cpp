@@ -1,0 +1,112 @@
+#include "uTraducaoPrincipal.h"
+
+#include <cstring>
+
+const std::vector<TLegendaControle> &LegendasPrincipal()
+{
+    static const std::vector<TLegendaControle> tabela = {
+        {"tbAtualizacao", false, {"Atualização de firmware", "Firmware upgrade", "Mise à jour du firmware", "Firmware upgrade"}},
+        {"btnBootloaderAtualizar", false, {"Atualizar firmware", "Update firmware", "Mettre à jour le firmware", "Atualizar firmware"}},
+        {"btnLoggerTouch", false, {"Touch", "Touch", "Fonction tactile", "Touch"}},
+        {"tbManuais", false, {"Manuais", "Handbooks", "Manuels", "Manuais"}},
+        {"tabConfig", false, {"Configurações", "Settings", "Paramètres", "Ajustes"}},
+        {"btnNovo", false, {"Gerar\r\nNovo", "Generate\r\nNew", "Nouveau", "Generate\r\nNew"}},
+        {"btnAbrir", false, {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndo PC"}},
+        {"btnSalvar", true, {"Salvar         ", "Save to        ", "Enregistrer    ", "Save to        "}},
+        {"btnSalvarComo", true, {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "}},
+        {"btnFecharMapa", false, {"Fechar\r\nmapa atual", "Close\r\ncurrent map", "Fermer la\r\ncarto. actuelle", "Close\r\ncurrent map"}},
+        {"btnECU_Enviar", false, {"Enviar\r\npara ECU", "Send\r\nfrom ECU", "Envoyer à\r\nECU", "Send\r\nfrom ECU"}},
+        {"btnECU_Baixar", false, {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Receive\r\nfrom ECU"}},
+        {"btnTrocarMapa", false, {"Trocar mapa", "Change", "Changer de\r\ncartographie", "Cambiar mapa"}},
+        {"btnDesfazerAlteracoes", false, {"Desfazer\r\nalterações", "Desfazer\r\nalterações", "Desfazer\r\nalterações", "Desfazer\r\nalterações"}},
+        {"btnGerarDiagrama", false, {"Diagrama", "Diagram", "Diagramme", "Diagrama"}},
+        {"btnGerarDiagramaECU", false, {"Diagrama", "Diagram", "Diagramme", "Diagrama"}},
+        {"btnEsconder", false, {"Esconder", "To hide", "Cacher", "To hide"}},
+        {"btnMostrar", false, {"Mostrar", "Show", "Afficher", "Show"}},
+        {"btnAbrirLogger", false, {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndo PC"}},
+        {"btnSalvarLogger", true, {"Salvar         ", "Save to        ", "Enregistrer    ", "Save to        "}},
+        {"btnSalvarLoggerComo", true, {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "}},
+        {"btnBaixarLogger", false, {"Baixar logger\r\nECU", "Receive ECU\r\nlogger", "Télécharger le \r\njournal depuis l'ECU", "Receive ECU\r\nlogger"}},
+        {"btnLargada", false, {"Ponto\r\ninicial", "Starting\r\npoint", "Point \r\ninitial", "Starting\r\npoint"}},
+        {"btnCortarPFrente", false, {"Cortar p/\r\nfrente", "Cut forward", "Couper\r\naprès", "Cut forward"}},
+        {"btnCortarPTraz", false, {"Cortar p/\r\ntraz", "Cut back", "Couper\r\navant", "Cut back"}},
+        {"btnLoggerControleLargada", false, {"Controle de\r\nlargada", "Start\r\ncontrol", "Procédure\r\nde démarrage", "Start\r\ncontrol"}},
+        {"btnFormatarLogger", false, {"Formatar\r\nlogger", "Format\r\nlogger", "Formater le\r\njournal", "Format\r\nlogger"}},
+        {"btnInformacoesLogger", false, {"Informações\r\nLogger", "Information\r\njournal", "Information\r\njournal", "Information\r\nLogger"}},
+        {"btnFecharLoggAtual", false, {"Fechar logger\r\natual", "Close current\r\nlogger", "Fermer le\r\njournal en cours", "Close current\r\nlogger"}},
+        {"btnMesclarLoggers", false, {"Mesclar\r\nloggers", "Merge\r\nloggers", "Fusionner\r\nles enreg.", "Merge\r\nloggers"}},
+        {"btnConfigurarCoresLogger", false, {"Personalizar\r\ncores", "Customise\r\ncolors", "Personnaliser\r\nles couleurs", "Customise\r\ncolors"}},
+        {"btnLoggerMinMax", false, {"Min / Max", "Min / Max", "Min / Max", "Min / Max"}},
+        {"btnModoTempoReal", false, {"Iniciar tempo real", "Start real time", "Commencer en temps réel", "Iniciar tiempo real"}},
+        {"lbGeradorDeMapa", false, {"Gerador de mapa", "Map Generator", "Générateur de cartographies", "Generador de mapa"}},
+        {"lbGeradorMapaBase", false, {"Gerar mapa base", "Generate basemap", "Générer une cartographie de base", "Generar mapa base"}},
+        {"lbMapasDeInjecao", false, {"Ajustes dos mapas de injeção", "Fuel table settings", "Paramètres de la cartographie d'injection", "Ajustes de los Mapas de Inyeccion"}},
+        {"lbIJ_MapaInjecaoPrincipal", false, {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection", "Mapa principal de inyeccion"}},
+        {"lbIJ_CorrecaoRPM", false, {"Correção por rotação", "RPM torque fuel corretion", "Correction de la rotation", "Compensacion por rotacion"}},
+        {"lbIJ_MapaPrincipalxRPM", false, {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D A", "Cartographie principale x RPM (Rampe A)", "Mapa principal x RPM 3D A"}},
+        {"lbIJ_MapaPrincipalxRPM_B", false, {"Mapa principal x RPM 3D ( Bancada B )", "Main map x RPM 3D B", "Cartographie principale x RPM (Rampe B)", "Mapa principal x RPM 3D B"}},
+        {"lbIJ_CorrecaoTempMotor", false, {"Correção por temperatura do motor", "Engine temperature Correction", "Correction de la temp. du moteur", "Correccion por temperat. del motor"}},
+        {"lbIJ_CorrecaoTempAr", false, {"Correção por temperatura do ar", "Air Temperature Correction", "Correction de la temp. de l'air", "Correccion por temperatura del aire"}},
+        {"lbIJ_InjecaoRapida", false, {"Injeção rápida", "Acceleration enrichment", "Injection rapide par", "Inyeccion rapida"}},
+        {"lbIJ_CorrecaoPorTPSMAP", false, {"Compensação por MAP / TPS", "MAP / TPS Compensation", "Correction du MAP / TPS", "Compensation du MAP / TPS"}},
+        {"lbIJ_MapaMarchaLenta", false, {"Mapa de marcha lenta TPS", "Slow motion map TPS", "Cartographie de ralenti par TPS", "Mapa de marcha lenta TPS"}},
+        {"lbIJ_CorrecaoBateria", false, {"Correção por tensão bateria", "Battery voltage correction", "Correction de la tension de la batterie", "Correccion por tension bateria"}},
+        {"lbIJ_Mapa3DAuxiliar", false, {"Mapa 3D complementar", "3D complementary table", "Cartographie 3D complémentaire", "Mapa 3D Complementario"}},
+        {"lbMapasDeIgnicao", true, {"Ajustes dos Mapas de Ignição     ", "Ignition Settings            ", "Paramètres de la carto d'allumage", "Ajustes de los mapas de encendido"}},
+        {"lbIG_MapaPrincipal", false, {"Mapa de ignição por rotaçao", "Main ignition table", "Cartographie d'allumage par rotation", "Mapa de encendido por rotacion"}},
+        {"lbIG_MapaPrincipalX3D", false, {"Mapa principal x RPM 3D", "Main map x RPM 3D", "Cartographie principale x RPM)", "Mapa principal x RPM 3D"}},
+        {"lbIG_CorrecaoTempMotor", true, {"Correção por temperatura do motor", "Engine Temperature Correction    ", "Correction de la temp. du moteur ", "Correccion por temp. del motor   "}},
+        {"lbIG_CorrecaoPorMAP", true, {"Correção por MAP", "Correction by MAP ", "Correction du MAP", "Correccion por MAP"}},
+        {"lbIG_CorrecaoPorTPS", true, {"Correção por TPS  ", "Correction by TPS ", "Correction du TPS", "Correccion por TPS"}},
+        {"lbIG_CorrecaoTempAr", true, {"Correção por temperatura do ar  ", "Air Temperature Correction      ", "Correction de la temp. de l'air ", "Correccion por temp. del aire   "}},
+        {"lbAjustesAdicionais", false, {"Ajustes adicionais", "Additional Settings", "Paramètres supplémentaires", "Ajustes adicionales"}},
+        {"lbAA_DataLogger", false, {"Datalogger interno", "Internal Datalogger", "Datalogger interne", "Datalogger interno"}},
+        {"lbAA_PartidaMotor", false, {"Partida do motor", "Engine start", "Démarrage du moteur", "Salida del motor"}},
+        {"lbAA_Limitador", false, {"Limitador de pressão e rotação", "Pressure and rotation limiter", "Limiteur de pression et de rotation", "Limitador de presion y rotacion"}},
+        {"lbAA_Cutoff", false, {"Corte na desaceleração", "Decceleration fuel Cut-off", "Coupure en décélération (Cut-off)", "Corte en la desaceleracion"}},
+        {"lbAA_CorteArrancada", false, {"Corte de arrancada", "Start-up cut", "Coupure au démarrage (Two-Step)", "Corte de arranque"}},
+        {"lbAA_ControleLargada", false, {"Controle de rotação por tempo", "Time rotation control", "Contrôle rotation par rapport au temps", "Control de rotacion por tiempo"}},
+        {"lbAA_ControleLenta", false, {"Controle de lenta por ponto", "IDLE by ignition advance", "Contrôle du ralenti par point", "Control de lenta por punto"}},
+        {"lbAA_ModoBurnout", false, {"Modo burnout", "Burnout mode", "Mode burnout (réchauffement des pneus)", "Modo de burnout"}},
+        {"lbAA_Eletroventilador", false, {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Ventilador electrico"}},
+        {"lbAA_AtuadorDeLenta", false, {"Atuador de marcha lenta", "Idle Output", "Actionneur de ralenti", "Actuador de ralenti"}},
+        {"lbAA_Shift", false, {"Shift alert", "Shift alert", "Alerte de Shift (interne et externe)", "Shift alert"}},
+        {"lbAA_Bomba", false, {"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}},
+        {"lbAA_ComandoVariavel", false, {"Comando variável", "VVT", "Contrôle variable", "Comando variable"}},
+        {"lbAA_Boost", false, {"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Controle boost PWM"}},
+        {"lbAA_MalhaFechada", false, {"Malha fechada por sonda", "Mesh closed by tube", "Boucle fermée pour la sonde", "Malla cerrada por sonda"}},
+        {"lbAA_ConfiguracaoSonda", false, {"Configurar sonda lambda", "Configure lambda probe", "Configurer la sonde lambda", "Configurar sonda lambda"}},
+        {"lbAA_PartidaNaTela", false, {"Start/Stop na tela", "Start/Stop the screen", "Start/Stop via l'écran", "Start/Stop la pantalla"}},
+        {"lbAA_TrocaDeMarcha", false, {"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"}},
+        {"lbAA_NitroProgressivo", false, {"Nitro progressivo", "Progressive nitro", "Nitro progressif", "Nitro progresivo"}},
+        {"lbConfiguracoes", false, {"Configurações", "Settings", "Paramètres", "Ajustes"}},
+        {"lbConfig_Motor", false, {"Configurações do motor", "Settings engine", "Paramètres du moteur", "Ajustes del motor"}},
+        {"lbConfig_Ignicao", false, {"Configurações de ignição", "Settings ignition", "Paramètres d'allumage", "Ajustes encendido"}},
+        {"lbConfig_Injecao", false, {"Configurações de injeção", "Settings injection", "Paramètres d'injection", "Ajustes inyeccion"}},
+        {"lbConfig_Dwell", false, {"Dwell por tensão de bateria", "Dwell for battery voltage", "Dwell de charge de la bobine", "Dwell por tension de bateria"}},
+        {"lbInterfaces", false, {"Interfaces e display", "Interfaces and display", "Interface et affichage", "Interface e display"}},
+        {"lbAlertasEProtecoes", false, {"Alertas e proteções", "Alerts and protections", "Alertes et protections", "Alertas y protecciones"}},
+        {"lbSubAlertas", false, {"Alertas e proteções", "Alerts and protections", "Alertes et protections", "Alertas y protecciones"}},
+        {"lbEntradasESaidas", false, {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et les sorties", "Configurar entradas y salidas"}},
+        {"lbSubEntradasESaidas", false, {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et les sorties", "Configurar entradas y salidas"}},
+        {"lbSensoresECalibracoes", false, {"Sensores e calibrações", "Sensors and calibrations", "Capteurs et calibrages", "Sensores y calibraciones"}},
+        {"lbSubSensores", false, {"Sensores e calibrações", "Sensors and calibrations", "Capteurs et calibrages", "Sensores y calibraciones"}},
+    };
+    return tabela;
+}
+
+QString LegendaPrincipal(const TLegendaControle &legenda, int idioma)
+{
+    if (idioma < 0 || idioma > 3) idioma = 0;
+    QString texto = QString::fromUtf8(legenda.textos[size_t(idioma)]);
+    if (!legenda.manterBrancos) texto = texto.trimmed();
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texto;
+}
+
+QString LegendaPrincipal(const char *controle, int idioma)
+{
+    for (const TLegendaControle &l : LegendasPrincipal())
+        if (std::strcmp(l.controle, controle) == 0) return LegendaPrincipal(l, idioma);
+    return {};
+}

@@ -1,0 +1,551 @@
+// The main window's life: creation, first show, keys, mouse wheel, closing, and
+// the errors that escape an event handler.
+
+#include "uformPrincipal.h"
+
+#include "AppEnv.h"
+#include "EuProgressDlg.h"
+#include "IniFile.h"
+#include "Seams.h"
+#include "ZxApplication.h"
+#include "uConfigLocal.h"
+#include "uConfigLogger.h"
+#include "uConstantes.h"
+#include "uLanguage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+TformPrincipal *formPrincipal = nullptr;
+
+namespace {
+
+const TTexto txtSalvarMapaAoFechar = {"Deseja salvar as alterações do mapa no PC?", "Save as?",
+                                      "Voulez-vous enregistrer la cartographie actuelle?", "Deseja salvar alterações?"};
+const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
+const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
+                                    "Chargement de \"Journal\" depuis le PC", "Loading \"Logger\" from the PC"};
+
+bool ancestral(const QObject *talvezPai, const QObject *filho)
+{
+    for (const QObject *o = filho ? filho->parent() : nullptr; o; o = o->parent())
+        if (o == talvezPai) return true;
+    return false;
+}
+
+} // namespace
+
+// Sees every key and wheel event of the application before its widget does, as the
+// window's key preview did.
+class TFiltroJanela : public QObject {
+public:
+    explicit TFiltroJanela(TformPrincipal *janela) : m_janela(janela) {}
+    bool eventFilter(QObject *obj, QEvent *e) override { return m_janela->filtrarAplicacao(obj, e); }
+
+private:
+    TformPrincipal *m_janela;
+};
+
+TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
+    : QMainWindow(parent), m_datalogger(std::make_unique<TServicosDataloggerNulos>())
+{
+    formPrincipal = this;
+    criarLayout();
+    EuFTDI = new TEuFTDI(driver, this);
+    EuFTDI->setObjectName(QStringLiteral("EuFTDI"));
+    LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
+    ligarLink();
+    DefinirBlocosMapa(&Blocos);
+
+    connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
+    connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
+    connect(btnInformacoes, &QToolButton::clicked, this, [this] { Protegido([this] { btnInformacoesClick(); }); });
+    connect(btnConfigurarCoresLogger, &QToolButton::clicked, this,
+            [this] { Protegido([this] { btnConfigurarCoresLoggerClick(); }); });
+    connect(pgMestreLogger, &QTabWidget::currentChanged, this, [this] { Protegido([this] { pgMestreLoggerChange(); }); });
+    connect(pgPrincipal, &QTabWidget::currentChanged, this, [this](int i) {
+        if (pgPrincipal->widget(i) == tbManuais) Protegido([this] { tbManuaisShow(); });
+    });
+
+    SetAvisoFalhaLog([this](const QString &m) { StatusTxt(m); });
+    ZxApplication::SetExceptionReporter([this](const QString &m) { AppException(m); });
+    SetIniErrorReporter([](const QString &m) {
+        // Reading the debug setting may fail too: that failure is not reported again.
+        static bool relatando = false;
+        if (relatando) return;
+        relatando = true;
+        GravarTrace(m);
+        ::GravarLog(m);
+        relatando = false;
+    });
+    RegistrarServicosJanela(this);
+    m_filtro = std::make_unique<TFiltroJanela>(this);
+    qApp->installEventFilter(m_filtro.get());
+
+    Protegido([this] { FormCreate(); });
+}
+
+TformPrincipal::~TformPrincipal()
+{
+    qApp->removeEventFilter(m_filtro.get());
+    if (ServicosJanela() == this) RegistrarServicosJanela(nullptr);
+    SetIniErrorReporter({});
+    ZxApplication::SetExceptionReporter({});
+    SetAvisoFalhaLog({});
+    if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
+    // The link's events point into LinkECU: unbind them before the link goes.
+    LinkECU.reset();
+    FecharTrace();
+    if (formPrincipal == this) formPrincipal = nullptr;
+}
+
+void TformPrincipal::SetServicosDatalogger(std::unique_ptr<IServicosDatalogger> servicos)
+{
+    m_datalogger = servicos ? std::move(servicos) : std::make_unique<TServicosDataloggerNulos>();
+}
+
+void TformPrincipal::ligarLink()
+{
+    LinkECU->OnTrace = [](const QString &t) { GravarTrace(t); };
+    LinkECU->OnStatusECU = [this](const QString &t) { TextoPainel(3, t); };
+    LinkECU->OnHabilitarComandos = [this](bool h) { habilitarComandos(h); };
+    LinkECU->OnMensagem = [this](const QString &t) { MostrarMensagem(t); };
+    LinkECU->OnCancelado = [this] { return ProgressDownload && ProgressDownload->Canceled(); };
+}
+
+void TformPrincipal::habilitarComandos(bool habilitar)
+{
+    for (QToolButton *b : {btnBaixarLogger, btnLoggerTouch, btnFormatarLogger, btnECU_Baixar, btnECU_Enviar,
+                           btnBootloaderAtualizar, btnTrocarMapa, btnModoTempoReal})
+        b->setEnabled(habilitar);
+    // Panel 0 follows the link, so it never reads "disconnected" while an ECU is there.
+    TextoPainel(0, habilitar ? QStringLiteral("CONECTADO") : TextoDesconectada());
+}
+
+QString TformPrincipal::TextoDesconectada() const
+{
+    static const TTexto texto = {"ECU DESCONECTADA", "ECU UNPLUGGED", "ECU UNPLUGGED", "ECU DESCONECTADA"};
+    return Traduzir(texto, iIdioma);
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+void TformPrincipal::FormCreate()
+{
+    // A trace file that cannot be opened is reported and creation goes on.
+    AbrirTrace();
+    pnlTempoReal->setMaximumHeight(1);
+    btnModoTempoReal->setEnabled(false);
+    CarregarTraducao();
+    LinkECU->dsPICBootloader = TBootloader{};
+    QFile::remove(TEuFTDI::ArquivoDebug());
+}
+
+// ---- first show ------------------------------------------------------------------------------
+
+void TformPrincipal::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (m_mostrado) return;
+    m_mostrado = true;
+    FormShow();
+}
+
+void TformPrincipal::FormShow() { Protegido([this] { formShow(); }); }
+
+void TformPrincipal::formShow()
+{
+    AplicarFormatoBrasileiro();
+    LinkECU->QtdConexao = 0;
+    if (ConfigLogger().ModoDebug()) {
+        AbrirLogger();
+        EuFTDI->Log = true;
+    }
+    AplicarCoresPaineis();
+    GravarLog(QStringLiteral("Iniciando aplicação"));
+    LoggerDownload = 0;
+    pTentativaDeConexao = 0;
+    if (const QScreen *tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        resize(area.width(), area.height());
+    }
+    TextoPainel(0, TextoDesconectada());
+    MapaSalvo = false;
+    SenhaDigitada = false;
+    Start = false;
+    MapaBaixado = false;
+    MostrarMenu();
+    HabilitarDiagrama(false);
+    FCloseTab = 1;
+
+    const QString controle = MapearPastaWindows(sPastaControle);
+    if (!QDir(controle).exists() && !QDir().mkpath(controle))
+        GravarTrace(QStringLiteral("Não foi possível criar a pasta ") + controle);
+
+    setWindowTitle(QStringLiteral("Zembrax manager V") + VersionToStr(GetAppVersion()));
+    if (Ganchos.RegistrarExtensao) {
+        // As on every start: a registration that fails changes nothing else.
+        try {
+            Ganchos.RegistrarExtensao();
+        } catch (...) {
+        }
+    }
+
+    Dados->setRowCount(LinhasDados);
+    Dados->setColumnCount(ColunasDados);
+    LinhaLogger = 0;
+    ColunaLogger = 0;
+
+    if (EuFTDI->NumDevices() > 0) {
+        FConectandoIniciar = true;
+        EuFTDI->Conectar();
+    } else {
+        EuFTDI->Timer()->setInterval(500);
+    }
+    EuFTDI->Timer()->start();
+    FConectandoIniciar = false;
+
+    pgPrincipal->setCurrentWidget(tbECU);
+    btnModoTempoReal->setVisible(true);
+
+    abrirDocumentoLinhaDeComando();
+
+    TimerAbout->start();
+    TimerAtualizacao->start();
+}
+
+QString ExtensaoArquivo(const QString &caminho)
+{
+    QString nome = caminho;
+    nome.replace(u'\\', u'/');
+    nome = nome.mid(nome.lastIndexOf(u'/') + 1);
+    const qsizetype ponto = nome.lastIndexOf(u'.');
+    return ponto < 0 ? QString() : nome.mid(ponto);
+}
+
+void TformPrincipal::abrirDocumentoLinhaDeComando()
+{
+    const QString parametro = Parametros.value(0);
+    const QString extensao = ExtensaoArquivo(parametro);
+    if (extensao.isEmpty()) return;
+    GravarLog(parametro);
+    if (extensao == QLatin1String(".mzmbx")) {
+        pgPrincipal->setCurrentWidget(tbECU);
+        if (Ganchos.AbrirMapa && Ganchos.AbrirMapa(parametro) && MapaAtual()) {
+            HabilitarDiagrama(true);
+            StatusBar(QStringLiteral("Mapa aberto sucesso!\r") + parametro);
+            if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
+        }
+        return;
+    }
+    pgPrincipal->setCurrentWidget(tbDatalogger);
+    xValorInjecaoMS = 0;
+    ProgressDownload = std::make_unique<TEuProgressDlg>();
+    struct Liberar {
+        std::unique_ptr<TEuProgressDlg> &p;
+        ~Liberar() { p.reset(); }
+    } liberar{ProgressDownload};
+    ProgressDownload->SetTitle(Traduzir(txtAguarde, iIdioma));
+    ProgressDownload->SetCaption(Traduzir(txtCarregandoLogger, iIdioma));
+    ProgressDownload->SetMax(10);
+    ProgressDownload->SetMin(0);
+    ProgressDownload->SetShowElapsedTime(true);
+    ProgressDownload->SetShowPercent(true);
+    ProgressDownload->Show();
+    QString caminho = parametro;
+    caminho.replace(u'\\', u'/');
+    const qsizetype barra = caminho.lastIndexOf(u'/');
+    const QString pasta = barra < 0 ? QString() : caminho.left(barra);
+    m_datalogger->AbreArquivo(pasta, caminho.mid(barra + 1));
+    ProgressDownload->Close();
+}
+
+// ---- timers ------------------------------------------------------------------------------------
+
+void TformPrincipal::TimerAboutTimer()
+{
+    TimerAbout->stop();
+    MostrarSobre();
+}
+
+void TformPrincipal::TimerAtualizacaoTimer()
+{
+    TimerAtualizacao->stop();
+    if (Ganchos.VerificarAtualizacao) Ganchos.VerificarAtualizacao();
+}
+
+void TformPrincipal::MostrarSobre()
+{
+    if (Ganchos.MostrarSobre) Ganchos.MostrarSobre();
+}
+
+// ---- keys and wheel ------------------------------------------------------------------------------
+
+void TformPrincipal::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_F2:
+        if (Ganchos.MostrarEscalaPressao) Ganchos.MostrarEscalaPressao();
+        break;
+    case Qt::Key_F5:
+        GravarLog(QStringLiteral("F5 Pressionado..."));
+        break;
+    case Qt::Key_F7: {
+        const bool ligado = !ConfigLogger().ModoDebug();
+        ConfigLogger().SetModoDebug(ligado);
+        MostrarMensagem(ligado ? QStringLiteral("Modo DEBUG Habilitado!") : QStringLiteral("Modo DEBUG Desabilitado!"));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TformPrincipal::FormMouseWheelDown()
+{
+    QScrollBar *sb = pnlLeft->verticalScrollBar();
+    const int incremento = sb->singleStep();
+    const int faixa = sb->maximum() + sb->pageStep();
+    sb->setValue(sb->value() <= faixa - incremento ? sb->value() + incremento : faixa - incremento);
+}
+
+void TformPrincipal::FormMouseWheelUp()
+{
+    QScrollBar *sb = pnlLeft->verticalScrollBar();
+    const int incremento = sb->singleStep();
+    sb->setValue(incremento > sb->value() ? 0 : sb->value() - incremento);
+}
+
+bool TformPrincipal::eventoRepetido(QObject *obj, QEvent *e)
+{
+    // An event that a widget ignored goes on to its parents; it was handled where it
+    // was first seen.
+    quint64 assinatura = 0;
+    const void *evento = e;
+    if (e->type() == QEvent::Wheel) {
+        // Each parent receives a copy of a wheel event: tell it by its values.
+        const auto *w = static_cast<QWheelEvent *>(e);
+        assinatura = (quint64(w->timestamp()) << 32) ^ quint64(uint32_t(w->angleDelta().y())) ^
+                     (quint64(qRound(w->globalPosition().x())) << 16) ^ quint64(qRound(w->globalPosition().y()));
+        evento = nullptr;
+    } else {
+        assinatura = quint64(static_cast<QKeyEvent *>(e)->key());
+    }
+    auto &u = m_ultimoEvento;
+    const bool repetido = u.tipo == e->type() && u.evento == evento && u.assinatura == assinatura && u.alvo &&
+                          ancestral(obj, u.alvo);
+    u.tipo = e->type();
+    u.evento = evento;
+    u.assinatura = assinatura;
+    u.alvo = obj;
+    return repetido;
+}
+
+bool TformPrincipal::filtrarAplicacao(QObject *obj, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::Wheel) return false;
+    if (!obj->isWidgetType() || static_cast<QWidget *>(obj)->window() != this) return false;
+    if (eventoRepetido(obj, e)) return false;
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        Protegido([&] { FormKeyDown(key); });
+        return false;
+    }
+    const auto *w = static_cast<QWheelEvent *>(e);
+    if (w->angleDelta().y() == 0) return false;
+    Protegido([&] {
+        if (w->angleDelta().y() < 0) FormMouseWheelDown();
+        else FormMouseWheelUp();
+    });
+    // Over the menu itself its own scrolling would add to this one.
+    if (obj == pnlLeft || ancestral(pnlLeft, obj)) {
+        e->accept();
+        return true;
+    }
+    return false;
+}
+
+bool TformPrincipal::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(obj, e);
+    const auto *m = static_cast<QMouseEvent *>(e);
+    const auto *w = static_cast<QWidget *>(obj);
+    if (m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint())) return false;
+    if (obj == imgEFi_J9) Protegido([this] { imgManualClick(0); });
+    else if (obj == imgEFi_X9) Protegido([this] { imgManualClick(1); });
+    else if (obj == imgWband) Protegido([this] { imgManualClick(2); });
+    else if (obj == imgNB) Protegido([this] { imgManualClick(3); });
+    else if (obj == imgLogo || obj == Image5 || obj == Image8 || obj == Image3) Protegido([this] { imgLogoClick(); });
+    else return false;
+    return true;
+}
+
+bool TformPrincipal::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        // Hints go to panel 2, not over the panels.
+        const QString dica = static_cast<QStatusTipEvent *>(e)->tip();
+        Protegido([&] { AppHint(dica); });
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+// ---- left menu --------------------------------------------------------------------------------------
+
+void TformPrincipal::MostrarMenu()
+{
+    pnlLeft->setFixedWidth(LarguraMenu);
+    btnMostrar->setVisible(false);
+    btnEsconder->setVisible(true);
+    FExpandido = false;
+}
+
+void TformPrincipal::MostrarEsconder()
+{
+    if (pnlLeft->width() == LarguraMenu) {
+        pnlLeft->setFixedWidth(3);
+        btnMostrar->setVisible(true);
+        btnEsconder->setVisible(false);
+        FExpandido = true;
+    } else {
+        MostrarMenu();
+    }
+}
+
+void TformPrincipal::AcoplarFormulario(QWidget *pagina, QWidget *form)
+{
+    if (Ganchos.AcoplarFormulario) Ganchos.AcoplarFormulario(pagina, form);
+}
+
+// ---- closing ------------------------------------------------------------------------------------------
+
+void TformPrincipal::closeEvent(QCloseEvent *e)
+{
+    try {
+        FormCloseQuery();
+    } catch (...) {
+        // Closing never fails visibly: an error here ends the program.
+        QCoreApplication::quit();
+    }
+    try {
+        FormClose();
+    } catch (...) {
+    }
+    e->accept();
+}
+
+void TformPrincipal::FormCloseQuery()
+{
+    ProgressDownload.reset();
+    if (TZembrax *mapa = MapaAtual()) {
+        if (Perguntar(Traduzir(txtSalvarMapaAoFechar, iIdioma) + QStringLiteral("\r\n") + mapa->NomeMapa)) {
+            if (Ganchos.SalvarMapa) Ganchos.SalvarMapa();
+            if (Ganchos.SalvarJanelas) Ganchos.SalvarJanelas();
+            if (JvMestre->count() > 0 && Ganchos.LimparJanelas) Ganchos.LimparJanelas();
+            JvMestre->setCurrentIndex(0);
+            DefinirMapaAtual(nullptr);
+        }
+    }
+    // Closing a chart window takes its tab away: the count is taken once.
+    const int abas = pgMestreLogger->count();
+    for (int i = 0; i < abas && i < IServicosDatalogger::MaxGraficos; ++i)
+        if (m_datalogger->ExisteGrafico(i)) m_datalogger->FecharGrafico(i);
+    GravarLog(QStringLiteral("Fechando aplicação"));
+    GravarLog(QString(60, u'-'));
+    EuFTDI->Desconectar();
+    if (ConfigLogger().ModoDebug()) FecharLogger();
+}
+
+void TformPrincipal::FormClose()
+{
+    FecharTrace();
+    if (TimerTempoReal->isActive()) TimerTempoReal->stop();
+}
+
+// ---- errors and hints ------------------------------------------------------------------------------------
+
+void TformPrincipal::Protegido(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        AppException(e.message());
+    } catch (const std::exception &e) {
+        AppException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        AppException(QStringLiteral("Erro desconhecido"));
+    }
+}
+
+void TformPrincipal::AppException(const QString &mensagem)
+{
+    GravarLog(mensagem);
+    GravarTrace(mensagem);
+    // An error raised while its box is up is only logged.
+    if (m_mostrandoErro) return;
+    m_mostrandoErro = true;
+    try {
+        MostrarMensagem(mensagem);
+    } catch (...) {
+    }
+    m_mostrandoErro = false;
+}
+
+void TformPrincipal::AppHint(const QString &dica)
+{
+    if (ConfigLocal().Idioma() == tBR) TextoPainel(2, dica);
+}
+
+// ---- logs ------------------------------------------------------------------------------------------------
+
+void TformPrincipal::GravarLog(const QString &sMsg) { ::GravarLog(sMsg); }
+
+void TformPrincipal::RegistrarLog(const QString &msg) { GravarLog(msg); }
+
+void TformPrincipal::LimparGrade(QTableWidget *grade)
+{
+    for (int r = 1; r < grade->rowCount(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (QTableWidgetItem *it = grade->item(r, c)) it->setText(QString());
+    LinhaLogger = 0;
+    ColunaLogger = 0;
+}
+
+int TformPrincipal::intJanelaAtiva() const
+{
+    const int aba = pgMestreLogger->currentIndex();
+    if (aba < 0) return 0;
+    const QString nome = pgMestreLogger->tabText(aba) + QStringLiteral(".zmbx");
+    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i)
+        if (m_datalogger->ExisteGrafico(i) && m_datalogger->NomeArquivoGrafico(i) == nome) return i;
+    return 0;
+}
+
+// ---- status panels ------------------------------------------------------------------------------------------
+
+void TformPrincipal::TextoPainel(int painel, const QString &texto)
+{
+    if (painel >= 0 && painel < 4) m_paineis[painel]->setText(texto);
+}
+
+QString TformPrincipal::Painel(int painel) const
+{
+    return painel >= 0 && painel < 4 ? m_paineis[painel]->text() : QString();
+}

@@ -1,0 +1,268 @@
+#pragma once
+// The main window: five tabs (ECU, datalogger, firmware update, manuals, settings),
+// the left menu, the central page list of docked editors, the real-time panel, the
+// status bar, the USB link with its reply dispatcher, and the map block buffers.
+// One instance, formPrincipal, lives from the program's start to its end.
+//
+// Files: uformPrincipal.cpp (creation, show, keys, wheel, close, errors),
+// uformPrincipalLayout.cpp (the widgets), uformPrincipalTextos.cpp (captions, boxes,
+// status bar, manuals), uLogs.cpp (trace file and debug list).
+
+#include "IServicosJanela.h"
+#include "uEuFTDI.h"
+#include "uLinkECU.h"
+#include "uLogs.h"
+#include "uServicosDatalogger.h"
+#include "uZembrax.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QScrollArea;
+class QStackedWidget;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QVBoxLayout;
+class TAlertaDesktop;
+class TEuProgressDlg;
+
+// What modules built later plug into the window. An empty hook does nothing.
+struct TGanchosPrincipal {
+    // Reads a map file; true when it became the current map.
+    std::function<bool(const QString &arquivo)> AbrirMapa;
+    // Registers the program's file types with the desktop (errors are ignored).
+    std::function<void()> RegistrarExtensao;
+    // Creates the bank-A fuel map editor in slot 1 when the slot is empty, and docks it.
+    std::function<void()> AbrirMapaInjecao;
+    // Pulls the edits of the open editors into the current map.
+    std::function<void()> SalvarJanelas;
+    // Closes every docked editor page.
+    std::function<void()> LimparJanelas;
+    // Saves the current map to its file with the success notice, overwriting without asking.
+    std::function<void()> SalvarMapa;
+    // Docks an undocked editor form back on its page.
+    std::function<void(QWidget *pagina, QWidget *form)> AcoplarFormulario;
+    std::function<void()> MostrarSobre;         // the about box
+    std::function<void()> MostrarEscalaPressao; // the pressure-scale calculator (F2)
+    std::function<void()> VerificarAtualizacao; // the update check, once after the start
+    std::function<void()> MostrarPreferencias;  // the preferences window
+};
+
+class TformPrincipal : public QMainWindow, public IServicosJanela {
+    Q_OBJECT
+public:
+    static constexpr int LarguraMenu = 300;
+    static constexpr int LinhasDados = 10000;
+    static constexpr int ColunasDados = 20;
+
+    // driver: the FTDI driver of the link; nullptr uses the adapter through libftdi1.
+    explicit TformPrincipal(IFtdiDriver *driver = nullptr, QWidget *parent = nullptr);
+    ~TformPrincipal() override;
+
+    TGanchosPrincipal Ganchos;
+    // The command line after the program's name; the first entry is the document to open.
+    QStringList Parametros;
+    // The datalogger's services (the null ones until the datalogger library gives its own).
+    void SetServicosDatalogger(std::unique_ptr<IServicosDatalogger> servicos);
+    IServicosDatalogger &Datalogger() const { return *m_datalogger; }
+
+    // ---- link --------------------------------------------------------------------
+    TEuFTDI *EuFTDI;
+    std::unique_ptr<TLinkECU> LinkECU;
+    TComando Comando() const { return LinkECU->Comando(); }
+    void SetComando(TComando c) { LinkECU->SetComando(c); }
+
+    // ---- state read and written by the protocol roads, map files and datalogger --------
+    QString FNomeMapa;
+    QString FNomeLogger;
+    QString FVersaoBootloader;
+    bool FConectandoIniciar = false;
+    bool MapaSalvo = false;
+    bool SenhaDigitada = false;
+    int nPaginaTotal = 0;
+    int nPagina = 0;
+    bool FSondaNarrow = false;
+    int pTentativaDeConexao = 0;
+    bool Start = false;
+    bool MapaBaixado = false;
+    int FCloseTab = 1;
+    bool bufferSalvo1 = false;
+    std::unique_ptr<TEuProgressDlg> ProgressDownload;
+    int iIdioma = 0;
+    TBlocosMapa Blocos;
+    QByteArray &xMap_00 = Blocos.xMap_00;
+    QByteArray &xMap_01 = Blocos.xMap_01;
+    QByteArray &xMap_04 = Blocos.xMap_04;
+    bool bBuffer1 = false;
+    bool bBuffer2 = false;
+    bool bBuffer3 = false;
+    double pRead_FracaoTempo = 0;
+    int LoggerDownload = 0;
+    int xValorInjecaoMS = 0;
+    bool LoadingData = false;
+    bool FMapaAlteradoSucesso = false;
+    int QtdJanela = 0;
+    bool FExpandido = false;
+    // Where the logger download writes its next sample in Dados.
+    int LinhaLogger = 0;
+    int ColunaLogger = 0;
+
+    // ---- widgets (object names as the fields) ------------------------------------------
+    QStatusBar *Status;
+    QTabWidget *pgPrincipal;
+    QWidget *tbECU, *tbDatalogger, *tbAtualizacao, *tbManuais, *tabConfig;
+    // ECU tab
+    QWidget *ScroolMapas;
+    QToolButton *btnNovo, *btnAbrir, *btnSalvar, *btnSalvarComo, *btnFecharMapa, *btnECU_Baixar, *btnECU_Enviar,
+        *btnTrocarMapa, *btnDesfazerAlteracoes, *btnGerarDiagramaECU, *btnModoTempoReal, *btnMostrar, *btnEsconder;
+    QScrollArea *pnlLeft;
+    // The left menu's column of headings and entries, top-aligned.
+    QVBoxLayout *LayoutMenu;
+    QWidget *pnlCentral;
+    QTreeWidget *TreeMenu;
+    QStackedWidget *JvMestre;
+    QWidget *jvPagePrincipal;
+    QLabel *imgLogo;
+    QFrame *pnlTempoReal;
+    QPlainTextEdit *mmReal;
+    // datalogger tab
+    QWidget *ScroolTop;
+    QToolButton *btnAbrirLogger, *btnSalvarLogger, *btnSalvarLoggerComo, *btnBaixarLogger, *btnLoggerTouch,
+        *btnFormatarLogger, *btnInformacoesLogger, *btnFecharLoggAtual, *btnMesclarLoggers, *btnLoggerMinMax,
+        *btnLoggerControleLargada, *btnLargada, *btnCortarPFrente, *btnCortarPTraz, *btnZoomOriginal, *btnZoomMenos,
+        *btnZoomMais;
+    QTabWidget *pgMestreLogger;
+    QPlainTextEdit *Memo1;
+    QLabel *Image5;
+    // firmware tab
+    QWidget *navBootloader;
+    QToolButton *btnBootloaderAtualizar;
+    QFrame *pnlBootLoader;
+    QTableWidget *Dados;
+    QPlainTextEdit *mmDecimal;
+    QProgressBar *Progress;
+    // manuals tab
+    QLabel *imgEFi_J9, *imgEFi_X9, *imgWband, *imgNB, *Image8;
+    QStackedWidget *PagManuais;
+    // settings tab
+    QToolButton *btnConfigurarCoresLogger, *btnGerarDiagrama, *btnInformacoes;
+    QLabel *Image3;
+    // desktop notice
+    TAlertaDesktop *Alerta;
+    // timers (all stopped until code starts them)
+    QTimer *TimerStatusBar, *TimerStatus, *TimerAbout, *TimerAtualizacao, *TimerTempoReal, *TimeOut,
+        *timerEnvioMapa;
+
+    // ---- lifecycle (uformPrincipal.cpp) ---------------------------------------------------
+    // Runs once, when the window is first shown.
+    void FormShow();
+    void FormKeyDown(int key);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    // An error that escaped an event handler: debug list, trace file, warning box.
+    void AppException(const QString &mensagem);
+    // The hint of the control under the mouse, shown in panel 2 in Portuguese only.
+    void AppHint(const QString &dica);
+    void TimerAboutTimer();
+    void TimerAtualizacaoTimer();
+    void MostrarSobre();
+    // Runs an event handler's body: the silent abort ends it quietly, any other error
+    // goes to AppException.
+    void Protegido(const std::function<void()> &acao);
+
+    // ---- logs ----------------------------------------------------------------------------
+    void GravarLog(const QString &sMsg) override;
+    void RegistrarLog(const QString &msg);
+    // Empties every cell from row 1 on and resets the logger row and column counters.
+    void LimparGrade(QTableWidget *grade);
+    // Index 0..14 of the chart window of the active datalogger tab; 0 when none matches.
+    int intJanelaAtiva() const;
+
+    // ---- services of the editors ----------------------------------------------------------
+    bool ExisteAlteracao() override { return false; }
+    void MostrarEsconder() override;
+    void MostrarMenu();
+    void AcoplarFormulario(QWidget *pagina, QWidget *form) override;
+    void TextoPainel(int painel, const QString &texto) override;
+    QString Painel(int painel) const;
+
+    // ---- texts, boxes, status bar, manuals (uformPrincipalTextos.cpp) ------------------------
+    void CarregarTraducao();
+    // Tips from the "dica" property of the window's controls, shown in Portuguese only.
+    void AplicarDicas();
+    void MostrarMensagem(const QString &texto);
+    bool Perguntar(const QString &texto);
+    void StatusBar(const QString &pMsg) override;
+    void StatusTxt(const QString &sTexto) override;
+    void TimerStatusBarTimer();
+    void TimerStatusTimer();
+    void HabilitarDiagrama(bool habilitar);
+    // The ten chart tools of the datalogger tab.
+    void Botoes(bool Habilitar);
+    void tbManuaisShow();
+    // 0 J9, 1 X9, 2 wide band, 3 narrow band.
+    void imgManualClick(int manual);
+    void imgLogoClick();
+    void pgMestreLoggerChange();
+    void btnConfigurarCoresLoggerClick();
+    void btnInformacoesClick() { MostrarSobre(); }
+    // Colours of the left menu and the panels from the palette.
+    void AplicarCoresPaineis();
+    // Menu entries back to the text colour, light headings, then every docked page closed.
+    void AplicarCoresMenu();
+
+    // Text of status panel 0 while no ECU is connected, in the window's language.
+    QString TextoDesconectada() const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    friend class TFiltroJanela;
+    void criarLayout();
+    void criarTimers();
+    void ligarLink();
+    void FormCreate();
+    void formShow();
+    void abrirDocumentoLinhaDeComando();
+    void FormCloseQuery();
+    void FormClose();
+    void habilitarComandos(bool habilitar);
+    bool filtrarAplicacao(QObject *obj, QEvent *e);
+    bool eventoRepetido(QObject *obj, QEvent *e);
+
+    std::unique_ptr<IServicosDatalogger> m_datalogger;
+    std::unique_ptr<QObject> m_filtro;
+    QLabel *m_paineis[4] = {};
+    bool m_mostrado = false;
+    bool m_mostrandoErro = false;
+    // The key or wheel event last handled and the widget it was seen on, so that its
+    // propagation to the parents is not handled again.
+    struct {
+        QEvent::Type tipo = QEvent::None;
+        const void *evento = nullptr;
+        quint64 assinatura = 0;
+        QPointer<QObject> alvo;
+    } m_ultimoEvento;
+};
+
+// The one main window, or nullptr before it is created and after it is destroyed.
+extern TformPrincipal *formPrincipal;
+
+// Extension of a path as the program reads it: from the file name's last full stop, with it.
+QString ExtensaoArquivo(const QString &caminho);

@@ -1,0 +1,339 @@
+// The main window's widgets: tabs, button bars, left menu, page list, real-time
+// panel, status bar and timers. Captions are the design's (Portuguese);
+// CarregarTraducao replaces them by language.
+
+#include "uformPrincipal.h"
+
+#include "uAlertaDesktop.h"
+#include "uCores.h"
+#include "uImagens.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T> T *criar(QWidget *pai, const char *nome)
+{
+    auto *w = new T(pai);
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
+{
+    auto *b = criar<QToolButton>(barra, nome);
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
+    b->setMinimumSize(84, 46);
+    barra->layout()->addWidget(b);
+    return b;
+}
+
+// A row of buttons that scrolls sideways when the window is narrower than the row.
+QWidget *barraDeBotoes(QWidget *pai, const char *nome, QVBoxLayout *destino)
+{
+    auto *rolagem = new QScrollArea(pai);
+    rolagem->setObjectName(QLatin1String(nome) + QStringLiteral("Rolagem"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *barra = criar<QWidget>(rolagem, nome);
+    auto *l = new QHBoxLayout(barra);
+    l->setContentsMargins(4, 2, 4, 2);
+    l->setSpacing(2);
+    rolagem->setWidget(barra);
+    rolagem->setFixedHeight(50 + rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    destino->addWidget(rolagem);
+    return barra;
+}
+
+QLabel *imagem(QWidget *pai, const char *nome, const QPixmap &pm)
+{
+    auto *img = criar<QLabel>(pai, nome);
+    img->setPixmap(pm);
+    img->setAlignment(Qt::AlignCenter);
+    img->setCursor(Qt::PointingHandCursor);
+    return img;
+}
+
+// A column without margins or spacing, filling w.
+QVBoxLayout *coluna(QWidget *w)
+{
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+QString cor(const QColor &c) { return c.name(QColor::HexRgb); }
+
+// A status panel of a given width that gives way when the window is narrower.
+class TPainelStatus : public QLabel {
+public:
+    TPainelStatus(int largura, QWidget *pai) : QLabel(pai), m_largura(largura) {}
+    QSize sizeHint() const override { return {m_largura, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {20, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_largura;
+};
+
+} // namespace
+
+void TformPrincipal::criarLayout()
+{
+    setObjectName(QStringLiteral("formPrincipal"));
+    setWindowTitle(QStringLiteral("Zembrax manager V."));
+    resize(1357, 791);
+
+    // The dark layout every form of the program shares.
+    setStyleSheet(QStringLiteral(
+                      "TformPrincipal, QWidget#tbECU, QWidget#tbDatalogger, QWidget#tbAtualizacao, "
+                      "QWidget#tbManuais, QWidget#tabConfig { background: %1; color: %2; }"
+                      "QTabWidget::pane { border: 1px solid %3; background: %1; }"
+                      "QTabBar::tab { background: %4; color: %2; padding: 6px 14px; font-weight: bold; }"
+                      "QTabBar::tab:selected { background: %1; color: %5; }"
+                      "QToolButton { color: %5; background: %4; border: 1px solid %3; border-radius: 3px; }"
+                      "QToolButton:hover { border-color: %6; }"
+                      "QToolButton:disabled { color: %3; }"
+                      "QStatusBar { background: %4; color: %2; }"
+                      "QStatusBar QLabel { color: %2; border-right: 1px solid %3; padding: 0 4px; }"
+                      "QPlainTextEdit, QTableWidget, QTreeWidget { background: %4; color: %2; }"
+                      "QScrollArea { background: %1; border: none; }"
+                      "QWidget#ScroolMapas, QWidget#ScroolTop, QWidget#navBootloader, QWidget#pnlConfig "
+                      "{ background: %4; }")
+                      .arg(cor(TCores::Fundo()), cor(TCores::Texto()), cor(TCores::TextoSecundario()),
+                           cor(TCores::FundoEdicao()), cor(TCores::Claro()), cor(TCores::Injecao())));
+
+    // ---- status bar: connection, messages, hints, ECU --------------------------------
+    Status = new QStatusBar(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setSizeGripEnabled(false);
+    setStatusBar(Status);
+    const int larguras[4] = {150, 300, 600, 350};
+    for (int i = 0; i < 4; ++i) {
+        m_paineis[i] = new TPainelStatus(larguras[i], Status);
+        m_paineis[i]->setObjectName(QStringLiteral("Painel%1").arg(i));
+        Status->addWidget(m_paineis[i], i == 3 ? 1 : 0);
+    }
+
+    // ---- tabs ---------------------------------------------------------------------------
+    pgPrincipal = criar<QTabWidget>(this, "pgPrincipal");
+    QFont negrito = pgPrincipal->tabBar()->font();
+    negrito.setBold(true);
+    pgPrincipal->tabBar()->setFont(negrito);
+    setCentralWidget(pgPrincipal);
+    tbECU = criar<QWidget>(pgPrincipal, "tbECU");
+    tbDatalogger = criar<QWidget>(pgPrincipal, "tbDatalogger");
+    tbAtualizacao = criar<QWidget>(pgPrincipal, "tbAtualizacao");
+    tbManuais = criar<QWidget>(pgPrincipal, "tbManuais");
+    tabConfig = criar<QWidget>(pgPrincipal, "tabConfig");
+    pgPrincipal->addTab(tbECU, QStringLiteral("ZAV Adeviva"));
+    pgPrincipal->addTab(tbDatalogger, QStringLiteral("Datalogger"));
+    pgPrincipal->addTab(tbAtualizacao, QStringLiteral("Atualização de firmware"));
+    pgPrincipal->addTab(tbManuais, QStringLiteral("Manuais"));
+    pgPrincipal->addTab(tabConfig, QStringLiteral("Configurações"));
+
+    // ---- ECU tab --------------------------------------------------------------------------
+    auto *lEcu = coluna(tbECU);
+    ScroolMapas = barraDeBotoes(tbECU, "ScroolMapas", lEcu);
+    btnNovo = botao(ScroolMapas, "btnNovo", QStringLiteral("Gerar\nNovo"));
+    btnAbrir = botao(ScroolMapas, "btnAbrir", QStringLiteral("Abrir\ndo PC"));
+    btnSalvar = botao(ScroolMapas, "btnSalvar", QStringLiteral("Salvar"));
+    btnSalvarComo = botao(ScroolMapas, "btnSalvarComo", QStringLiteral("Salvar como..."));
+    btnFecharMapa = botao(ScroolMapas, "btnFecharMapa", QStringLiteral("Fechar\nmapa atual"));
+    btnECU_Baixar = botao(ScroolMapas, "btnECU_Baixar", QStringLiteral("Baixar"));
+    btnECU_Enviar = botao(ScroolMapas, "btnECU_Enviar", QStringLiteral("Enviar"));
+    btnTrocarMapa = botao(ScroolMapas, "btnTrocarMapa", QStringLiteral("Trocar mapa"));
+    btnDesfazerAlteracoes = botao(ScroolMapas, "btnDesfazerAlteracoes", QStringLiteral("Desfazer\nalterações"));
+    btnGerarDiagramaECU = botao(ScroolMapas, "btnGerarDiagramaECU", QStringLiteral("Diagrama"));
+    btnModoTempoReal = botao(ScroolMapas, "btnModoTempoReal", QStringLiteral("Tempo real"));
+    static_cast<QHBoxLayout *>(ScroolMapas->layout())->addStretch(1);
+    btnEsconder = botao(ScroolMapas, "btnEsconder", QStringLiteral("Esconder"));
+    btnMostrar = botao(ScroolMapas, "btnMostrar", QStringLiteral("Mostrar"));
+    btnModoTempoReal->setVisible(false);
+    btnMostrar->setVisible(false);
+    // The ECU commands wait for a connection.
+    for (QToolButton *b : {btnECU_Baixar, btnECU_Enviar, btnTrocarMapa, btnModoTempoReal}) b->setEnabled(false);
+
+    auto *meio = new QWidget(tbECU);
+    auto *lMeio = new QHBoxLayout(meio);
+    lMeio->setContentsMargins(0, 0, 0, 0);
+    lMeio->setSpacing(0);
+    pnlLeft = criar<QScrollArea>(meio, "pnlLeft");
+    pnlLeft->setFixedWidth(LarguraMenu);
+    pnlLeft->setWidgetResizable(true);
+    pnlLeft->setFrameShape(QFrame::NoFrame);
+    pnlLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *conteudoMenu = new QWidget(pnlLeft);
+    conteudoMenu->setObjectName(QStringLiteral("pnlLeftConteudo"));
+    LayoutMenu = new QVBoxLayout(conteudoMenu);
+    LayoutMenu->setContentsMargins(0, 5, 0, 0);
+    LayoutMenu->setSpacing(0);
+    LayoutMenu->addStretch(1);
+    pnlLeft->setWidget(conteudoMenu);
+    lMeio->addWidget(pnlLeft);
+
+    pnlCentral = criar<QWidget>(meio, "pnlCentral");
+    auto *lCentral = coluna(pnlCentral);
+    TreeMenu = criar<QTreeWidget>(pnlCentral, "TreeMenu");
+    TreeMenu->setFixedHeight(24);
+    TreeMenu->setHeaderHidden(true);
+    TreeMenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeMenu->setVisible(false);
+    lCentral->addWidget(TreeMenu);
+    JvMestre = criar<QStackedWidget>(pnlCentral, "JvMestre");
+    jvPagePrincipal = criar<QWidget>(JvMestre, "jvPagePrincipal");
+    jvPagePrincipal->setAutoFillBackground(true);
+    auto *lLogo = new QVBoxLayout(jvPagePrincipal);
+    imgLogo = imagem(jvPagePrincipal, "imgLogo", DesenharLogo(QSize(520, 160), true));
+    lLogo->addWidget(imgLogo, 1, Qt::AlignCenter);
+    JvMestre->addWidget(jvPagePrincipal);
+    lCentral->addWidget(JvMestre, 1);
+    lMeio->addWidget(pnlCentral, 1);
+    lEcu->addWidget(meio, 1);
+
+    pnlTempoReal = criar<QFrame>(tbECU, "pnlTempoReal");
+    pnlTempoReal->setFrameShape(QFrame::StyledPanel);
+    auto *lReal = new QHBoxLayout(pnlTempoReal);
+    lReal->setContentsMargins(2, 2, 2, 2);
+    mmReal = criar<QPlainTextEdit>(pnlTempoReal, "mmReal");
+    mmReal->setReadOnly(true);
+    mmReal->setMaximumWidth(260);
+    lReal->addStretch(1);
+    lReal->addWidget(mmReal);
+    lEcu->addWidget(pnlTempoReal);
+
+    // ---- datalogger tab ---------------------------------------------------------------------
+    auto *lLog = coluna(tbDatalogger);
+    ScroolTop = barraDeBotoes(tbDatalogger, "ScroolTop", lLog);
+    btnAbrirLogger = botao(ScroolTop, "btnAbrirLogger", QStringLiteral("Abrir\ndo PC"));
+    btnSalvarLogger = botao(ScroolTop, "btnSalvarLogger", QStringLiteral("Salvar"));
+    btnSalvarLoggerComo = botao(ScroolTop, "btnSalvarLoggerComo", QStringLiteral("Salvar como..."));
+    btnBaixarLogger = botao(ScroolTop, "btnBaixarLogger", QStringLiteral("Baixar Logger"));
+    btnLoggerTouch = botao(ScroolTop, "btnLoggerTouch", QStringLiteral("Touch"));
+    btnFormatarLogger = botao(ScroolTop, "btnFormatarLogger", QStringLiteral("Formatar logger"));
+    btnInformacoesLogger = botao(ScroolTop, "btnInformacoesLogger", QStringLiteral("Informações\nLogger"));
+    btnFecharLoggAtual = botao(ScroolTop, "btnFecharLoggAtual", QStringLiteral("Fechar logger\natual"));
+    btnMesclarLoggers = botao(ScroolTop, "btnMesclarLoggers", QStringLiteral("Mesclar\nloggers"));
+    btnLoggerMinMax = botao(ScroolTop, "btnLoggerMinMax", QStringLiteral("Min / Max"));
+    btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Controle de\nlargada"));
+    btnLargada = botao(ScroolTop, "btnLargada", QStringLiteral("Ponto\ninicial"));
+    btnCortarPFrente = botao(ScroolTop, "btnCortarPFrente", QStringLiteral("Cortar p/\nfrente"));
+    btnCortarPTraz = botao(ScroolTop, "btnCortarPTraz", QStringLiteral("Cortar p/\ntraz"));
+    btnZoomOriginal = botao(ScroolTop, "btnZoomOriginal", QStringLiteral("Zoom\noriginal"));
+    btnZoomMenos = botao(ScroolTop, "btnZoomMenos", QStringLiteral("Zoom -"));
+    btnZoomMais = botao(ScroolTop, "btnZoomMais", QStringLiteral("Zoom +"));
+    static_cast<QHBoxLayout *>(ScroolTop->layout())->addStretch(1);
+    Image5 = imagem(ScroolTop, "Image5", DesenharLogo(QSize(150, 46), true));
+    ScroolTop->layout()->addWidget(Image5);
+    for (QToolButton *b : {btnBaixarLogger, btnLoggerTouch, btnFormatarLogger}) b->setEnabled(false);
+    pgMestreLogger = criar<QTabWidget>(tbDatalogger, "pgMestreLogger");
+    pgMestreLogger->setDocumentMode(true);
+    lLog->addWidget(pgMestreLogger, 1);
+    Memo1 = criar<QPlainTextEdit>(tbDatalogger, "Memo1");
+    Memo1->setVisible(false);
+    lLog->addWidget(Memo1);
+
+    // ---- firmware tab ---------------------------------------------------------------------------
+    auto *lAtu = coluna(tbAtualizacao);
+    navBootloader = barraDeBotoes(tbAtualizacao, "navBootloader", lAtu);
+    btnBootloaderAtualizar = botao(navBootloader, "btnBootloaderAtualizar", QStringLiteral("Atualizar firmware"));
+    btnBootloaderAtualizar->setEnabled(false);
+    static_cast<QHBoxLayout *>(navBootloader->layout())->addStretch(1);
+    pnlBootLoader = criar<QFrame>(tbAtualizacao, "pnlBootLoader");
+    pnlBootLoader->setAutoFillBackground(true);
+    auto *lBoot = new QVBoxLayout(pnlBootLoader);
+    Dados = criar<QTableWidget>(pnlBootLoader, "Dados");
+    Dados->setVisible(false);
+    lBoot->addWidget(Dados);
+    mmDecimal = criar<QPlainTextEdit>(pnlBootLoader, "mmDecimal");
+    mmDecimal->setReadOnly(true);
+    lBoot->addWidget(mmDecimal, 1);
+    Progress = criar<QProgressBar>(pnlBootLoader, "Progress");
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    lBoot->addWidget(Progress);
+    lAtu->addWidget(pnlBootLoader, 1);
+
+    // ---- manuals tab ------------------------------------------------------------------------------
+    auto *lMan = new QVBoxLayout(tbManuais);
+    auto *caixa = new QScrollArea(tbManuais);
+    caixa->setObjectName(QStringLiteral("scrManuais"));
+    caixa->setWidgetResizable(true);
+    auto *capas = new QWidget(caixa);
+    auto *lCapas = new QHBoxLayout(capas);
+    const QSize tamCapa(150, 200);
+    imgEFi_J9 = imagem(capas, "imgEFi_J9", DesenharCapaManual(QStringLiteral("Manual EFI J9"), tamCapa));
+    imgEFi_X9 = imagem(capas, "imgEFi_X9", DesenharCapaManual(QStringLiteral("Manual EFI X9"), tamCapa));
+    imgWband = imagem(capas, "imgWband", DesenharCapaManual(QStringLiteral("Wide band meter K5"), tamCapa));
+    imgNB = imagem(capas, "imgNB", DesenharCapaManual(QStringLiteral("Narrow band"), tamCapa));
+    imgEFi_J9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI J9"));
+    imgEFi_X9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI X9"));
+    imgWband->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual Wide band meter K5"));
+    for (QLabel *img : {imgEFi_J9, imgEFi_X9, imgWband, imgNB}) lCapas->addWidget(img);
+    lCapas->addStretch(1);
+    caixa->setWidget(capas);
+    lMan->addWidget(caixa, 1);
+    PagManuais = criar<QStackedWidget>(tbManuais, "PagManuais");
+    lMan->addWidget(PagManuais);
+    Image8 = imagem(tbManuais, "Image8", DesenharLogo(QSize(260, 80), true));
+    lMan->addWidget(Image8, 0, Qt::AlignRight);
+
+    // ---- settings tab -------------------------------------------------------------------------------
+    auto *lCfg = new QVBoxLayout(tabConfig);
+    auto *barraCfg = barraDeBotoes(tabConfig, "pnlConfig", lCfg);
+    btnConfigurarCoresLogger =
+        botao(barraCfg, "btnConfigurarCoresLogger", QStringLiteral("Personalizar\ncores"));
+    btnGerarDiagrama = botao(barraCfg, "btnGerarDiagrama", QStringLiteral("Diagrama"));
+    btnInformacoes = botao(barraCfg, "btnInformacoes", QStringLiteral("Informações"));
+    static_cast<QHBoxLayout *>(barraCfg->layout())->addStretch(1);
+    lCfg->addStretch(1);
+    Image3 = imagem(tabConfig, "Image3", DesenharLogo(QSize(260, 80), true));
+    lCfg->addWidget(Image3, 0, Qt::AlignRight);
+
+    for (QLabel *img : {imgLogo, Image5, Image8, Image3, imgEFi_J9, imgEFi_X9, imgWband, imgNB})
+        img->installEventFilter(this);
+
+    Alerta = new TAlertaDesktop(this);
+
+    criarTimers();
+}
+
+void TformPrincipal::criarTimers()
+{
+    auto timer = [this](const char *nome, int ms) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(nome));
+        t->setInterval(ms);
+        return t;
+    };
+    TimerStatusBar = timer("TimerStatusBar", 2000);
+    TimerStatus = timer("TimerStatus", 3000);
+    TimerAbout = timer("TimerAbout", 800);
+    TimerAtualizacao = timer("TimerAtualizacao", 1000);
+    TimerTempoReal = timer("TimerTempoReal", 150);
+    TimeOut = timer("TimeOut", 30000);
+    timerEnvioMapa = timer("timerEnvioMapa", 100);
+    connect(TimerStatusBar, &QTimer::timeout, this, [this] { Protegido([this] { TimerStatusBarTimer(); }); });
+    connect(TimerStatus, &QTimer::timeout, this, [this] { Protegido([this] { TimerStatusTimer(); }); });
+    connect(TimerAbout, &QTimer::timeout, this, [this] { Protegido([this] { TimerAboutTimer(); }); });
+    connect(TimerAtualizacao, &QTimer::timeout, this, [this] { Protegido([this] { TimerAtualizacaoTimer(); }); });
+}

@@ -1,0 +1,280 @@
+// The main window's texts and channels to the user: captions by language, the
+// warning and question boxes, the status bar with its desktop notice, the enabling
+// of the diagram and chart buttons, the manuals tab and the palette of the panels.
+
+#include "uformPrincipal.h"
+
+#include "AppEnv.h"
+#include "Seams.h"
+#include "uTraducaoPrincipal.h"
+#include "UTraducao.h"
+#include "uAlertaDesktop.h"
+#include "uConfigLocal.h"
+#include "uConstantes.h"
+#include "uCores.h"
+#include "uLanguage.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+const QString kSiteFabricante = QStringLiteral("https://www.zembrax.com.br");
+
+const TTexto txtSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
+const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o programa novamente!",
+                                       "Manual not found! Please install the program again!",
+                                       "Manuel non trouvé! Veuillez réinstaller le programme!",
+                                       "Manual no encontrado! Por favor instale el programa de nuevo!"};
+
+// The entry labels of the left menu, in menu order.
+const char *const kEntradasMenu[] = {
+    "lbGeradorMapaBase", "lbIJ_MapaInjecaoPrincipal", "lbIJ_AjusteRapido", "lbIJ_CorrecaoRPM",
+    "lbIJ_MapaPrincipalxRPM", "lbIJ_MapaPrincipalxRPM_B", "lbIJ_CorrecaoTempMotor", "lbIJ_CorrecaoTempAr",
+    "lbIJ_InjecaoRapida", "lbIJ_CorrecaoPorTPSMAP", "lbIJ_MapaMarchaLenta", "lbIJ_CorrecaoBateria",
+    "lbIJ_Mapa3DAuxiliar", "lbIG_MapaPrincipal", "lbIG_AjusteRapido", "lbIG_CorrecaoPorMAP",
+    "lbIG_CorrecaoPorTPS", "lbIG_CorrecaoTempMotor", "lbIG_CorrecaoTempAr", "lbIG_MapaPrincipalX3D",
+    "lbAA_DataLogger", "lbAA_PartidaMotor", "lbAA_Limitador", "lbAA_Cutoff", "lbAA_CorteArrancada",
+    "lbAA_ControleLargada", "lbAA_ControleLenta", "lbAA_ModoBurnout", "lbAA_Eletroventilador",
+    "lbAA_AtuadorDeLenta", "lbAA_Shift", "lbAA_Bomba", "lbAA_ComandoVariavel", "lbAA_Boost",
+    "lbAA_MalhaFechada", "lbAA_Antilag", "lbAA_ConfiguracaoSonda", "lbAA_PartidaNaTela", "lbAA_TrocaDeMarcha",
+    "lbAA_NitroProgressivo", "lbConfig_Motor", "lbConfig_Injecao", "lbConfig_Ignicao", "lbConfig_Dwell",
+    "lbInterfaces", "lbSubAlertas", "lbSubEntradasESaidas", "lbSubSensores"
+};
+// Headings reset to the light colour with the entries.
+const char *const kTitulosClaros[] = {"lbAjustesAdicionais", "lbConfiguracoes", "lbSensoresECalibracoes",
+                                      "lbAlertasEProtecoes", "lbEntradasESaidas"};
+
+void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
+{
+    w->setStyleSheet(QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
+}
+
+void corDeFundo(QWidget *w, const QColor &fundo, const QColor &texto = QColor())
+{
+    QString css = QStringLiteral("background: %1;").arg(fundo.name());
+    if (texto.isValid()) css += QStringLiteral(" color: %1;").arg(texto.name());
+    w->setStyleSheet(css);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+// ---- captions ---------------------------------------------------------------------------------
+
+void TformPrincipal::CarregarTraducao()
+{
+    switch (ConfigLocal().Idioma()) {
+    case tBR: iIdioma = 0; break;
+    case tEN: iIdioma = 1; break;
+    case tFR: iIdioma = 2; break;
+    case tES: iIdioma = 3; break;
+    }
+    LinkECU->Idioma = iIdioma;
+    AplicarDicas();
+    for (const TLegendaControle &l : LegendasPrincipal()) {
+        const QString texto = LegendaPrincipal(l, iIdioma);
+        if (QWidget *aba = findChild<QWidget *>(l.controle); aba && pgPrincipal->indexOf(aba) >= 0) {
+            pgPrincipal->setTabText(pgPrincipal->indexOf(aba), texto);
+        } else if (auto *b = findChild<QAbstractButton *>(l.controle)) {
+            b->setText(texto);
+        } else if (auto *lb = findChild<QLabel *>(l.controle)) {
+            lb->setText(texto);
+        }
+    }
+}
+
+void TformPrincipal::AplicarDicas()
+{
+    // The hints are Portuguese texts: shown as tips in Portuguese only.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QVariant dica = w->property("dica");
+        if (!dica.isValid()) continue;
+        w->setStatusTip(dica.toString());
+        w->setToolTip(iIdioma == 0 ? dica.toString() : QString());
+    }
+}
+
+// ---- boxes -------------------------------------------------------------------------------------------
+
+namespace {
+// The task dialog of the window's boxes: caption and title in the window's language.
+void prepararCaixa(QMessageBox &box, const char *nome, const QString &titulo, QMessageBox::Icon icone,
+                   const QString &texto)
+{
+    box.setObjectName(QLatin1String(nome));
+    box.setWindowTitle(titulo);
+    box.setIcon(icone);
+    box.setText(titulo);
+    box.setInformativeText(texto);
+}
+} // namespace
+
+void TformPrincipal::MostrarMensagem(const QString &texto)
+{
+    QMessageBox box(this);
+    prepararCaixa(box, "MostrarMensagem", Traduzir(txtCaptionAtencao, iIdioma), QMessageBox::Warning, texto);
+    box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
+    box.addButton(TextoPadrao::Cancelar, QMessageBox::RejectRole);
+    ExecModal(&box);
+}
+
+bool TformPrincipal::Perguntar(const QString &texto)
+{
+    QMessageBox box;
+    prepararCaixa(box, "Perguntar", Traduzir(txtCaptionConfirmacao, iIdioma), QMessageBox::Information, texto);
+    QPushButton *sim = box.addButton(TextoPadrao::Sim, QMessageBox::YesRole);
+    box.addButton(TextoPadrao::Nao, QMessageBox::NoRole);
+    box.setDefaultButton(sim);
+    ExecModal(&box);
+    return box.clickedButton() == sim;
+}
+
+// ---- status bar -------------------------------------------------------------------------------------
+
+void TformPrincipal::StatusBar(const QString &pMsg)
+{
+    // A running timer keeps its phase: the panel clears 2 s after the first of several messages.
+    if (!TimerStatusBar->isActive()) TimerStatusBar->start();
+    TextoPainel(1, pMsg);
+    QCoreApplication::processEvents();
+    Alerta->SetCabecalho(Traduzir(txtSucesso, iIdioma));
+    Alerta->SetMensagem(pMsg);
+    Alerta->Mostrar();
+}
+
+void TformPrincipal::TimerStatusBarTimer()
+{
+    TimerStatusBar->stop();
+    TextoPainel(1, QString());
+}
+
+void TformPrincipal::StatusTxt(const QString &sTexto)
+{
+    TextoPainel(1, sTexto);
+    if (!TimerStatus->isActive()) TimerStatus->start();
+}
+
+void TformPrincipal::TimerStatusTimer()
+{
+    TimerStatus->stop();
+    TextoPainel(1, QString());
+}
+
+// ---- buttons --------------------------------------------------------------------------------------------
+
+void TformPrincipal::HabilitarDiagrama(bool habilitar)
+{
+    btnGerarDiagrama->setEnabled(habilitar);
+    btnGerarDiagramaECU->setEnabled(habilitar);
+}
+
+void TformPrincipal::Botoes(bool Habilitar)
+{
+    for (QToolButton *b : {btnFecharLoggAtual, btnZoomOriginal, btnZoomMenos, btnZoomMais, btnInformacoesLogger,
+                           btnLoggerMinMax, btnLoggerControleLargada, btnLargada, btnCortarPFrente, btnCortarPTraz})
+        b->setEnabled(Habilitar);
+}
+
+void TformPrincipal::pgMestreLoggerChange()
+{
+    if (pgMestreLogger->count() == 0) {
+        Botoes(false);
+        return;
+    }
+    Botoes(true);
+    Datalogger().RedimensionarTitulo(intJanelaAtiva());
+}
+
+void TformPrincipal::btnConfigurarCoresLoggerClick()
+{
+    if (Ganchos.MostrarPreferencias) Ganchos.MostrarPreferencias();
+    Datalogger().CarregarEscalasCanais();
+    // A language chosen there applies here at once.
+    CarregarTraducao();
+}
+
+// ---- manuals --------------------------------------------------------------------------------------------
+
+namespace {
+const QString &arquivoManual(int manual)
+{
+    static const QString arquivos[4] = {sManualJ9, sManualX9, sManualWB, sManualNB};
+    return arquivos[manual];
+}
+} // namespace
+
+void TformPrincipal::tbManuaisShow()
+{
+    QLabel *imagens[4] = {imgEFi_J9, imgEFi_X9, imgWband, imgNB};
+    for (int i = 0; i < 4; ++i) imagens[i]->setVisible(QFile::exists(ArquivoDoPrograma(arquivoManual(i))));
+}
+
+void TformPrincipal::imgManualClick(int manual)
+{
+    if (manual < 0 || manual > 3) return;
+    const QString arquivo = ArquivoDoPrograma(arquivoManual(manual));
+    if (!QFile::exists(arquivo)) {
+        MostrarMensagem(Traduzir(txtManualNaoEncontrado, iIdioma));
+        return;
+    }
+    // What the viewer then does is not reported.
+    try {
+        OpenDocument(arquivo);
+    } catch (const Exception &e) {
+        MostrarMensagem(e.message());
+    }
+}
+
+void TformPrincipal::imgLogoClick() { OpenUrl(QUrl(kSiteFabricante)); }
+
+// ---- palette ------------------------------------------------------------------------------------------------
+
+void TformPrincipal::AplicarCoresPaineis()
+{
+    corDeFundo(pnlLeft, TCores::Fundo());
+    corDeFundo(pnlLeft->widget(), TCores::Fundo());
+    for (int i = 0; i < 8; ++i)
+        if (auto *p = findChild<QWidget *>(QStringLiteral("pnl%1").arg(i))) corDeFundo(p, TCores::Fundo());
+    AplicarCoresMenu();
+    const struct {
+        const char *barra;
+        QColor cor;
+    } barras[] = {{"pnlCorGeradorMapa", TCores::GeradorMapa()},
+                  {"pnlLinhaConfiguracoes", TCores::Configuracoes()},
+                  {"pnlLinhaSensoresECalibracoes", TCores::SensoresECalibracoes()},
+                  {"pnlLinhaEntradasESaidas", TCores::EntradasESaidas()},
+                  {"pnlLinhaAlertas", TCores::Alertas()},
+                  {"pnlCorInjecao", TCores::Injecao()},
+                  {"pnlCorIgnicao", TCores::Ignicao()},
+                  {"pnlCorAjuste", TCores::AjustesAdicionais()}};
+    for (const auto &b : barras)
+        if (auto *p = findChild<QWidget *>(QLatin1String(b.barra))) corDeFundo(p, b.cor);
+    for (const char *t : {"lbGeradorDeMapa", "lbMapasDeInjecao", "lbMapasDeIgnicao", "lbAjustesAdicionais"})
+        if (auto *lb = findChild<QLabel *>(QLatin1String(t))) corDoTexto(lb, TCores::Claro(), true);
+    corDeFundo(TreeMenu, TCores::Fundo(), TCores::Texto());
+    corDeFundo(pnlBootLoader, TCores::Fundo());
+    corDeFundo(jvPagePrincipal, TCores::Fundo());
+    corDeFundo(mmDecimal, TCores::Fundo(), TCores::Texto());
+}
+
+void TformPrincipal::AplicarCoresMenu()
+{
+    for (const char *e : kEntradasMenu)
+        if (auto *lb = findChild<QLabel *>(QLatin1String(e))) corDoTexto(lb, TCores::Texto());
+    for (const char *t : kTitulosClaros)
+        if (auto *lb = findChild<QLabel *>(QLatin1String(t))) corDoTexto(lb, TCores::Claro(), true);
+    if (Ganchos.LimparJanelas) Ganchos.LimparJanelas();
+}

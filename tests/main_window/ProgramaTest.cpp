@@ -1,0 +1,153 @@
+#include "PrincipalFixture.h"
+
+#include "Seams.h"
+#include "uDM.h"
+#include "uFormAbertura.h"
+#include "uFormIdiomaDlg.h"
+#include "uPrograma.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+// What the splash shows at each of its pauses.
+struct Pausa {
+    int ms;
+    int posicao;
+    QString texto;
+    QString bandeira;
+};
+
+class Programa : public PrincipalFixture {
+protected:
+    QList<Pausa> pausas;
+
+    void SetUp() override
+    {
+        PrincipalFixture::SetUp();
+        SetSleeper([this](int ms) {
+            Pausa p{ms, -1, {}, {}};
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *s = qobject_cast<TformSplach *>(w);
+                if (!s || !s->isVisible()) continue;
+                p.posicao = s->Gauge->value();
+                p.texto = s->lbTexto->text();
+                for (QLabel *b : {s->ImgBR, s->ImgEN, s->ImgFR, s->ImgES})
+                    if (!b->isHidden()) p.bandeira += b->objectName();
+            }
+            pausas << p;
+        });
+    }
+
+    TPrograma iniciar(const QStringList &parametros = {})
+    {
+        TOpcoesPrograma opcoes;
+        opcoes.Driver = &ecu;
+        return IniciarPrograma(parametros, opcoes);
+    }
+};
+
+} // namespace
+
+TEST_F(Programa, ChosenLanguageStartsWithoutAskingAndShowsTheSplashSteps)
+{
+    escreverConfig("Idioma", "FR");
+    escreverConfig("IdiomaInformado", "0"); // only its presence counts
+    ModalScript modal; // any box would fail the test
+    TPrograma p = iniciar({"/dados/Pista.zmbx"});
+
+    EXPECT_FALSE(p.Terminado);
+    EXPECT_EQ(p.Idioma, 2);
+    ASSERT_NE(p.Janela, nullptr);
+    EXPECT_EQ(p.Janela->Parametros, QStringList{"/dados/Pista.zmbx"});
+    EXPECT_EQ(p.Janela->iIdioma, 2);
+    EXPECT_EQ(DM, p.DM.get());
+    EXPECT_EQ(QCoreApplication::applicationName(), "Zembrax [ ECU Engine Manager ]");
+    ASSERT_EQ(pausas.size(), 6);
+    const int posicoes[6] = {1, 8, 34, 48, 75, 100};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(pausas[i].ms, 300);
+        EXPECT_EQ(pausas[i].posicao, posicoes[i]);
+        EXPECT_EQ(pausas[i].texto, TextoPassoAbertura(i, 2));
+        EXPECT_EQ(pausas[i].bandeira, "ImgFR");
+    }
+    EXPECT_EQ(pausas[5].texto, "Vérification des mises à jour ...");
+    // The splash is gone before the window runs.
+    for (QWidget *w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TformSplach *>(w), nullptr);
+}
+
+TEST_F(Programa, LanguageIsReadExactlyAsStored)
+{
+    struct Caso {
+        const char *idioma;
+        int indice;
+    };
+    for (const Caso &c : {Caso{"EN", 1}, Caso{"ES", 3}, Caso{"es", 0}, Caso{"XX", 0}}) {
+        SCOPED_TRACE(c.idioma);
+        escreverConfig("Idioma", c.idioma);
+        escreverConfig("IdiomaInformado", "1");
+        EXPECT_EQ(iniciar().Idioma, c.indice);
+    }
+}
+
+TEST_F(Programa, FirstStartAsksTheLanguageAndStoresTheChoice)
+{
+    ModalScript modal;
+    bool portuguesMarcado = false;
+    modal.answer([&](QDialog *d) {
+        auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
+        portuguesMarcado = dlg->pnlBR->styleSheet().contains("white") && !dlg->pnlEN->styleSheet().contains("white");
+        // The flag keeps its click; the panel takes it.
+        QTest::mouseClick(dlg->ImgEN, Qt::LeftButton);
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::mouseClick(dlg->pnlEN, Qt::LeftButton);
+        EXPECT_EQ(dlg->lbFR->text(), "French");
+        return dlg->result();
+    });
+    modal.click("Ok");
+    TPrograma p = iniciar();
+
+    EXPECT_TRUE(portuguesMarcado);
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].text, "Changed successfully!");
+    EXPECT_EQ(modal.shown()[1].title, "Idioma");
+    EXPECT_EQ(lerConfig("Idioma"), "EN");
+    EXPECT_EQ(lerConfig("IdiomaInformado"), "1");
+    EXPECT_EQ(p.Idioma, 1);
+    ASSERT_NE(p.Janela, nullptr);
+    EXPECT_EQ(pausas.first().bandeira, "ImgEN");
+    EXPECT_EQ(pausas.first().texto, "Loading data ...");
+}
+
+TEST_F(Programa, StoredLanguageIsHighlightedWhenTheDialogOpens)
+{
+    escreverConfig("Idioma", "FR");
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
+        EXPECT_TRUE(dlg->pnlFR->styleSheet().contains("white"));
+        EXPECT_FALSE(dlg->pnlBR->styleSheet().contains("white"));
+        QTest::mouseClick(dlg->pnlES, Qt::LeftButton);
+        return dlg->result();
+    });
+    modal.click("Ok");
+    EXPECT_EQ(iniciar().Idioma, 3);
+    EXPECT_EQ(modal.shown()[0].text, "Cambio realizado con éxito!");
+    EXPECT_EQ(lerConfig("Idioma"), "ES");
+}
+
+TEST_F(Programa, CancelledLanguageDialogEndsWithoutAMainWindow)
+{
+    ModalScript modal;
+    modal.close();
+    TPrograma p = iniciar();
+    EXPECT_TRUE(p.Terminado);
+    EXPECT_EQ(p.Janela, nullptr);
+    EXPECT_EQ(formPrincipal, nullptr);
+    EXPECT_EQ(lerConfig("IdiomaInformado"), "?");
+    EXPECT_EQ(lerConfig("Idioma"), "?");
+    // The splash still ran its steps in Portuguese.
+    ASSERT_EQ(pausas.size(), 6);
+    EXPECT_EQ(pausas.first().bandeira, "ImgBR");
+}
