@@ -1,0 +1,199 @@
+#pragma once
+// TEuForm: the base of every editor page and set-up form. The main window loads
+// a form from the current map (CarregarDados), refreshes it (AtualizarDados) and
+// has it write its values back (Salvar); it tells the form its menu slot and the
+// variant to show before the form is shown. The rest is a library of handlers the
+// forms bind to their own controls: value steps by the arrow and keypad keys,
+// typing filters, steps and value dialogs on data grids, enter and exit colours,
+// and the re-docking of an undocked form.
+
+#include "ClientDataSet.h"
+#include "Currency.h"
+#include "EuStdCtrlsEdit.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class TGraficoLinhas;
+class TSerieLinha;
+class TEuDBGrid;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// A page of the main window's central page list; a docked form's owner. Its tag is
+// the slot of the form docked on it.
+class TPaginaEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaginaEditor(QWidget *parent = nullptr) : QWidget(parent) {}
+    int Tag = 0;
+};
+
+// Data-aware edit: shows one field of a dataset's current record. The dataset must
+// outlive it; Refresh shows the field again after the program changed it.
+class TDBEdit : public TEuEdit {
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget *parent = nullptr) : TEuEdit(parent) {}
+    void SetDataField(TClientDataSet *dataSet, const QString &fieldName);
+    TClientDataSet *DataSet() const { return FDataSet; }
+    QString DataField() const { return FDataField; }
+    // Raises the dataset's field-not-found error when the field does not exist.
+    TField *Field() const;
+    void Refresh();
+
+private:
+    TClientDataSet *FDataSet = nullptr;
+    QString FDataField;
+};
+
+// Colour of an entered control (sky blue).
+inline QColor CorEntrada() { return QColor(0xA6, 0xCA, 0xF0); }
+
+// System-menu command that docks an undocked form back into its page.
+constexpr int ComandoAcoplar = 255;
+// The window's own commands.
+constexpr int SC_MINIMIZE = 0xF020;
+constexpr int SC_MAXIMIZE = 0xF030;
+constexpr int SC_CLOSE = 0xF060;
+constexpr int SC_RESTORE = 0xF120;
+
+class TEuForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEuForm(QWidget *parent = nullptr);
+    ~TEuForm() override;
+
+    // ---- what the main window sets and reads -----------------------------------------
+    bool TemAlteracao() const { return FTemAlteracao; }
+    void SetTemAlteracao(bool value) { FTemAlteracao = value; }
+    int FMenuId = 0;
+    bool FMAP = false;
+    bool FTPS = false;
+    bool FTempAr = false;
+    bool FTempMotor = false;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &value) { setWindowTitle(value); }
+    // Reading gives True; writing, whatever the value, runs the form's activation.
+    bool Ativar() const { return true; }
+    void SetAtivar(bool value);
+
+    // The page the form is docked on (set by the main window); stays while undocked.
+    QWidget *Dono() const { return FDono; }
+    void SetDono(QWidget *pagina) { FDono = pagina; }
+
+    // ---- the three operations of the editors (all empty here) --------------------------
+    virtual void AtualizarDados() {}
+    virtual void Salvar() {}
+    virtual void CarregarDados() {}
+
+    // ---- closing --------------------------------------------------------------------
+    // True unless OnCloseQuery refuses.
+    bool CloseQuery();
+    // Asks CloseQuery, then OnClose decides: caHide hides, caFree destroys (later),
+    // caMinimize minimises, caNone keeps the form. True when it closed.
+    bool Close();
+    std::function<void(QObject *Sender, bool &CanClose)> OnCloseQuery;
+    std::function<void(QObject *Sender, TCloseAction &Action)> OnClose;
+
+    // ---- form handlers ----------------------------------------------------------------
+    // Runs when the form is shown: the palette's background.
+    virtual void FormShow();
+    // Runs on activation: the menu node of FMenuId (the window keeps none) and CarregarDados.
+    virtual void FormActivate();
+    // A closed editor is destroyed.
+    void FormClose(QObject *Sender, TCloseAction &Action);
+    // Refuses the close.
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    // The entered control turns sky blue and its hint goes to status panel 1.
+    void OnEnter(QObject *Sender);
+    // The left control takes the window colour again.
+    void OnExit(QObject *Sender);
+    // Index of the first visible point of the series (of that chart) whose X is
+    // greater than the bottom axis value at pixel column X, else of the last visible
+    // point; -1 when no point is visible.
+    int GetXValueIndex(TGraficoLinhas *Chart, const TSerieLinha &ASeries, int X) const;
+    // 255 docks the form back into its page; the window's own commands act as usual.
+    void WMSysCommand(int comando);
+
+    // ---- edit steps: Up and keypad + add, Down and keypad - subtract; the Shift step
+    // while Shift is held; then clamped to the minimum and then to the maximum ----------
+    void OnKeyDownBar(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                      double pValorSShift, double pValorMaximo, double pValorMinimo);
+    void OnKeyDownMS(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                     double pValorSShift, double pValorMaximo, double pValorMinimo);
+    void OnKeyDownPONTOIGNICAO(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                               double pValorSShift, double pValorMaximo, double pValorMinimo);
+    void OnKeyDownTEMPO(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                        double pValorSShift, double pValorMaximo, double pValorMinimo);
+    // Read and written as a whole number.
+    void OnKeyDownPercentual(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, int pValorCShift,
+                             int pValorSShift, int pValorMaximo, int pValorMinimo);
+    void OnKeyDownRPM(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, int pValorCShift, int pValorSShift,
+                      int pValorMaximo, int pValorMinimo);
+    // Does nothing.
+    void OnKeyDownTensaoBateria(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                                double pValorSShift, double pValorMaximo, double pValorMinimo);
+
+    // ---- data-aware edit steps (Up adds, Down subtracts; no limits) -------------------
+    void edtDB_MSKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void edtDB_PERCKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void edtDB_RPMKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void edtDB_SEGKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+
+    // ---- grid steps: on the four step keys, when the selected cell shows pDisplay; the
+    // value field is pField followed by (field number of the selected column - 2);
+    // clamped to the maximum and then to the minimum -----------------------------------
+    void OnGridKeyDownIGNICAO(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                              double pValorSShift, double pValorMaximo, double pValorMinimo, const QString &pField,
+                              const QString &pDisplay);
+    // Display texts compared without surrounding blanks.
+    void OnGridKeyDownMS_2(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                           double pValorSShift, double pValorMaximo, double pValorMinimo, const QString &pField,
+                           const QString &pDisplay);
+    void OnGridKeyDownPERCENTUAL(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, int pValorCShift,
+                                 int pValorSShift, int pValorMaximo, int pValorMinimo, const QString &pField,
+                                 const QString &pDisplay);
+    // The bank's main fuel map by the bank's resolution (doubled with Shift); the grid
+    // shows the time with the bank's quick adjustment.
+    void OnGridKeyDownMS_3(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                           double pValorSShift, double pValorMaximo, double pValorMinimo, const QString &pField,
+                           const QString &pDisplay, bool pBancadaA);
+    // The bank's idle fuel map (microseconds) by the bank's resolution.
+    void OnGridKeyDownMS_LENTA(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                               double pValorSShift, double pValorMaximo, double pValorMinimo, const QString &pField,
+                               const QString &pDisplay, bool pBancadaA);
+    // Only valor, by 0.001 (0.002 with Shift).
+    void OnGridKeyDownMS_Dwell(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
+                               double pValorSShift, double pValorMaximo, double pValorMinimo, const QString &pDisplay,
+                               double &valor);
+    // The selected column's value field plus or minus pValor, kept within 0..100.
+    void AlterarValor_Percentual(QObject *Sender, const QString &pField, int pValor, bool eAdicao);
+
+    // ---- double clicks: the value dialog for the selected cell's value field ----------
+    void OnDuploCliqueCorrecaoDouble(QObject *Sender, const QString &pField, const QString &pDisplayText);
+    void OnDuploCliqueCorrecaoInteger(QObject *Sender, const QString &pField, const QString &pDisplayText);
+    void OnDuploCliqueInjecaoMS_3(QObject *Sender, const QString &pField, const QString &pDisplayText,
+                                  bool pBancadaA);
+    void OnDuploCliquePONTOIGNICAO(QObject *Sender, const QString &pField, const QString &pDisplayText);
+    void OnDuploCliqueTensaoBateria(QObject *Sender, const QString &pField, const QString &pDisplayText);
+
+    // ---- typing filters: a refused character becomes the null character ----------------
+    void OnKeyBloqueadaDigitacao(QObject *Sender, QChar &Key);
+    void OnKeyCVirgula(QObject *Sender, QChar &Key);
+    void OnKeySVirgula(QObject *Sender, QChar &Key);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QPointer<QWidget> FDono;
+    bool FTemAlteracao = false;
+};
+
+// The step keys: Up, Down and the keypad's plus and minus. +1 adds, -1 subtracts, 0 no step.
+int SentidoDoPasso(int Key, Qt::KeyboardModifiers Shift);
