@@ -1,0 +1,85 @@
+#include "uFormPercentualDlg.h"
+
+#include "EuDialogs.h"
+#include "EuStdCtrlsEdit.h"
+#include "Seams.h"
+#include "uCores.h"
+
+TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
+    : TFormValorDlg(QStringLiteral("formInjecaoPercentualDlg"), QStringLiteral("Adicionar percentual"), 220, 120)
+{
+    Header = new TCabecalhoDlg(this);
+    Header->setGeometry(0, 0, 220, 33);
+    QFont fh = Header->font();
+    fh.setPixelSize(16);
+    fh.setBold(true);
+    Header->setFont(fh);
+
+    edtPercentual = new TEuEdit(this);
+    edtPercentual->setObjectName(QStringLiteral("edtPercentual"));
+    edtPercentual->SetDataType(dtInteger);
+    edtPercentual->SetAlignment(Qt::AlignRight);
+    edtPercentual->setGeometry(50, 68, 120, 27);
+    edtPercentual->SetLabelPos(poTopLeft);
+    edtPercentual->SetLabelCaption(QStringLiteral("Valor"));
+    edtPercentual->setText(QStringLiteral("0"));
+    ConfirmarComEnter(edtPercentual);
+
+    PrepararTeclas();
+}
+
+void TformInjecaoPercentualDlg::FormShow()
+{
+    CorDeFundo(this, TCores::Fundo());
+    Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+    edtPercentual->SetLabelFontColor(TCores::TextoSecundario());
+    edtPercentual->SetColor(TCores::FundoEdicao());
+    CorDaFonte(edtPercentual, TCores::Claro());
+    if (FValorFixo)
+        Header->SetCaption(QString(21, u' ') + QStringLiteral("Valor fixo"));
+    else
+        Header->SetCaption(QString(22, u' ') + (FAdicao ? QStringLiteral("Adicionar") : QStringLiteral("Diminuir")));
+    edtPercentual->setFocus(Qt::OtherFocusReason);
+    edtPercentual->selectAll();
+}
+
+void TformInjecaoPercentualDlg::showEvent(QShowEvent *e)
+{
+    TFormValorDlg::showEvent(e);
+    FormShow();
+}
+
+namespace {
+
+// The typed value goes back on OK (a text that is no number raises) and, when it
+// converts, also after Cancel: Cancel always cancels.
+bool DevolverValor(TformInjecaoPercentualDlg &dlg, int &valor)
+{
+    const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    if (ok) {
+        valor = dlg.edtPercentual->AsInteger();
+        return true;
+    }
+    try {
+        valor = dlg.edtPercentual->AsInteger();
+    } catch (const EConvertError &) {
+    }
+    return false;
+}
+
+} // namespace
+
+bool ExecutePercentDialog(bool pAdicao, int &percent)
+{
+    TformInjecaoPercentualDlg dlg;
+    dlg.FAdicao = pAdicao;
+    return DevolverValor(dlg, percent);
+}
+
+bool ExecuteFixedValueDialog(int &value)
+{
+    TformInjecaoPercentualDlg dlg;
+    dlg.FValorFixo = true;
+    dlg.edtPercentual->SetAsInteger(value);
+    return DevolverValor(dlg, value);
+}

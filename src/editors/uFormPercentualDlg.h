@@ -1,0 +1,32 @@
+#pragma once
+// The small dialog that asks the table editors for a whole percentage (to add or
+// to subtract) or a whole fixed value.
+
+#include "uFormInjecaoCorrecaoDLG.h"
+
+class TEuEdit;
+
+class TformInjecaoPercentualDlg : public TFormValorDlg {
+    Q_OBJECT
+public:
+    TformInjecaoPercentualDlg();
+
+    TCabecalhoDlg *Header;
+    TEuEdit *edtPercentual;
+
+    bool FAdicao = false;
+    bool FValorFixo = false;
+
+    // Palette colours and the header text of the mode.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+// Asks for a percentage to add (pAdicao) or to subtract; percent receives the typed
+// value. True only on OK.
+bool ExecutePercentDialog(bool pAdicao, int &percent);
+// Asks for a fixed value starting at value; value receives the typed one, also when
+// the dialog is cancelled. True only on OK.
+bool ExecuteFixedValueDialog(int &value);

@@ -1,0 +1,441 @@
+#include "uTabelaEditor.h"
+
+#include "IServicosJanela.h"
+#include "SysUtils.h"
+#include "uConfig.h"
+#include "uCores.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+// ---- grid ------------------------------------------------------------------------------
+
+namespace {
+
+// Cells as the editors always drew them: text 2 pixels from the left and 3 from the
+// top; a selected cell filled with the highlight colour, its text black and bold.
+class TDelegadoGrade : public QStyledItemDelegate {
+public:
+    explicit TDelegadoGrade(TGradeTabela *grade) : QStyledItemDelegate(grade), FGrade(grade) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        const bool selecionada = opcao.state.testFlag(QStyle::State_Selected);
+        const QRect r = opcao.rect;
+        p->save();
+        p->fillRect(r, selecionada ? FGrade->CorDestaque() : FGrade->CorFundo());
+        QFont fonte = opcao.font;
+        QColor cor = FGrade->CorTexto();
+        if (selecionada) {
+            fonte.setBold(true);
+            cor = Qt::black;
+        } else if (FGrade->ColunaSomenteLeitura(indice.column())) {
+            cor = TCores::TextoSecundario();
+        }
+        p->setFont(fonte);
+        p->setPen(cor);
+        p->drawText(r.adjusted(2, 3, 0, 0), int(Qt::AlignLeft | Qt::AlignTop), indice.data().toString());
+        if (FGrade->LinhasVerticais()) {
+            p->setPen(TCores::FundoEdicao());
+            p->drawLine(r.topRight(), r.bottomRight());
+        }
+        p->restore();
+    }
+
+private:
+    TGradeTabela *FGrade;
+};
+
+constexpr int LarguraColuna = 50;
+constexpr int AlturaLinha = 20;
+
+} // namespace
+
+TGradeTabela::TGradeTabela(QWidget *parent, int linhas) : QTableWidget(parent)
+{
+    setRowCount(std::max(1, linhas - 1));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setMinimumSectionSize(10);
+    verticalHeader()->setDefaultSectionSize(AlturaLinha);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(10);
+    horizontalHeader()->setDefaultSectionSize(LarguraColuna);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(AlturaLinha);
+    setItemDelegate(new TDelegadoGrade(this));
+    connect(this, &QTableWidget::itemSelectionChanged, this, &TGradeTabela::Clicado);
+    aplicarEstilo();
+}
+
+void TGradeTabela::SetColCount(int n)
+{
+    n = std::max(0, n);
+    setColumnCount(n);
+    for (int c = 0; c < n; ++c) {
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
+        for (int r = 0; r < rowCount(); ++r) {
+            if (QTableWidget::item(r, c)) continue;
+            auto *it = new QTableWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, it);
+        }
+    }
+    FSomenteLeitura.removeIf([n](int c) { return c >= n; });
+}
+
+QTableWidgetItem *TGradeTabela::celula(int col, int row) const
+{
+    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount()) return nullptr;
+    return row == 0 ? horizontalHeaderItem(col) : QTableWidget::item(row - 1, col);
+}
+
+QString TGradeTabela::Cells(int col, int row) const
+{
+    const QTableWidgetItem *it = celula(col, row);
+    return it ? it->text() : QString();
+}
+
+void TGradeTabela::SetCells(int col, int row, const QString &texto)
+{
+    if (col >= columnCount()) SetColCount(col + 1);
+    if (QTableWidgetItem *it = celula(col, row)) it->setText(texto);
+}
+
+int TGradeTabela::Col() const { return std::max(0, currentColumn()); }
+
+TGridRect TGradeTabela::Selection() const
+{
+    const QList<QTableWidgetSelectionRange> faixas = selectedRanges();
+    if (!faixas.isEmpty()) {
+        const QTableWidgetSelectionRange &f = faixas.first();
+        return {f.leftColumn(), f.topRow() + 1, f.rightColumn(), f.bottomRow() + 1};
+    }
+    const int c = Col();
+    const int r = std::max(0, currentRow()) + 1;
+    return {c, r, c, r};
+}
+
+void TGradeTabela::SetSelection(const TGridRect &r)
+{
+    if (columnCount() == 0) return;
+    const int ultima = columnCount() - 1;
+    const int esq = std::clamp(r.Left, 0, ultima), dir = std::clamp(r.Right, 0, ultima);
+    const int topo = std::clamp(r.Top - 1, 0, rowCount() - 1), baixo = std::clamp(r.Bottom - 1, 0, rowCount() - 1);
+    const QSignalBlocker bloqueio(this);
+    setCurrentCell(topo, esq, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(model()->index(topo, esq), model()->index(baixo, dir)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void TGradeTabela::MoverPara(int col, int row)
+{
+    SetSelection({col, row, col, row});
+}
+
+QList<int> TGradeTabela::ColunasSelecionadas() const
+{
+    const TGridRect r = Selection();
+    QList<int> colunas;
+    for (int c = r.Left; c <= r.Right; ++c)
+        for (int l = r.Top; l <= r.Bottom; ++l) colunas << c;
+    return colunas;
+}
+
+void TGradeTabela::SetColunaSomenteLeitura(int col, const QString &motivo)
+{
+    if (col < 0 || col >= columnCount()) return;
+    if (!FSomenteLeitura.contains(col)) FSomenteLeitura << col;
+    for (int r = 0; r <= rowCount(); ++r)
+        if (QTableWidgetItem *it = celula(col, r)) it->setToolTip(motivo);
+    viewport()->update();
+}
+
+bool TGradeTabela::ColunaSomenteLeitura(int col) const { return FSomenteLeitura.contains(col); }
+
+void TGradeTabela::SetCores(const QColor &fundo, const QColor &fundoFixo, const QColor &texto, const QColor &destaque)
+{
+    FFundo = fundo;
+    FFundoFixo = fundoFixo;
+    FTexto = texto;
+    FDestaque = destaque;
+    aplicarEstilo();
+}
+
+void TGradeTabela::SetLinhasVerticais(bool v)
+{
+    FLinhasVerticais = v;
+    viewport()->update();
+}
+
+void TGradeTabela::aplicarEstilo()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, FFundo);
+    pal.setColor(QPalette::Window, FFundo);
+    pal.setColor(QPalette::Text, FTexto);
+    setPalette(pal);
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none;"
+                       " border-right: 1px solid %3; padding-left: 2px; }")
+            .arg(FFundoFixo.name(), FTexto.name(), FFundo.name()));
+    viewport()->update();
+}
+
+void TGradeTabela::keyPressEvent(QKeyEvent *e)
+{
+    bool consumida = false;
+    ExecutarEvento([&] { consumida = OnKeyDown && OnKeyDown(e); });
+    if (consumida) return;
+    // Typing never searches the cells nor edits them.
+    if (!e->text().isEmpty() && e->text().at(0).isPrint()) return;
+    QTableWidget::keyPressEvent(e);
+}
+
+void TGradeTabela::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTableWidget::mouseReleaseEvent(e);
+    emit Clicado();
+}
+
+void TGradeTabela::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QTableWidget::mouseDoubleClickEvent(e);
+    emit DuploClique();
+}
+
+void TGradeTabela::focusInEvent(QFocusEvent *e)
+{
+    QTableWidget::focusInEvent(e);
+    emit Entrou();
+}
+
+void TGradeTabela::focusOutEvent(QFocusEvent *e)
+{
+    QTableWidget::focusOutEvent(e);
+    emit Saiu();
+}
+
+// ---- header and legend --------------------------------------------------------------------
+
+TCabecalhoEditor::TCabecalhoEditor(QWidget *parent) : TCabecalhoDlg(parent)
+{
+    QFont f = font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    setFont(f);
+    SetCorDoTexto(TCores::Claro());
+    setFixedHeight(33);
+}
+
+void TCabecalhoEditor::mouseReleaseEvent(QMouseEvent *e)
+{
+    TCabecalhoDlg::mouseReleaseEvent(e);
+    emit Clicado();
+}
+
+void TRotuloClicavel::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    emit Clicado();
+}
+
+// ---- page parts ----------------------------------------------------------------------------
+
+TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
+                                 const QString &textoLegenda)
+{
+    auto *header = new TCabecalhoEditor(form);
+    header->setObjectName(QStringLiteral("Header"));
+    header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+    auto *hl = new QHBoxLayout(header);
+    hl->setContentsMargins(0, 0, 10, 0);
+    hl->addStretch();
+    legenda = new TRotuloClicavel(textoLegenda, header);
+    legenda->setObjectName(QStringLiteral("lbLegenda"));
+    QFont f = legenda->font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    legenda->setFont(f);
+    hl->addWidget(legenda);
+    layout->addWidget(header);
+    QObject::connect(header, &TCabecalhoEditor::Clicado, form, [] { ExecutarEvento(AlternarMenuPrincipal); });
+    QObject::connect(legenda, &TRotuloClicavel::Clicado, form, [] { ExecutarEvento(AlternarMenuPrincipal); });
+    return header;
+}
+
+TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&painel, QLabel **rotulo,
+                               const QString &texto, const QString &nomePainel, const QString &nomeGrade)
+{
+    painel = new QWidget(form);
+    painel->setObjectName(nomePainel);
+    painel->setAutoFillBackground(true);
+    QPalette pal = painel->palette();
+    pal.setColor(QPalette::Window, TCores::Fundo());
+    painel->setPalette(pal);
+    auto *l = new QHBoxLayout(painel);
+    l->setContentsMargins(4, 2, 4, 2);
+    if (rotulo) {
+        *rotulo = new QLabel(texto, painel);
+        (*rotulo)->setFixedWidth(16);
+        QFont f = (*rotulo)->font();
+        f.setBold(true);
+        (*rotulo)->setFont(f);
+        l->addWidget(*rotulo);
+    }
+    auto *grade = new TGradeTabela(painel);
+    grade->setObjectName(nomeGrade);
+    grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grade->setFixedHeight(2 * AlturaLinha + grade->horizontalScrollBar()->sizeHint().height() + 2 * grade->frameWidth());
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    l->addWidget(grade, 1);
+    layout->addWidget(painel);
+    return grade;
+}
+
+// ---- palette ------------------------------------------------------------------------------
+
+void AplicarCoresGrafico(TGraficoLinhas &grafico)
+{
+    TModeloGrafico &m = grafico.Modelo();
+    m.SetCores(TCores::Fundo(), TCores::Fundo(), TCores::TextoSecundario(), TCores::Texto());
+    const QColor grade = TCores::FundoEdicao().lighter(150);
+    m.EixoX().SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), grade);
+    for (int i = 0; i < m.QuantidadeEixosY(); ++i)
+        m.EixoY(i).SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), grade);
+}
+
+void AplicarCoresGrade(TGradeTabela &grade, const QColor &destaque)
+{
+    grade.SetCores(TCores::Fundo(), TCores::FundoEdicao(), TCores::Texto(), destaque);
+}
+
+void PrepararGraficoTabela(TGraficoLinhas &grafico)
+{
+    TModeloGrafico &m = grafico.Modelo();
+    m.SetTitulo(QString());
+    m.SetLegendaVisivel(false);
+    m.EixoX().SetRotulosDosPontos(true);
+    m.EixoX().SetDeslocamento(12);
+    m.EixoX().SetGrade(false);
+    AplicarCoresGrafico(grafico);
+}
+
+TSerieLinha &AdicionarSerieTabela(TGraficoLinhas &grafico, const QString &titulo, const QColor &cor)
+{
+    TSerieLinha &s = grafico.Modelo().AdicionarSerie(titulo, cor);
+    s.SetTamanhoPonto(5);
+    s.SetLarguraLinha(2);
+    return s;
+}
+
+void InstalarTeclaAntialias(QWidget *form, TGraficoLinhas &grafico)
+{
+    auto *atalho = new QShortcut(QKeySequence(Qt::Key_F11), form);
+    atalho->setContext(Qt::WidgetWithChildrenShortcut);
+    TGraficoLinhas *g = &grafico;
+    QObject::connect(atalho, &QShortcut::activated, g,
+                     [g] { ExecutarEvento([g] { g->Modelo().SetAntialias(!g->Modelo().Antialias()); }); });
+}
+
+// ---- bands --------------------------------------------------------------------------------
+
+QList<TFaixaGrafico> FaixasDeSelecao(const TSerieLinha &serie, const QList<int> &colunas, int selecionado,
+                                     int largura, const QColor &cor)
+{
+    const QList<int> marcadas = colunas.isEmpty() ? QList<int>{selecionado} : colunas;
+    QList<TFaixaGrafico> faixas;
+    for (int c : marcadas) {
+        if (c < 0 || c >= serie.Count()) continue;
+        TFaixaGrafico f;
+        f.Orientacao = Qt::Vertical;
+        f.Inicio = f.Fim = serie.XValue(c);
+        f.LarguraPixels = largura;
+        f.Cor = cor;
+        if (!faixas.contains(f)) faixas << f;
+    }
+    return faixas;
+}
+
+QColor CorFaixaInjecao() { return QColor(0x2F, 0x4F, 0x4F); }
+QColor CorFaixaIgnicao() { return QColor(0x50, 0x50, 0x30); }
+
+// ---- value axes -----------------------------------------------------------------------------
+
+void EscalaMS(TEixoGrafico &eixo, double maior) { eixo.SetFaixa(0, Config()->ChartDrawMS(maior)); }
+
+void EscalaPercentual(TEixoGrafico &eixo, double menor, double maior)
+{
+    eixo.SetFaixa(Config()->ChartDrawMin(menor), Config()->ChartDrawMax(maior));
+}
+
+void EscalaPonto(TEixoGrafico &eixo, double menor, double maior)
+{
+    eixo.SetFaixa(Config()->ChartDrawPontoMin(menor), Config()->ChartDrawPontoMax(maior));
+}
+
+// ---- keys -------------------------------------------------------------------------------------
+
+int DirecaoDaTecla(const QKeyEvent &e)
+{
+    switch (e.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return 1;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+bool ComShift(const QKeyEvent &e) { return e.modifiers().testFlag(Qt::ShiftModifier); }
+
+bool TeclaDeDigitacao(const QKeyEvent &e)
+{
+    if (e.key() == Qt::Key_Backspace) return true;
+    return e.text().size() == 1 && e.text().at(0) >= u'0' && e.text().at(0) <= u'9';
+}
+
+// ---- texts ------------------------------------------------------------------------------------
+
+QString TextoMS(Currency v) { return FormatCurr(QStringLiteral("0.000"), v); }
+QString TextoGraus(Currency v) { return FormatCurr(QStringLiteral("0.00"), v); }
+Currency LerCelula(const QString &texto) { return StrToCurr(texto.trimmed()); }
+
+// ---- handlers ---------------------------------------------------------------------------------
+
+void ExecutarEvento(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        if (IServicosJanela *s = ServicosJanela()) s->GravarLog(e.message());
+    } catch (const std::exception &e) {
+        if (IServicosJanela *s = ServicosJanela()) s->GravarLog(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void AlternarMenuPrincipal()
+{
+    if (IServicosJanela *s = ServicosJanela()) s->MostrarEsconder();
+}

@@ -1,0 +1,186 @@
+#pragma once
+// What the table editors share: the value grid (row 0 the axis captions, the rows
+// below the values, one column per axis point), the header bar, the palette of
+// grids and charts, the selection bands, the value-axis bounds, the step keys and
+// the cell texts. Every table editor of the program follows these.
+
+#include "Currency.h"
+#include "GraficoLinhas.h"
+#include "uFormInjecaoCorrecaoDLG.h"
+
+#include <QLabel>
+#include <QList>
+#include <QTableWidget>
+#include <functional>
+
+class QKeyEvent;
+
+// A cell rectangle of a grid, ends included, in grid rows (row 0 is the captions).
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// The string grid of the table editors. Row 0 is fixed (the axis captions, drawn
+// as the header); rows 1 and below hold the values. Nothing is edited in place: the
+// editor's commands write the cells. Selected cells are filled with the highlight
+// colour, their text black and bold.
+class TGradeTabela : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TGradeTabela(QWidget *parent = nullptr, int linhas = 2);
+
+    int ColCount() const { return columnCount(); }
+    void SetColCount(int n);
+    int RowCount() const { return rowCount() + 1; }
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString &texto);
+
+    // The current column (0 when there is none yet).
+    int Col() const;
+    // The selected rectangle; the current cell when nothing is selected.
+    TGridRect Selection() const;
+    // Selects the rectangle and makes its top-left cell the current one.
+    void SetSelection(const TGridRect &r);
+    // Makes (col, row) the current cell, selecting only it (col is kept inside the grid).
+    void MoverPara(int col, int row = 1);
+    // The column of every selected cell, column by column.
+    QList<int> ColunasSelecionadas() const;
+
+    // A column the commands must not change: drawn dimmed, with the reason as its tip.
+    void SetColunaSomenteLeitura(int col, const QString &motivo);
+    bool ColunaSomenteLeitura(int col) const;
+
+    QColor CorDestaque() const { return FDestaque; }
+    void SetCores(const QColor &fundo, const QColor &fundoFixo, const QColor &texto, const QColor &destaque);
+    QColor CorFundo() const { return FFundo; }
+    QColor CorTexto() const { return FTexto; }
+    // Lines between the value columns (the grid lines between rows are never drawn).
+    void SetLinhasVerticais(bool v);
+    bool LinhasVerticais() const { return FLinhasVerticais; }
+
+    // Previews every key; true consumes it.
+    std::function<bool(QKeyEvent *)> OnKeyDown;
+
+signals:
+    // The selection or the current cell changed, or a cell was clicked.
+    void Clicado();
+    void DuploClique();
+    void Entrou();
+    void Saiu();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    QTableWidgetItem *celula(int col, int row) const;
+    void aplicarEstilo();
+
+    QList<int> FSomenteLeitura;
+    QColor FFundo = Qt::white;
+    QColor FFundoFixo = Qt::lightGray;
+    QColor FTexto = Qt::black;
+    QColor FDestaque = Qt::cyan;
+    bool FLinhasVerticais = true;
+};
+
+// The coloured header bar of an editor page: its title, and a click that hides or
+// shows the main window's left menu.
+class TCabecalhoEditor : public TCabecalhoDlg {
+    Q_OBJECT
+public:
+    explicit TCabecalhoEditor(QWidget *parent);
+signals:
+    void Clicado();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// A label that reports clicks (the legend on the header).
+class TRotuloClicavel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void Clicado();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// ---- page parts -----------------------------------------------------------------------
+
+class QBoxLayout;
+// The header bar of a page, with the legend at its right, added to the page's layout;
+// a click on either hides or shows the main window's left menu.
+TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
+                                 const QString &textoLegenda);
+// A bottom panel with a grid of one value row (and, when texto is not empty, a bold
+// caption at its left), added to the page's layout. The grid asks for its context menu.
+TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&painel, QLabel **rotulo,
+                               const QString &texto, const QString &nomePainel, const QString &nomeGrade);
+
+// ---- palette ------------------------------------------------------------------------
+
+// Form, chart and borders in the background colour, the title in the text colour,
+// axis labels and titles in the secondary text colour.
+void AplicarCoresGrafico(TGraficoLinhas &grafico);
+// Background, fixed cells in the edit background, text in the text colour.
+void AplicarCoresGrade(TGradeTabela &grade, const QColor &destaque);
+// A chart with no title or legend whose bottom axis is labelled with the points'
+// texts, and a series of round 5-pixel points in the given colour.
+void PrepararGraficoTabela(TGraficoLinhas &grafico);
+TSerieLinha &AdicionarSerieTabela(TGraficoLinhas &grafico, const QString &titulo, const QColor &cor);
+// F11 anywhere on the form switches the chart's anti-aliasing.
+void InstalarTeclaAntialias(QWidget *form, TGraficoLinhas &grafico);
+
+// ---- selection bands ------------------------------------------------------------------
+
+// A band `largura` pixels wide at the X of each listed column on the series, or at
+// `selecionado` when the list is empty; columns without a point get none.
+QList<TFaixaGrafico> FaixasDeSelecao(const TSerieLinha &serie, const QList<int> &colunas, int selecionado,
+                                     int largura, const QColor &cor);
+// The band colours of the fuel and ignition editors.
+QColor CorFaixaInjecao();
+QColor CorFaixaIgnicao();
+
+// ---- value axes ------------------------------------------------------------------------
+
+// Milliseconds: 0 .. Config()->ChartDrawMS(maior).
+void EscalaMS(TEixoGrafico &eixo, double maior);
+// Percent: ChartDrawMin(menor) .. ChartDrawMax(maior).
+void EscalaPercentual(TEixoGrafico &eixo, double menor, double maior);
+// Degrees: ChartDrawPontoMin(menor) .. ChartDrawPontoMax(maior).
+void EscalaPonto(TEixoGrafico &eixo, double menor, double maior);
+
+// ---- keys --------------------------------------------------------------------------------
+
+// +1 for Up and the plus keys (keypad plus, the main keyboard's plus/equals key),
+// -1 for Down and the minus keys, 0 for any other key.
+int DirecaoDaTecla(const QKeyEvent &e);
+bool ComShift(const QKeyEvent &e);
+// A digit or Backspace typed into a grid.
+bool TeclaDeDigitacao(const QKeyEvent &e);
+
+// ---- cell texts -----------------------------------------------------------------------------
+
+// Milliseconds with three decimals and degrees with two, in the program's number format.
+QString TextoMS(Currency v);
+QString TextoGraus(Currency v);
+// A cell's value; the cells are written by the editors, so they always convert.
+Currency LerCelula(const QString &texto);
+
+// ---- event handlers -------------------------------------------------------------------------
+
+// Runs an editor's handler: no exception leaves it; the silent abort ends it quietly,
+// any other error only goes to the debug list.
+void ExecutarEvento(const std::function<void()> &acao);
+// The main window's left menu, when there is a main window.
+void AlternarMenuPrincipal();

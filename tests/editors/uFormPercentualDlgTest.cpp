@@ -1,0 +1,94 @@
+// The percentage and fixed-value dialog through the modal seam.
+#include "EuStdCtrlsEdit.h"
+#include "ModalHelper.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uFormPercentualDlg.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the user does in the dialog; the dialog's result goes back.
+std::function<int(QDialog *)> Usuario(std::function<void(TformInjecaoPercentualDlg *)> acao)
+{
+    return [acao](QDialog *d) {
+        auto *dlg = qobject_cast<TformInjecaoPercentualDlg *>(d);
+        EXPECT_NE(dlg, nullptr);
+        if (dlg) acao(dlg);
+        return d->result();
+    };
+}
+
+void Digitar(TformInjecaoPercentualDlg *dlg, const QString &texto)
+{
+    dlg->edtPercentual->selectAll();
+    QTest::keyClicks(dlg->edtPercentual, texto);
+}
+
+TEST(FormPercentualDlg, HeaderOfEachModeAndTheTypedValueOnEnter)
+{
+    struct Caso {
+        bool adicao;
+        QString cabecalho;
+    };
+    const Caso casos[] = {{true, QString(22, u' ') + QStringLiteral("Adicionar")},
+                          {false, QString(22, u' ') + QStringLiteral("Diminuir")}};
+    for (const Caso &c : casos) {
+        ModalScript modal;
+        modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Adicionar percentual"));
+            EXPECT_EQ(dlg->Header->Caption(), c.cabecalho);
+            EXPECT_EQ(dlg->edtPercentual->LabelCaption(), QStringLiteral("Valor"));
+            EXPECT_EQ(dlg->edtPercentual->text(), QStringLiteral("0"));
+            EXPECT_EQ(dlg->palette().color(QPalette::Window), TCores::Fundo());
+            Digitar(dlg, QStringLiteral("15"));
+            QTest::keyClick(dlg->edtPercentual, Qt::Key_Return);
+        }));
+        int p = -1;
+        EXPECT_TRUE(ExecutePercentDialog(c.adicao, p));
+        EXPECT_EQ(p, 15);
+    }
+}
+
+TEST(FormPercentualDlg, AnyWholeNumberPassesAndClosingCancels)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+        Digitar(dlg, QStringLiteral("250"));
+        QTest::keyClick(dlg->edtPercentual, Qt::Key_Enter);
+    }));
+    int p = 0;
+    EXPECT_TRUE(ExecutePercentDialog(true, p));
+    EXPECT_EQ(p, 250);
+
+    modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+        Digitar(dlg, QStringLiteral("30"));
+        dlg->reject();
+    }));
+    EXPECT_FALSE(ExecutePercentDialog(false, p));
+}
+
+TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhenCancelled)
+{
+    ModalScript modal;
+    modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+        EXPECT_EQ(dlg->Header->Caption(), QString(21, u' ') + QStringLiteral("Valor fixo"));
+        EXPECT_EQ(dlg->edtPercentual->text(), QStringLiteral("42"));
+        Digitar(dlg, QStringLiteral("-7"));
+        QTest::keyClick(dlg->edtPercentual, Qt::Key_Return);
+    }));
+    int v = 42;
+    EXPECT_TRUE(ExecuteFixedValueDialog(v));
+    EXPECT_EQ(v, -7);
+
+    modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+        Digitar(dlg, QStringLiteral("9"));
+        QTest::keyClick(dlg->edtPercentual, Qt::Key_Escape);
+    }));
+    EXPECT_FALSE(ExecuteFixedValueDialog(v));
+    EXPECT_EQ(v, 9);
+}
+
+} // namespace
