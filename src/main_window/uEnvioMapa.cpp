@@ -1,0 +1,376 @@
+#include "uEnvioMapa.h"
+
+#include "EuProgressDlg.h"
+#include "EuStrUtils.h"
+#include "uDownloadMapa.h"
+#include "uEuFTDI.h"
+#include "uFormMapas.h"
+#include "uFormSenha.h"
+#include "uLinkECU.h"
+#include "uZembrax.h"
+
+#include <QTimer>
+#include <cstring>
+
+namespace {
+
+// Writes the 20-character slot of a map name: padded on the left with blanks, one byte a character.
+void GravarNome(uint8_t *destino, const QString &nome)
+{
+    const QString n = PadLeft(nome, 20, u' ');
+    for (int j = 0; j < 20; ++j) destino[j] = ByteDoCaractere(n[j]);
+}
+
+QString Erro(const std::exception &e) { return QString::fromLocal8Bit(e.what()); }
+
+} // namespace
+
+TEnvioMapa::TEnvioMapa(IJanelaMapa &janela, TDownloadMapa &download) : m_janela(janela), m_download(download)
+{
+    m_janela.LinkECU().RegistrarTratador(ft_enviar, [this](int n) { TratarRespostaEnvio(n); });
+    m_janela.LinkECU().RegistrarTratador(ft_alteracaomapa, [this](int n) { EnviarMapaAtivo(n); });
+}
+
+TEnvioMapa::~TEnvioMapa()
+{
+    m_janela.LinkECU().RegistrarTratador(ft_enviar, nullptr);
+    m_janela.LinkECU().RegistrarTratador(ft_alteracaomapa, nullptr);
+}
+
+TEuFTDI &TEnvioMapa::link() const { return m_janela.LinkECU().EuFTDI(); }
+
+void TEnvioMapa::falhou(const TTexto &texto, const QString &detalhe)
+{
+    QString msg = ComQuebras(Traduzir(texto));
+    if (!detalhe.isEmpty()) msg += u'\n' + detalhe;
+    m_janela.MostrarMensagem(msg);
+}
+
+// ---- upload --------------------------------------------------------------------------------
+
+bool TEnvioMapa::EnviarMapaECU()
+{
+    TLinkECU &ecu = m_janela.LinkECU();
+    if (link().Ocupado() || m_download.BaixandoMapa || m_download.EnviandoMapa) return false;
+    ecu.dsPICBootloader.QtdBusca = 0;
+    if (!MapaAtual()) return false;
+    try {
+        m_janela.SalvarJanelas();
+        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio))) m_janela.SalvarMapa();
+        const TZembrax *mapa = MapaAtual();
+        if (!mapa) return false;
+        // A refused password ends the upload quietly, before anything is sent.
+        if (mapa->ControleMapa.SenhaHabilitada && !SolicitarSenha(mapa->ControleMapa.Senha)) return false;
+    } catch (const EAbort &) {
+        return false;
+    } catch (const Exception &e) {
+        m_janela.MostrarMensagem(e.message());
+        return false;
+    }
+
+    ecu.ECU_Baixar = true;
+    m_janela.HabilitarBotao(TBotaoMapa::Enviar, false);
+    auto &box = m_janela.ProgressDownload();
+    AbrirCaixa(m_janela, Traduzir(txtEnviandoInjecao), true, 6);
+    m_janela.GravarTrace(QString());
+    m_janela.GravarTrace(QStringLiteral("Iniciando processo de enviar mapa"));
+
+    bool sucesso = false;
+    if (!box->Canceled()) {
+        TDownloadMapa::TFim fim{m_download};
+        QString erro;
+        try {
+            m_download.IniciarTransferencia(true, TBotaoMapa::Enviar);
+            PassoEnvio = 1;
+            m_concluido = false;
+            m_naoEnviados.clear();
+            TZembrax *mapa = MapaAtual();
+            mapa->Salvar(m_janela.Blocos());
+            mapa->SalvarCopias();
+            try {
+                TLinkOcupado ocupado(link());
+                SolicitarPassoUpload();
+            } catch (const EAbort &) {
+                // No reply after the link's last poll.
+            }
+        } catch (const EAbort &) {
+        } catch (const Exception &e) {
+            erro = e.message();
+        } catch (const std::exception &e) {
+            erro = Erro(e);
+        }
+        m_janela.TimeOut()->stop();
+        if (m_concluido) {
+            sucesso = true;
+            m_janela.StatusBar(Traduzir(txtSucesso));
+            m_janela.GravarTrace(QStringLiteral("Mapa enviado com sucesso!"));
+            m_janela.GravarTrace(QString());
+            if (box) box->Close();
+            if (!m_naoEnviados.isEmpty()) {
+                QString msg = Traduzir(txtNaoEnviados);
+                for (int b : m_naoEnviados)
+                    msg += QStringLiteral("\n- ") + QString::number(b) + QStringLiteral(": ") +
+                           Traduzir(b == 1 ? txtBloco1 : txtBloco2);
+                m_janela.MostrarMensagem(msg);
+            }
+        } else if (!m_download.TempoEsgotado()) {
+            falhou(txtFalhaEnvio, erro);
+        }
+    }
+    ecu.ECU_Baixar = false;
+    m_janela.HabilitarBotao(TBotaoMapa::Enviar, link().Conectado);
+    if (box) box->Close();
+    box.reset();
+    return sucesso;
+}
+
+void TEnvioMapa::SolicitarPassoUpload()
+{
+    if (m_download.Interrompida()) return;
+    TEuFTDI &l = link();
+    l.TxBuffer.fill(0);
+    m_janela.LinkECU().SetComando(ft_enviar);
+    l.Modo = mdEnviar;
+    l.Comando = QStringLiteral("<Zembrax_Map_0U>");
+    m_janela.GravarTrace(l.Comando);
+    std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0U>", 16);
+    l.WriteMapaEnviar(15);
+}
+
+void TEnvioMapa::EnviarBloco00()
+{
+    PassoEnvio = 2;
+    TEuFTDI &l = link();
+    const TZembrax *mapa = MapaAtual();
+    // The map was closed meanwhile: there is nothing to send.
+    if (!mapa || mapa->RX.Count() < TamanhoImagem) return;
+    m_janela.LinkECU().SetComando(ft_enviar);
+    l.Modo = mdEnviar;
+    std::memcpy(l.TxBuffer.data(), EtiquetaBloco[0], 16);
+    for (int i = 16; i < TamanhoImagem; ++i) l.TxBuffer[size_t(i)] = mapa->RX[i];
+    l.Comando = QStringLiteral("<Zembrax_Map_00> 896...");
+    m_janela.GravarTrace(l.Comando);
+    l.WriteMapaEnviar(TamanhoBloco[0]);
+}
+
+uint8_t *TEnvioMapa::copiaDoBloco(int bloco)
+{
+    TEuFTDI &l = link();
+    l.Modo = mdEnviar;
+    const QByteArray &buffer = bloco == 1 ? m_janela.Blocos().xMap_01 : m_janela.Blocos().xMap_04;
+    if (!TemEtiqueta(buffer, bloco) || !MapaAtual()) {
+        m_naoEnviados << bloco;
+        return nullptr;
+    }
+    m_janela.LinkECU().SetComando(ft_enviar);
+    l.TxBuffer.fill(0);
+    CopiarComEtiqueta(l.TxBuffer.data(), buffer, bloco);
+    return l.TxBuffer.data();
+}
+
+void TEnvioMapa::enviarBloco(int bloco)
+{
+    TEuFTDI &l = link();
+    const int n = TamanhoBloco[bloco];
+    l.TxBuffer[size_t(n - 1)] = XorBytes(l.TxBuffer.data(), n - 2);
+    l.Comando = QString::fromLatin1(EtiquetaBloco[bloco]) + QStringLiteral(" %1...").arg(n);
+    m_janela.GravarTrace(l.Comando);
+    l.WriteMapaEnviar(n);
+}
+
+bool TEnvioMapa::EnviarBloco01()
+{
+    PassoEnvio = 4;
+    uint8_t *tx = copiaDoBloco(1);
+    if (!tx) return false;
+    const TControleMapa &cm = MapaAtual()->ControleMapa;
+    const int m = cm.MapaAtivo;
+    if (m >= 1 && m <= 5) GravarNome(tx + 22 + 20 * (m - 1), cm.NomeMapaAtivo());
+    enviarBloco(1);
+    return true;
+}
+
+bool TEnvioMapa::EnviarBloco04()
+{
+    PassoEnvio = 6;
+    uint8_t *tx = copiaDoBloco(2);
+    if (!tx) return false;
+    // The rows one after the other; the 3-D area ends at byte 111.
+    int pos = 16;
+    const auto &linhas = MapaAtual()->Injecao.Mapa3DComplementar;
+    for (int r = 0; r < linhas.Count(); ++r)
+        for (int c = 0; c < linhas[r].Lista.Count() && pos < 112; ++c) tx[pos++] = uint8_t(linhas[r].Lista[c]);
+    enviarBloco(2);
+    return true;
+}
+
+bool TEnvioMapa::passo(const QString &legenda)
+{
+    if (TEuProgressDlg *c = m_janela.ProgressDownload().get()) c->StepIt();
+    if (TEuProgressDlg *c = m_janela.ProgressDownload().get()) c->SetCaption(legenda);
+    return !m_download.Interrompida();
+}
+
+void TEnvioMapa::TratarRespostaEnvio(int Tamanho)
+{
+    m_janela.GravarTrace(QStringLiteral("F mapa enviado: ") + QString::number(PassoEnvio));
+    if (m_concluido || m_download.Interrompida()) return;
+    if (Tamanho == 6) {
+        // The ECU refused the last frame: one step back, then the step request.
+        if (!m_download.Repetir()) return;
+        if (PassoEnvio > 1) --PassoEnvio;
+        SolicitarPassoUpload();
+        return;
+    }
+    if (Tamanho != 4) {
+        if (!m_download.Repetir()) return;
+        SolicitarPassoUpload();
+        return;
+    }
+    // A block left out goes straight on to the next step.
+    for (;;) {
+        switch (PassoEnvio) {
+        case 0:
+        case 1:
+            m_janela.GravarTrace(QStringLiteral("Enviando Buffer 0"));
+            PassoEnvio = 2;
+            if (!passo(Traduzir(txtEnviandoInjecao))) return;
+            EnviarBloco00();
+            return;
+        case 2:
+            m_janela.GravarTrace(QStringLiteral("Enviando pedido de buffer 1"));
+            if (!passo(Traduzir(txtAguardandoResposta))) return;
+            PassoEnvio = 3;
+            SolicitarPassoUpload();
+            return;
+        case 3:
+            if (!passo(Traduzir(txtEnviandoIgnicao))) return;
+            m_janela.GravarTrace(QStringLiteral("Enviando Buffer 1"));
+            PassoEnvio = 4;
+            if (EnviarBloco01()) return;
+            break;
+        case 4:
+            if (!passo(Traduzir(txtAguardandoResposta))) return;
+            m_janela.GravarTrace(QStringLiteral("Enviando pedido de buffer 2"));
+            PassoEnvio = 5;
+            SolicitarPassoUpload();
+            return;
+        case 5:
+            if (!passo(Traduzir(txtEnviandoAjustes))) return;
+            m_janela.GravarTrace(QStringLiteral("Enviando Buffer 2"));
+            PassoEnvio = 6;
+            if (EnviarBloco04()) return;
+            break;
+        case 6:
+            passo(Traduzir(txtEnvioSucesso));
+            m_janela.GravarTrace(QStringLiteral("Mapa enviado"));
+            PassoEnvio = 0;
+            m_concluido = true;
+            return;
+        default:
+            return;
+        }
+    }
+}
+
+// ---- active-map change --------------------------------------------------------------------------
+
+void TEnvioMapa::falhaTroca() { m_trocaFalhou = true; }
+
+bool TEnvioMapa::btnTrocarMapaClick()
+{
+    if (link().Ocupado() || m_download.BaixandoMapa || m_download.EnviandoMapa) return false;
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return false;
+    if (!TemEtiqueta(m_janela.Blocos().xMap_01, 1)) {
+        m_janela.MostrarMensagem(Traduzir(txtTrocaSemBloco1));
+        return false;
+    }
+    const TControleMapa &cm = mapa->ControleMapa;
+    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca)) + u'\n' + QString::number(cm.MapaAtivo) +
+                             QStringLiteral(" - \" ") + cm.NomeMapaAtivo().trimmed() + QStringLiteral(" \"");
+    if (m_janela.Perguntar(pergunta)) m_janela.SalvarMapa();
+    mapa = MapaAtual();
+    if (!mapa) return false;
+    int escolhido = mapa->ControleMapa.MapaAtivo;
+    if (!EscolherMapa(escolhido) || escolhido == mapa->ControleMapa.MapaAtivo) return false;
+
+    FMapaAlteradoSucesso = false;
+    m_novoMapa = escolhido;
+    m_trocaConfirmada = false;
+    m_trocaFalhou = false;
+    m_repeticoesTroca = 0;
+
+    m_janela.HabilitarBotao(TBotaoMapa::Baixar, false);
+    auto &box = m_janela.ProgressDownload();
+    AbrirCaixa(m_janela, Traduzir(txtAlteracaoSucesso), false);
+    QString erro;
+    try {
+        TLinkOcupado ocupado(link());
+        SolicitarTrocaDeMapa();
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        erro = e.message();
+    } catch (const std::exception &e) {
+        erro = Erro(e);
+    }
+    if (box) box->Close();
+    box.reset();
+    m_janela.HabilitarBotao(TBotaoMapa::Baixar, link().Conectado);
+
+    // Only what the ECU acknowledged changes the program's view of it.
+    TZembrax *atual = MapaAtual();
+    if (!m_trocaConfirmada || !atual) {
+        falhou(txtFalhaTroca, erro);
+        return false;
+    }
+    atual->ControleMapa.MapaAtivo = m_novoMapa;
+    QByteArray &x01 = m_janela.Blocos().xMap_01;
+    x01.replace(0, m_bloco1Enviado.size(), m_bloco1Enviado);
+
+    if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa))) m_download.BaixarMapaECU();
+    return true;
+}
+
+void TEnvioMapa::SolicitarTrocaDeMapa()
+{
+    TEuFTDI &l = link();
+    m_janela.LinkECU().SetComando(ft_alteracaomapa);
+    l.Modo = mdEnviar;
+    l.Comando = QStringLiteral("<Zembrax_Map_0U>");
+    std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0U>", 16);
+    l.Write(15);
+}
+
+void TEnvioMapa::EnviarMapaAtivo(int Tamanho)
+{
+    if (m_trocaConfirmada || m_trocaFalhou) return;
+    if (Tamanho != 4) {
+        // Refused or not understood: the step request and the block once more.
+        if (++m_repeticoesTroca > TDownloadMapa::MaxRepeticoes) return falhaTroca();
+        FMapaAlteradoSucesso = false;
+        SolicitarTrocaDeMapa();
+        return;
+    }
+    if (FMapaAlteradoSucesso) {
+        m_trocaConfirmada = true;
+        return;
+    }
+    const TZembrax *mapa = MapaAtual();
+    if (!mapa) return falhaTroca();
+    TEuFTDI &l = link();
+    m_janela.LinkECU().SetComando(ft_alteracaomapa);
+    l.Modo = mdEnviar;
+    l.TxBuffer.fill(0);
+    uint8_t *tx = l.TxBuffer.data();
+    CopiarComEtiqueta(tx, m_janela.Blocos().xMap_01, 1);
+    tx[16] = uint8_t(m_novoMapa);
+    const TControleMapa &cm = mapa->ControleMapa;
+    const QString nomes[5] = {cm.NomeMapa1, cm.NomeMapa2, cm.NomeMapa3, cm.NomeMapa4, cm.NomeMapa5};
+    for (int m = 0; m < 5; ++m) GravarNome(tx + 22 + 20 * m, nomes[m]);
+    tx[127] = XorBytes(tx, 126);
+    m_bloco1Enviado = QByteArray(reinterpret_cast<const char *>(tx), TamanhoBloco[1]);
+    l.Comando = QStringLiteral("<Zembrax_Map_01> 128...");
+    FMapaAlteradoSucesso = true;
+    l.Write(TamanhoBloco[1]);
+}

@@ -1,0 +1,68 @@
+#include "uFormConfigEscalaPressao.h"
+
+#include "EuDialogs.h"
+#include "EuStdCtrls.h"
+#include "uUtils.h"
+
+TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormConfigEscalaPressao"));
+    setWindowTitle(QStringLiteral("Configurar escala pressão"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(270, 260);
+
+    auto campo = [this](const char *nome, const QString &rotulo, const QString &texto, int x, int y) {
+        auto *e = new TEuEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->SetLabelPos(poTopLeft);
+        e->setGeometry(x, y, 110, 23);
+        e->SetLabelCaption(rotulo);
+        e->SetDataType(dtCurrency);
+        e->setText(texto);
+        return e;
+    };
+    edtValorAtual = campo("edtValorAtual", QStringLiteral("Voltagem atual"), QString(), 15, 30);
+    edtInicioVoltagem = campo("edtInicioVoltagem", QStringLiteral("Inicio voltagem"), QStringLiteral("0,50"), 15, 85);
+    edtFimVoltagem = campo("edtFimVoltagem", QStringLiteral("Fim voltagem"), QStringLiteral("5"), 140, 85);
+    edtInicioPressao = campo("edtInicioPressao", QStringLiteral("Inicio pressão"), QStringLiteral("0"), 15, 140);
+    edtFimPressao = campo("edtFimPressao", QStringLiteral("Fim pressão"), QStringLiteral("17"), 140, 140);
+    for (TEuEdit *e : {edtInicioVoltagem, edtFimVoltagem, edtInicioPressao, edtFimPressao}) {
+        e->SetDisplayFormat(QStringLiteral("0.00"));
+        e->SetAlignment(Qt::AlignRight);
+    }
+
+    btnValidar = new TEuButton(QStringLiteral("Validar"), this);
+    btnValidar->setObjectName(QStringLiteral("btnValidar"));
+    btnValidar->setGeometry(15, 190, 110, 27);
+
+    edtPressao = campo("edtPressao", QStringLiteral("Resultado"), QString(), 140, 194);
+    edtPressao->SetReadOnly(true);
+    edtPressao->SetDisabledColor(QColor(Qt::lightGray));
+    edtPressao->setFocusPolicy(Qt::ClickFocus);
+
+    connect(btnValidar, &QPushButton::clicked, this, [this] {
+        // A failed calculation only tells the user; the result keeps its text.
+        try {
+            btnValidarClick();
+        } catch (const EAbort &) {
+        } catch (const Exception &e) {
+            ShowWarning(e.message());
+        } catch (const std::exception &e) {
+            ShowWarning(QString::fromLocal8Bit(e.what()));
+        }
+    });
+}
+
+void TFormConfigEscalaPressao::btnValidarClick()
+{
+    const Currency valor = edtValorAtual->AsCurrency();
+    const Currency inicioV = edtInicioVoltagem->AsCurrency();
+    const Currency fimV = edtFimVoltagem->AsCurrency();
+    const Currency inicioP = edtInicioPressao->AsCurrency();
+    const Currency fimP = edtFimPressao->AsCurrency();
+    const Currency pressao = (inicioP + (valor - inicioV) * (fimP - inicioP) / (fimV - inicioV)).roundTo(2);
+    edtPressao->SetAsCurrency(pressao);
+}
+
+TFormConfigEscalaPressao *MostrarEscalaPressao() { return ShowSingleForm<TFormConfigEscalaPressao>(); }

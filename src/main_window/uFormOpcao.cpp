@@ -1,0 +1,115 @@
+#include "uFormOpcao.h"
+
+#include "Seams.h"
+#include "uConfigLocal.h"
+#include "uCores.h"
+#include "uLanguage.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const TTexto txtCaption = {"Para continuar...", "To continue...", "Pour continuer…", "Para continuar..."};
+const TTexto txtHeader = {"Selecione uma opção", "Select an option", "Sélectionnez une option", "Seleccione una opción"};
+const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Nouveau", "Generate\r\nNew"};
+const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndo PC"};
+const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Receive\r\nfrom ECU"};
+
+// A caption's CR LF breaks the line on the button.
+QString Legenda(const TTexto &t, int idioma) { return Traduzir(t, idioma).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QToolButton *Botao(QWidget *pai, const char *nome, const QString &dica)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(110, 70);
+    b->setToolTip(dica);
+    b->setProperty("dica", dica);
+    return b;
+}
+
+} // namespace
+
+TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormOpcao"));
+    setWindowTitle(QStringLiteral("Para continuar..."));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+
+    Header = new QLabel(QStringLiteral("   Selecione uma opção"), this);
+    Header->setObjectName(QStringLiteral("Header"));
+    Header->setToolTip(QStringLiteral("Mostrar / Esconder."));
+    Header->setProperty("dica", QStringLiteral("Mostrar / Esconder."));
+    Header->setMinimumHeight(36);
+    raiz->addWidget(Header);
+
+    pnl = new QFrame(this);
+    pnl->setObjectName(QStringLiteral("pnl"));
+    auto *linha = new QHBoxLayout(pnl);
+    btnNovo = Botao(pnl, "btnNovo", QStringLiteral("Selecione esta opção para gerar um novo mapa."));
+    btnNovo->setText(QStringLiteral("Novo"));
+    btnAbrir = Botao(pnl, "btnAbrir", QStringLiteral("Selecione esta opção para abrir um mapa existente no computador PC."));
+    btnAbrir->setText(QStringLiteral("Abrir"));
+    btnECU_Baixar = Botao(pnl, "btnECU_Baixar",
+                          QStringLiteral("Selecione esta opção para baixar um mapa ativo da sua injeção \"Zembrax\" EFI."));
+    btnECU_Baixar->setText(QStringLiteral("Baixar"));
+    btnECU_Baixar->setEnabled(false);
+    for (QToolButton *b : {btnNovo, btnAbrir, btnECU_Baixar}) linha->addWidget(b);
+    raiz->addWidget(pnl);
+
+    connect(btnNovo, &QToolButton::clicked, this, [this] { btnNovoClick(); });
+    connect(btnAbrir, &QToolButton::clicked, this, [this] { btnAbrirClick(); });
+    connect(btnECU_Baixar, &QToolButton::clicked, this, [this] { btnECU_BaixarClick(); });
+    FormCreate();
+}
+
+void TFormOpcao::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFormOpcao::FormShow()
+{
+    Idioma();
+    btnECU_Baixar->setEnabled(bUSB);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, TCores::Fundo());
+    pal.setColor(QPalette::WindowText, TCores::Claro());
+    pal.setColor(QPalette::ButtonText, TCores::Claro());
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void TFormOpcao::Idioma()
+{
+    const int i = ConfigLocal().IdiomaInt();
+    iIdioma = i >= 0 && i <= 3 ? i : 0;
+    setWindowTitle(Traduzir(txtCaption, iIdioma).trimmed());
+    btnNovo->setText(Legenda(txtNovo, iIdioma));
+    btnAbrir->setText(Legenda(txtAbrir, iIdioma));
+    btnECU_Baixar->setText(Legenda(txtBaixar, iIdioma));
+    Header->setText(QStringLiteral("    ") + Traduzir(txtHeader, iIdioma));
+}
+
+void TFormOpcao::escolher(int indice)
+{
+    FIndex = indice;
+    accept();
+}
+
+bool EscolherOpcaoInicial(bool pUSB, int &pIndex)
+{
+    TFormOpcao form;
+    form.bUSB = pUSB;
+    const int r = ExecModal(&form);
+    pIndex = form.FIndex;
+    return r == QDialog::Accepted;
+}

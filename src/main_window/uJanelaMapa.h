@@ -1,0 +1,100 @@
+#pragma once
+// What the map roads (download and assembly, upload and active-map change) need of
+// the main window, which implements it and owns the roads. Also the block layout
+// and the texts the roads share.
+
+#include "uLanguage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QTimer;
+class TEuProgressDlg;
+class TLinkECU;
+struct TBlocosMapa;
+
+enum class TBotaoMapa { Baixar, Enviar, TrocarMapa };
+
+class IJanelaMapa {
+public:
+    virtual ~IJanelaMapa() = default;
+
+    // The reply dispatcher; its link is EuFTDI().
+    virtual TLinkECU &LinkECU() = 0;
+    // xMap_00, xMap_01, xMap_04.
+    virtual TBlocosMapa &Blocos() = 0;
+    // The box of the transfer that runs; the time-out may release it at any pump.
+    virtual std::unique_ptr<TEuProgressDlg> &ProgressDownload() = 0;
+    // The 30 s transfer time-out (stopped until a transfer starts it).
+    virtual QTimer *TimeOut() = 0;
+
+    virtual void GravarTrace(const QString &texto) = 0;
+    virtual void GravarLog(const QString &texto) = 0;
+    virtual void StatusBar(const QString &texto) = 0;
+    virtual void MostrarMensagem(const QString &texto) = 0;
+    virtual bool Perguntar(const QString &texto) = 0;
+
+    virtual void HabilitarBotao(TBotaoMapa botao, bool habilitar) = 0;
+    virtual void HabilitarDiagrama(bool habilitar) = 0;
+    // Closes the docked editor pages when more than the first page is open, and shows page 0.
+    virtual void FecharPaginas() = 0;
+    virtual void MostrarMenu() = 0;
+    // Docks the bank-A main fuel map editor (slot 1), creating it when the slot is empty.
+    virtual void AbrirMapaInjecao() = 0;
+    // Pulls the open editors' edits into the current map.
+    virtual void SalvarJanelas() = 0;
+    // Saves the current map to its file.
+    virtual void SalvarMapa() = 0;
+    // The map was saved to a file since the window was shown.
+    virtual bool MapaSalvo() const = 0;
+    // Empties the hidden logger grid and its row and column counters.
+    virtual void LimparGradeLogger() = 0;
+
+    virtual bool TempoRealAtivo() const = 0;
+    virtual void PararTempoReal() = 0;
+    virtual void IniciarTempoReal() = 0;
+};
+
+// ---- block layout --------------------------------------------------------------------
+
+inline constexpr int TamanhoBloco[3] = {896, 128, 256};
+inline constexpr const char *EtiquetaBloco[3] = {"<Zembrax_Map_00>", "<Zembrax_Map_01>", "<Zembrax_Map_04>"};
+
+// True when the buffer starts with the tag of block i (0, 1, 2).
+inline bool TemEtiqueta(const QByteArray &buffer, int i)
+{
+    return buffer.startsWith(QByteArray(EtiquetaBloco[i]));
+}
+
+// Puts the buffer's copy of block i (its first bytes, at most the block and one) at
+// tx, with the block's tag in bytes 0..15.
+void CopiarComEtiqueta(uint8_t *tx, const QByteArray &buffer, int i);
+
+// XOR of bytes 0..ultimo.
+inline uint8_t XorBytes(const uint8_t *bytes, int ultimo)
+{
+    uint8_t x = 0;
+    for (int k = 0; k <= ultimo; ++k) x ^= bytes[k];
+    return x;
+}
+
+// A CR alone or CR LF, as the texts break their lines, shown as a line break.
+inline QString ComQuebras(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
+    return texto;
+}
+
+// Creates the box of a transfer in the window's slot and shows it: title "Aguarde...",
+// minimum 0, no cancel button, no percentage.
+TEuProgressDlg &AbrirCaixa(IJanelaMapa &janela, const QString &legenda, bool tempoDecorrido, int maximo = 100);
+
+// ---- shared texts ----------------------------------------------------------------------
+
+inline const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
+inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....", "Download map of ECU...",
+                                       "Téléchargez la carte de l'ECU...", "Bajando el mapa de la ECU..."};
+inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
+                                  "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};

@@ -1,0 +1,154 @@
+#include "uMontagemMapa.h"
+
+#include "AppEnv.h"
+#include "EuProgressDlg.h"
+#include "SysUtils.h"
+#include "uConfigLogger.h"
+#include "uFormSenha.h"
+#include "uZembrax.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int SenhaMapa = 493;
+constexpr int SenhaPartida = 838;
+
+QString SenhaEm(const QByteArray &img, int offset)
+{
+    return BytesParaTexto(reinterpret_cast<const uint8_t *>(img.constData()) + offset, 4);
+}
+
+// Blank once blanks and control characters are taken away.
+bool SoBrancos(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0x20) return false;
+    return true;
+}
+
+bool EmSenha(int i) { return (i >= SenhaMapa && i < SenhaMapa + 4) || (i >= SenhaPartida && i < SenhaPartida + 4); }
+
+} // namespace
+
+void TMontagemMapa::gravarLista(const QByteArray &xMap00)
+{
+    const QString pasta = AppPath() + QStringLiteral("log/");
+    QDir().mkpath(pasta);
+    const QString nome = pasta + (bufferSalvo1 ? QStringLiteral("buff_1.txt") : QStringLiteral("buff.txt"));
+    bufferSalvo1 = !bufferSalvo1;
+    QByteArray texto;
+    for (int i = 0; i < xMap00.size(); ++i) {
+        // The passwords never reach a file in the clear.
+        if (EmSenha(i)) texto += "*\r\n";
+        else texto += QByteArray::number(uint8_t(xMap00[i])) + "\r\n";
+    }
+    QSaveFile f(nome);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+        m_janela.GravarLog(QStringLiteral("Falha ao gravar ") + nome);
+}
+
+void TMontagemMapa::ConverterBuffersEmMapa()
+{
+    ConverterBuffersEmMapa(m_janela.Blocos(), m_janela.ProgressDownload().get());
+}
+
+void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, TEuProgressDlg *progresso)
+{
+    QByteArray &x00 = blocos.xMap_00;
+    const QByteArray &x01 = blocos.xMap_01;
+    const QByteArray &x04 = blocos.xMap_04;
+
+    if (progresso) progresso->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa)));
+    if (ConfigLogger().ModoLista()) gravarLista(x00);
+
+    auto mapa = std::make_unique<TZembrax>();
+    mapa->Versao = Currency(2);
+    const QByteArray original = x00;
+    uint8_t x = 0;
+    for (int i = 0; i < TamanhoImagem; ++i) {
+        const uint8_t b = uint8_t(original[i]);
+        mapa->RX.Add(b);
+        mapa->BuffBackup[size_t(i)] = b;
+        if (i <= 894) x ^= b;
+    }
+
+    TControleMapa &cm = mapa->ControleMapa;
+    cm.MapaAtivo = uint8_t(x01[16]);
+    const uint8_t *nomes = reinterpret_cast<const uint8_t *>(x01.constData());
+    cm.NomeMapa1 = BytesParaTexto(nomes + 22, 20);
+    cm.NomeMapa2 = BytesParaTexto(nomes + 42, 20);
+    cm.NomeMapa3 = BytesParaTexto(nomes + 62, 20);
+    cm.NomeMapa4 = BytesParaTexto(nomes + 82, 20);
+    cm.NomeMapa5 = BytesParaTexto(nomes + 102, 20);
+
+    cm.Senha = SenhaEm(original, SenhaMapa);
+    if (!EhMarcadorSemSenha(cm.Senha)) cm.SenhaHabilitada = true;
+    cm.SenhaPartida = SenhaEm(original, SenhaPartida);
+    if (!EhMarcadorSemSenha(cm.SenhaPartida)) cm.SenhaPartidaHabilitada = true;
+
+    if (cm.SenhaHabilitada) {
+        if (progresso) progresso->Close();
+        if (!SolicitarSenha(cm.Senha)) Abort();
+    }
+    if (progresso) progresso->Show();
+
+    if (x != uint8_t(original[895])) m_janela.MostrarMensagem(QStringLiteral("Cks não bate!"));
+
+    // The ECU's own "no start password" bytes read as the marker from here on.
+    if (uint8_t(x00[SenhaPartida]) == 1) x00[SenhaPartida] = MarcadorSemSenha[0];
+    for (int i = SenhaPartida + 1; i < SenhaPartida + 4; ++i)
+        if (x00[i] == 0) x00[i] = MarcadorSemSenha[i - SenhaPartida];
+    if (SoBrancos(cm.SenhaPartida)) {
+        cm.SenhaPartida = QString::fromLatin1(MarcadorSemSenha);
+        cm.SenhaPartidaHabilitada = false;
+    }
+    for (int i = 0; i < TamanhoImagem; ++i) {
+        mapa->Buff[size_t(i)] = uint8_t(x00[i]);
+        mapa->RX8.Add(int8_t(original[i]));
+    }
+
+    mapa->CarregarConfiguracoes(true);
+    mapa->CarregarAjustesAdicionais();
+    mapa->CarregarAlertas();
+    mapa->CarregarEntradasESaidas(true);
+    mapa->CarregarDatalogger();
+    mapa->CarregarSensoresECalibracoes();
+    mapa->CarregarInjecao(true);
+    mapa->CarregarIgnicao(true);
+    for (int r = 0; r < 12; ++r) {
+        auto &linha = mapa->Injecao.Mapa3DComplementar.Add(std::make_unique<TMapa3DComplementar>());
+        for (int c = 0; c < 8; ++c) linha.Lista.Add(int8_t(x04[16 + 8 * r + c]));
+    }
+    mapa->CarregarControleDwell();
+    mapa->CarregarBoostTemp();
+    mapa->Interfaces.BEEP = mapa->Buff[506] == 1;
+    mapa->Interfaces.IluminacaoDia = mapa->Buff[454];
+    mapa->Interfaces.IluminacaoNoite = mapa->Buff[490];
+
+    DefinirMapaAtual(std::move(mapa));
+}
+
+void TMontagemMapa::btnDesfazerAlteracoesClick()
+{
+    TZembrax *atual = MapaAtual();
+    if (!atual) return;
+    if (!m_janela.Perguntar(QStringLiteral("Deseja voltar as alterações realizadas no mapa?"))) return;
+
+    auto &caixa = m_janela.ProgressDownload();
+    struct Liberar {
+        std::unique_ptr<TEuProgressDlg> &caixa;
+        ~Liberar() { caixa.reset(); }
+    } liberar{caixa};
+    AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa), false);
+
+    const QString nomeArquivo = atual->NomeArquivo;
+    QByteArray &x00 = m_janela.Blocos().xMap_00;
+    for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
+    ConverterBuffersEmMapa(m_janela.Blocos(), caixa.get());
+    m_janela.AbrirMapaInjecao();
+    if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
+    m_janela.StatusBar(Traduzir(txtSucesso));
+    if (caixa) caixa->Close();
+}

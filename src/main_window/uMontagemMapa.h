@@ -1,0 +1,37 @@
+#pragma once
+// Builds the current map from the three block buffers (after a download, a map-file
+// read or an undo): active map and names, the two passwords, the map password
+// question, the check byte, and the decoders in their fixed order. The new map is
+// built aside and replaces the open one only once it is complete and accepted.
+
+#include "uJanelaMapa.h"
+
+class TEuProgressDlg;
+class TZembrax;
+
+class TMontagemMapa {
+public:
+    explicit TMontagemMapa(IJanelaMapa &janela) : m_janela(janela) {}
+
+    // From the window's buffers, with its progress box when one is open.
+    void ConverterBuffersEmMapa();
+    // From the given buffers (the start-password bytes of xMap_00 are normalised in
+    // place). Raises the silent abort when the map password is refused; the map that
+    // was open then stays open.
+    void ConverterBuffersEmMapa(TBlocosMapa &blocos, TEuProgressDlg *progresso);
+
+    // Rebuilds the current map from its backup image, after asking.
+    void btnDesfazerAlteracoesClick();
+
+    // Chooses the file of the next list-mode dump.
+    bool bufferSalvo1 = false;
+
+private:
+    void gravarLista(const QByteArray &xMap00);
+
+    IJanelaMapa &m_janela;
+};
+
+// The undo caption.
+inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading \"MAP\" from the PC",
+                                         "Chargement de \"MAP\" depuis le PC", "Loading \"MAP\" from the PC"};

@@ -1,0 +1,25 @@
+#include "ModalHelper.h"
+#include "formAbout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(AboutBox, MostraVersoesEFechaComOk)
+{
+    ModalScript modal;
+    QString versao;
+    modal.answer([&](QDialog *d) {
+        versao = d->findChild<QLabel *>(QStringLiteral("lbVersaoECU"))->text();
+        d->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        return d->result();
+    });
+    TAboutBox::Mostrar();
+    EXPECT_EQ(versao, QStringLiteral("1.0.0.110"));
+    const ShownDialog &d = modal.last();
+    EXPECT_EQ(d.title, QStringLiteral("Informações"));
+    for (const char *t : {"Software compatível com as injeções", "Firmware compatível", "J9 - 7.44.0",
+                          "X9 - 8.52.0", "Zembrax J9 - Zembrax X9"})
+        EXPECT_TRUE(d.text.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(d.result, QDialog::Accepted);
+}
