@@ -1,0 +1,494 @@
+#include "uArquivosMapa.h"
+
+#include "AppEnv.h"
+#include "DataPacketBin.h"
+#include "EuDialogs.h"
+#include "Seams.h"
+#include "uCaixaTarefa.h"
+#include "uConstantes.h"
+#include "uLanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
+                           "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};
+const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
+                            "Les modifications effectuées ont été prises en compte!", "Changed successfully!"};
+const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
+                              "Voulez-vous fermer la carte actuelle?", "¿Desea cerrar el mapa actual?"};
+const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Save as?",
+                                    "Voulez-vous enregistrer la cartographie actuelle?", "Deseja salvar alterações?"};
+const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "Not options selected!",
+                            "Vous n'avez choisi aucune option.", "Not options selected!"};
+
+const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
+const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa. Tente novamente: ");
+const QString kFiltro = QStringLiteral("Mapa zembrax (*.mzmbx)");
+const QString kExtensao = QStringLiteral("mzmbx");
+constexpr qint64 kMaiorArquivo = 1024 * 1024; // a map file is a few kilobytes
+
+const QString kNomeMapa = QStringLiteral("NomeMapa");
+const QString kDataHora = QStringLiteral("DataHora");
+const QString kVersao = QStringLiteral("Versao");
+const QString kVersaoManager = QStringLiteral("VersaoManager");
+const QString kBloco00 = QStringLiteral("RX_Mapa_00");
+const QString kBloco01 = QStringLiteral("RX_Mapa_01");
+const QString kBloco04 = QStringLiteral("RX_Mapa_04");
+const QString kFirmware = QStringLiteral("Firmware");
+
+struct AoSair {
+    std::function<void()> f;
+    ~AoSair() { f(); }
+};
+
+QString mensagemDe(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const Exception &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("erro desconhecido");
+}
+
+[[noreturn]] void tamanhoErrado(const QString &campo, qsizetype tem, int esperado)
+{
+    throw Exception(QStringLiteral("\"%1\" tem %2 bytes em vez de %3").arg(campo).arg(tem).arg(esperado));
+}
+
+// The reader pads a short value of a fixed-size bytes field: the byte counts of the
+// field's values are taken from the XML itself.
+QList<qsizetype> tamanhosNoXml(const QByteArray &dados, const QString &campo)
+{
+    QList<qsizetype> tamanhos;
+    QString atributo;
+    QXmlStreamReader xml(dados);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attrs = xml.attributes();
+        const auto valor = [&](QLatin1String nome) {
+            for (const QXmlStreamAttribute &a : attrs)
+                if (a.qualifiedName().compare(nome, Qt::CaseInsensitive) == 0) return a.value().toString();
+            return QString();
+        };
+        if (xml.name().compare(QLatin1String("FIELD"), Qt::CaseInsensitive) == 0) {
+            const QString attrname = valor(QLatin1String("attrname"));
+            QString nome = valor(QLatin1String("fieldname"));
+            if (nome.isEmpty()) nome = attrname;
+            if (nome.compare(campo, Qt::CaseInsensitive) == 0) atributo = attrname;
+        } else if (!atributo.isEmpty() && xml.name().compare(QLatin1String("ROW"), Qt::CaseInsensitive) == 0) {
+            for (const QXmlStreamAttribute &a : attrs) {
+                if (a.qualifiedName().compare(atributo, Qt::CaseInsensitive) != 0) continue;
+                QByteArray b64 = a.value().toLatin1();
+                b64.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+                tamanhos << QByteArray::fromBase64(b64).size();
+            }
+        }
+    }
+    return tamanhos;
+}
+
+QByteArray bytesDaImagem(const TZembrax &mapa, int n)
+{
+    QByteArray r(n, '\0');
+    for (int i = 0; i < n; ++i) r[i] = char(mapa.RX[i]);
+    return r;
+}
+
+QString semPasta(const QString &caminho) { return QFileInfo(caminho).fileName(); }
+
+} // namespace
+
+QString NomeDeArquivoSeguro(const QString &nome)
+{
+    QString r = nome;
+    for (QChar &c : r)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'_';
+    r = r.trimmed();
+    while (r.startsWith(u'.')) r.remove(0, 1);
+    return r;
+}
+
+TArquivosMapa::TArquivosMapa(IJanelaArquivosMapa &janela) : m_janela(janela) {}
+
+TArquivosMapa::~TArquivosMapa() = default;
+
+QString TArquivosMapa::PastaMapas() { return MapearPastaWindows(QStringLiteral("c:\\zembrax\\mapas\\")); }
+
+// ---- reading -----------------------------------------------------------------------------
+
+bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
+{
+    TClientDataSet cds;
+    double versao = 0;
+    try {
+        QFile arquivo(pNome);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Não foi possível abrir \"%1\". %2").arg(pNome, arquivo.errorString()));
+        if (arquivo.size() > kMaiorArquivo)
+            throw Exception(QStringLiteral("\"%1\" não é um mapa (%2 bytes)").arg(pNome).arg(arquivo.size()));
+        const QByteArray dados = arquivo.readAll();
+        cds.LoadFromBytes(dados);
+        if (cds.IsEmpty()) throw Exception(QStringLiteral("o arquivo não contém nenhum mapa"));
+        cds.First();
+        versao = cds.FieldByName(kVersao)->AsFloat();
+        if (versao >= 1.5) {
+            conteudo.Versao = Currency::fromDouble(versao);
+            conteudo.Bloco00 = cds.FieldByName(kBloco00)->AsBytes();
+            if (conteudo.Bloco00.size() != TamanhoBloco00) tamanhoErrado(kBloco00, conteudo.Bloco00.size(), TamanhoBloco00);
+            conteudo.Bloco04 = QByteArray(TamanhoBloco04, '\0');
+            if (TField *f = cds.FindField(kBloco04); f && !f->AsBytes().isEmpty()) {
+                if (f->AsBytes().size() != TamanhoBloco04) tamanhoErrado(kBloco04, f->AsBytes().size(), TamanhoBloco04);
+                conteudo.Bloco04 = f->AsBytes();
+            }
+            if (!IsBinaryDataPacket(dados)) {
+                for (qsizetype n : tamanhosNoXml(dados, kBloco00))
+                    if (n != TamanhoBloco00) tamanhoErrado(kBloco00, n, TamanhoBloco00);
+                for (qsizetype n : tamanhosNoXml(dados, kBloco04))
+                    if (n != 0 && n != TamanhoBloco04) tamanhoErrado(kBloco04, n, TamanhoBloco04);
+            }
+            const TField *manager = cds.FindField(kVersaoManager);
+            conteudo.VersaoManager = manager ? manager->AsInteger() : 0;
+        }
+    } catch (...) {
+        ShowWarning(kErroAbrir + mensagemDe(std::current_exception()));
+        return false;
+    }
+    if (versao < 1.5) {
+        const QString atencao = Traduzir(txtCaptionAtencao, m_janela.Idioma());
+        CaixaTarefa(m_janela.Janela(), atencao, atencao, sVersaoArquivoDesatualizada, TIconeTarefa::Aviso,
+                    TBotoesTarefa::OkCancelar);
+        return false;
+    }
+    return true;
+}
+
+bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
+{
+    TBlocosMapa &blocos = m_janela.Blocos();
+    const TZembrax *anterior = MapaAtual();
+    const QByteArray map00 = blocos.xMap_00, map04 = blocos.xMap_04, backup = xMap_Backup;
+    const QString nomeAnterior = m_janela.NomeMapa();
+    try {
+        m_janela.DefinirNomeMapa(pNome);
+        blocos.xMap_00.replace(0, TamanhoBloco00, conteudo.Bloco00);
+        xMap_Backup = conteudo.Bloco00;
+        blocos.xMap_04.replace(0, TamanhoBloco04, conteudo.Bloco04);
+        m_janela.ConverterBuffersEmMapa();
+        TZembrax *mapa = MapaAtual();
+        if (!mapa || mapa == anterior) throw Exception(QStringLiteral("o mapa não foi montado"));
+        mapa->VersaoManager = conteudo.VersaoManager;
+        m_janela.MostrarMenu();
+        mapa->NomeMapa = semPasta(pNome);
+        mapa->Versao = conteudo.Versao;
+        // Decoding and encoding again need not give the file's bytes: what counts as
+        // an edit is a change of the map's own encoding.
+        try {
+            lembrarArquivo(mapa, conteudoCodificado(*mapa));
+        } catch (const Exception &) {
+            lembrarArquivo(nullptr, QByteArray());
+        }
+        return true;
+    } catch (...) {
+        const QString msg = mensagemDe(std::current_exception());
+        // A map that was not built leaves the buffers as they were.
+        if (MapaAtual() == anterior) {
+            blocos.xMap_00 = map00;
+            blocos.xMap_04 = map04;
+            xMap_Backup = backup;
+            m_janela.DefinirNomeMapa(nomeAnterior);
+        }
+        ShowWarning(kErroAbrir + msg);
+        return false;
+    }
+}
+
+bool TArquivosMapa::AbrirMapa(const QString &pNome)
+{
+    TConteudoMapa conteudo;
+    return lerArquivo(pNome, conteudo) && aplicar(pNome, conteudo);
+}
+
+// ---- writing ----------------------------------------------------------------------------
+
+void TArquivosMapa::CriarDataSet_Mapa()
+{
+    if (!cdsMapa) cdsMapa = std::make_unique<TClientDataSet>();
+}
+
+void TArquivosMapa::PrepararDados_Mapa()
+{
+    CriarDataSet_Mapa();
+    TFieldDefs &defs = cdsMapa->FieldDefs();
+    defs.Clear();
+    defs.Add(kNomeMapa, ftString, 500);
+    defs.Add(kDataHora, ftDateTime);
+    defs.Add(kVersao, ftFloat);
+    defs.Add(kVersaoManager, ftInteger);
+    defs.Add(kBloco00, ftBytes, TamanhoBloco00);
+    defs.Add(kBloco01, ftBytes, 128);
+    defs.Add(kBloco04, ftBytes, TamanhoBloco04);
+    defs.Add(kFirmware, ftString, 20);
+    cdsMapa->CreateDataSet();
+}
+
+bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
+{
+    try {
+        AoSair liberar{[this] { cdsMapa.reset(); }};
+        TZembrax *mapa = MapaAtual();
+        if (!mapa) throw Exception(sCarregarMapa);
+        TBlocosMapa &blocos = m_janela.Blocos();
+        mapa->Salvar(blocos);
+        const QByteArray bloco00 = bytesDaImagem(*mapa, TamanhoBloco00);
+        const QByteArray bloco04 = blocos.xMap_04.left(TamanhoBloco04);
+        std::array<uint8_t, TamanhoImagem> backup{};
+        for (int i = 0; i < TamanhoImagem; ++i) backup[size_t(i)] = mapa->RX[i];
+
+        cdsMapa.reset();
+        PrepararDados_Mapa();
+        cdsMapa->Append();
+        cdsMapa->FieldByName(kNomeMapa)->SetAsString(pNome);
+        cdsMapa->FieldByName(kDataHora)->SetAsDateTime(Now());
+        cdsMapa->FieldByName(kVersao)->SetAsFloat(2);
+        cdsMapa->FieldByName(kVersaoManager)->SetAsInteger(mapa->VersaoManager);
+        cdsMapa->FieldByName(kBloco00)->SetAsBytes(bloco00);
+        cdsMapa->FieldByName(kBloco04)->SetAsBytes(bloco04);
+        cdsMapa->Post();
+
+        if (QFileInfo::exists(pNome) && !pSobrepor &&
+            !m_janela.Perguntar(sSobreporMapa + QStringLiteral("\r\n") + pNome))
+            return false;
+        cdsMapa->SaveToFile(pNome, dfXMLUTF8);
+
+        // Only a map that reached its file takes the file's name and becomes the undo copy.
+        mapa->NomeMapa = semPasta(pNome);
+        std::copy(backup.begin(), backup.end(), mapa->BuffBackup.begin());
+        lembrarArquivo(mapa, bloco00 + bloco04.mid(16, 96));
+        return true;
+    } catch (...) {
+        ShowWarning(kErroSalvar + mensagemDe(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- what changed since the file -----------------------------------------------------------
+
+void TArquivosMapa::lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo)
+{
+    m_mapaDoArquivo = mapa;
+    m_conteudoDoArquivo = conteudo;
+}
+
+QByteArray TArquivosMapa::conteudoCodificado(TZembrax &mapa)
+{
+    // Encoding changes RX and VersaoManager besides the blocks: both are put back.
+    const TList<uint8_t> rx = mapa.RX;
+    const int versaoManager = mapa.VersaoManager;
+    AoSair restaurar{[&] {
+        mapa.RX = rx;
+        mapa.VersaoManager = versaoManager;
+    }};
+    TBlocosMapa blocos;
+    mapa.Salvar(blocos);
+    return bytesDaImagem(mapa, TamanhoBloco00) + blocos.xMap_04.mid(16, 96);
+}
+
+bool TArquivosMapa::temAlteracoes(TZembrax &mapa)
+{
+    if (m_mapaDoArquivo != &mapa) return true;
+    try {
+        return conteudoCodificado(mapa) != m_conteudoDoArquivo;
+    } catch (const Exception &) {
+        return true;
+    }
+}
+
+// ---- dialogs and buttons ------------------------------------------------------------------------
+
+QString TArquivosMapa::dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto)
+{
+    const QString pasta = PastaMapas();
+    QDir().mkpath(pasta);
+    QFileDialog dlg(nullptr, titulo, pasta, kFiltro);
+    dlg.setObjectName(salvar ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(kExtensao);
+    // An existing file is asked about by the writer itself.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString nome = NomeDeArquivoSeguro(proposto);
+    if (!nome.isEmpty()) dlg.selectFile(nome);
+    if (ExecModal(&dlg) != QDialog::Accepted) return QString();
+    QString arquivo = dlg.selectedFiles().value(0);
+    if (arquivo.isEmpty() || QFileInfo(arquivo).isDir()) return QString();
+    if (salvar && QFileInfo(arquivo).suffix().isEmpty()) arquivo += u'.' + kExtensao;
+    return arquivo;
+}
+
+void TArquivosMapa::AbrirMapaDialogo()
+{
+    m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, false);
+    AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, true); }};
+    const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
+    if (arquivo.isEmpty()) return;
+    // A file that is no map leaves the open editors as they are.
+    TConteudoMapa conteudo;
+    if (!lerArquivo(arquivo, conteudo)) return;
+    if (m_janela.QuantidadePaginas() > 1) m_janela.LimparJanelas();
+    m_janela.MostrarPaginaPrincipal();
+    if (!aplicar(arquivo, conteudo)) return;
+    m_janela.AbrirMapaInjecao();
+    if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
+    m_janela.HabilitarDiagrama(true);
+    m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+}
+
+bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
+{
+    if (!MapaAtual()) {
+        m_janela.MostrarMensagem(sCarregarMapa);
+        return false;
+    }
+    AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvar, true); }};
+    m_janela.SalvarJanelas();
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return false;
+    if (!mapa->NomeArquivo.isEmpty()) {
+        const QString arquivo = mapa->NomeArquivo;
+        if (!SalvarAlteracoesMapa(arquivo, true)) return false;
+        mapa->JaSalvo = true;
+        m_janela.MarcarMapaSalvo();
+        m_janela.StatusBar(QStringLiteral("Mapa salvo com sucesso!\r\n") + arquivo);
+        return true;
+    }
+    const QString arquivo =
+        dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->ControleMapa.NomeMapaAtivo().trimmed());
+    if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, pSobrepor)) return false;
+    if (pAviso) m_janela.StatusBar(Traduzir(txtAlterado, m_janela.Idioma()) + u'\r' + arquivo);
+    mapa->NomeArquivo = arquivo;
+    mapa->JaSalvo = true;
+    m_janela.MarcarMapaSalvo();
+    return true;
+}
+
+bool TArquivosMapa::SalvarComo()
+{
+    m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, false);
+    AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, true); }};
+    if (!MapaAtual()) {
+        m_janela.MostrarMensagem(sCarregarMapa);
+        return false;
+    }
+    m_janela.SalvarJanelas();
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return false;
+    const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa);
+    if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, false)) return false;
+    m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()) + u'\r' + arquivo);
+    mapa->NomeArquivo = arquivo;
+    mapa->JaSalvo = true;
+    m_janela.MarcarMapaSalvo();
+    return true;
+}
+
+void TArquivosMapa::btnAbrirClick()
+{
+    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Abrir novo mapa"), QStringLiteral("Confirmação"),
+                    QStringLiteral("Deseja abrir um mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    QStringLiteral("Selecione um mapa do PC para abrir.")) == mrYes)
+        AbrirMapaDialogo();
+}
+
+void TArquivosMapa::btnSalvarClick()
+{
+    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Salvar Mapa no PC"), QStringLiteral("Confirmação"),
+                    QStringLiteral("Deseja salvar o mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    QStringLiteral("Selecione uma pasta para salvar o arquivo.")) != mrYes)
+        return;
+    const TZembrax *mapa = MapaAtual();
+    SalvarMapa(true, mapa && mapa->JaSalvo);
+}
+
+void TArquivosMapa::fecharMapa()
+{
+    if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
+    m_janela.MostrarPaginaPrincipal();
+    DefinirMapaAtual(nullptr);
+    lembrarArquivo(nullptr, QByteArray());
+}
+
+void TArquivosMapa::btnFecharMapaClick()
+{
+    if (!MapaAtual()) return;
+    const int idioma = m_janela.Idioma();
+    const QString confirmacao = Traduzir(txtCaptionConfirmacao, idioma);
+    if (CaixaTarefa(nullptr, confirmacao, confirmacao, Traduzir(txtFecharMapa, idioma), TIconeTarefa::Informacao,
+                    TBotoesTarefa::SimNao) != mrYes) {
+        ShowInfo(QStringLiteral("Operação cancelada!"));
+        return;
+    }
+    m_janela.SalvarJanelas();
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    // Edits not in a file are saved, discarded or the map stays open, as the user says.
+    if (temAlteracoes(*mapa)) {
+        const int resposta = MessageDlg(Traduzir(txtSalvarAlteracoes, idioma) + QStringLiteral("\r\n") + mapa->NomeMapa,
+                                        TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
+        if (resposta == mrCancel || (resposta == mrYes && !SalvarMapa(true, false))) return;
+    }
+    fecharMapa();
+}
+
+void TArquivosMapa::btnNovoClick()
+{
+    if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
+    m_janela.MostrarPaginaPrincipal();
+    m_janela.MostrarMenu();
+    m_janela.AbrirGeradorDeMapa();
+}
+
+void TArquivosMapa::EscolherNovoMapa()
+{
+    int opcao = -1;
+    if (!m_janela.EscolherOpcaoInicial(m_janela.LinkConectado(), opcao)) {
+        m_janela.MostrarMensagem(Traduzir(txtSemOpcao, m_janela.Idioma()));
+        return;
+    }
+    switch (opcao) {
+    case 0: m_janela.AbrirGeradorDeMapa(); break;
+    case 1: AbrirMapaDialogo(); break;
+    case 2: m_janela.BaixarMapaECU(); break;
+    default: break;
+    }
+}
+
+void TArquivosMapa::btnNomeMapaClick()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    const QString padrao = mapa->ControleMapa.NomeMapaAtivo().trimmed();
+    QInputDialog dlg;
+    dlg.setObjectName(QStringLiteral("InputBox"));
+    dlg.setWindowTitle(QStringLiteral("Nome do mapa"));
+    dlg.setLabelText(QStringLiteral("Nome:"));
+    dlg.setTextValue(padrao);
+    const QString resposta = ExecModal(&dlg) == QDialog::Accepted ? dlg.textValue() : padrao;
+    if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
+    mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
+    mapa->Salvar(m_janela.Blocos());
+    if (m_janela.ECUConectada() && AskYesNo(QStringLiteral("Deseja enviar o mapa para injeção?")))
+        m_janela.EnviarMapaECU();
+}

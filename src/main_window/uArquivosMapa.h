@@ -1,0 +1,122 @@
+#pragma once
+// Map files (".mzmbx"): a one-record client dataset saved as an XML data packet in
+// UTF-8, holding the map name, the time of writing, the version numbers and the
+// 896-byte image and 256-byte complementary-map blocks. Also the map buttons of the
+// ECU tab (new, open, save, save as, close, rename) and the start choice offered
+// while no map is open. The main window owns one TArquivosMapa.
+
+#include "ClientDataSet.h"
+#include "uZembrax.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+// What the map files need from the main window.
+class IJanelaArquivosMapa {
+public:
+    enum TBotao { btAbrir, btSalvar, btSalvarComo };
+
+    virtual ~IJanelaArquivosMapa() = default;
+    virtual QWidget *Janela() = 0;
+    virtual int Idioma() const = 0;
+    virtual TBlocosMapa &Blocos() = 0;
+    // Path of the map file last read.
+    virtual void DefinirNomeMapa(const QString &nome) = 0;
+    virtual QString NomeMapa() const = 0;
+    // The map was saved to a file (read by the upload).
+    virtual void MarcarMapaSalvo() = 0;
+    // Builds the current map from the block buffers; the silent abort when the map
+    // password is refused.
+    virtual void ConverterBuffersEmMapa() = 0;
+    virtual void SalvarJanelas() = 0;
+    virtual void LimparJanelas() = 0;
+    // Pages of the central page list, the logo page included.
+    virtual int QuantidadePaginas() const = 0;
+    virtual void MostrarPaginaPrincipal() = 0;
+    virtual void MostrarMenu() = 0;
+    virtual void AbrirMapaInjecao() = 0;
+    virtual void AbrirGeradorDeMapa() = 0;
+    virtual void HabilitarDiagrama(bool habilitar) = 0;
+    virtual void HabilitarBotao(TBotao botao, bool habilitar) = 0;
+    virtual void StatusBar(const QString &texto) = 0;
+    virtual void MostrarMensagem(const QString &texto) = 0;
+    virtual bool Perguntar(const QString &texto) = 0;
+    // The link is open, and an ECU answers (its download button is enabled).
+    virtual bool LinkConectado() const = 0;
+    virtual bool ECUConectada() const = 0;
+    // The start choice: true when one of 0 new map, 1 open file, 2 download was chosen.
+    virtual bool EscolherOpcaoInicial(bool usb, int &opcao) = 0;
+    virtual void BaixarMapaECU() = 0;
+    virtual void EnviarMapaECU() = 0;
+};
+
+// The map file's contents, as read and checked.
+struct TConteudoMapa {
+    QByteArray Bloco00; // 896 bytes
+    QByteArray Bloco04; // 256 bytes, zeros when the file has none
+    Currency Versao;
+    int VersaoManager = 0;
+};
+
+class TArquivosMapa {
+public:
+    static constexpr int TamanhoBloco00 = 896;
+    static constexpr int TamanhoBloco04 = 256;
+
+    explicit TArquivosMapa(IJanelaArquivosMapa &janela);
+    ~TArquivosMapa();
+
+    // The folder the file dialogs start in.
+    static QString PastaMapas();
+
+    // Reads a map file and makes it the current map; false, after telling the user
+    // why, when it was not read.
+    bool AbrirMapa(const QString &pNome);
+    // Encodes the current map and writes it (through a temporary file); false when
+    // nothing was written. With pSobrepor an existing file is overwritten without asking.
+    bool SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor);
+    void CriarDataSet_Mapa();
+    void PrepararDados_Mapa();
+
+    void AbrirMapaDialogo();
+    // Saves the current map to its file, or through the save dialog when it has none;
+    // true when written.
+    bool SalvarMapa(bool pAviso, bool pSobrepor);
+    bool SalvarComo();
+    void EscolherNovoMapa();
+
+    void btnNovoClick();
+    void btnAbrirClick();
+    void btnSalvarClick();
+    void btnSalvarComoClick() { SalvarComo(); }
+    void btnFecharMapaClick();
+    void btnNomeMapaClick();
+
+    // Block 0 as read from the last map file.
+    QByteArray xMap_Backup;
+    // The dataset while a file is written.
+    std::unique_ptr<TClientDataSet> cdsMapa;
+
+private:
+    // Loads and checks a file without changing anything; false after the message.
+    bool lerArquivo(const QString &pNome, TConteudoMapa &conteudo);
+    bool aplicar(const QString &pNome, const TConteudoMapa &conteudo);
+    QString dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto);
+    // The map's encoded blocks, for telling whether it changed since its file.
+    QByteArray conteudoCodificado(TZembrax &mapa);
+    void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
+    bool temAlteracoes(TZembrax &mapa);
+    void fecharMapa();
+
+    IJanelaArquivosMapa &m_janela;
+    // The blocks of the map as last read from or written to a file.
+    const TZembrax *m_mapaDoArquivo = nullptr;
+    QByteArray m_conteudoDoArquivo;
+};
+
+// A name proposed by the save dialogs, kept to one file in the map folder: no folder
+// separators, control characters or leading dots.
+QString NomeDeArquivoSeguro(const QString &nome);

@@ -1,0 +1,833 @@
+// Map files: writing and reading ".mzmbx" packets, the refusals, the map buttons and
+// the desktop registration of the file types.
+
+#include "../ecu_image/MontarMapa.h"
+#include "AppEnv.h"
+#include "ClientDataSet.h"
+#include "DataPacketBin.h"
+#include "ModalHelper.h"
+#include "SysUtils.h"
+#include "uArquivosMapa.h"
+#include "uAssociacaoArquivos.h"
+#include "uConstantes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+// Readable QString and QStringList values in failure messages.
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(" | ").toStdString(); }
+
+namespace {
+
+class JanelaFalsa : public IJanelaArquivosMapa {
+public:
+    TBlocosMapa blocos;
+    QString nomeMapa;
+    QStringList chamadas;
+    int idioma = 0;
+    int paginas = 1;
+    bool recusarSenha = false;
+    bool respostaPerguntar = true;
+    bool linkConectado = false;
+    bool ecuConectada = false;
+    bool mapaSalvo = false;
+    std::function<bool(bool, int &)> opcaoInicial;
+
+    QWidget *Janela() override { return nullptr; }
+    int Idioma() const override { return idioma; }
+    TBlocosMapa &Blocos() override { return blocos; }
+    void DefinirNomeMapa(const QString &nome) override { nomeMapa = nome; }
+    QString NomeMapa() const override { return nomeMapa; }
+    void MarcarMapaSalvo() override { mapaSalvo = true; }
+    void ConverterBuffersEmMapa() override
+    {
+        chamadas << "ConverterBuffersEmMapa";
+        if (recusarSenha) Abort();
+        DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04));
+    }
+    void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
+    void LimparJanelas() override { chamadas << "LimparJanelas"; }
+    int QuantidadePaginas() const override { return paginas; }
+    void MostrarPaginaPrincipal() override { chamadas << "MostrarPaginaPrincipal"; }
+    void MostrarMenu() override { chamadas << "MostrarMenu"; }
+    void AbrirMapaInjecao() override { chamadas << "AbrirMapaInjecao"; }
+    void AbrirGeradorDeMapa() override { chamadas << "AbrirGeradorDeMapa"; }
+    void HabilitarDiagrama(bool h) override { chamadas << QStringLiteral("HabilitarDiagrama(%1)").arg(h); }
+    void HabilitarBotao(TBotao b, bool h) override { chamadas << QStringLiteral("HabilitarBotao(%1,%2)").arg(b).arg(h); }
+    void StatusBar(const QString &t) override { chamadas << "StatusBar:" + t; }
+    void MostrarMensagem(const QString &t) override { chamadas << "MostrarMensagem:" + t; }
+    bool Perguntar(const QString &t) override
+    {
+        chamadas << "Perguntar:" + t;
+        return respostaPerguntar;
+    }
+    bool LinkConectado() const override { return linkConectado; }
+    bool ECUConectada() const override { return ecuConectada; }
+    bool EscolherOpcaoInicial(bool usb, int &opcao) override
+    {
+        chamadas << QStringLiteral("EscolherOpcaoInicial(%1)").arg(usb);
+        return opcaoInicial && opcaoInicial(usb, opcao);
+    }
+    void BaixarMapaECU() override { chamadas << "BaixarMapaECU"; }
+    void EnviarMapaECU() override { chamadas << "EnviarMapaECU"; }
+
+    QStringList comPrefixo(const QString &prefixo) const
+    {
+        QStringList r;
+        for (const QString &c : chamadas)
+            if (c.startsWith(prefixo)) r << c;
+        return r;
+    }
+};
+
+// A complementary 3-D map block with every value set.
+QByteArray bloco04DeTeste()
+{
+    QByteArray b(257, '\0');
+    b.replace(0, 16, "<Zembrax_Map_04>");
+    for (int i = 0; i < 96; ++i) b[16 + i] = char(i - 40);
+    return b;
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravarArquivo(const QString &caminho, const QByteArray &dados)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+}
+
+// A map file as other writers may have written it; each member changes one thing.
+struct PacoteMapa {
+    QString prologo = QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
+    QString quebra;                                        // between elements
+    QString tipoBytes = QStringLiteral(" SUBTYPE=\"Binary\""); // of the three block fields
+    QString largura00 = QStringLiteral(" WIDTH=\"896\"");
+    QString largura04 = QStringLiteral(" WIDTH=\"256\"");
+    QString versao = QStringLiteral("2");
+    bool campoVersao = true;
+    bool campoVersaoManager = true;
+    bool campo04 = true;
+    bool comRegistro = true;
+    QByteArray bloco00 = ImagemPadrao().left(896);
+    QByteArray bloco04 = bloco04DeTeste().left(256);
+    QString base64Bloco00; // replaces the value when set
+
+    QByteArray xml() const
+    {
+        QStringList campos = {"<FIELD attrname=\"NomeMapa\" fieldtype=\"string\" WIDTH=\"500\"/>",
+                              "<FIELD attrname=\"DataHora\" fieldtype=\"dateTime\"/>"};
+        if (campoVersao) campos << "<FIELD attrname=\"Versao\" fieldtype=\"r8\"/>";
+        if (campoVersaoManager) campos << "<FIELD attrname=\"VersaoManager\" fieldtype=\"i4\"/>";
+        campos << "<FIELD attrname=\"RX_Mapa_00\" fieldtype=\"bin.hex\"" + tipoBytes + largura00 + "/>";
+        campos << "<FIELD attrname=\"RX_Mapa_01\" fieldtype=\"bin.hex\"" + tipoBytes + " WIDTH=\"128\"/>";
+        if (campo04) campos << "<FIELD attrname=\"RX_Mapa_04\" fieldtype=\"bin.hex\"" + tipoBytes + largura04 + "/>";
+        campos << "<FIELD attrname=\"Firmware\" fieldtype=\"string\" WIDTH=\"20\"/>";
+        QString linha = "<ROW NomeMapa=\"C:\\Zembrax\\mapas\\antigo.mzmbx\" DataHora=\"20230102T10:20:30000\"";
+        if (campoVersao) linha += " Versao=\"" + versao + "\"";
+        if (campoVersaoManager) linha += " VersaoManager=\"107\"";
+        const QString b00 = base64Bloco00.isNull() ? QString::fromLatin1(bloco00.toBase64()) : base64Bloco00;
+        if (!b00.isEmpty()) linha += " RX_Mapa_00=\"" + b00 + "\"";
+        if (campo04 && !bloco04.isEmpty()) linha += " RX_Mapa_04=\"" + QString::fromLatin1(bloco04.toBase64()) + "\"";
+        linha += "/>";
+        const QString q = quebra;
+        return (prologo + "<DATAPACKET Version=\"2.0\">" + q + "<METADATA><FIELDS>" + q + campos.join(q) + q +
+                "</FIELDS><PARAMS/></METADATA>" + q + "<ROWDATA>" + (comRegistro ? q + linha : QString()) + q +
+                "</ROWDATA></DATAPACKET>")
+            .toUtf8();
+    }
+};
+
+// What a file dialog showed.
+struct DialogoVisto {
+    QString titulo;
+    QString pasta;
+    QString proposto; // the file it would give as it stands
+    QFileDialog::AcceptMode modo = QFileDialog::AcceptOpen;
+};
+
+// Answers a file dialog with a file; an empty name cancels it; "*" takes what it proposes.
+std::function<int(QDialog *)> escolher(const QString &arquivo, DialogoVisto *visto = nullptr)
+{
+    return [arquivo, visto](QDialog *d) {
+        auto *fd = qobject_cast<QFileDialog *>(d);
+        EXPECT_NE(fd, nullptr);
+        if (!fd) return int(QDialog::Rejected);
+        if (visto) *visto = {fd->windowTitle(), fd->directory().absolutePath(), fd->selectedFiles().value(0), fd->acceptMode()};
+        if (arquivo.isEmpty()) return int(QDialog::Rejected);
+        if (arquivo != u"*") fd->selectFile(arquivo);
+        return int(QDialog::Accepted);
+    };
+}
+
+class ArquivosMapaTest : public ::testing::Test {
+protected:
+    JanelaFalsa janela;
+    TArquivosMapa arquivos{janela};
+    QString pasta = TArquivosMapa::PastaMapas();
+    TDateTime agora = EncodeDate(2024, 3, 14) + EncodeTime(9, 5, 7, 0);
+
+    void SetUp() override
+    {
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        SetClock([this] { return agora; });
+    }
+    void TearDown() override
+    {
+        DefinirMapaAtual(nullptr);
+        SetClock({});
+        QDir(pasta).removeRecursively();
+    }
+
+    // The default map with a complementary 3-D map, as if downloaded.
+    TZembrax &novoMapa()
+    {
+        janela.blocos.xMap_04 = bloco04DeTeste();
+        DefinirMapaAtual(MontarMapa(ImagemPadrao(), janela.blocos.xMap_04));
+        return *MapaAtual();
+    }
+    // A map written to a file and read back from it, as the open dialog leaves it.
+    TZembrax &mapaDeArquivo(const QString &arquivo)
+    {
+        novoMapa();
+        EXPECT_TRUE(arquivos.SalvarAlteracoesMapa(arquivo, true));
+        EXPECT_TRUE(arquivos.AbrirMapa(arquivo));
+        MapaAtual()->NomeArquivo = arquivo;
+        janela.chamadas.clear();
+        return *MapaAtual();
+    }
+};
+
+// ---- writing and reading --------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, MapaGravadoELidoDeVoltaDaOsMesmosBlocos)
+{
+    TZembrax &mapa = novoMapa();
+    mapa.Ignicao.IgnicaoXRPM[10] = Currency(20);
+    mapa.Injecao.Mapa3DComplementar[2].Lista[3] = -7;
+    const QString arquivo = pasta + "teste.mzmbx";
+
+    ASSERT_TRUE(arquivos.SalvarAlteracoesMapa(arquivo, false));
+    const QByteArray bloco00 = ImagemRX(mapa).left(896);
+    const QByteArray bloco04 = janela.blocos.xMap_04.left(256);
+    const int versaoManager = mapa.VersaoManager;
+    EXPECT_EQ(bloco04.at(16 + 2 * 8 + 3), char(-7));
+    // Written: the map takes the file's name, and the undo goes back to what was written.
+    EXPECT_EQ(mapa.NomeMapa, "teste.mzmbx");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(mapa.BuffBackup.data()), 897), ImagemRX(mapa));
+
+    const QByteArray dados = lerArquivo(arquivo);
+    EXPECT_TRUE(dados.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET"));
+    TClientDataSet cds;
+    cds.LoadFromBytes(dados);
+    ASSERT_EQ(cds.RecordCount(), 1);
+    QStringList nomes;
+    for (int i = 0; i < cds.FieldCount(); ++i) nomes << cds.Fields(i)->FieldName();
+    EXPECT_EQ(nomes, QStringList({"NomeMapa", "DataHora", "Versao", "VersaoManager", "RX_Mapa_00", "RX_Mapa_01",
+                                  "RX_Mapa_04", "Firmware"}));
+    EXPECT_EQ(cds.FieldByName("NomeMapa")->AsString(), arquivo);
+    EXPECT_EQ(cds.FieldByName("DataHora")->AsDateTime(), agora);
+    EXPECT_EQ(cds.FieldByName("Versao")->AsFloat(), 2.0);
+    EXPECT_EQ(cds.FieldByName("VersaoManager")->AsInteger(), versaoManager);
+    EXPECT_EQ(cds.FieldByName("RX_Mapa_00")->AsBytes(), bloco00);
+    EXPECT_EQ(cds.FieldByName("RX_Mapa_04")->AsBytes(), bloco04);
+    EXPECT_TRUE(cds.FieldByName("RX_Mapa_01")->IsNull());
+    EXPECT_TRUE(cds.FieldByName("Firmware")->IsNull());
+
+    DefinirMapaAtual(nullptr);
+    janela.blocos = TBlocosMapa{};
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    TZembrax *lido = MapaAtual();
+    ASSERT_NE(lido, nullptr);
+    EXPECT_EQ(ImagemRX(*lido).left(896), bloco00);
+    EXPECT_EQ(janela.blocos.xMap_00.left(896), bloco00);
+    EXPECT_EQ(arquivos.xMap_Backup, bloco00);
+    EXPECT_EQ(janela.blocos.xMap_04.left(256), bloco04);
+    EXPECT_EQ(lido->Ignicao.IgnicaoXRPM[10], Currency(20));
+    EXPECT_EQ(lido->Injecao.Mapa3DComplementar[2].Lista[3], -7);
+    EXPECT_EQ(lido->NomeMapa, "teste.mzmbx");
+    EXPECT_EQ(lido->Versao, Currency(2));
+    EXPECT_EQ(lido->VersaoManager, versaoManager);
+    EXPECT_EQ(janela.nomeMapa, arquivo);
+    EXPECT_TRUE(janela.chamadas.contains("MostrarMenu"));
+}
+
+TEST_F(ArquivosMapaTest, PacotesAceitosEmCadaVariante)
+{
+    const QByteArray zeros(256, '\0');
+    const struct {
+        const char *nome;
+        std::function<void(PacoteMapa &)> mudar;
+        QByteArray bloco04;
+        int versaoManager;
+        Currency versao;
+    } casos[] = {
+        {"prólogo antigo, uma linha", [](PacoteMapa &) {}, bloco04DeTeste().left(256), 107, Currency(2)},
+        {"prólogo UTF-8, indentado",
+         [](PacoteMapa &p) {
+             p.prologo = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+             p.quebra = "\n    ";
+         },
+         bloco04DeTeste().left(256), 107, Currency(2)},
+        {"blocos de tamanho fixo", [](PacoteMapa &p) { p.tipoBytes.clear(); }, bloco04DeTeste().left(256), 107,
+         Currency(2)},
+        {"versão 1.5", [](PacoteMapa &p) { p.versao = "1.5"; }, bloco04DeTeste().left(256), 107,
+         Currency::fromString("1.5")},
+        {"sem VersaoManager", [](PacoteMapa &p) { p.campoVersaoManager = false; }, bloco04DeTeste().left(256), 0,
+         Currency(2)},
+        {"sem o campo RX_Mapa_04", [](PacoteMapa &p) { p.campo04 = false; }, zeros, 107, Currency(2)},
+        {"RX_Mapa_04 sem valor", [](PacoteMapa &p) { p.bloco04.clear(); }, zeros, 107, Currency(2)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        PacoteMapa p;
+        c.mudar(p);
+        const QString arquivo = pasta + "variante.mzmbx";
+        gravarArquivo(arquivo, p.xml());
+        janela.blocos = TBlocosMapa{};
+        ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+        ASSERT_NE(MapaAtual(), nullptr);
+        EXPECT_EQ(ImagemRX(*MapaAtual()).left(896), p.bloco00);
+        EXPECT_EQ(janela.blocos.xMap_04.left(256), c.bloco04);
+        EXPECT_EQ(MapaAtual()->VersaoManager, c.versaoManager);
+        EXPECT_EQ(MapaAtual()->Versao, c.versao);
+    }
+}
+
+TEST_F(ArquivosMapaTest, PacoteBinarioTambemAbre)
+{
+    TClientDataSet cds;
+    cds.LoadFromBytes(PacoteMapa().xml());
+    const QString arquivo = pasta + "binario.mzmbx";
+    cds.SaveToFile(arquivo, dfBinary);
+    ASSERT_TRUE(IsBinaryDataPacket(lerArquivo(arquivo)));
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    EXPECT_EQ(janela.blocos.xMap_04.left(256), bloco04DeTeste().left(256));
+}
+
+TEST_F(ArquivosMapaTest, ArquivoQueNaoEhMapaEhRecusadoComAMensagemENadaMuda)
+{
+    const QByteArray valido = PacoteMapa().xml();
+    const auto pacote = [](std::function<void(PacoteMapa &)> mudar) {
+        PacoteMapa p;
+        mudar(p);
+        return p.xml();
+    };
+    const struct {
+        const char *nome;
+        QByteArray dados; // empty: no file at all
+        const char *motivo;
+    } casos[] = {
+        {"arquivo inexistente", {}, "Não foi possível abrir"},
+        {"texto qualquer", "isto não é um mapa", "Invalid data packet"},
+        {"pacote cortado", valido.left(valido.size() / 2), "Invalid data packet"},
+        {"sem o campo Versao", pacote([](PacoteMapa &p) { p.campoVersao = false; }), "Versao"},
+        {"sem registro", pacote([](PacoteMapa &p) { p.comRegistro = false; }), "nenhum mapa"},
+        {"RX_Mapa_00 curto", pacote([](PacoteMapa &p) { p.bloco00.truncate(100); }), "100 bytes em vez de 896"},
+        {"RX_Mapa_00 curto, campo fixo",
+         pacote([](PacoteMapa &p) {
+             p.tipoBytes.clear();
+             p.bloco00.truncate(100);
+         }),
+         "100 bytes em vez de 896"},
+        {"RX_Mapa_00 sem valor", pacote([](PacoteMapa &p) { p.base64Bloco00 = ""; }), "0 bytes em vez de 896"},
+        {"RX_Mapa_00 grande demais",
+         pacote([](PacoteMapa &p) {
+             p.largura00.clear();
+             p.bloco00 = QByteArray(1000, 'x');
+         }),
+         "1000 bytes em vez de 896"},
+        {"RX_Mapa_00 maior que o campo", pacote([](PacoteMapa &p) { p.bloco00 = QByteArray(897, 'x'); }),
+         "897 bytes for a field of 896"},
+        {"RX_Mapa_04 curto, campo fixo",
+         pacote([](PacoteMapa &p) {
+             p.tipoBytes.clear();
+             p.bloco04.truncate(40);
+         }),
+         "40 bytes em vez de 256"},
+        {"RX_Mapa_04 grande demais",
+         pacote([](PacoteMapa &p) {
+             p.largura04.clear();
+             p.bloco04 = QByteArray(300, 'x');
+         }),
+         "300 bytes em vez de 256"},
+        {"RX_Mapa_00 em base64 inválido", pacote([](PacoteMapa &p) { p.base64Bloco00 = "@@@"; }), "RX_Mapa_00"},
+        {"versão fora de qualquer escala", pacote([](PacoteMapa &p) { p.versao = "1e300"; }), "out of range"},
+    };
+
+    TZembrax &anterior = novoMapa();
+    janela.nomeMapa = "anterior.mzmbx";
+    arquivos.xMap_Backup = "backup";
+    const TBlocosMapa blocos = janela.blocos;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta + "ruim.mzmbx";
+        QFile::remove(arquivo);
+        if (!c.dados.isEmpty()) gravarArquivo(arquivo, c.dados);
+        janela.chamadas.clear();
+        ModalScript modal;
+        modal.click("Ok");
+        EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
+        EXPECT_TRUE(modal.last().text.startsWith("Erro ao abrir MAPA: ")) << modal.last().text.toStdString();
+        EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.motivo))) << modal.last().text.toStdString();
+        EXPECT_EQ(MapaAtual(), &anterior);
+        EXPECT_EQ(janela.blocos.xMap_00, blocos.xMap_00);
+        EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
+        EXPECT_EQ(janela.nomeMapa, "anterior.mzmbx");
+        EXPECT_EQ(arquivos.xMap_Backup, "backup");
+        EXPECT_TRUE(janela.chamadas.isEmpty()) << janela.chamadas.join(", ").toStdString();
+    }
+}
+
+TEST_F(ArquivosMapaTest, VersaoAntigaMostraOAvisoDeArquivoDesatualizado)
+{
+    TZembrax &anterior = novoMapa();
+    PacoteMapa p;
+    p.versao = "1.49";
+    const QString arquivo = pasta + "antigo.mzmbx";
+    gravarArquivo(arquivo, p.xml());
+    ModalScript modal;
+    modal.click("Ok");
+    EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
+    EXPECT_EQ(modal.last().objectName, "CaixaTarefa");
+    EXPECT_EQ(modal.last().title, "Atenção");
+    EXPECT_TRUE(modal.last().text.contains(sVersaoArquivoDesatualizada));
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok", "Cancelar"}));
+    EXPECT_EQ(MapaAtual(), &anterior);
+    EXPECT_FALSE(janela.chamadas.contains("ConverterBuffersEmMapa"));
+}
+
+TEST_F(ArquivosMapaTest, SenhaRecusadaMostraAMensagemEDevolveOsBuffers)
+{
+    TZembrax &anterior = novoMapa();
+    const TBlocosMapa blocos = janela.blocos;
+    janela.nomeMapa = "anterior.mzmbx";
+    const QString arquivo = pasta + "senha.mzmbx";
+    PacoteMapa p;
+    p.bloco04 = QByteArray(256, '\x05');
+    gravarArquivo(arquivo, p.xml());
+    janela.recusarSenha = true;
+    ModalScript modal;
+    modal.click("Ok");
+    EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
+    EXPECT_EQ(modal.last().text, "Erro ao abrir MAPA: Operation aborted");
+    EXPECT_EQ(MapaAtual(), &anterior);
+    EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
+    EXPECT_EQ(janela.nomeMapa, "anterior.mzmbx");
+    EXPECT_FALSE(janela.chamadas.contains("MostrarMenu"));
+}
+
+// ---- write failures ------------------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
+{
+    TZembrax &mapa = novoMapa();
+    const QString arquivo = pasta + "existente.mzmbx";
+    gravarArquivo(arquivo, "antigo");
+    const auto backup = mapa.BuffBackup;
+    mapa.NomeMapa = "outro";
+
+    janela.respostaPerguntar = false;
+    EXPECT_FALSE(arquivos.SalvarAlteracoesMapa(arquivo, false));
+    EXPECT_EQ(janela.comPrefixo("Perguntar:"), QStringList("Perguntar:" + sSobreporMapa + "\r\n" + arquivo));
+    EXPECT_EQ(lerArquivo(arquivo), "antigo");
+    EXPECT_EQ(mapa.NomeMapa, "outro");
+    EXPECT_EQ(mapa.BuffBackup, backup);
+
+    janela.respostaPerguntar = true;
+    EXPECT_TRUE(arquivos.SalvarAlteracoesMapa(arquivo, false));
+    EXPECT_TRUE(lerArquivo(arquivo).startsWith("<?xml"));
+    EXPECT_EQ(mapa.NomeMapa, "existente.mzmbx");
+    EXPECT_EQ(arquivos.cdsMapa, nullptr);
+}
+
+TEST_F(ArquivosMapaTest, FalhaAoGravarMostraAMensagemEGuardaOArquivoAntigo)
+{
+    const QString arquivo = pasta + "existente.mzmbx";
+    gravarArquivo(arquivo, "antigo");
+    {
+        // A map without an image cannot be encoded.
+        DefinirMapaAtual(std::make_unique<TZembrax>());
+        ModalScript modal;
+        modal.click("Ok");
+        EXPECT_FALSE(arquivos.SalvarAlteracoesMapa(arquivo, true));
+        EXPECT_TRUE(modal.last().text.startsWith("Erro ao salvar mapa. Tente novamente: "));
+        EXPECT_EQ(lerArquivo(arquivo), "antigo");
+    }
+    {
+        // A folder where the file should be.
+        TZembrax &mapa = novoMapa();
+        mapa.NomeMapa = "outro";
+        const auto backup = mapa.BuffBackup;
+        const QString pastaNoCaminho = pasta + "pasta.mzmbx";
+        QDir().mkpath(pastaNoCaminho);
+        ModalScript modal;
+        modal.click("Ok");
+        EXPECT_FALSE(arquivos.SalvarAlteracoesMapa(pastaNoCaminho, true));
+        EXPECT_TRUE(modal.last().text.startsWith("Erro ao salvar mapa. Tente novamente: "));
+        EXPECT_EQ(mapa.NomeMapa, "outro");
+        EXPECT_EQ(mapa.BuffBackup, backup);
+        EXPECT_TRUE(QFileInfo(pastaNoCaminho).isDir());
+    }
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList("existente.mzmbx")) << "no temporary file left";
+}
+
+// ---- save, save as ------------------------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, SalvarSemMapaPedeParaCarregarUm)
+{
+    EXPECT_FALSE(arquivos.SalvarMapa(true, false));
+    EXPECT_EQ(janela.comPrefixo("MostrarMensagem:"), QStringList("MostrarMensagem:" + sCarregarMapa));
+}
+
+TEST_F(ArquivosMapaTest, SalvarGravaNoArquivoDoMapaSemDialogo)
+{
+    TZembrax &mapa = mapaDeArquivo(pasta + "meu.mzmbx");
+    gravarArquivo(pasta + "meu.mzmbx", "antigo");
+    ModalScript modal; // no box expected
+    EXPECT_TRUE(arquivos.SalvarMapa(true, false));
+    EXPECT_TRUE(lerArquivo(pasta + "meu.mzmbx").startsWith("<?xml"));
+    EXPECT_TRUE(mapa.JaSalvo);
+    EXPECT_TRUE(janela.mapaSalvo);
+    EXPECT_EQ(janela.chamadas.first(), "SalvarJanelas");
+    EXPECT_TRUE(janela.chamadas.contains("StatusBar:Mapa salvo com sucesso!\r\n" + pasta + "meu.mzmbx"));
+    EXPECT_EQ(janela.chamadas.last(), "HabilitarBotao(1,1)");
+}
+
+TEST_F(ArquivosMapaTest, SalvarSemArquivoAbreODialogoComONomeDoMapaAtivo)
+{
+    TZembrax &mapa = novoMapa();
+    mapa.ControleMapa.MapaAtivo = 2;
+    mapa.ControleMapa.NomeMapa2 = "  Pista seca  ";
+    DialogoVisto visto;
+    ModalScript modal;
+    modal.answer(escolher("*", &visto));
+    ASSERT_TRUE(arquivos.SalvarMapa(true, false));
+    const QString arquivo = pasta + "Pista seca.mzmbx";
+    EXPECT_EQ(visto.titulo, "Salvar mapa");
+    EXPECT_EQ(visto.modo, QFileDialog::AcceptSave);
+    EXPECT_EQ(visto.pasta + "/", pasta);
+    EXPECT_EQ(visto.proposto, pasta + "Pista seca.mzmbx");
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(mapa.NomeArquivo, arquivo);
+    EXPECT_TRUE(mapa.JaSalvo);
+    EXPECT_TRUE(janela.mapaSalvo);
+    EXPECT_TRUE(janela.chamadas.contains("StatusBar:Alteração realizada com sucesso!\r" + arquivo));
+}
+
+TEST_F(ArquivosMapaTest, DialogoCanceladoNaoGravaNada)
+{
+    TZembrax &mapa = novoMapa();
+    ModalScript modal;
+    modal.answer(escolher(""));
+    EXPECT_FALSE(arquivos.SalvarMapa(true, false));
+    EXPECT_TRUE(mapa.NomeArquivo.isEmpty());
+    EXPECT_FALSE(mapa.JaSalvo);
+    EXPECT_FALSE(janela.mapaSalvo);
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ArquivosMapaTest, NomeDigitadoSoViraArquivoDentroDaPastaDeMapas)
+{
+    TZembrax &mapa = novoMapa();
+    mapa.ControleMapa.MapaAtivo = 1;
+    mapa.ControleMapa.NomeMapa1 = "../../fora/x";
+    DialogoVisto visto;
+    ModalScript modal;
+    modal.answer(escolher("*", &visto));
+    ASSERT_TRUE(arquivos.SalvarMapa(true, false));
+    EXPECT_EQ(QFileInfo(mapa.NomeArquivo).absolutePath() + "/", pasta);
+    EXPECT_EQ(QFileInfo(visto.proposto).absolutePath() + "/", pasta);
+
+    const struct {
+        const char *nome, *seguro;
+    } nomes[] = {{"..", ""}, {"a/b\\c", "a_b_c"}, {".oculto", "oculto"}, {"  x\ny ", "x_y"}, {"Mapa 1", "Mapa 1"}};
+    for (const auto &n : nomes) EXPECT_EQ(NomeDeArquivoSeguro(n.nome), n.seguro) << n.nome;
+}
+
+TEST_F(ArquivosMapaTest, SalvarComoProponONomeDoMapaEPerguntaAntesDeSobrepor)
+{
+    TZembrax &mapa = mapaDeArquivo(pasta + "base.mzmbx");
+    DialogoVisto visto;
+    ModalScript modal;
+    modal.answer(escolher("*", &visto));
+    janela.respostaPerguntar = true;
+    ASSERT_TRUE(arquivos.SalvarComo());
+    EXPECT_EQ(visto.titulo, "Salvar mapa");
+    EXPECT_EQ(visto.proposto, pasta + "base.mzmbx");
+    EXPECT_EQ(janela.comPrefixo("Perguntar:").size(), 1);
+    EXPECT_TRUE(janela.chamadas.contains("StatusBar:Operação realizada com sucesso!\r" + pasta + "base.mzmbx"));
+    EXPECT_EQ(janela.chamadas.first(), "HabilitarBotao(2,0)");
+    EXPECT_EQ(janela.chamadas.last(), "HabilitarBotao(2,1)");
+    EXPECT_TRUE(mapa.JaSalvo);
+}
+
+// ---- open ---------------------------------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, AbrirPeloDialogoDocaOEditorEAvisa)
+{
+    mapaDeArquivo(pasta + "abrir.mzmbx");
+    DefinirMapaAtual(nullptr);
+    janela.paginas = 3;
+    DialogoVisto visto;
+    ModalScript modal;
+    modal.click("&Sim").answer(escolher(pasta + "abrir.mzmbx", &visto));
+    arquivos.btnAbrirClick();
+    const ShownDialog &tarefa = modal.shown().first();
+    EXPECT_EQ(tarefa.title, "Abrir novo mapa");
+    EXPECT_EQ(tarefa.text, "Confirmação\nDeseja abrir um mapa do PC?\nSelecione um mapa do PC para abrir.");
+    EXPECT_EQ(tarefa.buttons, QStringList({"Mais informações", "&Sim", "&Não"}));
+    EXPECT_EQ(visto.titulo, "Selecione o mapa");
+    EXPECT_EQ(visto.modo, QFileDialog::AcceptOpen);
+    EXPECT_EQ(visto.pasta + "/", pasta);
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->NomeArquivo, pasta + "abrir.mzmbx");
+    EXPECT_EQ(janela.chamadas,
+              QStringList({"HabilitarBotao(0,0)", "LimparJanelas", "MostrarPaginaPrincipal", "ConverterBuffersEmMapa",
+                           "MostrarMenu", "AbrirMapaInjecao", "HabilitarDiagrama(1)",
+                           "StatusBar:Operação realizada com sucesso!", "HabilitarBotao(0,1)"}));
+}
+
+TEST_F(ArquivosMapaTest, ArquivoRuimNaoFechaOsEditoresAbertos)
+{
+    gravarArquivo(pasta + "ruim.mzmbx", "nada");
+    janela.paginas = 3;
+    ModalScript modal;
+    modal.answer(escolher(pasta + "ruim.mzmbx")).click("Ok");
+    arquivos.AbrirMapaDialogo();
+    EXPECT_TRUE(modal.last().text.startsWith("Erro ao abrir MAPA: "));
+    EXPECT_EQ(janela.chamadas, QStringList({"HabilitarBotao(0,0)", "HabilitarBotao(0,1)"}));
+}
+
+// ---- close ---------------------------------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, FecharMapaRecusadoMantemOMapa)
+{
+    TZembrax &mapa = novoMapa();
+    ModalScript modal;
+    modal.click("&Não").click("Ok");
+    arquivos.btnFecharMapaClick();
+    EXPECT_EQ(modal.shown().first().title, "Confirmação");
+    EXPECT_TRUE(modal.shown().first().text.contains("Deseja fechar o mapa atual?"));
+    EXPECT_TRUE(modal.last().text.contains("Operação cancelada!"));
+    EXPECT_EQ(MapaAtual(), &mapa);
+}
+
+TEST_F(ArquivosMapaTest, FecharMapaSemAlteracoesNaoPerguntaMais)
+{
+    mapaDeArquivo(pasta + "limpo.mzmbx");
+    const QByteArray antes = lerArquivo(pasta + "limpo.mzmbx");
+    ModalScript modal;
+    modal.click("&Sim");
+    arquivos.btnFecharMapaClick();
+    EXPECT_EQ(MapaAtual(), nullptr);
+    EXPECT_EQ(lerArquivo(pasta + "limpo.mzmbx"), antes);
+    EXPECT_EQ(janela.chamadas, QStringList({"SalvarJanelas", "LimparJanelas", "MostrarPaginaPrincipal"}));
+}
+
+TEST_F(ArquivosMapaTest, FecharMapaAlteradoOfereceSalvarDescartarECancelar)
+{
+    const QString arquivo = pasta + "alterado.mzmbx";
+    const struct {
+        const char *botao;
+        bool fechado, gravado;
+    } casos[] = {{"Cancelar", false, false}, {"&Não", true, false}, {"&Sim", true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        TZembrax &mapa = mapaDeArquivo(arquivo);
+        const QByteArray antes = lerArquivo(arquivo);
+        mapa.Ignicao.IgnicaoXRPM[5] = Currency(30);
+        ModalScript modal;
+        modal.click("&Sim").click(c.botao);
+        arquivos.btnFecharMapaClick();
+        EXPECT_EQ(modal.last().buttons, QStringList({"&Sim", "&Não", "Cancelar"}));
+        EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\nalterado.mzmbx");
+        EXPECT_EQ(MapaAtual() == nullptr, c.fechado);
+        EXPECT_EQ(lerArquivo(arquivo) != antes, c.gravado);
+    }
+}
+
+TEST_F(ArquivosMapaTest, FecharMapaNuncaSalvoComODialogoCanceladoMantemOMapa)
+{
+    TZembrax &mapa = novoMapa();
+    ModalScript modal;
+    modal.click("&Sim").click("&Sim").answer(escolher(""));
+    arquivos.btnFecharMapaClick();
+    EXPECT_EQ(MapaAtual(), &mapa);
+    EXPECT_FALSE(janela.chamadas.contains("LimparJanelas"));
+}
+
+// ---- new, start choice, rename ------------------------------------------------------------------------
+
+TEST_F(ArquivosMapaTest, NovoMapaAbreOGerador)
+{
+    arquivos.btnNovoClick();
+    EXPECT_EQ(janela.chamadas,
+              QStringList({"LimparJanelas", "MostrarPaginaPrincipal", "MostrarMenu", "AbrirGeradorDeMapa"}));
+}
+
+TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)
+{
+    const struct {
+        bool escolheu;
+        int opcao;
+        QString chamada;
+    } casos[] = {{false, 0, "MostrarMensagem:Você não escolheu nenhuma das opções"},
+                 {true, 0, "AbrirGeradorDeMapa"},
+                 {true, 1, "HabilitarBotao(0,0)"},
+                 {true, 2, "BaixarMapaECU"}};
+    janela.linkConectado = true;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao);
+        janela.chamadas.clear();
+        janela.opcaoInicial = [&c](bool, int &o) {
+            o = c.opcao;
+            return c.escolheu;
+        };
+        ModalScript modal;
+        if (c.escolheu && c.opcao == 1) modal.answer(escolher(""));
+        arquivos.EscolherNovoMapa();
+        EXPECT_EQ(janela.chamadas.value(0), "EscolherOpcaoInicial(1)");
+        EXPECT_EQ(janela.chamadas.value(1), c.chamada);
+    }
+}
+
+TEST_F(ArquivosMapaTest, RenomearOMapaAtivo)
+{
+    const struct {
+        const char *resposta; // nullptr: the box is cancelled
+        bool enviar;
+        const char *nome;
+        bool enviado;
+    } casos[] = {
+        {nullptr, true, "Rua", false},
+        {"RUA", true, "Rua", false},
+        {"Arrancada de 201 metros!", false, "Arrancada de 201 met", false},
+        {"Pista", true, "Pista", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta ? c.resposta : "cancelado");
+        TZembrax &mapa = novoMapa();
+        mapa.ControleMapa.MapaAtivo = 3;
+        mapa.ControleMapa.NomeMapa3 = " Rua ";
+        janela.ecuConectada = true;
+        janela.chamadas.clear();
+        ModalScript modal;
+        modal.answer([&c](QDialog *d) {
+            auto *input = qobject_cast<QInputDialog *>(d);
+            EXPECT_EQ(input->windowTitle(), "Nome do mapa");
+            EXPECT_EQ(input->labelText(), "Nome:");
+            EXPECT_EQ(input->textValue(), "Rua");
+            if (!c.resposta) return int(QDialog::Rejected);
+            input->setTextValue(c.resposta);
+            return int(QDialog::Accepted);
+        });
+        const bool mudou = QString(c.nome) != u"Rua";
+        if (mudou) modal.click(c.enviar ? "&Sim" : "&Não");
+        arquivos.btnNomeMapaClick();
+        EXPECT_EQ(mapa.ControleMapa.NomeMapa3.trimmed(), c.nome);
+        EXPECT_EQ(janela.chamadas.contains("EnviarMapaECU"), c.enviado);
+        if (mudou) {
+            EXPECT_EQ(modal.last().text, "Deseja enviar o mapa para injeção?");
+        }
+    }
+}
+
+// ---- desktop registration -------------------------------------------------------------------------------
+
+class RegistroTest : public ::testing::Test {
+protected:
+    QTemporaryDir xdg;
+    QTemporaryDir ferramentas;
+    QByteArray xdgAntes = qgetenv("XDG_DATA_HOME");
+    QByteArray pathAntes = qgetenv("PATH");
+    QStringList executados;
+
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", xdg.path().toLocal8Bit());
+        // Stand-ins of the cache tools, found on PATH but never run.
+        for (const char *nome : {"update-mime-database", "update-desktop-database"}) {
+            QFile f(ferramentas.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexit 0\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", ferramentas.path().toLocal8Bit() + ":" + pathAntes);
+        SetExecutorFerramenta([this](const QString &p, const QStringList &a) {
+            executados << QFileInfo(p).fileName() + " " + a.join(' ');
+        });
+    }
+    void TearDown() override
+    {
+        SetExecutorFerramenta({});
+        qputenv("XDG_DATA_HOME", xdgAntes);
+        if (xdgAntes.isNull()) qunsetenv("XDG_DATA_HOME");
+        qputenv("PATH", pathAntes);
+    }
+    QString texto(const QString &relativo) { return QString::fromUtf8(lerArquivo(xdg.filePath(relativo))); }
+};
+
+TEST_F(RegistroTest, EscreveAsEntradasEOPacoteMimeEAtualizaOsCaches)
+{
+    RegistrarExtensao("/opt/Zem brax/\"zx\"$1%");
+    const QString motor = texto("applications/ZenbraxECUEngine.desktop");
+    EXPECT_EQ(motor, "[Desktop Entry]\nType=Application\nName=Software Zembrax ECU Engine\n"
+                     "Exec=\"/opt/Zem brax/\\\\\"zx\\\\\"\\\\$1%%\" %f\n"
+                     "MimeType=application/x-zembrax-mapa;\nNoDisplay=true\nTerminal=false\n");
+    const QString logger = texto("applications/ZenbraxECUDatalogger.desktop");
+    EXPECT_TRUE(logger.contains("Name=Software Zembrax ECU Datalogger\n"));
+    EXPECT_TRUE(logger.contains("Icon=" + AppPath() + "Zembrax Manager_Datalogger_Icon.ico\n"));
+    EXPECT_TRUE(logger.contains("MimeType=application/x-zembrax-datalogger;\n"));
+    const QString mime = texto("mime/packages/zembrax.xml");
+    EXPECT_TRUE(mime.contains("<mime-type type=\"application/x-zembrax-mapa\">\n    <comment>Software Zembrax ECU "
+                              "Engine</comment>\n    <glob pattern=\"*.mzmbx\"/>"));
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.zmbx\"/>"));
+    EXPECT_EQ(executados, QStringList({"update-mime-database " + xdg.filePath("mime"),
+                                       "update-desktop-database " + xdg.filePath("applications")}));
+
+    // The next start of the same program changes nothing; another program takes the entries.
+    executados.clear();
+    RegistrarExtensao("/opt/Zem brax/\"zx\"$1%");
+    EXPECT_TRUE(executados.isEmpty());
+    RegistrarExtensao("/usr/bin/zembrax");
+    EXPECT_TRUE(texto("applications/ZenbraxECUEngine.desktop").contains("Exec=\"/usr/bin/zembrax\" %f\n"));
+    EXPECT_TRUE(texto("applications/ZenbraxECUDatalogger.desktop").contains("Exec=\"/usr/bin/zembrax\" %f\n"));
+    EXPECT_EQ(executados, QStringList("update-desktop-database " + xdg.filePath("applications")));
+}
+
+TEST_F(RegistroTest, SemXdgDataHomeUsaALocalShareEFalhasSaoIgnoradas)
+{
+    QTemporaryDir home;
+    const QByteArray homeAntes = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(PastaDadosXdg(), home.path() + "/.local/share");
+    RegistrarExtensao("/usr/bin/zembrax");
+    EXPECT_TRUE(QFile::exists(home.filePath(".local/share/applications/ZenbraxECUEngine.desktop")));
+    qputenv("HOME", homeAntes);
+
+    // A data folder that is a file: nothing is written, nothing is run, nothing escapes.
+    executados.clear();
+    const QString arquivo = xdg.filePath("arquivo");
+    gravarArquivo(arquivo, "x");
+    qputenv("XDG_DATA_HOME", arquivo.toLocal8Bit());
+    EXPECT_NO_THROW(RegistrarExtensao("/usr/bin/zembrax"));
+    EXPECT_TRUE(executados.isEmpty());
+}
+
+} // namespace
