@@ -439,3 +439,8 @@ void AlternarMenuPrincipal()
 {
     if (IServicosJanela *s = ServicosJanela()) s->MostrarEsconder();
 }
+
+void DesligarEventos(QObject *form)
+{
+    for (QObject *filho : form->findChildren<QObject *>()) QObject::disconnect(filho, nullptr, form, nullptr);
+}

@@ -184,3 +184,6 @@ Currency LerCelula(const QString &texto);
 void ExecutarEvento(const std::function<void()> &acao);
 // The main window's left menu, when there is a main window.
 void AlternarMenuPrincipal();
+// Cuts the form's handlers off its controls; a form's destructor calls it first, so
+// no control being destroyed reaches a form that is already half gone.
+void DesligarEventos(QObject *form);

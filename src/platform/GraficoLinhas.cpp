@@ -481,7 +481,10 @@ void TGraficoLinhas::sincronizar()
     for (QCPAxis *a : {xAxis2, yAxis2}) a->setBasePen(QPen(borda));
 
     // Room for the labels first: the axis rect's size decides the label spacing.
-    QMargins minimas(0, 0, 0, 0);
+    // Half a label above and right of the plot, or the end labels would be cut by the
+    // widget's edge (and then not drawn at all).
+    const QFontMetrics fmRotulo(yAxis->tickLabelFont());
+    QMargins minimas(0, fmRotulo.height() / 2 + 2, fmRotulo.horizontalAdvance(QStringLiteral("00.000")) / 2 + 2, 0);
     const TEixoGrafico &ey = FModelo.EixoY(0);
     if (ey.TamanhoRotulos() > 0)
         minimas.setLeft(ey.TamanhoRotulos() + (ey.Titulo().isEmpty() ? 0 : QFontMetrics(yAxis->labelFont()).height() + 8));

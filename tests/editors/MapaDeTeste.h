@@ -1,0 +1,33 @@
+#pragma once
+// The editors' tests work on the current map decoded from the default image, in the
+// program's number format, with the modal boxes answered by a script.
+
+#include "../ecu_image/MontarMapa.h"
+#include "uZembrax.h"
+
+#include <QByteArray>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class QWidget;
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class EditorTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TZembrax &Mapa() { return *MapaAtual(); }
+    // The image the current map encodes to, as its main window would send it.
+    QByteArray Codificar();
+    // Shows a page as the main window docks it, and waits for it to be exposed.
+    void Mostrar(QWidget *form);
+    // Saves a picture of the page under the build folder's "artefatos".
+    void SalvarImagem(QWidget *form, const QString &nome);
+
+    TBlocosMapa blocos;
+};

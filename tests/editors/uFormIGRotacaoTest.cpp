@@ -1,0 +1,255 @@
+// The ignition advance editor on a map decoded from the default image.
+#include "MapaDeTeste.h"
+#include "ModalHelper.h"
+#include "uConfigLocal.h"
+#include "uCores.h"
+#include "uFormIGRotacao.h"
+#include "uFormPontoDlg.h"
+#include "uTabelaEditor.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class MapaIgnicao : public EditorTeste {
+protected:
+    void Abrir()
+    {
+        form = std::make_unique<TformIGRotacao>();
+        Mostrar(form.get());
+    }
+    QString Mostrado(int c) { return form->Grid->Cells(c, 1); }
+    QString Oculto(int c) { return form->Grid_Original->Cells(c, 1); }
+    void Selecionar(int de, int ate) { form->Grid->SetSelection({de, 1, ate, 1}); }
+    void Valor(int i, const char *graus) { Mapa().Ignicao.IgnicaoXRPM[i] = Currency::fromString(graus); }
+    void Todos(const char *graus)
+    {
+        for (int i = 0; i < Mapa().Ignicao.IgnicaoXRPM.Count(); ++i) Valor(i, graus);
+    }
+    // Answers the ignition dialog with a value, checking where it started.
+    void Responder(ModalScript &modal, double inicio, const QString &digitado)
+    {
+        modal.answer([inicio, digitado](QDialog *d) {
+            auto *dlg = qobject_cast<TformPontoDlg *>(d);
+            EXPECT_DOUBLE_EQ(dlg->edtPonto->value(), inicio);
+            dlg->edtPonto->setValue(StrToFloat(digitado));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    std::unique_ptr<TformIGRotacao> form;
+};
+
+TEST_F(MapaIgnicao, OneColumnPerRpmPointUpToTheMaximumAndAtMostAHundred)
+{
+    struct Caso {
+        int rotacao;
+        int colunas;
+        QString ultimo;
+    };
+    const Caso casos[] = {{8000, 40, "8.000"}, {20000, 100, "20.000"}, {25000, 100, "20.000"}};
+    for (const Caso &c : casos) {
+        Mapa().Configuracoes.RotacaoMaxima = Currency(c.rotacao);
+        Abrir();
+        EXPECT_EQ(form->Grid->ColCount(), c.colunas);
+        EXPECT_EQ(form->Grid->Cells(0, 0), QStringLiteral("0.200"));
+        EXPECT_EQ(form->Grid->Cells(c.colunas - 1, 0), c.ultimo);
+        EXPECT_EQ(form->SeriesCorrecaoRPM->Count(), c.colunas);
+        EXPECT_EQ(form->SeriesCorrecaoRPM->Rotulo(c.colunas - 1), c.ultimo);
+    }
+    EXPECT_EQ(form->Caption(), QStringLiteral("Avanço por rotação"));
+    EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Mapa de ignição por rotaçao"));
+    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ponto de Ignição ( ° APMS )"));
+}
+
+TEST_F(MapaIgnicao, QuickOffsetIsShownButNeverStored)
+{
+    Mapa().Ignicao.AjusteRapidoIgnicao = Currency(2);
+    Valor(14, "20");
+    Abrir();
+    EXPECT_EQ(Oculto(14), QStringLiteral("20,00"));
+    EXPECT_EQ(Mostrado(14), QStringLiteral("22,00"));
+    EXPECT_DOUBLE_EQ(form->SeriesCorrecaoRPM->YValue(14), 22);
+    form->Salvar();
+    EXPECT_EQ(Mapa().Ignicao.IgnicaoXRPM[14], Currency(20));
+    EXPECT_FALSE(form->TemAlteracao());
+}
+
+TEST_F(MapaIgnicao, SaveOverwritesTheShownPointsAndKeepsTheOthers)
+{
+    Todos("29");
+    Abrir();
+    Selecionar(39, 39);
+    QTest::keyClick(form->Grid, Qt::Key_Up);
+    form->Salvar();
+    const TList<Currency> &l = Mapa().Ignicao.IgnicaoXRPM;
+    ASSERT_EQ(l.Count(), 100);
+    EXPECT_EQ(l[39], Currency::fromString("29.25"));
+    EXPECT_EQ(l[40], Currency(29));
+
+    // An image encoded after it holds the edit.
+    const QByteArray img = Codificar();
+    EXPECT_EQ(uint8_t(img[213 + 39]), uint8_t(29.25 * 4 + 60));
+}
+
+TEST_F(MapaIgnicao, KeyStepsOfAQuarterOrADegreeWithinZeroToFortyEight)
+{
+    struct Caso {
+        const char *inicio;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"47.75", Qt::Key_Up, Qt::ShiftModifier, "48,00"},
+        {"0.25", Qt::Key_Down, Qt::ShiftModifier, "0,00"},
+        {"10", Qt::Key_Plus, Qt::KeypadModifier, "10,25"},
+        {"10", Qt::Key_Minus, Qt::NoModifier, "9,75"},
+        {"10", Qt::Key_Return, Qt::NoModifier, "10,00"},
+    };
+    for (const Caso &c : casos) {
+        Todos(c.inicio);
+        Abrir();
+        Selecionar(3, 4);
+        QTest::keyClick(form->Grid, Qt::Key(c.tecla), c.mod);
+        EXPECT_EQ(Oculto(3), c.esperado) << c.inicio;
+        EXPECT_EQ(Oculto(4), c.esperado) << c.inicio;
+        EXPECT_EQ(Oculto(5), TextoGraus(Currency::fromString(c.inicio)));
+    }
+    // The menu's steps are a quarter whatever the keyboard holds.
+    Todos("10");
+    Abrir();
+    Selecionar(3, 3);
+    form->popAdicionar->trigger();
+    EXPECT_EQ(Oculto(3), QStringLiteral("10,25"));
+    form->popRetirar->trigger();
+    form->popRetirar->trigger();
+    EXPECT_EQ(Oculto(3), QStringLiteral("9,75"));
+    EXPECT_TRUE(form->TemAlteracao());
+}
+
+TEST(IgnicaoInterpolacao, StepSnapsToQuarterDegreesWhateverItsSign)
+{
+    struct Caso {
+        const char *primeiro, *ultimo;
+        int n;
+        const char *passo;
+    };
+    const Caso casos[] = {
+        {"10", "12", 4, "0.5"},   {"10", "11", 3, "0.25"},  {"20", "18", 2, "-1"},     {"11", "10", 3, "-0.25"},
+        {"0", "1.14", 1, "1"},    {"0", "1.15", 1, "1.25"}, {"0", "1.34", 1, "1.25"},  {"0", "1.35", 1, "1.5"},
+        {"0", "1.64", 1, "1.5"},  {"0", "1.65", 1, "1.75"}, {"0", "1.99", 1, "1.75"},  {"0", "-1.65", 1, "-1.75"},
+        {"0", "0.125", 1, "0"},   {"5", "5", 0, "0"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TformIGRotacao::PassoInterpolacao(Currency::fromString(c.primeiro), Currency::fromString(c.ultimo), c.n),
+                  Currency::fromString(c.passo))
+            << c.primeiro << " " << c.ultimo << " " << c.n;
+}
+
+TEST_F(MapaIgnicao, InterpolationWritesQuarterStepsAndStaysInRange)
+{
+    struct Caso {
+        int esq, dir;
+        const char *primeiro, *ultimo;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {2, 6, "10", "12", {"10,00", "10,50", "11,00", "11,50", "12,00"}},
+        {2, 5, "10", "11", {"10,00", "10,25", "10,50", "10,75"}},
+        {2, 4, "20", "18", {"20,00", "19,00", "18,00"}},
+        {2, 5, "11", "10", {"11,00", "10,75", "10,50", "10,25"}},
+        // 8.75 / 4 snaps up to 2.25: the last point would be 49 degrees
+        {2, 6, "40", "48.75", {"40,00", "42,25", "44,50", "46,75", "48,75"}},
+    };
+    for (const Caso &c : casos) {
+        Todos("30");
+        Valor(c.esq, c.primeiro);
+        Valor(c.dir, c.ultimo);
+        Abrir();
+        Selecionar(c.esq, c.dir);
+        form->popInterpolar->trigger();
+        for (int k = 0; k < c.esperado.size(); ++k) EXPECT_EQ(Oculto(c.esq + k), c.esperado[k]) << c.primeiro << " k " << k;
+    }
+    Selecionar(3, 3);
+    form->SetTemAlteracao(false);
+    form->popInterpolar->trigger();
+    EXPECT_FALSE(form->TemAlteracao());
+}
+
+TEST_F(MapaIgnicao, RepeatAndFixedValueWorkOnTheValuesWithoutTheQuickOffset)
+{
+    Mapa().Ignicao.AjusteRapidoIgnicao = Currency(2);
+    Todos("10");
+    Valor(2, "20");
+    Abrir();
+    Selecionar(3, 4);
+    form->popRepitirultimovalor->trigger();
+    EXPECT_EQ(Oculto(3), QStringLiteral("20,00"));
+    EXPECT_EQ(Oculto(4), QStringLiteral("20,00"));
+    EXPECT_EQ(Mostrado(4), QStringLiteral("22,00"));
+
+    ModalScript modal;
+    Responder(modal, 20, QStringLiteral("30,5"));
+    form->popRepetirvalorfixo->trigger();
+    EXPECT_EQ(Oculto(3), QStringLiteral("30,50"));
+    EXPECT_EQ(Mostrado(4), QStringLiteral("32,50"));
+
+    Selecionar(5, 5);
+    Responder(modal, 0, QStringLiteral("-12,25"));
+    form->popAjusteDeIgnicao->trigger();
+    EXPECT_EQ(Oculto(5), QStringLiteral("-12,25"));
+
+    // Cancel changes nothing; a repeat from the first column neither.
+    modal.result(QDialog::Rejected);
+    form->popAjusteDeIgnicao->trigger();
+    EXPECT_EQ(Oculto(5), QStringLiteral("-12,25"));
+    Selecionar(0, 1);
+    form->popRepitirultimovalor->trigger();
+    EXPECT_EQ(Oculto(1), QStringLiteral("10,00"));
+}
+
+TEST_F(MapaIgnicao, PointsAboveSixteenThousandRpmAreReadOnly)
+{
+    Mapa().Configuracoes.RotacaoMaxima = Currency(20000);
+    Todos("29");
+    Abrir();
+    EXPECT_FALSE(form->Grid->ColunaSomenteLeitura(79));
+    EXPECT_TRUE(form->Grid->ColunaSomenteLeitura(80));
+    EXPECT_TRUE(form->Grid->ColunaSomenteLeitura(99));
+    EXPECT_TRUE(form->Grid->item(0, 80)->toolTip().contains(QStringLiteral("16.000 rpm")));
+    Selecionar(78, 85);
+    QTest::keyClick(form->Grid, Qt::Key_Up);
+    EXPECT_EQ(Oculto(79), QStringLiteral("29,25"));
+    EXPECT_EQ(Oculto(80), QStringLiteral("29,00"));
+    EXPECT_EQ(Oculto(85), QStringLiteral("29,00"));
+}
+
+TEST_F(MapaIgnicao, LegendScaleAndBands)
+{
+    Todos("25.5");
+    Abrir();
+    Selecionar(14, 16);
+    form->SelecionarGrid();
+    form->AtualizarLegenda();
+    EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | 25,50° APMS"));
+    EXPECT_EQ(form->lbLegenda->palette().color(QPalette::WindowText), TCores::Ignicao());
+    const TModeloGrafico &m = form->ChartCorrecaoRPM->Modelo();
+    EXPECT_DOUBLE_EQ(m.Minimo(m.EixoY()), 25);
+    EXPECT_DOUBLE_EQ(m.Maximo(m.EixoY()), 30);
+    ASSERT_EQ(m.Faixas().size(), 3);
+    EXPECT_EQ(m.Faixas()[0].LarguraPixels, 10);
+    EXPECT_EQ(m.Faixas()[0].Cor, QColor(0x50, 0x50, 0x30));
+    SalvarImagem(form.get(), QStringLiteral("MapaIgnicao"));
+
+    ConfigLocal().SetIdioma(tEN);
+    Abrir();
+    EXPECT_FALSE(form->lbLegenda->isVisible());
+    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("ignition advance ( ° TDC )"));
+    ConfigLocal().SetIdioma(tBR);
+}
+
+} // namespace
