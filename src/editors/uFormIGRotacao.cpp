@@ -10,7 +10,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -50,17 +50,12 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TEuForm(parent)
     SetCaption(QStringLiteral("Avanço por rotação"));
     Grid_Original = std::make_unique<TGradeTabela>();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QBoxLayout *layout = CriarLayoutPagina(this);
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0.000  | 0.0 ° APMS  "));
 
-    ChartCorrecaoRPM = new TGraficoLinhas(this);
-    ChartCorrecaoRPM->setObjectName(QStringLiteral("ChartCorrecaoRPM"));
-    PrepararGraficoTabela(*ChartCorrecaoRPM);
+    ChartCorrecaoRPM = CriarGraficoPagina(this, layout, QStringLiteral("ChartCorrecaoRPM"));
     SeriesCorrecaoRPM = &AdicionarSerieTabela(*ChartCorrecaoRPM, QStringLiteral("Avanço"), TCores::Ignicao());
     ChartCorrecaoRPM->Modelo().EixoY().SetFormatoRotulo(QStringLiteral("0.00°"));
-    layout->addWidget(ChartCorrecaoRPM, 1);
 
     Grid = CriarPainelGrade(this, layout, pnlBottom, nullptr, QString(), QStringLiteral("pnlBottom"),
                             QStringLiteral("Grid"));
@@ -69,10 +64,7 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TEuForm(parent)
     pop = new QMenu(this);
     pop->setObjectName(QStringLiteral("pop"));
     auto acao = [this](const QString &texto, const QString &nome, std::function<void()> fn) {
-        QAction *act = pop->addAction(texto);
-        act->setObjectName(nome);
-        connect(act, &QAction::triggered, this, [fn] { ExecutarEvento(fn); });
-        return act;
+        return AdicionarComando(pop, texto, nome, std::move(fn));
     };
     popAdicionar = acao(QStringLiteral("(+) Adicionar +0,25°"), QStringLiteral("popAdicionar"), [this] { passo(1, false); });
     popRetirar = acao(QStringLiteral("( - ) Retirar  -0,25°"), QStringLiteral("popRetirar"), [this] { passo(-1, false); });

@@ -12,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 #include <algorithm>
 #include <limits>
 
@@ -100,21 +100,15 @@ TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TEuForm(parent)
     GridA_Original = std::make_unique<TGradeTabela>();
     GridB_Original = std::make_unique<TGradeTabela>();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
+    QBoxLayout *layout = CriarLayoutPagina(this);
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("PERCENTUAL 0.0 %"));
 
-    ChartMapA = new TGraficoLinhas(this);
-    ChartMapA->setObjectName(QStringLiteral("ChartMapA"));
-    PrepararGraficoTabela(*ChartMapA);
+    ChartMapA = CriarGraficoPagina(this, layout, QStringLiteral("ChartMapA"));
     SeriesMapA = &AdicionarSerieTabela(*ChartMapA, QStringLiteral("A"), TCores::Injecao());
     SeriesMapB = &AdicionarSerieTabela(*ChartMapA, QStringLiteral("B"), TCores::InjecaoBancadaB());
     TEixoGrafico &eixoY = ChartMapA->Modelo().EixoY();
     eixoY.SetIncremento(1);
     eixoY.SetFaixa(0, 10);
-    layout->addWidget(ChartMapA, 1);
 
     GridA = CriarPainelGrade(this, layout, pnlBottomA, &lbA, QStringLiteral("A"), QStringLiteral("pnlBottomA"),
                              QStringLiteral("GridA"));
@@ -195,11 +189,8 @@ TformMapBancadaA::TBancada TformMapBancadaA::bancada(bool a)
 void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &cmd, bool bancadaA)
 {
     const bool a = b.A;
-    auto acao = [this, menu](const QString &texto, const QString &nome, std::function<void()> fn) {
-        QAction *act = menu->addAction(texto);
-        act->setObjectName(nome);
-        connect(act, &QAction::triggered, this, [fn] { ExecutarEvento(fn); });
-        return act;
+    auto acao = [menu](const QString &texto, const QString &nome, std::function<void()> fn) {
+        return AdicionarComando(menu, texto, nome, std::move(fn));
     };
     const QString sufixo = bancadaA ? QStringLiteral("_A") : QStringLiteral("_B");
     cmd.Adicionar = acao(QStringLiteral("( + ) Adicionar"), QStringLiteral("popAdicionar") + sufixo, [this, a] {

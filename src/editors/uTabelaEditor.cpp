@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -255,6 +256,31 @@ void TRotuloClicavel::mouseReleaseEvent(QMouseEvent *e)
 }
 
 // ---- page parts ----------------------------------------------------------------------------
+
+QBoxLayout *CriarLayoutPagina(QWidget *form)
+{
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+TGraficoLinhas *CriarGraficoPagina(QWidget *form, QBoxLayout *layout, const QString &nome)
+{
+    auto *grafico = new TGraficoLinhas(form);
+    grafico->setObjectName(nome);
+    PrepararGraficoTabela(*grafico);
+    layout->addWidget(grafico, 1);
+    return grafico;
+}
+
+QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome, std::function<void()> acao)
+{
+    QAction *act = menu->addAction(texto);
+    act->setObjectName(nome);
+    QObject::connect(act, &QAction::triggered, menu, [acao = std::move(acao)] { ExecutarEvento(acao); });
+    return act;
+}
 
 TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
                                  const QString &textoLegenda)

@@ -118,6 +118,10 @@ protected:
 // ---- page parts -----------------------------------------------------------------------
 
 class QBoxLayout;
+class QMenu;
+class QAction;
+// The page's column layout, without margins: header, chart, bottom panels.
+QBoxLayout *CriarLayoutPagina(QWidget *form);
 // The header bar of a page, with the legend at its right, added to the page's layout;
 // a click on either hides or shows the main window's left menu.
 TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
@@ -126,6 +130,11 @@ TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClica
 // caption at its left), added to the page's layout. The grid asks for its context menu.
 TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&painel, QLabel **rotulo,
                                const QString &texto, const QString &nomePainel, const QString &nomeGrade);
+
+// The page's chart (see PrepararGraficoTabela), taking the layout's spare height.
+TGraficoLinhas *CriarGraficoPagina(QWidget *form, QBoxLayout *layout, const QString &nome);
+// A pop-up command whose handler runs under ExecutarEvento.
+QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome, std::function<void()> acao);
 
 // ---- palette ------------------------------------------------------------------------
 
