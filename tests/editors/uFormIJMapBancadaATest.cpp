@@ -152,6 +152,38 @@ TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTh
     EXPECT_FALSE(form->TemAlteracao());
 }
 
+TEST_F(MapaInjecao, EditsReachTheTableOfTheLayoutAndItsImageWord)
+{
+    struct Caso {
+        TTipoMapa tipo;
+        bool a;
+        int offset; // image word of column 3
+    };
+    const Caso casos[] = {{tpMAP, true, 510 + 6}, {tpMAP, false, 572 + 6}, {tpTPS, true, 648 + 6}, {tpTPS, false, 116 + 6}};
+    for (const Caso &c : casos) {
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        BancadaB();
+        Cfg().MapaPrincipal = c.tipo;
+        const QByteArray antes = Codificar();
+        Abrir();
+        Selecionar(c.a, 3, 3);
+        ModalScript modal;
+        modal.answer([](QDialog *d) {
+            qobject_cast<TFormInjecaoMSDlg *>(d)->edtMS->setText(QStringLiteral("5"));
+            return int(QDialog::Accepted);
+        });
+        c.a ? form->InformarValorA() : form->InformarValorB();
+        form->Salvar();
+        const QByteArray img = Codificar();
+        // 5.001 ms is 4717 ticks of 1.06 us
+        EXPECT_EQ(uint8_t(img[c.offset]), 0x6D) << c.offset;
+        EXPECT_EQ(uint8_t(img[c.offset + 1]), 0x12) << c.offset;
+        // The other layout's table is not touched.
+        const int outro = c.tipo == tpMAP ? (c.a ? 648 : 116) + 6 : (c.a ? 510 : 572) + 6;
+        EXPECT_EQ(img.mid(outro, 2), antes.mid(outro, 2));
+    }
+}
+
 TEST_F(MapaInjecao, KeyStepsByTheBanksResolutionWithinZeroToFourteen)
 {
     BancadaB();
