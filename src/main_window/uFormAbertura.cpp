@@ -9,6 +9,8 @@ TformSplach::TformSplach(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("formSplach"));
+    // Hiding it before the main window exists must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Abertura"));
     setFixedSize(819, 295);
     setAutoFillBackground(true);

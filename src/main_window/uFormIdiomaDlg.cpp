@@ -52,6 +52,8 @@ QFrame *painel(QWidget *pai, const char *nome, QLabel *&img, const char *nomeImg
 TformIdiomaDlg::TformIdiomaDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formIdiomaDlg"));
+    // Closing it before the main window exists must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Idioma"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(375, 362);

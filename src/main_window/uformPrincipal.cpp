@@ -180,10 +180,9 @@ void TformPrincipal::formShow()
     GravarLog(QStringLiteral("Iniciando aplicação"));
     LoggerDownload = 0;
     pTentativaDeConexao = 0;
-    if (const QScreen *tela = screen()) {
-        const QRect area = tela->availableGeometry();
-        resize(area.width(), area.height());
-    }
+    // The work area's size; a maximised window keeps its state.
+    if (const QScreen *tela = screen(); tela && !(windowState() & Qt::WindowMaximized))
+        resize(tela->availableGeometry().size());
     TextoPainel(0, TextoDesconectada());
     MapaSalvo = false;
     SenhaDigitada = false;

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -150,4 +152,32 @@ TEST_F(Programa, CancelledLanguageDialogEndsWithoutAMainWindow)
     // The splash still ran its steps in Portuguese.
     ASSERT_EQ(pausas.size(), 6);
     EXPECT_EQ(pausas.first().bandeira, "ImgBR");
+}
+
+TEST_F(Programa, ProgramShowsTheMainWindowMaximisedAndRunsUntilItCloses)
+{
+    escreverConfig("IdiomaInformado", "1");
+    TOpcoesPrograma opcoes;
+    opcoes.Driver = &ecu;
+    QString ligada;
+    bool visivel = false;
+    QTimer fechar;
+    opcoes.AoCriarJanela = [&](TformPrincipal &w) {
+        ligada = w.objectName();
+        // Once the event loop runs, the shown window is closed: that ends the loop.
+        QObject::connect(&fechar, &QTimer::timeout, [&] {
+            // Shown on the screen, not half-way through its first show.
+            if (!formPrincipal || !formPrincipal->windowHandle() || !formPrincipal->windowHandle()->isVisible())
+                return;
+            fechar.stop();
+            visivel = formPrincipal->isMaximized();
+            formPrincipal->close();
+        });
+        fechar.start(10);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    };
+    EXPECT_EQ(ExecutarPrograma(*qApp, {"zembrax"}, opcoes), 0);
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(ligada, "formPrincipal");
+    EXPECT_EQ(formPrincipal, nullptr);
 }
