@@ -403,17 +403,19 @@ void TEuDBGrid::ApplyOptions()
 void TEuDBGrid::SetColor(const QColor &value)
 {
     FColor = value;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, value);
-    setPalette(p);
-    viewport()->update();
+    CorDaPaleta(QPalette::Base, value);
 }
 
 void TEuDBGrid::SetFontColor(const QColor &value)
 {
     FFontColor = value;
+    CorDaPaleta(QPalette::Text, value);
+}
+
+void TEuDBGrid::CorDaPaleta(QPalette::ColorRole papel, const QColor &cor)
+{
     QPalette p = palette();
-    p.setColor(QPalette::Text, value);
+    p.setColor(papel, cor);
     setPalette(p);
     viewport()->update();
 }

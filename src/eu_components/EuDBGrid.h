@@ -246,6 +246,7 @@ private:
     void SyncCurrentFromDataSet();
     void ApplyOptions();
     void ApplyHeaderColors();
+    void CorDaPaleta(QPalette::ColorRole papel, const QColor &cor);
     void SetCellText(int row, int column, const QString &text);
     void AppendRecord();
     void InsertRecord();

@@ -302,32 +302,36 @@ void TEuForm::WMSysCommand(int comando)
 
 // ---- edit steps --------------------------------------------------------------------------
 
+namespace {
+void PassoReal(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, double cShift, double sShift, double maximo,
+               double minimo)
+{
+    PassoEdit(Sender, Key, Shift, Valor(cShift), Valor(sShift), Valor(maximo), Valor(minimo), false);
+}
+} // namespace
+
 void TEuForm::OnKeyDownBar(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
                            double pValorSShift, double pValorMaximo, double pValorMinimo)
 {
-    PassoEdit(Sender, Key, Shift, Valor(pValorCShift), Valor(pValorSShift), Valor(pValorMaximo), Valor(pValorMinimo),
-              false);
+    PassoReal(Sender, Key, Shift, pValorCShift, pValorSShift, pValorMaximo, pValorMinimo);
 }
 
 void TEuForm::OnKeyDownMS(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
                           double pValorSShift, double pValorMaximo, double pValorMinimo)
 {
-    PassoEdit(Sender, Key, Shift, Valor(pValorCShift), Valor(pValorSShift), Valor(pValorMaximo), Valor(pValorMinimo),
-              false);
+    PassoReal(Sender, Key, Shift, pValorCShift, pValorSShift, pValorMaximo, pValorMinimo);
 }
 
 void TEuForm::OnKeyDownPONTOIGNICAO(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
                                     double pValorSShift, double pValorMaximo, double pValorMinimo)
 {
-    PassoEdit(Sender, Key, Shift, Valor(pValorCShift), Valor(pValorSShift), Valor(pValorMaximo), Valor(pValorMinimo),
-              false);
+    PassoReal(Sender, Key, Shift, pValorCShift, pValorSShift, pValorMaximo, pValorMinimo);
 }
 
 void TEuForm::OnKeyDownTEMPO(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double pValorCShift,
                              double pValorSShift, double pValorMaximo, double pValorMinimo)
 {
-    PassoEdit(Sender, Key, Shift, Valor(pValorCShift), Valor(pValorSShift), Valor(pValorMaximo), Valor(pValorMinimo),
-              false);
+    PassoReal(Sender, Key, Shift, pValorCShift, pValorSShift, pValorMaximo, pValorMinimo);
 }
 
 void TEuForm::OnKeyDownPercentual(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, int pValorCShift,

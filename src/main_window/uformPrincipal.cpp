@@ -12,6 +12,7 @@
 #include "uConfigLogger.h"
 #include "uConstantes.h"
 #include "uLanguage.h"
+#include "uMenuLateral.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
     ligarLink();
     DefinirBlocosMapa(&Blocos);
+    InstalarMenuLateral(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });

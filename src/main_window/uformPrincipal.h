@@ -58,6 +58,8 @@ struct TGanchosPrincipal {
     std::function<void()> MostrarEscalaPressao; // the pressure-scale calculator (F2)
     std::function<void()> VerificarAtualizacao; // the update check, once after the start
     std::function<void()> MostrarPreferencias;  // the preferences window
+    // The start choice (new, open or download), offered by the left menu while no map is open.
+    std::function<void()> EscolherNovoMapa;
 };
 
 class TformPrincipal : public QMainWindow, public IServicosJanela {

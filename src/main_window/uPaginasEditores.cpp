@@ -1,0 +1,182 @@
+#include "uPaginasEditores.h"
+
+#include "uEuForm.h"
+#include "uRegistroFormularios.h"
+#include "uZembrax.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TPaginasEditores::TPaginasEditores(const TJanelaEditores &janela, QObject *parent) : QObject(parent), FJanela(janela)
+{
+    if (FJanela.Mestre)
+        connect(FJanela.Mestre, &QStackedWidget::currentChanged, this, [this](int indice) {
+            QWidget *pagina = FJanela.Mestre->widget(indice);
+            if (pagina == FPaginaAtual) return;
+            FPaginaAtual = pagina;
+            ExecutarProtegido([this, pagina] { PaginaOnShow(pagina); });
+        });
+}
+
+TPaginasEditores::~TPaginasEditores() = default;
+
+TEuForm *TPaginasEditores::Formulario(int slot) const
+{
+    if (slot < 0 || slot > MaxSlot) return nullptr;
+    return FForms[size_t(slot)].data();
+}
+
+int TPaginasEditores::TagDaPagina(const QWidget *pagina)
+{
+    const auto *p = qobject_cast<const TPaginaEditor *>(pagina);
+    return p ? p->Tag : 0;
+}
+
+QWidget *TPaginasEditores::PaginaDoSlot(int slot) const
+{
+    if (!FJanela.Mestre || slot <= 0) return nullptr;
+    for (int i = 0; i < FJanela.Mestre->count(); ++i)
+        if (TagDaPagina(FJanela.Mestre->widget(i)) == slot) return FJanela.Mestre->widget(i);
+    return nullptr;
+}
+
+int TPaginasEditores::QuantidadePaginas() const { return FJanela.Mestre ? FJanela.Mestre->count() : 0; }
+
+void TPaginasEditores::fixar(QWidget *pagina, TEuForm *form)
+{
+    auto *layout = qobject_cast<QVBoxLayout *>(pagina->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(pagina);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    // Borderless, filling the page.
+    form->setParent(pagina, Qt::Widget);
+    layout->addWidget(form);
+}
+
+void TPaginasEditores::AbrirFormularioNaPagina(TEuForm *form, int slot, bool pMAP, bool pTPS, const QString &,
+                                               bool pTempAr, bool pTempMotor, const QColor &)
+{
+    if (!form || !FJanela.Mestre || slot <= 0 || slot > MaxSlot) return;
+    auto *pagina = new TPaginaEditor(FJanela.Mestre);
+    pagina->setObjectName(QStringLiteral("Pagina%1").arg(slot));
+    pagina->Tag = slot;
+    FJanela.Mestre->addWidget(pagina);
+    fixar(pagina, form);
+    form->SetDono(pagina);
+    form->FMAP = pMAP;
+    form->FTPS = pTPS;
+    form->FTempAr = pTempAr;
+    form->FTempMotor = pTempMotor;
+    form->FMenuId = slot;
+    FForms[size_t(slot)] = form;
+    // The slot is emptied when its page goes, and an undocked form goes with it.
+    connect(pagina, &QObject::destroyed, this, [this, slot](QObject *p) { paginaDestruida(slot, p); });
+    form->show();
+    const QScopedValueRollback<bool> acoplando(FAcoplando, true);
+    FJanela.Mestre->setCurrentWidget(pagina);
+}
+
+void TPaginasEditores::paginaDestruida(int slot, QObject *)
+{
+    TEuForm *form = FForms[size_t(slot)];
+    FForms[size_t(slot)] = nullptr;
+    if (form) form->deleteLater();
+}
+
+bool TPaginasEditores::VerificarFormularioAberto(int pIndex)
+{
+    if (!FJanela.Mestre || FJanela.Mestre->count() <= 1) return false;
+    QWidget *pagina = PaginaDoSlot(pIndex);
+    if (!pagina) return false;
+    FJanela.Mestre->setCurrentWidget(pagina);
+    return true;
+}
+
+bool TPaginasEditores::FecharPagina(QWidget *Pagina)
+{
+    const int slot = TagDaPagina(Pagina);
+    if (slot <= 0 || slot > MaxSlot) return false;
+    TEuForm *form = FForms[size_t(slot)];
+    if (!form) return false;
+    if (form->TemAlteracao()) {
+        const int idioma = Idioma();
+        const QString texto = Traduzir(txtExisteAlteracao, idioma) + form->Caption() + QLatin1Char('\r') +
+                              Traduzir(txtDesejaSalvarAlteracoes, idioma);
+        if (FJanela.Perguntar && FJanela.Perguntar(texto)) form->Salvar();
+    }
+    if (!form->CloseQuery()) return false;
+    const int indice = FJanela.Mestre->indexOf(Pagina);
+    QPointer<QWidget> anterior = indice > 0 ? FJanela.Mestre->widget(indice - 1) : nullptr;
+    form->Close();
+    FForms[size_t(slot)] = nullptr;
+    // The docked form is destroyed with its page.
+    delete Pagina;
+    if (anterior) FJanela.Mestre->setCurrentWidget(anterior);
+    return true;
+}
+
+void TPaginasEditores::LimparJanelas()
+{
+    if (!FJanela.Mestre) return;
+    bool fechou = false;
+    for (int i = FJanela.Mestre->count() - 1; i >= 0; --i)
+        if (i < FJanela.Mestre->count()) fechou = FecharPagina(FJanela.Mestre->widget(i)) || fechou;
+    // What the closed pages left pending runs now; with nothing closed there is nothing to run.
+    if (fechou) QApplication::processEvents();
+}
+
+void TPaginasEditores::SalvarJanelas()
+{
+    if (!FJanela.Mestre) return;
+    bool salvou = false;
+    const int idioma = Idioma();
+    for (int slot = 0; slot <= MaxSlot; ++slot) {
+        TEuForm *form = FForms[size_t(slot)];
+        if (!form) continue;
+        for (int i = 1; i < FJanela.Mestre->count(); ++i) {
+            if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
+            const QString texto = Traduzir(txtExistemAlteracoesMapa, idioma) + form->Caption() +
+                                  QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
+            if (FJanela.Perguntar && FJanela.Perguntar(texto)) {
+                form->Salvar();
+                salvou = true;
+            }
+        }
+    }
+    if (salvou)
+        if (TZembrax *mapa = MapaAtual()) mapa->Salvar();
+}
+
+void TPaginasEditores::PaginaOnShow(QWidget *pagina)
+{
+    const int slot = TagDaPagina(pagina);
+    TEuForm *form = Formulario(slot);
+    // A form holding edits not yet saved keeps them: it reloads only while unchanged.
+    if (!form || form->TemAlteracao()) return;
+    if (slot == 4 || slot == 14) {
+        if (VerificarFormularioAberto(slot)) form->AtualizarDados();
+    } else if (!FAcoplando) {
+        // Shown again: the form is activated (a docked form just shown loads itself).
+        form->SetAtivar(true);
+    }
+}
+
+void TPaginasEditores::AcoplarFormulario(QWidget *pagina, QWidget *form)
+{
+    auto *f = qobject_cast<TEuForm *>(form);
+    if (!pagina || !f || !FJanela.Mestre || FJanela.Mestre->indexOf(pagina) < 0) return;
+    fixar(pagina, f);
+    f->show();
+    FJanela.Mestre->setCurrentWidget(pagina);
+}
+
+TEuForm *TPaginasEditores::FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar)
+{
+    TEuForm *atual = Formulario(slot);
+    if (reusar && atual && ClasseDoFormulario(atual) == classe) return atual;
+    return CriarFormulario(classe, legenda);
+}

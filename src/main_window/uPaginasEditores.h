@@ -1,0 +1,88 @@
+#pragma once
+// The editor pages of the main window's central page list: the slot table of the
+// docked forms (one form per slot, the slot being its page's tag), docking a form on
+// a new page, finding, showing and closing pages, and pulling the open editors'
+// edits into the current map. Page 0, the logo page, is never closed.
+
+#include "uLanguage.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class QStackedWidget;
+class QWidget;
+class TEuForm;
+
+// What the pages need of the main window.
+struct TJanelaEditores {
+    // The central page list; its first page is the logo page.
+    QStackedWidget *Mestre = nullptr;
+    // The window's language index.
+    std::function<int()> Idioma;
+    // The window's Yes/No confirmation; true only on Yes.
+    std::function<bool(const QString &texto)> Perguntar;
+};
+
+inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There is", "Il y a", "Hay cambios"};
+inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save changes?",
+                                                 "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
+inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes on the map ",
+                                                "Il y a des changements sur la carte ", "Hay cambios en el mapa "};
+inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Save as?", "Conseils à l'ouverture?",
+                                                   "Deseja salvar alterações"};
+
+class TPaginasEditores : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxSlot = 100;
+
+    explicit TPaginasEditores(const TJanelaEditores &janela, QObject *parent = nullptr);
+    ~TPaginasEditores() override;
+
+    // FForms: the form of a slot, nullptr when the slot is empty.
+    TEuForm *Formulario(int slot) const;
+    // The slot of a page: its tag; 0 for the logo page and anything else.
+    static int TagDaPagina(const QWidget *pagina);
+    // The page whose tag is the slot, nullptr when none is open.
+    QWidget *PaginaDoSlot(int slot) const;
+    int QuantidadePaginas() const;
+    QStackedWidget *Mestre() const { return FJanela.Mestre; }
+    int Idioma() const { return FJanela.Idioma ? FJanela.Idioma() : 0; }
+
+    // Docks the form on a new page tagged with the slot, fills the page with it, sets
+    // its variant flags and FMenuId and shows the page. texto and cor are not used.
+    void AbrirFormularioNaPagina(TEuForm *form, int slot, bool pMAP, bool pTPS, const QString &texto, bool pTempAr,
+                                 bool pTempMotor, const QColor &cor = QColor());
+    // Shows the page of the slot; false when there is none (or only the logo page).
+    bool VerificarFormularioAberto(int pIndex);
+    // Closes an editor page, asking first to save a changed form; false when the page
+    // is the logo page, its slot is empty or the form refuses to close.
+    bool FecharPagina(QWidget *Pagina);
+    // Closes every closable page, from the last, then lets pending events run.
+    void LimparJanelas();
+    // Asks each open changed form whether to save it into the map; re-encodes the map
+    // when one was saved. The pages stay open.
+    void SalvarJanelas();
+    // A page became the shown page.
+    void PaginaOnShow(QWidget *pagina);
+    // Docks an undocked form back on its page.
+    void AcoplarFormulario(QWidget *pagina, QWidget *form);
+
+    // The form the slot holds when it is of that class (and reusar), else a new one.
+    TEuForm *FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar);
+
+protected:
+    TJanelaEditores FJanela;
+
+private:
+    void fixar(QWidget *pagina, TEuForm *form);
+    void paginaDestruida(int slot, QObject *pagina);
+
+    std::array<QPointer<TEuForm>, MaxSlot + 1> FForms;
+    // The page shown last: only a page that becomes the shown one counts as shown.
+    QPointer<QWidget> FPaginaAtual;
+    bool FAcoplando = false;
+};
