@@ -154,7 +154,7 @@ TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TEuForm(parent)
         QMenu *menu = a ? popA : PopB;
         connect(b.Grid, &QWidget::customContextMenuRequested, this,
                 [menu, g = b.Grid](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); });
-        criarComandos(b, menu, a ? ComandosA : ComandosB, a);
+        criarComandos(b, menu, a ? ComandosA : ComandosB);
     }
     connect(ChartMapA, &QCustomPlot::mouseMove, this, [this](QMouseEvent *e) {
         ExecutarEvento([this, e] {
@@ -186,13 +186,13 @@ TformMapBancadaA::TBancada TformMapBancadaA::bancada(bool a)
     return {false, GridB, GridB_Original.get(), SeriesMapB};
 }
 
-void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &cmd, bool bancadaA)
+void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &cmd)
 {
     const bool a = b.A;
     auto acao = [menu](const QString &texto, const QString &nome, std::function<void()> fn) {
         return AdicionarComando(menu, texto, nome, std::move(fn));
     };
-    const QString sufixo = bancadaA ? QStringLiteral("_A") : QStringLiteral("_B");
+    const QString sufixo = a ? QStringLiteral("_A") : QStringLiteral("_B");
     cmd.Adicionar = acao(QStringLiteral("( + ) Adicionar"), QStringLiteral("popAdicionar") + sufixo, [this, a] {
         passo(bancada(a), 1, false);
         if (a) cursorAposSelecao(bancada(a));

@@ -106,6 +106,6 @@ private:
     void ChartMapABeforeDrawSeries();
     void perguntarAjusteRapido(const TBancada &b);
     void salvarBancada(const TBancada &b, TList<Currency> &lista);
-    void criarComandos(const TBancada &b, QMenu *menu, TComandos &comandos, bool bancadaA);
+    void criarComandos(const TBancada &b, QMenu *menu, TComandos &comandos);
     int colunas() const;
 };

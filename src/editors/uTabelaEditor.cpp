@@ -207,10 +207,20 @@ void TGradeTabela::keyPressEvent(QKeyEvent *e)
     QTableWidget::keyPressEvent(e);
 }
 
+void TGradeTabela::mousePressEvent(QMouseEvent *e)
+{
+    // The right button only opens the pop-up menu: the commands act on the selection as it is.
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
 void TGradeTabela::mouseReleaseEvent(QMouseEvent *e)
 {
     QTableWidget::mouseReleaseEvent(e);
-    emit Clicado();
+    if (e->button() == Qt::LeftButton) emit Clicado();
 }
 
 void TGradeTabela::mouseDoubleClickEvent(QMouseEvent *e)

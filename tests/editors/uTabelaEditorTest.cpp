@@ -100,6 +100,10 @@ TEST_F(GradeTabela, RowZeroIsTheHeaderAndSelectionsStayInTheValueRow)
     QTest::mouseRelease(grade.viewport(), Qt::LeftButton, {}, Celula(2).center());
     EXPECT_EQ(grade.ColunasSelecionadas(), (QList<int>{0, 1, 2}));
     EXPECT_GE(cliques.count(), 1);
+
+    // The right button leaves the selection for the pop-up menu's commands.
+    QTest::mouseClick(grade.viewport(), Qt::RightButton, {}, Celula(4).center());
+    EXPECT_EQ(grade.ColunasSelecionadas(), (QList<int>{0, 1, 2}));
 }
 
 TEST_F(GradeTabela, KeysGoToTheEditorFirstAndTypingNeverMovesTheCursor)
