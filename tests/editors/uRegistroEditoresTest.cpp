@@ -1,0 +1,74 @@
+// The editors registered with the left menu: its entries open them in their slots,
+// and a page left with edits is saved into the map when the user agrees.
+#include "MapaDeTeste.h"
+#include "uFormIGRotacao.h"
+#include "uFormIJMapBancadaA.h"
+#include "uMenuLateral.h"
+#include "uRegistroEditores.h"
+#include "uRegistroFormularios.h"
+#include "uTabelaEditor.h"
+
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class RegistroEditores : public EditorTeste {
+protected:
+    void SetUp() override
+    {
+        EditorTeste::SetUp();
+        LimparRegistroFormularios();
+        RegistrarEditores();
+        mestre.addWidget(new QWidget(&mestre));
+        auto *layout = new QVBoxLayout(&coluna);
+        layout->addStretch(1);
+        TJanelaMenu j;
+        j.Mestre = &mestre;
+        j.Layout = layout;
+        j.Idioma = [] { return 0; };
+        j.Perguntar = [this](const QString &texto) {
+            perguntas << texto;
+            return true;
+        };
+        menu = std::make_unique<TMenuLateral>(j);
+        mestre.resize(1000, 600);
+        mestre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mestre));
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        LimparRegistroFormularios();
+        EditorTeste::TearDown();
+    }
+
+    QStackedWidget mestre;
+    QWidget coluna;
+    std::unique_ptr<TMenuLateral> menu;
+    QStringList perguntas;
+};
+
+TEST_F(RegistroEditores, TheMenuOpensTheFuelAndIgnitionEditorsInSlotsOneAndEleven)
+{
+    menu->Clicar(QStringLiteral("lbIJ_MapaInjecaoPrincipal"));
+    auto *injecao = qobject_cast<TformMapBancadaA *>(menu->Formulario(1));
+    ASSERT_NE(injecao, nullptr);
+    EXPECT_FALSE(FormularioProvisorio(injecao));
+    EXPECT_EQ(injecao->GridA->ColCount(), 31);
+
+    injecao->GridA->SetSelection({0, 1, 0, 1});
+    QTest::keyClick(injecao->GridA, Qt::Key_Up);
+    const Currency editado = LerCelula(injecao->GridA_Original->Cells(0, 1)) + Currency::fromRaw(10);
+
+    menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], editado);
+    auto *ignicao = qobject_cast<TformIGRotacao *>(menu->Formulario(11));
+    ASSERT_NE(ignicao, nullptr);
+    EXPECT_EQ(ignicao->Grid->ColCount(), 40);
+    EXPECT_EQ(menu->Formulario(1), nullptr);
+}
+
+} // namespace
