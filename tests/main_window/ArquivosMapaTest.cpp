@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <sys/stat.h>
 
 // Readable QString and QStringList values in failure messages.
 static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -100,6 +101,12 @@ QByteArray lerArquivo(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ino_t inode(const QString &caminho)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 void gravarArquivo(const QString &caminho, const QByteArray &dados)
@@ -198,6 +205,17 @@ protected:
         janela.blocos.xMap_04 = bloco04DeTeste();
         DefinirMapaAtual(MontarMapa(ImagemPadrao(), janela.blocos.xMap_04));
         return *MapaAtual();
+    }
+    // A map without a file, saved through the save dialog with the name it proposes.
+    TZembrax &salvarPeloDialogo(const QString &nomeAtivo, DialogoVisto &visto)
+    {
+        TZembrax &mapa = novoMapa();
+        mapa.ControleMapa.MapaAtivo = 1;
+        mapa.ControleMapa.NomeMapa1 = nomeAtivo;
+        ModalScript modal;
+        modal.answer(escolher("*", &visto));
+        EXPECT_TRUE(arquivos.SalvarMapa(true, false));
+        return mapa;
     }
     // A map written to a file and read back from it, as the open dialog leaves it.
     TZembrax &mapaDeArquivo(const QString &arquivo)
@@ -437,6 +455,7 @@ TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
     TZembrax &mapa = novoMapa();
     const QString arquivo = pasta + "existente.mzmbx";
     gravarArquivo(arquivo, "antigo");
+    const ino_t antigo = inode(arquivo);
     const auto backup = mapa.BuffBackup;
     mapa.NomeMapa = "outro";
 
@@ -450,6 +469,8 @@ TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
     janela.respostaPerguntar = true;
     EXPECT_TRUE(arquivos.SalvarAlteracoesMapa(arquivo, false));
     EXPECT_TRUE(lerArquivo(arquivo).startsWith("<?xml"));
+    // Written beside it and renamed over it: the old file was never opened for writing.
+    EXPECT_NE(inode(arquivo), antigo);
     EXPECT_EQ(mapa.NomeMapa, "existente.mzmbx");
     EXPECT_EQ(arquivos.cdsMapa, nullptr);
 }
@@ -509,13 +530,8 @@ TEST_F(ArquivosMapaTest, SalvarGravaNoArquivoDoMapaSemDialogo)
 
 TEST_F(ArquivosMapaTest, SalvarSemArquivoAbreODialogoComONomeDoMapaAtivo)
 {
-    TZembrax &mapa = novoMapa();
-    mapa.ControleMapa.MapaAtivo = 2;
-    mapa.ControleMapa.NomeMapa2 = "  Pista seca  ";
     DialogoVisto visto;
-    ModalScript modal;
-    modal.answer(escolher("*", &visto));
-    ASSERT_TRUE(arquivos.SalvarMapa(true, false));
+    TZembrax &mapa = salvarPeloDialogo("  Pista seca  ", visto);
     const QString arquivo = pasta + "Pista seca.mzmbx";
     EXPECT_EQ(visto.titulo, "Salvar mapa");
     EXPECT_EQ(visto.modo, QFileDialog::AcceptSave);
@@ -542,13 +558,8 @@ TEST_F(ArquivosMapaTest, DialogoCanceladoNaoGravaNada)
 
 TEST_F(ArquivosMapaTest, NomeDigitadoSoViraArquivoDentroDaPastaDeMapas)
 {
-    TZembrax &mapa = novoMapa();
-    mapa.ControleMapa.MapaAtivo = 1;
-    mapa.ControleMapa.NomeMapa1 = "../../fora/x";
     DialogoVisto visto;
-    ModalScript modal;
-    modal.answer(escolher("*", &visto));
-    ASSERT_TRUE(arquivos.SalvarMapa(true, false));
+    TZembrax &mapa = salvarPeloDialogo("../../fora/x", visto);
     EXPECT_EQ(QFileInfo(mapa.NomeArquivo).absolutePath() + "/", pasta);
     EXPECT_EQ(QFileInfo(visto.proposto).absolutePath() + "/", pasta);
 
