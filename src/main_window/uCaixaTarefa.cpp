@@ -31,7 +31,10 @@ int CaixaTarefa(QWidget *dono, const QString &caption, const QString &titulo, co
     lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
     lbTitulo->setTextFormat(Qt::PlainText);
     lbTitulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: #1f4e9a;"));
-    auto *lbTexto = new QLabel(texto, &box);
+    // The program breaks its lines with CR alone or CR LF.
+    QString linhas = texto;
+    linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto *lbTexto = new QLabel(linhas, &box);
     lbTexto->setObjectName(QStringLiteral("lbTexto"));
     lbTexto->setTextFormat(Qt::PlainText);
     lbTexto->setWordWrap(true);

@@ -422,7 +422,7 @@ TEST_F(ArquivosMapaTest, VersaoAntigaMostraOAvisoDeArquivoDesatualizado)
     EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
     EXPECT_EQ(modal.last().objectName, "CaixaTarefa");
     EXPECT_EQ(modal.last().title, "Atenção");
-    EXPECT_TRUE(modal.last().text.contains(sVersaoArquivoDesatualizada));
+    EXPECT_TRUE(modal.last().text.contains("Versão do arquivo desatualizado!\nFavor baixar novamente!"));
     EXPECT_EQ(modal.last().buttons, QStringList({"Ok", "Cancelar"}));
     EXPECT_EQ(MapaAtual(), &anterior);
     EXPECT_FALSE(janela.chamadas.contains("ConverterBuffersEmMapa"));
