@@ -2,6 +2,7 @@
 
 #include "EuDialogs.h"
 #include "EuProgressDlg.h"
+#include "uTextosMapa.h"
 #include "uEuFTDI.h"
 #include "uLinkECU.h"
 #include "uMontagemMapa.h"

@@ -1,6 +1,7 @@
 #include "uEnvioMapa.h"
 
 #include "EuProgressDlg.h"
+#include "uTextosMapa.h"
 #include "EuStrUtils.h"
 #include "uDownloadMapa.h"
 #include "uEuFTDI.h"

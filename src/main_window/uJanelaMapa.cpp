@@ -1,6 +1,7 @@
 #include "uJanelaMapa.h"
 
 #include "EuProgressDlg.h"
+#include "uTextosMapa.h"
 
 #include <algorithm>
 #include <cstring>

@@ -90,11 +90,3 @@ inline QString ComQuebras(QString texto)
 // Creates the box of a transfer in the window's slot and shows it: title "Aguarde...",
 // minimum 0, no cancel button, no percentage.
 TEuProgressDlg &AbrirCaixa(IJanelaMapa &janela, const QString &legenda, bool tempoDecorrido, int maximo = 100);
-
-// ---- shared texts ----------------------------------------------------------------------
-
-inline const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
-inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....", "Download map of ECU...",
-                                       "Téléchargez la carte de l'ECU...", "Bajando el mapa de la ECU..."};
-inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
-                                  "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};

@@ -2,6 +2,7 @@
 
 #include "AppEnv.h"
 #include "EuProgressDlg.h"
+#include "uTextosMapa.h"
 #include "SysUtils.h"
 #include "uConfigLogger.h"
 #include "uFormSenha.h"

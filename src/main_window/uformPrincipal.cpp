@@ -12,6 +12,7 @@
 #include "uConfigLogger.h"
 #include "uConstantes.h"
 #include "uLanguage.h"
+#include "uMapaECU.h"
 #include "uMenuLateral.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     EuFTDI->setObjectName(QStringLiteral("EuFTDI"));
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
     ligarLink();
+    MapaECU = std::make_unique<TMapaECU>(*this);
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
 
@@ -110,7 +112,8 @@ TformPrincipal::~TformPrincipal()
     ZxApplication::SetExceptionReporter({});
     SetAvisoFalhaLog({});
     if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
-    // The link's events point into LinkECU: unbind them before the link goes.
+    // The roads' reply handlers and the link's events point into LinkECU: both go before it.
+    MapaECU.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;

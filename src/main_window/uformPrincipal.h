@@ -37,6 +37,7 @@ class QTreeWidget;
 class QVBoxLayout;
 class TAlertaDesktop;
 class TEuProgressDlg;
+class TMapaECU;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -83,6 +84,8 @@ public:
     // ---- link --------------------------------------------------------------------
     TEuFTDI *EuFTDI;
     std::unique_ptr<TLinkECU> LinkECU;
+    // The map roads (download, upload, active-map change, undo) and their buttons.
+    std::unique_ptr<TMapaECU> MapaECU;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 

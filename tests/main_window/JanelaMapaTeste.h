@@ -17,6 +17,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QStringList>
 #include <QTimer>
@@ -87,6 +89,22 @@ public:
     }
 };
 
+// The default image as block 0, optionally with bytes patched (the check byte is fixed after).
+inline QByteArray Imagem(const std::map<int, uint8_t> &patch = {})
+{
+    QByteArray b(reinterpret_cast<const char *>(MapaPadrao.data()), 896);
+    for (const auto &[i, v] : patch) b[i] = char(v);
+    SimulatedEcu::fixCheckByte(b);
+    return b;
+}
+inline QByteArray ComSenha(const QByteArray &img, int offset, const QByteArray &senha)
+{
+    QByteArray b = img;
+    b.replace(offset, 4, senha);
+    SimulatedEcu::fixCheckByte(b);
+    return b;
+}
+
 // An answer for the password prompt: types each text and presses Enter while the
 // prompt stays open. The boxes answering wrong entries take the script's next answers.
 inline std::function<int(QDialog *)> DigitarSenhas(const QStringList &tentativas)
@@ -98,6 +116,16 @@ inline std::function<int(QDialog *)> DigitarSenhas(const QStringList &tentativas
             edt->setText(t);
             QTest::keyClick(edt, Qt::Key_Return);
         }
+        return d->result();
+    };
+}
+
+// Chooses line `linha` (0-based) of the map choice and presses "Alterar".
+inline std::function<int(QDialog *)> EscolherLinha(int linha)
+{
+    return [linha](QDialog *d) {
+        d->findChild<QListWidget *>(QStringLiteral("listMapas"))->setCurrentRow(linha);
+        d->findChild<QPushButton *>(QStringLiteral("btnAlterar"))->click();
         return d->result();
     };
 }
@@ -135,22 +163,6 @@ protected:
     {
         DefinirMapaAtual(nullptr);
         QFile::remove(TEuFTDI::ArquivoDebug());
-    }
-
-    // The default image as block 0, optionally with bytes patched (the check byte is fixed after).
-    static QByteArray Imagem(const std::map<int, uint8_t> &patch = {})
-    {
-        QByteArray b(reinterpret_cast<const char *>(MapaPadrao.data()), 896);
-        for (const auto &[i, v] : patch) b[i] = char(v);
-        SimulatedEcu::fixCheckByte(b);
-        return b;
-    }
-    static QByteArray ComSenha(const QByteArray &img, int offset, const QByteArray &senha)
-    {
-        QByteArray b = img;
-        b.replace(offset, 4, senha);
-        SimulatedEcu::fixCheckByte(b);
-        return b;
     }
 
     // The frames sent since the connection.

@@ -6,22 +6,10 @@
 
 #include "EuDialogs.h"
 
-#include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
 const QByteArray kPasso = QByteArrayLiteral("<Zembrax_Map_0U");
-
-// Chooses line `linha` (0-based) of the map choice and presses "Alterar".
-std::function<int(QDialog *)> EscolherLinha(int linha)
-{
-    return [linha](QDialog *d) {
-        d->findChild<QListWidget *>(QStringLiteral("listMapas"))->setCurrentRow(linha);
-        d->findChild<QPushButton *>(QStringLiteral("btnAlterar"))->click();
-        return d->result();
-    };
-}
 
 QByteArray Bloco0De(const TZembrax &m)
 {

@@ -1,0 +1,88 @@
+#include "uMapaECU.h"
+
+#include "formAbout.h"
+#include "uDownloadMapa.h"
+#include "uEnvioMapa.h"
+#include "uFormConfigEscalaPressao.h"
+#include "uLogs.h"
+#include "uMontagemMapa.h"
+#include "uformPrincipal.h"
+
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela)
+{
+    m_montagem = std::make_unique<TMontagemMapa>(*this);
+    m_download = std::make_unique<TDownloadMapa>(*this, *m_montagem);
+    m_envio = std::make_unique<TEnvioMapa>(*this, *m_download);
+
+    auto ligar = [this](QToolButton *botao, std::function<void()> acao) {
+        QObject::connect(botao, &QToolButton::clicked, &m_contexto,
+                         [this, acao = std::move(acao)] { m_janela.Protegido(acao); });
+    };
+    ligar(janela.btnECU_Baixar, [this] { m_download->btnECU_BaixarClick(); });
+    ligar(janela.btnECU_Enviar, [this] { m_envio->btnECU_EnviarClick(); });
+    ligar(janela.btnTrocarMapa, [this] { m_envio->btnTrocarMapaClick(); });
+    ligar(janela.btnDesfazerAlteracoes, [this] { m_montagem->btnDesfazerAlteracoesClick(); });
+    janela.Ganchos.MostrarSobre = [] { TAboutBox::Mostrar(); };
+    janela.Ganchos.MostrarEscalaPressao = [] { MostrarEscalaPressao(); };
+}
+
+TMapaECU::~TMapaECU() = default;
+
+TLinkECU &TMapaECU::LinkECU() { return *m_janela.LinkECU; }
+TBlocosMapa &TMapaECU::Blocos() { return m_janela.Blocos; }
+std::unique_ptr<TEuProgressDlg> &TMapaECU::ProgressDownload() { return m_janela.ProgressDownload; }
+QTimer *TMapaECU::TimeOut() { return m_janela.TimeOut; }
+void TMapaECU::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
+void TMapaECU::GravarLog(const QString &texto) { m_janela.GravarLog(texto); }
+void TMapaECU::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
+void TMapaECU::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
+bool TMapaECU::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
+
+void TMapaECU::HabilitarBotao(TBotaoMapa botao, bool habilitar)
+{
+    switch (botao) {
+    case TBotaoMapa::Baixar: m_janela.btnECU_Baixar->setEnabled(habilitar); break;
+    case TBotaoMapa::Enviar: m_janela.btnECU_Enviar->setEnabled(habilitar); break;
+    case TBotaoMapa::TrocarMapa: m_janela.btnTrocarMapa->setEnabled(habilitar); break;
+    }
+}
+
+void TMapaECU::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(habilitar); }
+
+void TMapaECU::FecharPaginas()
+{
+    if (m_janela.JvMestre->count() > 1) {
+        if (m_janela.Ganchos.LimparJanelas) m_janela.Ganchos.LimparJanelas();
+        QCoreApplication::processEvents();
+    }
+    m_janela.JvMestre->setCurrentIndex(0);
+}
+
+void TMapaECU::MostrarMenu() { m_janela.MostrarMenu(); }
+
+void TMapaECU::AbrirMapaInjecao()
+{
+    if (m_janela.Ganchos.AbrirMapaInjecao) m_janela.Ganchos.AbrirMapaInjecao();
+}
+
+void TMapaECU::SalvarJanelas()
+{
+    if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
+}
+
+void TMapaECU::SalvarMapa()
+{
+    if (m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();
+}
+
+bool TMapaECU::MapaSalvo() const { return m_janela.MapaSalvo; }
+void TMapaECU::LimparGradeLogger() { m_janela.LimparGrade(m_janela.Dados); }
+bool TMapaECU::TempoRealAtivo() const { return m_janela.TimerTempoReal->isActive(); }
+void TMapaECU::PararTempoReal() { m_janela.TimerTempoReal->stop(); }
+void TMapaECU::IniciarTempoReal() { m_janela.TimerTempoReal->start(); }

@@ -1,0 +1,57 @@
+#pragma once
+// The main window's side of the map roads: the window as the roads see it, the three
+// roads it owns (assembly and undo, download, upload and active-map change), and the
+// buttons, keys and boxes that start them.
+
+#include "uJanelaMapa.h"
+
+#include <QObject>
+#include <memory>
+
+class TDownloadMapa;
+class TEnvioMapa;
+class TMontagemMapa;
+class TformPrincipal;
+
+class TMapaECU : public IJanelaMapa {
+public:
+    // Connects the ECU buttons "Baixar", "Enviar", "Trocar mapa" and "Desfazer
+    // alterações", the about box and the pressure-scale calculator (F2).
+    explicit TMapaECU(TformPrincipal &janela);
+    ~TMapaECU() override;
+
+    TMontagemMapa &Montagem() const { return *m_montagem; }
+    TDownloadMapa &Download() const { return *m_download; }
+    TEnvioMapa &Envio() const { return *m_envio; }
+
+    // ---- IJanelaMapa ------------------------------------------------------------------
+    TLinkECU &LinkECU() override;
+    TBlocosMapa &Blocos() override;
+    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override;
+    QTimer *TimeOut() override;
+    void GravarTrace(const QString &texto) override;
+    void GravarLog(const QString &texto) override;
+    void StatusBar(const QString &texto) override;
+    void MostrarMensagem(const QString &texto) override;
+    bool Perguntar(const QString &texto) override;
+    void HabilitarBotao(TBotaoMapa botao, bool habilitar) override;
+    void HabilitarDiagrama(bool habilitar) override;
+    void FecharPaginas() override;
+    void MostrarMenu() override;
+    void AbrirMapaInjecao() override;
+    void SalvarJanelas() override;
+    void SalvarMapa() override;
+    bool MapaSalvo() const override;
+    void LimparGradeLogger() override;
+    bool TempoRealAtivo() const override;
+    void PararTempoReal() override;
+    void IniciarTempoReal() override;
+
+private:
+    TformPrincipal &m_janela;
+    // Context of the button connections: they go with this object.
+    QObject m_contexto;
+    std::unique_ptr<TMontagemMapa> m_montagem;
+    std::unique_ptr<TDownloadMapa> m_download;
+    std::unique_ptr<TEnvioMapa> m_envio;
+};

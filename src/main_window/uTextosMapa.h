@@ -1,0 +1,10 @@
+#pragma once
+// The texts the map roads share (language tables: Portuguese, English, French, Spanish).
+
+#include "uLanguage.h"
+
+inline const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
+inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....", "Download map of ECU...",
+                                       "Téléchargez la carte de l'ECU...", "Bajando el mapa de la ECU..."};
+inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
+                                  "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};

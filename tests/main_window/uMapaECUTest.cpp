@@ -1,0 +1,155 @@
+// The map roads in the real main window against the simulated ECU: its buttons,
+// boxes, status bar, trace file and key F2.
+
+#include "PrincipalFixture.h"
+
+#include "JanelaMapaTeste.h"
+#include "uFormConfigEscalaPressao.h"
+#include "uMapaECU.h"
+
+#include "uUtils.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+class MapaECUPrincipal : public PrincipalFixture {
+protected:
+    ModalScript modal;
+
+    TformPrincipal &conectada()
+    {
+        ecu.plug();
+        ecu.setBlock(0, Imagem());
+        TformPrincipal &w = mostrar();
+        w.TimerAbout->stop();
+        w.TimerAtualizacao->stop();
+        EXPECT_TRUE(w.EuFTDI->Conectado);
+        EXPECT_TRUE(w.btnECU_Baixar->isEnabled());
+        return w;
+    }
+    QList<int> tamanhosDesde(int primeiro) const
+    {
+        QList<int> out;
+        for (const auto &f : ecu.frames().mid(primeiro)) out << int(f.bytes.size());
+        return out;
+    }
+    // Transfers over: time-out stopped, flags clear, buttons back.
+    static void esperarFimLimpo(TformPrincipal &w)
+    {
+        EXPECT_FALSE(w.TimeOut->isActive());
+        EXPECT_FALSE(w.MapaECU->Download().BaixandoMapa);
+        EXPECT_FALSE(w.MapaECU->Download().EnviandoMapa);
+        EXPECT_FALSE(w.LinkECU->ECU_Baixar);
+        EXPECT_FALSE(w.ProgressDownload);
+        for (QToolButton *b : {w.btnECU_Baixar, w.btnECU_Enviar, w.btnTrocarMapa}) EXPECT_TRUE(b->isEnabled());
+    }
+};
+
+TEST_F(MapaECUPrincipal, BaixarEditarEnviarPelosBotoes)
+{
+    TformPrincipal &w = conectada();
+    int primeiro = int(ecu.frames().size());
+
+    w.btnECU_Baixar->click();
+
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(tamanhosDesde(primeiro), QList<int>(6, 15));
+    EXPECT_EQ(w.xMap_01, ecu.block(1) + QByteArray(1, '\0'));
+    EXPECT_EQ(w.Painel(1), QStringLiteral("Operação realizada com sucesso!"));
+    const QStringList trace = linhasTrace();
+    const auto tem = [&](const QString &t) {
+        return std::any_of(trace.begin(), trace.end(), [&](const QString &l) { return l.endsWith(t); });
+    };
+    EXPECT_TRUE(tem(QStringLiteral("Iniciando processo de baixar mapa")));
+    EXPECT_TRUE(tem(QStringLiteral("Processo de baixa de mapa sucesso")));
+    esperarFimLimpo(w);
+
+    Currency &v = MapaAtual()->Ignicao.IgnicaoXRPM[20];
+    v = v == Currency(15) ? Currency(16) : Currency(15);
+    primeiro = int(ecu.frames().size());
+    modal.click(QStringLiteral("Não"));
+
+    w.btnECU_Enviar->click();
+
+    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja salvar as alterações do mapa no PC?")));
+    EXPECT_EQ(tamanhosDesde(primeiro), (QList<int>{15, 896, 15, 128, 15, 256}));
+    QByteArray bloco0(EtiquetaBloco[0]);
+    for (int i = 16; i < 896; ++i) bloco0.append(char(MapaAtual()->RX[i]));
+    EXPECT_EQ(ecu.block(0), bloco0);
+    EXPECT_EQ(ecu.blockWrites(0), 1);
+    esperarFimLimpo(w);
+
+    // What the ECU holds now comes back with the edit.
+    const Currency editado = v;
+    w.btnECU_Baixar->click();
+    EXPECT_EQ(MapaAtual()->Ignicao.IgnicaoXRPM[20], editado);
+}
+
+TEST_F(MapaECUPrincipal, TrocarMapaAtivoPeloBotao)
+{
+    TformPrincipal &w = conectada();
+    w.btnECU_Baixar->click();
+    modal.click(QStringLiteral("Não")).answer(EscolherLinha(3)).click(QStringLiteral("Não"));
+
+    w.btnTrocarMapa->click();
+
+    EXPECT_EQ(modal.shown().size(), 3);
+    EXPECT_EQ(modal.shown()[1].className, QStringLiteral("TformMapas"));
+    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja baixar o novo mapa selecionado?")));
+    EXPECT_EQ(ecu.block(1)[16], 4);
+    EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 4);
+    esperarFimLimpo(w);
+}
+
+TEST_F(MapaECUPrincipal, SenhaDoMapaNoDownloadPelaJanela)
+{
+    ecu.setBlock(0, ComSenha(Imagem(), 493, "2468"));
+    ecu.plug();
+    TformPrincipal &w = mostrar();
+    w.TimerAbout->stop();
+    w.TimerAtualizacao->stop();
+
+    modal.answer(DigitarSenhas(QStringList(6, QStringLiteral("1357"))));
+    for (int i = 0; i < 6; ++i) modal.click(QStringLiteral("Ok"));
+    w.btnECU_Baixar->click();
+    EXPECT_EQ(MapaAtual(), nullptr);
+    EXPECT_NE(w.Painel(1), QStringLiteral("Operação realizada com sucesso!"));
+    esperarFimLimpo(w);
+
+    modal.answer(DigitarSenhas({QStringLiteral("2468")}));
+    w.btnECU_Baixar->click();
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->ControleMapa.Senha, QStringLiteral("2468"));
+}
+
+TEST_F(MapaECUPrincipal, FalhaDoEcuAvisaNaCaixaDaJanela)
+{
+    TformPrincipal &w = conectada();
+    ecu.failNext(SimulatedEcu::Request::MapBlock0Request, SimulatedEcu::Fault::wrongLength(100));
+    modal.click(QStringLiteral("Ok"));
+
+    w.btnECU_Baixar->click();
+
+    EXPECT_EQ(MapaAtual(), nullptr);
+    EXPECT_EQ(modal.last().objectName, QStringLiteral("MostrarMensagem"));
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível baixar o mapa da ECU.")));
+    esperarFimLimpo(w);
+}
+
+TEST_F(MapaECUPrincipal, SobreNoInicioECalculadoraNoF2)
+{
+    TformPrincipal &w = conectada();
+    modal.click(QStringLiteral("OK"));
+    QMetaObject::invokeMethod(w.TimerAbout, "timeout");
+    EXPECT_EQ(modal.last().className, QStringLiteral("TAboutBox"));
+
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_F2);
+    auto *calculadora = FindFormByClass<TFormConfigEscalaPressao>();
+    ASSERT_NE(calculadora, nullptr);
+    EXPECT_TRUE(calculadora->isVisible());
+    int janelas = 0;
+    for (QWidget *t : QApplication::topLevelWidgets()) janelas += qobject_cast<TFormConfigEscalaPressao *>(t) ? 1 : 0;
+    EXPECT_EQ(janelas, 1);
+    delete calculadora;
+}
