@@ -1,6 +1,7 @@
 #include "PrincipalFixture.h"
 
 #include "Seams.h"
+#include <QDialog>
 #include "uDM.h"
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
@@ -157,6 +158,9 @@ TEST_F(Programa, CancelledLanguageDialogEndsWithoutAMainWindow)
 TEST_F(Programa, ProgramShowsTheMainWindowMaximisedAndRunsUntilItCloses)
 {
     escreverConfig("IdiomaInformado", "1");
+    // On a slow machine the start-up about box may open before the window is closed: dismiss it.
+    const ModalHandler anterior = ModalHandlerInUse();
+    SetModalHandler([](QDialog *) { return int(QDialog::Rejected); });
     TOpcoesPrograma opcoes;
     opcoes.Driver = &ecu;
     QString ligada;
@@ -177,6 +181,7 @@ TEST_F(Programa, ProgramShowsTheMainWindowMaximisedAndRunsUntilItCloses)
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     };
     EXPECT_EQ(ExecutarPrograma(*qApp, {"zembrax"}, opcoes), 0);
+    SetModalHandler(anterior);
     EXPECT_TRUE(visivel);
     EXPECT_EQ(ligada, "formPrincipal");
     EXPECT_EQ(formPrincipal, nullptr);
