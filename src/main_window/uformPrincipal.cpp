@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "Seams.h"
 #include "ZxApplication.h"
+#include "uArquivosMapaJanela.h"
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
@@ -75,6 +76,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     MapaECU = std::make_unique<TMapaECU>(*this);
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
+    ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });

@@ -38,6 +38,7 @@ class QVBoxLayout;
 class TAlertaDesktop;
 class TEuProgressDlg;
 class TMapaECU;
+class TArquivosMapaJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -86,6 +87,8 @@ public:
     std::unique_ptr<TLinkECU> LinkECU;
     // The map roads (download, upload, active-map change, undo) and their buttons.
     std::unique_ptr<TMapaECU> MapaECU;
+    // Map files and the map buttons (new, open, save, save as, close, rename).
+    std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 

@@ -1,0 +1,99 @@
+#include "uArquivosMapaJanela.h"
+
+#include "uAssociacaoArquivos.h"
+#include "uDownloadMapa.h"
+#include "uEnvioMapa.h"
+#include "uFormOpcao.h"
+#include "uMapaECU.h"
+#include "uMenuLateral.h"
+#include "uMontagemMapa.h"
+#include "uformPrincipal.h"
+
+#include <QBoxLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+
+TArquivosMapaJanela::TArquivosMapaJanela(TformPrincipal &janela) : m_janela(janela), m_arquivos(*this)
+{
+    btnNomeMapa = janela.findChild<QToolButton *>(QStringLiteral("btnNomeMapa"));
+    if (!btnNomeMapa) {
+        btnNomeMapa = new QToolButton(janela.btnFecharMapa->parentWidget());
+        btnNomeMapa->setObjectName(QStringLiteral("btnNomeMapa"));
+        btnNomeMapa->setText(QStringLiteral("Nome do mapa"));
+        btnNomeMapa->setToolButtonStyle(janela.btnFecharMapa->toolButtonStyle());
+        btnNomeMapa->setMinimumSize(janela.btnFecharMapa->minimumSize());
+        btnNomeMapa->setStyleSheet(janela.btnFecharMapa->styleSheet());
+        if (auto *barra = qobject_cast<QBoxLayout *>(janela.btnFecharMapa->parentWidget()->layout()))
+            barra->insertWidget(barra->indexOf(janela.btnFecharMapa) + 1, btnNomeMapa);
+    }
+
+    auto ligar = [this](QToolButton *botao, std::function<void()> acao) {
+        QObject::connect(botao, &QToolButton::clicked, &m_contexto,
+                         [this, acao = std::move(acao)] { m_janela.Protegido(acao); });
+    };
+    ligar(janela.btnNovo, [this] { m_arquivos.btnNovoClick(); });
+    ligar(janela.btnAbrir, [this] { m_arquivos.btnAbrirClick(); });
+    ligar(janela.btnSalvar, [this] { m_arquivos.btnSalvarClick(); });
+    ligar(janela.btnSalvarComo, [this] { m_arquivos.btnSalvarComoClick(); });
+    ligar(janela.btnFecharMapa, [this] { m_arquivos.btnFecharMapaClick(); });
+    ligar(btnNomeMapa, [this] { m_arquivos.btnNomeMapaClick(); });
+
+    janela.Ganchos.AbrirMapa = [this](const QString &arquivo) { return m_arquivos.AbrirMapa(arquivo); };
+    janela.Ganchos.RegistrarExtensao = [] { RegistrarExtensao(); };
+    janela.Ganchos.SalvarMapa = [this] { m_arquivos.SalvarMapa(true, true); };
+    janela.Ganchos.EscolherNovoMapa = [this] { m_arquivos.EscolherNovoMapa(); };
+}
+
+TArquivosMapaJanela::~TArquivosMapaJanela() = default;
+
+QWidget *TArquivosMapaJanela::Janela() { return &m_janela; }
+int TArquivosMapaJanela::Idioma() const { return m_janela.iIdioma; }
+TBlocosMapa &TArquivosMapaJanela::Blocos() { return m_janela.Blocos; }
+void TArquivosMapaJanela::DefinirNomeMapa(const QString &nome) { m_janela.FNomeMapa = nome; }
+QString TArquivosMapaJanela::NomeMapa() const { return m_janela.FNomeMapa; }
+void TArquivosMapaJanela::MarcarMapaSalvo() { m_janela.MapaSalvo = true; }
+void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem().ConverterBuffersEmMapa(); }
+
+void TArquivosMapaJanela::SalvarJanelas()
+{
+    if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
+}
+
+void TArquivosMapaJanela::LimparJanelas()
+{
+    if (m_janela.Ganchos.LimparJanelas) m_janela.Ganchos.LimparJanelas();
+}
+
+int TArquivosMapaJanela::QuantidadePaginas() const { return m_janela.JvMestre->count(); }
+void TArquivosMapaJanela::MostrarPaginaPrincipal() { m_janela.JvMestre->setCurrentIndex(0); }
+void TArquivosMapaJanela::MostrarMenu() { m_janela.MostrarMenu(); }
+
+void TArquivosMapaJanela::AbrirMapaInjecao()
+{
+    if (m_janela.Ganchos.AbrirMapaInjecao) m_janela.Ganchos.AbrirMapaInjecao();
+}
+
+void TArquivosMapaJanela::AbrirGeradorDeMapa()
+{
+    if (TMenuLateral *menu = MenuLateral(m_janela)) menu->AbrirGeradorDeMapa();
+}
+
+void TArquivosMapaJanela::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(habilitar); }
+
+void TArquivosMapaJanela::HabilitarBotao(TBotao botao, bool habilitar)
+{
+    switch (botao) {
+    case btAbrir: m_janela.btnAbrir->setEnabled(habilitar); break;
+    case btSalvar: m_janela.btnSalvar->setEnabled(habilitar); break;
+    case btSalvarComo: m_janela.btnSalvarComo->setEnabled(habilitar); break;
+    }
+}
+
+void TArquivosMapaJanela::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
+void TArquivosMapaJanela::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
+bool TArquivosMapaJanela::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
+bool TArquivosMapaJanela::LinkConectado() const { return m_janela.LinkECU->dsPICBootloader.Conectado; }
+bool TArquivosMapaJanela::ECUConectada() const { return m_janela.btnECU_Baixar->isEnabled(); }
+bool TArquivosMapaJanela::EscolherOpcaoInicial(bool usb, int &opcao) { return ::EscolherOpcaoInicial(usb, opcao); }
+void TArquivosMapaJanela::BaixarMapaECU() { m_janela.MapaECU->Download().BaixarMapaECU(); }
+void TArquivosMapaJanela::EnviarMapaECU() { m_janela.MapaECU->Envio().EnviarMapaECU(); }
