@@ -47,8 +47,9 @@ QByteArray esperado(QByteArray img)
     for (const auto &d : dwell)
         if (palavra(img, d[0]) == 0xF9F9) porPalavra(img, d[0], d[1]);
 
-    // tick words: one tick lower when the count leaves 2 or 4 by 5
-    std::vector<int> ticks = {410, 418, 852, 854};
+    // tick words and start pulses (both w x 1.06 us, four decimals of a ms): one tick
+    // lower when the count leaves 2 or 4 by 5
+    std::vector<int> ticks = {410, 418, 852, 854, 434, 458};
     for (int i = 0; i < 21; ++i) ticks.insert(ticks.end(), {116 + 2 * i, 648 + 2 * i});
     for (int i = 0; i < 31; ++i) ticks.insert(ticks.end(), {510 + 2 * i, 572 + 2 * i});
     for (int off : ticks)
@@ -56,9 +57,6 @@ QByteArray esperado(QByteArray img)
     // the cut-off injection time likewise
     if (uint8_t(img[426]) % 5 == 2 || uint8_t(img[426]) % 5 == 4) img[426] = char(uint8_t(img[426]) - 1);
     // battery bytes come back as they were: s x 0.0106 ms is kept exactly
-    // start pulses: one lower unless a multiple of 50
-    for (int off : {434, 458})
-        if (palavra(img, off) % 50 != 0) porPalavra(img, off, palavra(img, off) - 1);
     // the ECU's "no start password" (1, 0, 0, 0)
     if (uint8_t(img[838]) == 1 && img[839] == 0 && img[840] == 0 && img[841] == 0)
         for (int i = 0; i < 4; ++i) img[838 + i] = MarcadorSemSenha[i];
@@ -141,7 +139,7 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
     EXPECT_EQ(palavra(rx, 514), 1003);
     EXPECT_EQ(uint8_t(rx[426]), 6);
     EXPECT_EQ(int8_t(rx[205]), 25);
-    EXPECT_EQ(palavra(rx, 458), 50);
+    EXPECT_EQ(palavra(rx, 458), 51);
     EXPECT_EQ(uint8_t(rx[159]), 195);
     EXPECT_EQ(uint8_t(rx[160]), 20);
     EXPECT_EQ(rx.mid(838, 4), QByteArray("AB\xE9Z"));
@@ -153,7 +151,7 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
     EXPECT_EQ(palavra(segunda, 510), 1001);
     EXPECT_EQ(palavra(segunda, 514), 1003);
     EXPECT_EQ(uint8_t(segunda[426]), 6);
-    EXPECT_EQ(palavra(segunda, 458), 50);
+    EXPECT_EQ(palavra(segunda, 458), 51);
     EXPECT_EQ(int8_t(segunda[205]), 25);
 }
 
@@ -329,7 +327,7 @@ TEST(Decodificacao, ValoresComESemSinalEConversoes)
     EXPECT_EQ(a.CutOff.TempoInjecao, C("0.0339"));
     EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[0], C("0.265")); // s x 0.0106, exact
     EXPECT_EQ(m->Injecao.InjecaoCorrecaoBateria[1], C("-1.3568"));
-    EXPECT_EQ(a.PartidaDoMotor.AdicionalDePartidaAFrio, C("0.054"));
+    EXPECT_EQ(a.PartidaDoMotor.AdicionalDePartidaAFrio, C("0.0541")); // 54.06 us
     EXPECT_EQ(a.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio, C("69.4671"));
     EXPECT_EQ(m->Injecao.MapaPrincipal_A[0], C("3.3008"));
     EXPECT_EQ(m->Injecao.MarchaLentaPorTPSA[0], 3300);
