@@ -3,9 +3,11 @@
 #include "ZxApplication.h"
 #include "uPrograma.h"
 #include "uRegistroEditores.h"
+#include "uUtils.h"
 
 int main(int argc, char *argv[])
 {
+    SemearAleatorio(); // before any form, for the libraries that draw random numbers
     ZxApplication app(argc, argv);
     RegistrarEditores();
     return ExecutarPrograma(app, QCoreApplication::arguments());
