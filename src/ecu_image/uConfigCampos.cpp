@@ -70,13 +70,10 @@ void Definir(TField *Sender, const QString &Text, const Regra &regra)
     if (regra.conjunto & Gravar) Sender->DataSet()->Post();
 }
 
-// The ignition corrections' lowest points, from the open map (the same for any map).
-template <typename Propriedade>
-double MinimoCorrecao(Propriedade propriedade)
+// The ignition corrections' lowest points are the same for any map, open or not.
+double MinimoCorrecao(Currency (*minimo)())
 {
-    static const TZembrax padrao;
-    const TZembrax *mapa = MapaAtual();
-    return (mapa ? (mapa->*propriedade)() : (padrao.*propriedade)()).toDouble();
+    return minimo().toDouble();
 }
 
 } // namespace

@@ -260,9 +260,9 @@ public:
     Currency ResolucaoIncrementoA() const;
     Currency ResolucaoIncrementoB() const;
     // Lowest values of the ignition tables, in degrees.
-    Currency IgnicaoPontoMinimoCorrecaoRPM() const { return Currency(-15); }
-    Currency IgnicaoPontoMinimoCorrecaoMAP_TempMotor() const { return Currency::fromRaw(-317500); }
-    Currency IgnicaoPontoMinimoCorrecaoTempAr() const { return Currency(-25); }
+    static Currency IgnicaoPontoMinimoCorrecaoRPM() { return Currency(-15); }
+    static Currency IgnicaoPontoMinimoCorrecaoMAP_TempMotor() { return Currency::fromRaw(-317500); }
+    static Currency IgnicaoPontoMinimoCorrecaoTempAr() { return Currency(-25); }
 
     static int Boolean(bool pHabilitado) { return pHabilitado ? 1 : 0; }
 
