@@ -219,8 +219,8 @@ const TCampo tabela[] = {
     {E::AjustesAdicionais, L::Datalogger, SEMPRE, 728, 1, U8, R::Vezes100, ALVO(DataLogger.RotacaoInicioRPM)},
     {E::AjustesAdicionais, L::Datalogger, SEMPRE, 729, 1, U8, R::Valor, ALVO(DataLogger.TaxaAmostragem)},
 
-    {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 458, 1, W16, R::PulsoPartida, ALVO(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio)},
-    {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 434, 1, W16, R::PulsoPartida, ALVO(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente)},
+    {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 458, 1, W16, R::Ticks, ALVO(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio)},
+    {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 434, 1, W16, R::Ticks, ALVO(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente)},
     {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 437, 1, U8, R::Valor, ALVO(AjustesAdicionais.PartidaDoMotor.TemperaturaFria)},
     {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 438, 1, U8, R::Valor, ALVO(AjustesAdicionais.PartidaDoMotor.TemperaturaQuente)},
     {E::AjustesAdicionais, L::AjustesAdicionais, SEMPRE, 439, 1, U8, R::Vezes10, ALVO(AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida)},

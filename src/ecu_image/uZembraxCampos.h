@@ -19,7 +19,6 @@ enum class TRegra {
     Div100,         // b / 100; back: truncated(value x 100)
     Graus,          // (b - 60) / 4; back: GrausToByte
     Ticks,          // TicksToMs; back: truncated(ms x 1000 / 1.06)
-    PulsoPartida,   // truncated(w x 1.06) / 1000 ms; back as Ticks
     DeadTime,       // truncated(b x 16 x 1.06) / 1000 ms; back: MsToDeadTimeByte (rounded)
     TempoCorte,     // DeadTimeByteToMs(b) to four decimals; back: MsToDeadTimeByteTrunc
     Bateria,        // s x 1.06 / 100 to two decimals; back: MsToBateriaByte

@@ -41,9 +41,6 @@ bool decodificar(const TCampo &c, int64_t b, Currency &v)
     case TRegra::Div100: v = Currency::fromRaw(b * 100); break;
     case TRegra::Graus: v = Currency::fromRaw((b - 60) * 2500); break;
     case TRegra::Ticks: v = TicksToMs(uint8_t(b & 0xFF), uint8_t(b >> 8)); break;
-    // Rounded to four decimals as the tick words are: cut to whole microseconds, the
-    // truncating encoder lowered the word again on every load and save.
-    case TRegra::PulsoPartida: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 106, 10)); break;
     case TRegra::DeadTime: v = Currency::fromRaw(b * 1696 / 100 * 10); break;    // whole us
     case TRegra::TempoCorte: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 1696, 10)); break;
     // s x 0.0106 ms is exact with four decimals: rounding it to two made the truncating
@@ -106,8 +103,7 @@ bool codificar(const TCampo &c, const TZembrax &m, int k, int off, Currency v, i
     case TRegra::Div10: b = TruncTimes10(v); break;
     case TRegra::Div100: b = TruncTimes100(v); break;
     case TRegra::Graus: b = GrausToByte(v); break;
-    case TRegra::Ticks:
-    case TRegra::PulsoPartida: b = MsToTicks(v); break;
+    case TRegra::Ticks: b = MsToTicks(v); break;
     case TRegra::DeadTime: b = MsToDeadTimeByte(v); break;
     case TRegra::TempoCorte: b = MsToDeadTimeByteTrunc(v); break;
     case TRegra::Bateria: b = MsToBateriaByte(v); break;
