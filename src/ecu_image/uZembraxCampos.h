@@ -21,7 +21,7 @@ enum class TRegra {
     Ticks,          // TicksToMs; back: truncated(ms x 1000 / 1.06)
     DeadTime,       // truncated(b x 16 x 1.06) / 1000 ms; back: MsToDeadTimeByte (rounded)
     TempoCorte,     // DeadTimeByteToMs(b) to four decimals; back: MsToDeadTimeByteTrunc
-    Bateria,        // s x 1.06 / 100 to two decimals; back: MsToBateriaByte
+    Bateria,        // s x 1.06 / 100, exact with four decimals; back: MsToBateriaByte
     Microssegundos, // truncated(w x 106 / 100) us; back: truncated((us + 1) / 1.06)
     Flag,           // true when b = 1; back: 1 or 0
     Bit,            // one bit of an alarm byte
