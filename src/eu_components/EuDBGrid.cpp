@@ -217,6 +217,18 @@ public:
 
 QColor Cor(uint32_t windowsColor) { return TCores::DeNumero(windowsColor); }
 
+// Posts what escrever changed; a failure cancels, so no half-made edit stays open.
+void Gravar(TClientDataSet *ds, const std::function<void()> &escrever)
+{
+    try {
+        escrever();
+        ds->Post();
+    } catch (...) {
+        ds->Cancel();
+        throw;
+    }
+}
+
 } // namespace
 
 // ---- columns --------------------------------------------------------------------------------
@@ -622,18 +634,14 @@ void TEuDBGrid::SetCellText(int row, int column, const QString &text)
     if (!f || !LinkActive()) return;
     {
         const QScopedValueRollback<bool> guarda(FSyncing, true);
-        try {
+        Gravar(FDataSet, [&] {
             if (FDataSet->State() != dsInsert || row != FInsertRow) {
                 const int reg = RegistroDaLinha(row, FInsertRow);
                 if (reg + 1 != FDataSet->RecNo()) FDataSet->SetRecNo(reg + 1);
                 FDataSet->Edit();
             }
             f->SetText(text);
-            FDataSet->Post();
-        } catch (...) {
-            FDataSet->Cancel();
-            throw;
-        }
+        });
     }
     SyncCurrentFromDataSet();
 }
@@ -748,14 +756,10 @@ void TEuDBGrid::ToggleBooleanField(TColumn *column)
     if (!campo || !IsBooleanColumn(column, &t, &f) || !HasCurrentRecord()) return;
     {
         const QScopedValueRollback<bool> guarda(FSyncing, true);
-        try {
+        Gravar(FDataSet, [&] {
             FDataSet->Edit();
             campo->SetText(campo->Text() == t ? f : t);
-            FDataSet->Post();
-        } catch (...) {
-            FDataSet->Cancel();
-            throw;
-        }
+        });
     }
     viewport()->update();
 }
@@ -977,9 +981,10 @@ void TEuDBGrid::KeyDown(int &Key, Qt::KeyboardModifiers Shift, QKeyEvent *e)
             if ((Key == Qt::Key_Backspace || Key == Qt::Key_Delete) && mods == Qt::NoModifier) {
                 if (CanEditModify()) {
                     const QScopedValueRollback<bool> guarda(FSyncing, true);
-                    FDataSet->Edit();
-                    col->Field()->Clear();
-                    FDataSet->Post();
+                    Gravar(FDataSet, [&] {
+                        FDataSet->Edit();
+                        col->Field()->Clear();
+                    });
                 }
                 viewport()->update();
                 e->accept();

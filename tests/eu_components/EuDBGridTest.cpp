@@ -173,6 +173,31 @@ TEST_F(EuDBGridTest, SpaceAndAClickOnTheBoxToggleByExactTextBackspaceClears)
     EXPECT_EQ(ds.RecordCount(), 3);
 }
 
+// A clear the dataset refuses is cancelled: the record does not stay open half-changed.
+TEST(EuDBGridObrigatorio, ClearingARequiredBooleanIsCancelledAndTheErrorShown)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add("ATIVO", ftString, 5, true);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName("ATIVO")->SetAsString("S");
+    ds.Post();
+    TEuDBGrid grade;
+    grade.resize(300, 200);
+    grade.SetDataSet(&ds);
+    grade.SetBooleanFields({QStringLiteral("ATIVO=S,N")});
+    grade.show();
+    grade.setFocus();
+    grade.SetSelectedIndex(0);
+
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
+    QTest::keyClick(&grade, Qt::Key_Backspace);
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("must have a value")));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(ds.FieldByName("ATIVO")->AsString(), QStringLiteral("S"));
+}
+
 TEST_F(EuDBGridTest, KeysDoNotAppendInsertOrDeleteUnlessAllowed)
 {
     grade.show();
