@@ -234,7 +234,8 @@ int TEuFTDI::lerResposta(uint32_t aguardando)
     m_ftStatus = m_driver->Read(m_handle, RxBuffer.data(), n, lidos);
     ReportarStatus(QStringLiteral("FT_Read"), m_ftStatus);
     if (aguardando > n) descartarPendentes(QStringLiteral("Resposta maior que o buffer, descartados"));
-    return int(n);
+    // The reply is what was read: a failed read must not pass for a zero-filled acknowledge.
+    return m_ftStatus == ft::Ok ? int(lidos) : 0;
 }
 
 void TEuFTDI::trocar(int ATamanho, Espera tipo)

@@ -467,3 +467,24 @@ TEST_F(EuFTDI, DeviceDescriptionIsCutTo49Characters)
     link.SetDeviceString({});
     EXPECT_TRUE(link.DeviceString().isEmpty());
 }
+
+TEST_F(EuFTDI, AReadThatFailsIsNoReply)
+{
+    // The zero-filled buffer must not reach the handler as a reply of the queued length.
+    struct LeituraQueFalha : SimulatedEcu {
+        FtStatus Read(FtHandle, uint8_t *, uint32_t, uint32_t &read) override
+        {
+            read = 0;
+            return ft::IoError;
+        }
+    } sim;
+    sim.install();
+    TEuFTDI l(&sim);
+    l.Conectar();
+    ASSERT_TRUE(l.Conectado);
+    int tamanho = -1;
+    l.OnReceber = [&](int n) { tamanho = n; };
+    std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0D>", 16);
+    l.WriteMapa(15);
+    EXPECT_EQ(tamanho, 0);
+}
