@@ -217,8 +217,9 @@ public:
 
 QColor Cor(uint32_t windowsColor) { return TCores::DeNumero(windowsColor); }
 
-// Posts what escrever changed; a failure cancels, so no half-made edit stays open.
-void Gravar(TClientDataSet *ds, const std::function<void()> &escrever)
+} // namespace
+
+void GravarRegistro(TClientDataSet *ds, const std::function<void()> &escrever)
 {
     try {
         escrever();
@@ -228,8 +229,6 @@ void Gravar(TClientDataSet *ds, const std::function<void()> &escrever)
         throw;
     }
 }
-
-} // namespace
 
 // ---- columns --------------------------------------------------------------------------------
 
@@ -634,7 +633,7 @@ void TEuDBGrid::SetCellText(int row, int column, const QString &text)
     if (!f || !LinkActive()) return;
     {
         const QScopedValueRollback<bool> guarda(FSyncing, true);
-        Gravar(FDataSet, [&] {
+        GravarRegistro(FDataSet, [&] {
             if (FDataSet->State() != dsInsert || row != FInsertRow) {
                 const int reg = RegistroDaLinha(row, FInsertRow);
                 if (reg + 1 != FDataSet->RecNo()) FDataSet->SetRecNo(reg + 1);
@@ -756,7 +755,7 @@ void TEuDBGrid::ToggleBooleanField(TColumn *column)
     if (!campo || !IsBooleanColumn(column, &t, &f) || !HasCurrentRecord()) return;
     {
         const QScopedValueRollback<bool> guarda(FSyncing, true);
-        Gravar(FDataSet, [&] {
+        GravarRegistro(FDataSet, [&] {
             FDataSet->Edit();
             campo->SetText(campo->Text() == t ? f : t);
         });
@@ -981,7 +980,7 @@ void TEuDBGrid::KeyDown(int &Key, Qt::KeyboardModifiers Shift, QKeyEvent *e)
             if ((Key == Qt::Key_Backspace || Key == Qt::Key_Delete) && mods == Qt::NoModifier) {
                 if (CanEditModify()) {
                     const QScopedValueRollback<bool> guarda(FSyncing, true);
-                    Gravar(FDataSet, [&] {
+                    GravarRegistro(FDataSet, [&] {
                         FDataSet->Edit();
                         col->Field()->Clear();
                     });

@@ -105,6 +105,10 @@ private:
 std::vector<int> LargurasAjustadas(int clientWidth, const std::vector<int> &widths,
                                    const std::vector<bool> &adjustable, bool colLines, bool indicator);
 
+// Runs escrever (which puts the dataset in edit and sets fields), then posts; a failure
+// cancels, so no half-made edit stays open.
+void GravarRegistro(TClientDataSet *ds, const std::function<void()> &escrever);
+
 class TEuDBGrid : public QTableView {
     Q_OBJECT
 public:

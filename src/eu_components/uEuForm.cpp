@@ -118,13 +118,7 @@ void Gravar(TField *campo, const std::function<void()> &escrever)
 {
     TClientDataSet *ds = campo->DataSet();
     ds->Edit();
-    try {
-        escrever();
-        ds->Post();
-    } catch (...) {
-        ds->Cancel();
-        throw;
-    }
+    GravarRegistro(ds, escrever);
 }
 
 void GravarValor(TField *campo, Currency v)
