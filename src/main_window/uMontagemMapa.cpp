@@ -145,9 +145,12 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa), false);
 
     const QString nomeArquivo = atual->NomeArquivo;
-    QByteArray &x00 = m_janela.Blocos().xMap_00;
+    // Built aside: a refused map password leaves the window's blocks as they were.
+    TBlocosMapa blocos = m_janela.Blocos();
+    QByteArray &x00 = blocos.xMap_00;
     for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
-    ConverterBuffersEmMapa(m_janela.Blocos(), caixa.get());
+    ConverterBuffersEmMapa(blocos, caixa.get());
+    m_janela.Blocos() = blocos;
     m_janela.AbrirMapaInjecao();
     if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
     m_janela.StatusBar(Traduzir(txtSucesso));

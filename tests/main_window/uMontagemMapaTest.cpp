@@ -116,6 +116,26 @@ TEST_F(MontagemMapa, DesfazerDepoisDoDownloadRestauraAImagemBaixada)
     EXPECT_FALSE(janela.progresso);
 }
 
+TEST_F(MontagemMapa, DesfazerComSenhaRecusadaDeixaOsBlocosComoEstavam)
+{
+    sim.setBlock(0, ComSenha(Imagem(), 493, "4321"));
+    modal.answer(DigitarSenhas({QStringLiteral("4321")}));
+    ASSERT_TRUE(download.BaixarMapaECU());
+    TZembrax *m = MapaAtual();
+    m->Injecao.MapaPrincipal_A[3] = m->Injecao.MapaPrincipal_A[3] + Currency(1);
+    m->Salvar(janela.blocos);
+    const TBlocosMapa antes = janela.blocos;
+
+    janela.respostas = {true};
+    modal.answer(DigitarSenhas(QStringList(6, QStringLiteral("1111"))));
+    for (int i = 0; i < 6; ++i) modal.click(QStringLiteral("btnOk"));
+    EXPECT_THROW(montagem.btnDesfazerAlteracoesClick(), EAbort);
+
+    EXPECT_EQ(MapaAtual(), m);
+    EXPECT_EQ(janela.blocos.xMap_00, antes.xMap_00);
+    EXPECT_FALSE(janela.progresso);
+}
+
 TEST_F(MontagemMapa, ModoListaGravaOsDumpsNaPastaDeLogSemAsSenhas)
 {
     TIniFile(AppPath() + QStringLiteral("Config.ini")).WriteInteger(QStringLiteral("PRINCIPAL"), QStringLiteral("ModoLista"), 1);
