@@ -7,6 +7,7 @@
 #include "uCaixaTarefa.h"
 #include "uConstantes.h"
 #include "uLanguage.h"
+#include "uTextosMapa.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,6 @@
 
 namespace {
 
-const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
-                           "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
                             "Les modifications effectuées ont été prises en compte!", "Changed successfully!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
