@@ -1,5 +1,6 @@
 #include "uFormMapas.h"
 
+#include "EuDialogs.h"
 #include "Seams.h"
 #include "uCores.h"
 #include "uZembrax.h"
@@ -43,10 +44,7 @@ void TformMapas::showEvent(QShowEvent *e)
 
 void TformMapas::FormShow()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, TCores::Fundo());
-    setPalette(pal);
-    setAutoFillBackground(true);
+    CorDeFundo(this, TCores::Fundo());
     QPalette pl = listMapas->palette();
     pl.setColor(QPalette::Base, TCores::FundoEdicao());
     pl.setColor(QPalette::Text, TCores::Claro());

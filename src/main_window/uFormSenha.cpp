@@ -1,5 +1,6 @@
 #include "uFormSenha.h"
 
+#include "EuDialogs.h"
 #include "EuPassEdit.h"
 #include "Seams.h"
 #include "uCores.h"
@@ -41,14 +42,6 @@ QPixmap DesenharInjetor(int lado)
     return pm;
 }
 
-void CorDoFundo(QWidget *w, const QColor &cor)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, cor);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 TformSenha::TformSenha(QWidget *parent) : QDialog(parent)
@@ -87,7 +80,7 @@ TformSenha::~TformSenha() = default;
 
 void TformSenha::FormShow()
 {
-    CorDoFundo(this, TCores::Fundo());
+    CorDeFundo(this, TCores::Fundo());
     Header->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                          "stop:0 %1, stop:1 %1); color: %2; }")
                               .arg(TCores::Fundo().name(), TCores::Claro().name()));

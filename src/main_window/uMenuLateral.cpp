@@ -1,5 +1,6 @@
 #include "uMenuLateral.h"
 
+#include "EuDialogs.h"
 #include "uCores.h"
 #include "uEuForm.h"
 #include "uRegistroFormularios.h"
@@ -143,14 +144,6 @@ void CorDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
     w->setStyleSheet(
         QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
-}
-
-void CorDeFundo(QWidget *w, const QColor &cor)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    w->setPalette(p);
 }
 
 QWidget *Painel(QWidget *pai, const QString &nome, int altura)
