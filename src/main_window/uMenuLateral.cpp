@@ -291,11 +291,16 @@ void TMenuLateral::AplicarTextos()
 
 void TMenuLateral::AplicarCoresMenu()
 {
+    PintarMenu();
+    LimparJanelas();
+}
+
+void TMenuLateral::PintarMenu()
+{
     for (const TEntradaMenu &e : kEntradas)
         if (QLabel *lb = Rotulo(QLatin1String(e.Nome))) CorDoTexto(lb, TCores::Texto());
     for (const char *t : kTitulosClaros)
         if (QLabel *lb = Rotulo(QLatin1String(t))) CorDoTexto(lb, TCores::Claro(), true);
-    LimparJanelas();
 }
 
 void TMenuLateral::proteger(const std::function<void()> &acao)

@@ -85,6 +85,8 @@ public:
     void AplicarTextos();
     // Entries in the text colour, the five lighter headings in theirs, then LimparJanelas.
     void AplicarCoresMenu();
+    // The colours alone.
+    void PintarMenu();
     // A click on the entry, as the user gives it.
     void Clicar(const QString &nome);
 

@@ -13,6 +13,7 @@
 #include "uConstantes.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uMenuLateral.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -38,24 +39,6 @@ const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o
                                        "Manual not found! Please install the program again!",
                                        "Manuel non trouvé! Veuillez réinstaller le programme!",
                                        "Manual no encontrado! Por favor instale el programa de nuevo!"};
-
-// The entry labels of the left menu, in menu order.
-const char *const kEntradasMenu[] = {
-    "lbGeradorMapaBase", "lbIJ_MapaInjecaoPrincipal", "lbIJ_AjusteRapido", "lbIJ_CorrecaoRPM",
-    "lbIJ_MapaPrincipalxRPM", "lbIJ_MapaPrincipalxRPM_B", "lbIJ_CorrecaoTempMotor", "lbIJ_CorrecaoTempAr",
-    "lbIJ_InjecaoRapida", "lbIJ_CorrecaoPorTPSMAP", "lbIJ_MapaMarchaLenta", "lbIJ_CorrecaoBateria",
-    "lbIJ_Mapa3DAuxiliar", "lbIG_MapaPrincipal", "lbIG_AjusteRapido", "lbIG_CorrecaoPorMAP",
-    "lbIG_CorrecaoPorTPS", "lbIG_CorrecaoTempMotor", "lbIG_CorrecaoTempAr", "lbIG_MapaPrincipalX3D",
-    "lbAA_DataLogger", "lbAA_PartidaMotor", "lbAA_Limitador", "lbAA_Cutoff", "lbAA_CorteArrancada",
-    "lbAA_ControleLargada", "lbAA_ControleLenta", "lbAA_ModoBurnout", "lbAA_Eletroventilador",
-    "lbAA_AtuadorDeLenta", "lbAA_Shift", "lbAA_Bomba", "lbAA_ComandoVariavel", "lbAA_Boost",
-    "lbAA_MalhaFechada", "lbAA_Antilag", "lbAA_ConfiguracaoSonda", "lbAA_PartidaNaTela", "lbAA_TrocaDeMarcha",
-    "lbAA_NitroProgressivo", "lbConfig_Motor", "lbConfig_Injecao", "lbConfig_Ignicao", "lbConfig_Dwell",
-    "lbInterfaces", "lbSubAlertas", "lbSubEntradasESaidas", "lbSubSensores"
-};
-// Headings reset to the light colour with the entries.
-const char *const kTitulosClaros[] = {"lbAjustesAdicionais", "lbConfiguracoes", "lbSensoresECalibracoes",
-                                      "lbAlertasEProtecoes", "lbEntradasESaidas"};
 
 void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
@@ -272,9 +255,6 @@ void TformPrincipal::AplicarCoresPaineis()
 
 void TformPrincipal::AplicarCoresMenu()
 {
-    for (const char *e : kEntradasMenu)
-        if (auto *lb = findChild<QLabel *>(QLatin1String(e))) corDoTexto(lb, TCores::Texto());
-    for (const char *t : kTitulosClaros)
-        if (auto *lb = findChild<QLabel *>(QLatin1String(t))) corDoTexto(lb, TCores::Claro(), true);
+    if (TMenuLateral *menu = MenuLateral(*this)) menu->PintarMenu();
     if (Ganchos.LimparJanelas) Ganchos.LimparJanelas();
 }
