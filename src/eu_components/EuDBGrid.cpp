@@ -711,8 +711,7 @@ void TEuDBGrid::CellColors(int row, int column, QColor &brush, QColor &font) con
     // The dataset keeps no calculated fields, so the calculated colour never applies.
     if ((FExOptions & dgCurrentRowColor) && row == LinhaDoRegistro()) brush = FCurrentRowColor;
     else if ((FExOptions & dgReadOnlyColor) && f && f->ReadOnly()) brush = FReadOnlyColor;
-    else if (!(FExOptions & dgZebraColor)) brush = FColor;
-    else if (FDataSet) brush = (row + 1) % 2 == 1 ? FZebraColor : FColor;
+    else if ((FExOptions & dgZebraColor) && FDataSet && row % 2 == 0) brush = FZebraColor;
     if (OnGetColor && f) OnGetColor(const_cast<TEuDBGrid *>(this), f, brush, font);
 }
 
