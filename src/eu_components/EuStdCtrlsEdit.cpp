@@ -47,6 +47,23 @@ QString SemBrancos(const QString &s)
     return s.mid(a, b - a);
 }
 
+// The typed value of a non-empty text in its own standard form; throws when it does not convert.
+QString TextoCanonico(TEuDataType tipo, const QString &t)
+{
+    switch (tipo) {
+    case dtCurrency: return CurrToStr(StrToCurr(t));
+    case dtDate: return DateToStr(DigitsToDate(t));
+    case dtDateTime: return DateTimeToStr(StrToDateTime(t));
+    case dtFloat: return FloatToStr(StrToFloat(t));
+    case dtInteger: return QString::number(StrToInt(t));
+    case dtTime: return TimeToStr(DigitsToTime(t));
+    case dtShortTime: return FormatDateTime(QStringLiteral("t"), DigitsToTime(t));
+    case dtTimeZone: return TimeZoneToStr(StrToTimeZone(t));
+    case dtString: break;
+    }
+    return t;
+}
+
 } // namespace
 
 TEuEdit::TEuEdit(QWidget *parent) : TEuCaptioned<QLineEdit>(parent, poLeftCenter)
@@ -150,17 +167,7 @@ QString TEuEdit::DisplayText() const
             }
             return t;
         }
-        switch (FDataType) {
-        case dtCurrency: return CurrToStr(AsCurrency());
-        case dtFloat: return FloatToStr(AsFloat());
-        case dtDate: return DateToStr(AsDate());
-        case dtDateTime: return DateTimeToStr(AsDateTime());
-        case dtInteger: return QString::number(AsInteger());
-        case dtTime: return TimeToStr(AsTime());
-        case dtShortTime: return FormatDateTime(QStringLiteral("t"), AsTime());
-        case dtTimeZone: return TimeZoneToStr(AsTimeZone());
-        case dtString: break;
-        }
+        if (FDataType != dtString) return TextoCanonico(FDataType, t);
     } catch (const std::exception &) {
     }
     return t;
@@ -171,20 +178,10 @@ QString TEuEdit::DisplayText() const
 void TEuEdit::FormatText(bool raiseErrors)
 {
     const QString t = text();
-    if (t.isEmpty()) return;
+    if (t.isEmpty() || FDataType == dtString) return;
     QString novo;
     try {
-        switch (FDataType) {
-        case dtCurrency: novo = CurrToStr(StrToCurr(t)); break;
-        case dtDate: novo = DateToStr(DigitsToDate(t)); break;
-        case dtDateTime: novo = DateTimeToStr(StrToDateTime(t)); break;
-        case dtFloat: novo = FloatToStr(StrToFloat(t)); break;
-        case dtInteger: novo = QString::number(StrToInt(t)); break;
-        case dtString: return;
-        case dtTime: novo = TimeToStr(DigitsToTime(t)); break;
-        case dtShortTime: novo = FormatDateTime(QStringLiteral("t"), DigitsToTime(t)); break;
-        case dtTimeZone: novo = TimeZoneToStr(StrToTimeZone(t)); break;
-        }
+        novo = TextoCanonico(FDataType, t);
     } catch (const Exception &) {
         if (raiseErrors) throw;
         return;
