@@ -178,7 +178,9 @@ TEST_F(Programa, ProgramShowsTheMainWindowMaximisedAndRunsUntilItCloses)
             formPrincipal->close();
         });
         fechar.start(10);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        // Only a guard against a window that never shows: a loaded machine may take
+        // seconds to start under the sanitizers.
+        QTimer::singleShot(120000, [] { QCoreApplication::exit(1); });
     };
     EXPECT_EQ(ExecutarPrograma(*qApp, {"zembrax"}, opcoes), 0);
     SetModalHandler(anterior);
