@@ -242,9 +242,9 @@ Currency FatorPorCilindro(int cilindros)
 
 int IndicePressaoMaxima(Currency pressao)
 {
-    for (size_t i = 0; i < EixoMAP.size(); ++i)
-        if (EixoMAP[i] == pressao) return int(i);
-    return 0;
+    TConfiguracoes c;
+    c.PressaoMaxima = pressao;
+    return c.MapMaximoInteger();
 }
 
 Currency TempoBaseTPS(const TGeradorMapa &e) { return microParaMs(tempoBaseTPS(e)); }
