@@ -127,10 +127,7 @@ TConexaoAtualizacao ConectarFTPAtualizacao(TSessaoRede &sessao, TResultadoRede *
 TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
 {
     const TContaRede conta = ContaAtualizacao();
-    if (conta.Host.isEmpty()) {
-        m_janela.GravarTrace(QStringLiteral("Verificação de atualização: nenhum servidor configurado"));
-        return TResultadoVerificacao::SemServidor;
-    }
+    if (conta.Host.isEmpty()) return TResultadoVerificacao::SemServidor;
     std::optional<TCursorEspera> cursor(std::in_place);
     TSessaoRede sessao(conta);
     const QString iniBaixado = AppPath() + sAtualizacoesIni;

@@ -33,7 +33,7 @@ const QString kPRINCIPAL = QStringLiteral("PRINCIPAL");
 
 // One channel row of the colours page.
 struct TLinhaCanal {
-    TRotuloClicavel *TfrmPerCores::*Rotulo;
+    TRotuloAcionavel *TfrmPerCores::*Rotulo;
     const char *NomeRotulo;
     TBotaoCor *TfrmPerCores::*Botao;
     QColor TCorCanal::*Campo;
@@ -120,7 +120,7 @@ void TBotaoCor::paintEvent(QPaintEvent *e)
     p.fillRect(rect().adjusted(4, 4, -4, -4), m_cor);
 }
 
-void TRotuloClicavel::mousePressEvent(QMouseEvent *e)
+void TRotuloAcionavel::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && AoClicar) AoClicar();
     QLabel::mousePressEvent(e);
@@ -149,7 +149,7 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     auto *grade = new QGridLayout(tabCanaisLoggers);
     int i = 0;
     for (const TLinhaCanal &l : kLinhas) {
-        auto *rotulo = new TRotuloClicavel(l.Texto ? Traduzir(*l.Texto, 0) : QString::fromUtf8(l.Design),
+        auto *rotulo = new TRotuloAcionavel(l.Texto ? Traduzir(*l.Texto, 0) : QString::fromUtf8(l.Design),
                                            tabCanaisLoggers);
         rotulo->setObjectName(QLatin1String(l.NomeRotulo));
         auto *botao = new TBotaoCor(tabCanaisLoggers);
@@ -174,7 +174,7 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     gpbIdiomas->setObjectName(QStringLiteral("gpbIdiomas"));
     auto *idiomas = new QGridLayout(gpbIdiomas);
     struct Bandeira {
-        TRotuloClicavel **img;
+        TRotuloAcionavel **img;
         const char *nomeImg;
         QLabel **rotulo;
         const char *nomeRotulo;
@@ -189,7 +189,7 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     };
     for (int b = 0; b < 4; ++b) {
         const Bandeira &x = bandeiras[b];
-        *x.img = new TRotuloClicavel(gpbIdiomas);
+        *x.img = new TRotuloAcionavel(gpbIdiomas);
         (*x.img)->setObjectName(QLatin1String(x.nomeImg));
         (*x.img)->setPixmap(DesenharBandeira(x.idioma, QSize(64, 42)));
         (*x.img)->setCursor(Qt::PointingHandCursor);

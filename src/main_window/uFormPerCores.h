@@ -34,7 +34,7 @@ private:
 };
 
 // A label that answers a left click.
-class TRotuloClicavel : public QLabel {
+class TRotuloAcionavel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -54,7 +54,7 @@ public:
     QWidget *tabConfiguracoes;
     QWidget *tabCanaisLoggers;
     QFrame *pnlBottom;
-    TRotuloClicavel *lbSonda, *lbRotacao, *lbMap, *lbTPS, *lbPontoIgnicao, *lbDwell, *lbTempoInjecaoA, *lbDutyA,
+    TRotuloAcionavel *lbSonda, *lbRotacao, *lbMap, *lbTPS, *lbPontoIgnicao, *lbDwell, *lbTempoInjecaoA, *lbDutyA,
         *lbTempoInjecaoB, *lbDutyB, *lbBateria, *lbBotaoTwoStep, *lbVentoinha, *lbShiftLight, *lbTempMotor, *lbTempAr,
         *lbPressaoOleo, *lbPressaoCombustivel, *lbCorrecaoSonda, *lbControle;
     TBotaoCor *Sonda1, *DutyB, *TIB, *DutyA, *TIA, *Dwell, *Ponto, *Tps, *Map, *Rotacao, *ControleTracao,
@@ -63,7 +63,7 @@ public:
     QLabel *lbHabilitarEscuro;
     QCheckBox *ckbFundoEscuro;
     QGroupBox *gpbIdiomas;
-    TRotuloClicavel *ImgEN, *ImgBR, *ImgES, *ImgFR;
+    TRotuloAcionavel *ImgEN, *ImgBR, *ImgES, *ImgFR;
     QGroupBox *gpbConfg;
     TEuComboEdit *edtPastaLogger, *edtPastaMapa;
     QCheckBox *ckbDicaAoAbrir;

@@ -201,11 +201,15 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
     CURLcode rc = CURLE_OK;
     {
         QEventLoop espera;
+        std::atomic<bool> terminou{false};
         std::thread trabalho([&] {
             rc = curl_easy_perform(c);
+            terminou = true;
             QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
         });
         espera.exec();
+        // The loop may also end because the application is quitting: stop the transfer.
+        if (!terminou) m_cancelar = true;
         trabalho.join();
     }
     relatarProgresso();

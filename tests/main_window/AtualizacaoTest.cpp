@@ -30,19 +30,9 @@ namespace {
 
 const QString kSenha = QStringLiteral("q7w2e9r4");
 
-void Gravar(const QString &arquivo, const QByteArray &dados)
-{
-    QDir().mkpath(QFileInfo(arquivo).path());
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
+void Gravar(const QString &arquivo, const QByteArray &dados) { ASSERT_TRUE(GravarArquivo(arquivo, dados)); }
 
-QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
 
 QByteArray Ini(const QString &modulo, const QString &versao)
 {
@@ -89,11 +79,7 @@ public:
         FecharTrace();
         servidor.Parar();
         // No password in anything the run wrote: program folder, trace, server log.
-        QDirIterator it(AppPath(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_FALSE(Ler(f).contains(kSenha.toLatin1())) << f.toStdString();
-        }
+        EXPECT_EQ(ArquivosQueContem(AppPath(), kSenha.toLatin1()), QStringList());
         EXPECT_FALSE(servidor.Log().contains(kSenha));
         qunsetenv("ZEMBRAX_SENHA_FTP");
         limpar();

@@ -30,11 +30,7 @@ namespace {
 const QString kConta = QStringLiteral("envio@zembrax.test");
 const QString kSenha = QStringLiteral("s3nh4Sm7p!");
 
-QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
 
 QString Cabecalho(const QJsonObject &m, const QString &nome)
 {
@@ -110,11 +106,7 @@ protected:
     {
         FecharTrace();
         servidor.Parar();
-        QDirIterator it(AppPath(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_FALSE(Ler(f).contains(kSenha.toLatin1())) << "password written to " << f.toStdString();
-        }
+        EXPECT_EQ(ArquivosQueContem(AppPath(), kSenha.toLatin1()), QStringList()) << "password written";
         EXPECT_FALSE(servidor.Log().contains(kSenha));
         qunsetenv("ZEMBRAX_SENHA_SMTP");
         SetArmazemSegredos(nullptr);

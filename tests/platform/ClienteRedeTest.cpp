@@ -19,18 +19,9 @@ namespace {
 const QString kUsuario = QStringLiteral("zembrax01");
 const QString kSenha = QStringLiteral("k9x2m4p7");
 
-void Gravar(const QString &arquivo, const QByteArray &dados)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
+void Gravar(const QString &arquivo, const QByteArray &dados) { ASSERT_TRUE(GravarArquivo(arquivo, dados)); }
 
-QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
 
 // Bytes that a text-mode transfer would change: line ends, CRs, NULs, high bytes.
 QByteArray ModuloBinario(int tamanho)

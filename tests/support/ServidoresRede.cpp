@@ -1,6 +1,8 @@
 #include "ServidoresRede.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -183,4 +185,28 @@ QJsonObject MensagemRecebida(const QString &pastaSaida, int n)
     QFile f(pastaSaida + QStringLiteral("/msg%1.json").arg(n));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+QByteArray LerArquivo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool GravarArquivo(const QString &arquivo, const QByteArray &dados)
+{
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+
+QStringList ArquivosQueContem(const QString &pasta, const QByteArray &texto)
+{
+    QStringList achados;
+    QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (LerArquivo(f).contains(texto)) achados << f;
+    }
+    return achados;
 }

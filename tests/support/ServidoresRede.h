@@ -51,3 +51,11 @@ bool GerarCertificado(const QString &pasta, const QString &nome, const QString &
 
 // The JSON record of message n written by the SMTP server; empty when there is none.
 QJsonObject MensagemRecebida(const QString &pastaSaida, int n);
+
+// Small file helpers of the network tests.
+QByteArray LerArquivo(const QString &arquivo);
+// Creates the folder when needed; false when the file could not be written.
+bool GravarArquivo(const QString &arquivo, const QByteArray &dados);
+// The files under pasta (and its subfolders) whose bytes contain texto: where a
+// password must never be found.
+QStringList ArquivosQueContem(const QString &pasta, const QByteArray &texto);
