@@ -18,6 +18,7 @@ TFirmwareJanela::TFirmwareJanela(TformPrincipal &janela) : m_janela(janela)
     QObject::connect(janela.btnBootloaderAtualizar, &QToolButton::clicked, &m_contexto,
                      [this] { m_janela.Protegido([this] { m_bootloader->btnBootloaderAtualizarClick(); }); });
 
+    janela.btnBootloaderAtualizar->setProperty("dica", QStringLiteral("Atualização de firmware da injeção."));
     QPlainTextEdit *memo = janela.mmDecimal;
     QFont negrito = memo->font();
     negrito.setBold(true);

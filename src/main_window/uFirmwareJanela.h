@@ -12,7 +12,7 @@ class TformPrincipal;
 
 class TFirmwareJanela : public IJanelaBootloader {
 public:
-    // Connects "Atualizar firmware" and sets up the tab's log memo.
+    // Connects "Atualizar firmware" (and gives it its hint) and sets up the tab's log memo.
     explicit TFirmwareJanela(TformPrincipal &janela);
     ~TFirmwareJanela() override;
 

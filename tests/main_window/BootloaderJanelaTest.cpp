@@ -90,6 +90,7 @@ TEST_F(BootloaderJanela, BotaoComOLinkFechadoPerguntaOModelo)
     w.TimerAbout->stop();
     w.TimerAtualizacao->stop();
     EXPECT_FALSE(w.btnBootloaderAtualizar->isEnabled());
+    EXPECT_EQ(w.btnBootloaderAtualizar->statusTip(), QStringLiteral("Atualização de firmware da injeção."));
     ModalScript modal;
     modal.close();
     w.Firmware->Bootloader().btnBootloaderAtualizarClick();
