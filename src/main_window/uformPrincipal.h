@@ -40,6 +40,7 @@ class TAlertaDesktop;
 class TEuProgressDlg;
 class TMapaECU;
 class TArquivosMapaJanela;
+class TFirmwareJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -90,6 +91,8 @@ public:
     std::unique_ptr<TMapaECU> MapaECU;
     // Map files and the map buttons (new, open, save, save as, close, rename).
     std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
+    // The firmware update through the bootloader and its tab.
+    std::unique_ptr<TFirmwareJanela> Firmware;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 
