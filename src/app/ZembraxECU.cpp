@@ -3,6 +3,7 @@
 #include "ZxApplication.h"
 #include "uPrograma.h"
 #include "uRegistroEditores.h"
+#include "uServicosGraficos.h"
 #include "uUtils.h"
 
 int main(int argc, char *argv[])
@@ -10,5 +11,7 @@ int main(int argc, char *argv[])
     SemearAleatorio(); // before any form, for the libraries that draw random numbers
     ZxApplication app(argc, argv);
     RegistrarEditores();
-    return ExecutarPrograma(app, QCoreApplication::arguments());
+    TOpcoesPrograma opcoes;
+    opcoes.AoCriarJanela = [](TformPrincipal &janela) { InstalarDatalogger(janela); };
+    return ExecutarPrograma(app, QCoreApplication::arguments(), opcoes);
 }
