@@ -54,6 +54,8 @@ struct TGanchosPrincipal {
     std::function<void()> SalvarJanelas;
     // Closes every docked editor page.
     std::function<void()> LimparJanelas;
+    // Closes (or reloads) every docked editor page without saving its edits.
+    std::function<void()> DescartarJanelas;
     // Saves the current map to its file with the success notice, overwriting without asking.
     std::function<void()> SalvarMapa;
     // Docks an undocked editor form back on its page.
