@@ -4,6 +4,7 @@
 #include "uPrograma.h"
 #include "uRegistroEditores.h"
 #include "uRegistroFormulariosConfiguracao.h"
+#include "uServicosGraficos.h"
 #include "uUtils.h"
 
 int main(int argc, char *argv[])
@@ -12,5 +13,7 @@ int main(int argc, char *argv[])
     ZxApplication app(argc, argv);
     RegistrarEditores();
     RegistrarFormulariosConfiguracao();
-    return ExecutarPrograma(app, QCoreApplication::arguments());
+    TOpcoesPrograma opcoes;
+    opcoes.AoCriarJanela = [](TformPrincipal &janela) { InstalarDatalogger(janela); };
+    return ExecutarPrograma(app, QCoreApplication::arguments(), opcoes);
 }

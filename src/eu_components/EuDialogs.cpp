@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QColor>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +102,18 @@ void ShowWarning(const QString &msg)
 int ShowInfo(const QString &msg) { return MessageDlg(msg, TMsgDlgType::mtInformation, mbOK); }
 
 bool AskYesNo(const QString &msg) { return MessageDlg(msg, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
+
+bool InputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    QInputDialog dlg;
+    dlg.setObjectName(QStringLiteral("InputBox"));
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    if (ExecModal(&dlg) != QDialog::Accepted) return false;
+    value = dlg.textValue();
+    return true;
+}
 
 int LarguraNaTela(int largura)
 {

@@ -59,6 +59,9 @@ void ShowWarning(const QString &msg);
 int ShowInfo(const QString &msg);
 // Confirmation box with "&Sim" and "&Não"; true only when "&Sim" was chosen.
 bool AskYesNo(const QString &msg);
+// The input box "InputBox": true on OK with the answer in value; on cancel value
+// keeps the default text it came with.
+bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 
 // A box width computed from a text, kept within the screen's width.
 int LarguraNaTela(int largura);

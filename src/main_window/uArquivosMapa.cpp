@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -479,12 +478,8 @@ void TArquivosMapa::btnNomeMapaClick()
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
     const QString padrao = mapa->ControleMapa.NomeMapaAtivo().trimmed();
-    QInputDialog dlg;
-    dlg.setObjectName(QStringLiteral("InputBox"));
-    dlg.setWindowTitle(QStringLiteral("Nome do mapa"));
-    dlg.setLabelText(QStringLiteral("Nome:"));
-    dlg.setTextValue(padrao);
-    const QString resposta = ExecModal(&dlg) == QDialog::Accepted ? dlg.textValue() : padrao;
+    QString resposta = padrao;
+    InputQuery(QStringLiteral("Nome do mapa"), QStringLiteral("Nome:"), resposta);
     if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
     mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
     mapa->Salvar(m_janela.Blocos());

@@ -2,6 +2,7 @@
 
 #include "Seams.h"
 #include "uConfigLocal.h"
+#include "uDialogosMapa.h"
 #include "uDM.h"
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
@@ -31,6 +32,7 @@ QString TextoPassoAbertura(int passo, int idioma) { return Traduzir(kPassos[pass
 TPrograma IniciarPrograma(const QStringList &parametros, const TOpcoesPrograma &opcoes)
 {
     TPrograma p;
+    InicializarMapaPrimeiraGeracao();
     if (ConfigLocal().IdiomaInformado()) {
         p.Idioma = IndiceIdioma();
     } else if (!ExecuteLanguageDialog(p.Idioma)) {

@@ -348,30 +348,20 @@ void TModeloGrafico::SetCores(const QColor &fundo, const QColor &area, const QCo
 
 // ---- TGraficoLinhas ----------------------------------------------------------------------
 
+double TTickerFormatado::getTickStep(const QCPRange &range)
+{
+    // A step too fine for the range would flood the axis with ticks.
+    if (FIncremento > 0 && range.size() / FIncremento <= 200) return FIncremento;
+    return QCPAxisTicker::getTickStep(range);
+}
+
+QString TTickerFormatado::getTickLabel(double tick, const QLocale &, QChar, int)
+{
+    const double v = std::round(tick * 1e9) / 1e9; // 0.30000000000000004 reads 0.3
+    return FFormato.isEmpty() ? FloatToStr(v) : FormatFloat(FFormato, v);
+}
+
 namespace {
-
-// Numeric tick labels in the program's number format, at a fixed step when one is set.
-class TTickerFormatado : public QCPAxisTicker {
-public:
-    TTickerFormatado(double incremento, QString formato) : FIncremento(incremento), FFormato(std::move(formato)) {}
-
-protected:
-    double getTickStep(const QCPRange &range) override
-    {
-        // A step too fine for the range would flood the axis with ticks.
-        if (FIncremento > 0 && range.size() / FIncremento <= 200) return FIncremento;
-        return QCPAxisTicker::getTickStep(range);
-    }
-    QString getTickLabel(double tick, const QLocale &, QChar, int) override
-    {
-        const double v = std::round(tick * 1e9) / 1e9; // 0.30000000000000004 reads 0.3
-        return FFormato.isEmpty() ? FloatToStr(v) : FormatFloat(FFormato, v);
-    }
-
-private:
-    double FIncremento;
-    QString FFormato;
-};
 
 const TSerieLinha *serieComRotulos(const TModeloGrafico &m)
 {

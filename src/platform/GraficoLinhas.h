@@ -24,6 +24,21 @@
 
 class TModeloGrafico;
 
+// Tick labels in a FormatFloat pattern (empty: the shortest decimal text), with a
+// fixed step when one is given (0: the ticker's own).
+class TTickerFormatado : public QCPAxisTicker {
+public:
+    TTickerFormatado(double incremento, QString formato) : FIncremento(incremento), FFormato(std::move(formato)) {}
+
+protected:
+    double getTickStep(const QCPRange &range) override;
+    QString getTickLabel(double tick, const QLocale &, QChar, int) override;
+
+private:
+    double FIncremento;
+    QString FFormato;
+};
+
 // One line series. Its points keep their order of addition.
 class TSerieLinha {
 public:

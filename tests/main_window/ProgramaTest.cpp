@@ -2,11 +2,13 @@
 
 #include "Seams.h"
 #include <QDialog>
+#include "uClasseMapa.h"
 #include "uDM.h"
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
 #include "uPrograma.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -178,11 +180,45 @@ TEST_F(Programa, ProgramShowsTheMainWindowMaximisedAndRunsUntilItCloses)
             formPrincipal->close();
         });
         fechar.start(10);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        // Only a guard against a window that never shows: a loaded machine may take
+        // seconds to start under the sanitizers.
+        QTimer::singleShot(120000, [] { QCoreApplication::exit(1); });
     };
     EXPECT_EQ(ExecutarPrograma(*qApp, {"zembrax"}, opcoes), 0);
     SetModalHandler(anterior);
     EXPECT_TRUE(visivel);
     EXPECT_EQ(ligada, "formPrincipal");
     EXPECT_EQ(formPrincipal, nullptr);
+}
+
+// The first-generation map module is registered at start with the program's boxes:
+// a map whose name is taken asks with the confirmation box, then the input box.
+TEST_F(Programa, StartRegistersTheFirstGenerationMapWithTheProgramsBoxes)
+{
+    escreverConfig("IdiomaInformado", "1");
+    uClasseMapa::RegistrarDialogosMapa(nullptr);
+    TPrograma p = iniciar();
+    EXPECT_TRUE(uClasseMapa::ClasseMapaInicializada());
+    ASSERT_NE(uClasseMapa::DialogosMapa(), nullptr);
+
+    QByteArray img(2049, '\0');
+    uClasseMapa::TMapa("tomado", "EFI", img).Salvar();
+    img[4] = 1;
+    ModalScript modal;
+    modal.click("NÃO").answer([](QDialog *d) {
+        auto *box = qobject_cast<QInputDialog *>(d);
+        EXPECT_NE(box, nullptr);
+        if (!box) return int(QDialog::Rejected);
+        EXPECT_EQ(box->textValue(), "tomado");
+        box->setTextValue("livre");
+        return int(QDialog::Accepted);
+    });
+    uClasseMapa::TMapa m("tomado", "EFI", img);
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].title, "Confirmação");
+    EXPECT_TRUE(modal.shown()[0].text.contains("Deseja sobrepor o mapa atual?"));
+    EXPECT_EQ(modal.shown()[1].objectName, "InputBox");
+    EXPECT_EQ(modal.shown()[1].title, "Informe o novo nome do mapa");
+    EXPECT_TRUE(modal.shown()[1].text.contains("Novo nome: "));
+    EXPECT_EQ(m.NomeMapa, "livre");
 }

@@ -1,0 +1,841 @@
+#include "CHILDWIN.h"
+
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uConf.h"
+#include "uConfigLocal.h"
+#include "uConstantes.h"
+#include "uCores.h"
+#include "uLanguage.h"
+#include "uTextosMapa.h"
+#include "uformPrincipal.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const TTexto txtFecharAlterado = {
+    "Existe alterações no logger, Deseja salvar as alterações antes de fechar a janela?",
+    "Is there any changes in the logger, Do you want to save changes before closing the window?",
+    "Y a-t-il des modifications dans l'enregistreur? Voulez-vous enregistrer les modifications avant de fermer la "
+    "fenêtre?",
+    "Hay cambios en el registro, ¿Desea guardar los cambios antes de cerrar la ventana?"};
+const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+const QString kFormatoPosicao = QStringLiteral("###,##0.000");
+// The reading of an absent temperature sensor: raw 255 less the offset 20.
+constexpr int kTemperaturaDesligada = 235;
+constexpr int kTagTempMotor = 9;
+constexpr int kTagTempAr = 10;
+constexpr int kLarguraLinha = 20;
+const QColor kClaroFundo = QColor(0xFA, 0xFA, 0xFA);
+const QColor kFundoForm = QColor(0xF0, 0xF0, 0xF0);
+// clInactiveCaptionText and clBtnFace of the default scheme.
+const QColor kSombraEscuro = QColor(0x43, 0x4E, 0x54);
+const QColor kSombraClaro = QColor(0xF0, 0xF0, 0xF0);
+
+void pintar(QWidget *w, const QColor &fundo)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fundo);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void corTexto(QWidget *w, const QColor &cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor);
+    p.setColor(QPalette::Text, cor);
+    w->setPalette(p);
+}
+
+void negrito(QLabel *l, bool b)
+{
+    QFont f = l->font();
+    f.setBold(b);
+    l->setFont(f);
+}
+
+} // namespace
+
+TMDIChild::TMDIChild(TformPrincipal &principal, QWidget *parent) : QWidget(parent), FPrincipal(principal)
+{
+    setObjectName(QStringLiteral("MDIChild"));
+    ChFormat = QStringList(MaxCanais, QString());
+    ChUnit = QStringList(MaxCanais, QString());
+    ChNome = QStringList(MaxCanais, QString());
+    criarLayout();
+    // FormCreate
+    FOrdem = 0;
+    Ordenacao = 0;
+}
+
+TMDIChild::~TMDIChild() = default;
+
+void TMDIChild::criarLayout()
+{
+    auto *raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+
+    pnlLeft = new QWidget(this);
+    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    pnlLeft->setFixedWidth(240);
+    auto *lLeft = new QVBoxLayout(pnlLeft);
+    lLeft->setContentsMargins(0, 0, 0, 0);
+    Scrool = new QScrollArea(pnlLeft);
+    Scrool->setObjectName(QStringLiteral("Scrool"));
+    Scrool->setWidgetResizable(true);
+    Scrool->setFrameShape(QFrame::NoFrame);
+    Scrool->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FLinhas = new QWidget;
+    FLinhas->setObjectName(QStringLiteral("ScroolConteudo"));
+    FLayoutLinhas = new QVBoxLayout(FLinhas);
+    FLayoutLinhas->setContentsMargins(0, 0, 0, 0);
+    FLayoutLinhas->setSpacing(0);
+    pnlGraficoHeader = new QWidget(FLinhas);
+    pnlGraficoHeader->setObjectName(QStringLiteral("pnlGraficoHeader"));
+    pnlGraficoHeader->setFixedHeight(44);
+    auto *lCab = new QGridLayout(pnlGraficoHeader);
+    lCab->setContentsMargins(5, 2, 5, 2);
+    ckbVisualizarCanais = new QCheckBox(pnlGraficoHeader);
+    ckbVisualizarCanais->setObjectName(QStringLiteral("ckbVisualizarCanais"));
+    ckbVisualizarCanais->setChecked(true);
+    lbTodos = new QLabel(QStringLiteral("Todos?"), pnlGraficoHeader);
+    lbTodos->setObjectName(QStringLiteral("lbTodos"));
+    pnlPosicao = new QLabel(QStringLiteral("Tempo: 0.00s"), pnlGraficoHeader);
+    pnlPosicao->setObjectName(QStringLiteral("pnlPosicao"));
+    lCab->addWidget(ckbVisualizarCanais, 0, 0);
+    lCab->addWidget(lbTodos, 0, 1);
+    lCab->addWidget(pnlPosicao, 1, 0, 1, 3);
+    lCab->setColumnStretch(2, 1);
+    FLayoutLinhas->addWidget(pnlGraficoHeader);
+    FLayoutLinhas->addStretch(1);
+    Scrool->setWidget(FLinhas);
+    lLeft->addWidget(Scrool);
+    raiz->addWidget(pnlLeft);
+
+    pnlCenter = new QWidget(this);
+    pnlCenter->setObjectName(QStringLiteral("pnlCenter"));
+    auto *lCentro = new QVBoxLayout(pnlCenter);
+    lCentro->setContentsMargins(0, 0, 0, 0);
+    lCentro->setSpacing(0);
+    SLScope1 = new TScope(pnlCenter);
+    SLScope1->setObjectName(QStringLiteral("SLScope1"));
+    SLScope1->Modelo().CriarCursoresPadrao(TCores::Texto());
+    SLScope1->Modelo().AdicionarGrupoMarcadores({QStringLiteral("PontoTracao"), QStringLiteral("Tração %Y em %X"),
+                                                  Qt::red, 4, false, -1, {}});
+    // The design-time channel and axis, removed by ClearGrafico.
+    TCanalScope rotacao;
+    rotacao.Nome = QStringLiteral("Rotacao");
+    rotacao.Eixo.Titulo = QStringLiteral("Rotação (RPM)");
+    rotacao.Eixo.Minimo = 0;
+    rotacao.Eixo.Maximo = 16000;
+    SLScope1->Modelo().AdicionarCanal(rotacao);
+    Scroll = new QScrollBar(Qt::Horizontal, pnlCenter);
+    Scroll->setObjectName(QStringLiteral("Scroll"));
+    Scroll->setVisible(false);
+    lCentro->addWidget(SLScope1, 1);
+    lCentro->addWidget(Scroll);
+    raiz->addWidget(pnlCenter, 1);
+
+    pnlRight = new QWidget(this);
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    pnlRight->setFixedWidth(250);
+    auto *lRight = new QVBoxLayout(pnlRight);
+    lRight->setContentsMargins(0, 0, 0, 0);
+    pagMestre = new QStackedWidget(pnlRight);
+    pagMestre->setObjectName(QStringLiteral("pagMestre"));
+    tabDetalhes = new QWidget(pagMestre);
+    tabDetalhes->setObjectName(QStringLiteral("tabDetalhes"));
+    tabControleLargada = new QWidget(pagMestre);
+    tabControleLargada->setObjectName(QStringLiteral("tabControleLargada"));
+    pagMestre->addWidget(tabDetalhes);
+    pagMestre->addWidget(tabControleLargada);
+    lRight->addWidget(pagMestre);
+    raiz->addWidget(pnlRight);
+
+    SLScope1->TextoRotuloMouse = [this] {
+        QString t;
+        protegido([&] { t = SLScope1CustomMouseHitLabel(); });
+        return t;
+    };
+    TModeloScope &m = SLScope1->Modelo();
+    connect(&m, &TModeloScope::zoomAlterado, this, [this] { protegido([this] { SLScope1ZoomChanged(); }); });
+    connect(SLScope1, &TScope::MouseMovido, this,
+            [this](double x, QPoint pos) { protegido([&] { SLScope1MouseMove(x, SLScope1->ValorY(pos.y())); }); });
+    connect(SLScope1, &TScope::SobreCanal, this, [this](int c) { protegido([&] { SLScope1OverChannel(c); }); });
+    connect(SLScope1, &TScope::Clicado, this, [this](QPoint pos) {
+        protegido([&] {
+            const bool marcando = Split || GraficoInicial || GraficoFinal;
+            const int canal = marcando ? -1 : SLScope1->CanalEm(pos);
+            if (canal >= 0) SLScope1ChannelsClick(canal);
+            SLScope1Click();
+        });
+    });
+    connect(Scroll, &QScrollBar::valueChanged, this, [this](int p) {
+        if (!FAjustandoScroll) protegido([&] { OnScroll(p); });
+    });
+    SLScope1->setFocusPolicy(Qt::StrongFocus);
+    connect(ckbVisualizarCanais, &QCheckBox::clicked, this, [this] { protegido([this] { ckbVisualizarCanaisClick(); }); });
+}
+
+bool TMDIChild::carregando() const { return FPrincipal.LoadingData; }
+
+void TMDIChild::protegido(const std::function<void()> &acao) { FPrincipal.Protegido(acao); }
+
+void TMDIChild::navegar(TNavegacao modo, Qt::CursorShape cursor)
+{
+    SLScope1->Modelo().Navegacao = modo;
+    SLScope1->setCursor(cursor);
+}
+
+// ---- channels -------------------------------------------------------------------------
+
+void TMDIChild::ClearGrafico()
+{
+    for (int i = 0; i < MaxCanais; ++i) {
+        ChFormat[i].clear();
+        ChUnit[i].clear();
+        ChNome[i].clear();
+    }
+    ChAtual = -1;
+    AtualMarcado = -1;
+    TModeloScope &m = SLScope1->Modelo();
+    m.RemoverCanais();
+    m.CorZeroX = Qt::red;
+}
+
+int TMDIChild::AdicionaCanal(int, const QString &NomeCanal, const QString &NomeEixo, double YMinimo, double YMaximo,
+                             const QString &Formatacao, const QString &Unidade, double ZoomMin, double ZoomMax,
+                             const QColor &Colorir, int TAG)
+{
+    Q_UNUSED(YMinimo);
+    Q_UNUSED(YMaximo);
+    TCanalScope c;
+    c.Nome = NomeCanal;
+    c.Tag = TAG;
+    c.Cor = Colorir;
+    c.Largura = 1;
+    c.Visivel = true;
+    c.Eixo.Titulo = NomeEixo;
+    c.Eixo.Minimo = ZoomMin;
+    c.Eixo.Maximo = ZoomMax;
+    c.Eixo.CorLinha = c.Eixo.CorTexto = c.Eixo.CorTitulo = Qt::white;
+    TModeloScope &m = SLScope1->Modelo();
+    const int indice = m.QuantidadeCanais();
+    c.Eixo.Visivel = indice == 0;
+    m.AdicionarCanal(c);
+    if (indice < MaxCanais) {
+        ChFormat[indice] = Formatacao;
+        ChUnit[indice] = Unidade;
+        ChNome[indice] = NomeCanal;
+    }
+    CriarCanais(indice, TAG, NomeCanal, Formatacao, Unidade, Colorir);
+    if (auto *nome = findChild<QLabel *>(QStringLiteral("CanalNome") + QString::number(TAG))) {
+        nome->setText(NomeCanal);
+        nome->setVisible(true);
+    }
+    if (auto *valor = findChild<QLabel *>(QStringLiteral("CanalValor") + QString::number(TAG))) {
+        valor->clear();
+        valor->setVisible(true);
+    }
+    return indice;
+}
+
+void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const QString &, const QString &Unidade,
+                            const QColor &Cor)
+{
+    if (Canal < 0 || Canal >= MaxLinhas || fPanel[size_t(Canal)]) return;
+    const QString tag = QString::number(TTAG);
+    auto *painel = new QFrame(FLinhas);
+    painel->setObjectName(QStringLiteral("Canal") + tag);
+    painel->setFixedSize(240, kLarguraLinha);
+    painel->setCursor(Qt::PointingHandCursor);
+    painel->setProperty("Tag", Ordenacao);
+    pintar(painel, FEscuro ? TCores::Fundo() : kClaroFundo);
+    ++Ordenacao;
+    FOrdem += kLarguraLinha;
+
+    auto *caixa = new QCheckBox(painel);
+    caixa->setObjectName(QStringLiteral("CanalVisivel") + tag);
+    caixa->setProperty("Tag", TTAG);
+    caixa->setChecked(true);
+    caixa->setGeometry(5, 4, 14, 14);
+    connect(caixa, &QCheckBox::clicked, this, [this, caixa] { protegido([&] { CanalVisivelClick(caixa); }); });
+
+    QFont f8 = font();
+    f8.setPointSize(8);
+    auto *nome = new QLabel(NomeCanal, painel);
+    nome->setObjectName(QStringLiteral("CanalNome") + tag);
+    nome->setProperty("Tag", TTAG);
+    nome->setToolTip(NomeCanal);
+    nome->setFont(f8);
+    nome->setGeometry(25, 3, 160, 14);
+    nome->setContentsMargins(2, 0, 2, 0);
+    nome->setCursor(Qt::PointingHandCursor);
+    corTexto(nome, FEscuro ? TCores::Claro() : TCores::Fundo());
+    nome->installEventFilter(this);
+
+    auto *valor = new QLabel(Unidade, painel);
+    valor->setObjectName(QStringLiteral("CanalValor") + tag);
+    valor->setProperty("Tag", TTAG);
+    valor->setFont(f8);
+    valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valor->setGeometry(240 - 5 - 70, 3, 70, 14);
+    corTexto(valor, Cor);
+
+    fPanel[size_t(Canal)] = painel;
+    fCheck[size_t(Canal)] = caixa;
+    fLabelNome[size_t(Canal)] = nome;
+    fLabelValor[size_t(Canal)] = valor;
+    // Rows stack from the top, above the stretch.
+    FLayoutLinhas->insertWidget(FLayoutLinhas->count() - 1, painel);
+}
+
+void TMDIChild::liberarLinha(int i)
+{
+    if (!fPanel[size_t(i)]) return;
+    fPanel[size_t(i)]->hide();
+    fPanel[size_t(i)]->setParent(nullptr);
+    delete fPanel[size_t(i)];
+    fPanel[size_t(i)] = nullptr;
+    fCheck[size_t(i)] = nullptr;
+    fLabelNome[size_t(i)] = nullptr;
+    fLabelValor[size_t(i)] = nullptr;
+}
+
+void TMDIChild::FormActive()
+{
+    for (int i = 0; i < LinhasRecriadas; ++i) liberarLinha(i);
+    TModeloScope &m = SLScope1->Modelo();
+    if (m.QuantidadeCanais() <= 1) return;
+    for (int i = 0; i < m.QuantidadeCanais() && i < MaxLinhas; ++i) {
+        const TCanalScope &c = m.Canal(i);
+        CriarCanais(i, c.Tag, c.Nome, QString(), QString(), c.Cor);
+        if (fLabelNome[size_t(i)]) fLabelNome[size_t(i)]->setText(c.Nome);
+        if (fCheck[size_t(i)]) fCheck[size_t(i)]->setChecked(c.Visivel);
+    }
+    navegar(TNavegacao::Zoom, Qt::CrossCursor);
+    // Once, after a build: an activation leaves the user's view alone.
+    if (!FEstreitado) {
+        FEstreitado = true;
+        m.ZoomPasso(+1);
+    }
+}
+
+void TMDIChild::CriarDataSet() { cds = std::make_unique<TClientDataSet>(); }
+
+void TMDIChild::CriarDataSet2() { cds2 = std::make_unique<TClientDataSet>(); }
+
+void TMDIChild::aplicarCoresEixo(int canal, const QColor &cor)
+{
+    TEixoScope &e = SLScope1->Modelo().Canal(canal).Eixo;
+    e.CorLinha = e.CorTexto = e.CorTitulo = cor;
+}
+
+void TMDIChild::Sonda()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    if (m.QuantidadeCanais() == 0) return;
+    m.Canal(0).Largura = 1;
+    aplicarCoresEixo(0, TCorCanal::Cor(TCorCanal().Sonda1));
+    m.Alterado();
+}
+
+void TMDIChild::RedimensionarTitulo()
+{
+    SLScope1->Modelo().CorTitulo = ConfigLocal().Escuro() ? TCores::Claro() : TCores::Fundo();
+    SLScope1->Modelo().Alterado();
+}
+
+// ---- the recording ---------------------------------------------------------------------------
+
+void TMDIChild::CarregarGravacao(TGravacao gravacao)
+{
+    Gravacao = std::move(gravacao);
+    ClearGrafico();
+    TModeloScope &m = SLScope1->Modelo();
+    for (const TCanalGravacao &c : Gravacao.Canais) {
+        const int i = AdicionaCanal(0, c.Nome, c.TituloEixo, c.Minimo, c.Maximo, c.Formato, c.Unidade, c.Minimo,
+                                    c.Maximo, TCorCanal::Cor(c.Cor), c.Tag);
+        m.SetAmostras(i, c.Tempos(), c.Valores());
+    }
+    NewSave_DeviceName = Gravacao.DeviceName;
+    NewSave_DataHora = Gravacao.DataHora;
+    NewSave_Serial = Gravacao.Serial;
+    NewSave_NumeroLog = Gravacao.NumeroLog;
+    NewSave_Frequencia = Gravacao.FrequenciaMs;
+    NewSave_Amostras = Gravacao.Amostras();
+    NewSave_StartPoint = double(Gravacao.PrimeiroInstanteUs()) / 1e6;
+    NewDataLogger_ValorInjecaoMS = Gravacao.ValorInjecaoMS;
+    FSondaNarrow = Gravacao.SondaNarrow;
+    FMapaMin = NewSave_StartPoint;
+    const double periodo = Gravacao.FrequenciaMs / 1000.0;
+    FMapaMax = NewSave_StartPoint + (NewSave_Amostras + 1) * periodo + 2;
+    AjustarFaixaOriginal();
+}
+
+void TMDIChild::SincronizarAmostras()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        if (const TCanalGravacao *c = Gravacao.CanalPorTag(m.Canal(i).Tag))
+            m.SetAmostras(i, c->Tempos(), c->Valores());
+    }
+}
+
+void TMDIChild::AjustarFaixaOriginal()
+{
+    // The launch-control curve is no sample of the recording: the extent is the samples'.
+    TModeloScope &m = SLScope1->Modelo();
+    if (Gravacao.Amostras() > 0) {
+        double a = double(Gravacao.PrimeiroInstanteUs()) / 1e6, b = double(Gravacao.UltimoInstanteUs()) / 1e6;
+        for (const TCanalGravacao &c : Gravacao.Canais) {
+            if (c.Count() == 0) continue;
+            a = std::min(a, c.Segundos(0));
+            b = std::max(b, c.Segundos(c.Count() - 1));
+        }
+        m.SetFaixaOriginal(a, b);
+    } else {
+        m.AjustarFaixaOriginal();
+    }
+}
+
+// ---- start point and cutting ---------------------------------------------------------------
+
+void TMDIChild::Grafico_Split()
+{
+    Split = !Split;
+    if (Split)
+        navegar(TNavegacao::Pan, Qt::SplitHCursor);
+    else
+        navegar(TNavegacao::Pan, Qt::CrossCursor);
+}
+
+void TMDIChild::GraficoIni()
+{
+    GraficoFinal = false;
+    GraficoInicial = !GraficoInicial;
+    navegar(TNavegacao::Pan, GraficoInicial ? Qt::SplitHCursor : Qt::CrossCursor);
+}
+
+void TMDIChild::GraficoFim()
+{
+    GraficoInicial = false;
+    GraficoFinal = !GraficoFinal;
+    navegar(TNavegacao::Pan, GraficoFinal ? Qt::SplitHCursor : Qt::CrossCursor);
+}
+
+void TMDIChild::Grafico_Cut()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    bool cortou = false;
+    if (GraficoInicial)
+        cortou = Gravacao.CortarInicio(SegundosParaUs(m.Cursor(8).Posicao));
+    else if (GraficoFinal)
+        cortou = Gravacao.CortarFim(SegundosParaUs(m.Cursor(9).Posicao));
+    if (cortou) {
+        SincronizarAmostras();
+        AjustarFaixaOriginal();
+        NewSave_Amostras = Gravacao.Amostras();
+        Alterado = true;
+        GraficoAlterado = true;
+    }
+    NewSave_StartPoint = 0;
+}
+
+void TMDIChild::depoisDoPonto()
+{
+    if (SLScope1->Modelo().IndicePorTag(TagControleLargada) < 0) return;
+    if (RedesenharControle) RedesenharControle(*this);
+}
+
+void TMDIChild::SLScope1Click()
+{
+    if (carregando()) return;
+    TModeloScope &m = SLScope1->Modelo();
+    if (Split) {
+        if (UltimoXValido) {
+            Alterado = true;
+            NewSave_Amostras = Gravacao.Amostras();
+            Gravacao.DefinirInicio(SegundosParaUs(UltimoX));
+            SincronizarAmostras();
+            AjustarFaixaOriginal();
+        }
+        navegar(TNavegacao::Pan, Qt::CrossCursor);
+        FMapaMin = double(Gravacao.PrimeiroInstanteUs()) / 1e6;
+        NewSave_StartPoint = FMapaMin;
+        m.Cursor(10).Posicao = FMapaMin;
+        m.Cursor(10).Visivel = true;
+        m.Ligacao(6).SelecaoVisivel = true;
+        m.Ligacao(6).CorSelecao = FEscuro ? kSombraEscuro : kSombraClaro;
+        Split = false;
+        m.Alterado();
+        depoisDoPonto();
+        return;
+    }
+    if (!GraficoInicial && !GraficoFinal) return;
+    if (UltimoXValido) {
+        if (GraficoInicial) {
+            if (UltimoX != 0) Alterado = true;
+        } else {
+            if (UltimoX != 0) GraficoAlterado = true;
+            navegar(TNavegacao::Pan, Qt::CrossCursor);
+        }
+        FMapaMin = double(Gravacao.PrimeiroInstanteUs()) / 1e6;
+        m.Cursor(GraficoInicial ? 8 : 9).Posicao = UltimoX;
+        Grafico_Cut();
+        Split = GraficoInicial = GraficoFinal = false;
+        navegar(TNavegacao::Pan, Qt::CrossCursor);
+        m.Alterado();
+    }
+    depoisDoPonto();
+}
+
+// ---- zoom and scrolling ---------------------------------------------------------------------------
+
+void TMDIChild::ZoomMais()
+{
+    navegar(TNavegacao::Zoom, Qt::CrossCursor);
+    SLScope1->Modelo().ZoomPasso(+1);
+}
+
+void TMDIChild::ZoomMenos()
+{
+    navegar(TNavegacao::Zoom, Qt::CrossCursor);
+    SLScope1->Modelo().ZoomPasso(-1);
+}
+
+void TMDIChild::ZoomOriginal()
+{
+    SLScope1->Modelo().ZoomOriginal();
+    Scroll->setVisible(false);
+}
+
+void TMDIChild::SLScope1ZoomChanged()
+{
+    if (carregando()) return;
+    navegar(TNavegacao::Zoom, Qt::CrossCursor);
+    const TModeloScope &m = SLScope1->Modelo();
+    if (!m.Zoomed()) return;
+    const double xmin = m.XMin(), xmax = m.XMax();
+    FAjustandoScroll = true;
+    Scroll->setMaximum(int(std::trunc(FMapaMax)));
+    Scroll->setVisible(xmin != 0 || std::trunc(xmax + 2) < std::trunc(FMapaMax));
+    const double centro = (xmin + xmax) / 2;
+    FZoomIn = centro - xmin;
+    if (xmax < FMapaMax) {
+        Scroll->setValue(int(std::trunc(centro)));
+        FPSize = xmax - xmin;
+        Scroll->setPageStep(std::max(1, int(std::trunc(FPSize))));
+    }
+    FAjustandoScroll = false;
+}
+
+void TMDIChild::OnScroll(int p)
+{
+    navegar(TNavegacao::Pan, Qt::CrossCursor);
+    if (p - FZoomIn > 0 || FZoomIn < std::trunc(FMapaMax)) {
+        SLScope1->Modelo().SetFaixaX(p - FZoomIn, p + FZoomIn);
+        FAjustandoScroll = true;
+        Scroll->setPageStep(std::max(1, int(std::trunc(FPSize))));
+        FAjustandoScroll = false;
+    }
+}
+
+void TMDIChild::SLScope1KeyUp(int key)
+{
+    if (key == Qt::Key_Up) {
+        SLScope1->Modelo().ZoomPasso(+1);
+    } else if (key == Qt::Key_Down) {
+        navegar(TNavegacao::Zoom, Qt::CrossCursor);
+        SLScope1->Modelo().ZoomPasso(-1);
+    }
+}
+
+void TMDIChild::SLScope1Resize()
+{
+    if (carregando()) return;
+    RedimensionarTitulo();
+}
+
+// ---- mouse -------------------------------------------------------------------------------------------
+
+QString TMDIChild::TextoValor(int canal, double valor, bool rotuloMouse) const
+{
+    if (canal < 0 || canal >= MaxCanais) return {};
+    const QString &formato = ChFormat[canal];
+    if (formato == sFormatoFlag) {
+        const bool ligado = rotuloMouse ? valor == 1 : valor * 10 > 5;
+        return ligado ? sFlagON : sFlagOFF;
+    }
+    if (formato.startsWith(u'*')) return {};
+    if (!rotuloMouse) {
+        const int tag = SLScope1->Modelo().Canal(canal).Tag;
+        if ((tag == kTagTempMotor || tag == kTagTempAr) && std::trunc(valor) == kTemperaturaDesligada)
+            return QStringLiteral("Deslig.");
+    }
+    return FormatFloat(formato, valor) + ChUnit[canal];
+}
+
+void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
+{
+    if (carregando()) return;
+    TModeloScope &m = SLScope1->Modelo();
+    FUltimoMouseY = yPrincipal;
+    bool algum = false;
+    double xAmostra = x;
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        double y = 0, xs = 0;
+        if (!m.ValorEmX(i, x, y, &xs)) continue;
+        if (!algum) xAmostra = xs;
+        algum = true;
+        // A window may lack the row (after an activation with one channel): skip it.
+        auto *rotulo = findChild<QLabel *>(QStringLiteral("CanalValor") + QString::number(m.Canal(i).Tag));
+        if (!rotulo) continue;
+        const QString texto = TextoValor(i, y, false);
+        if (!(i < MaxCanais && ChFormat[i].startsWith(u'*') && ChFormat[i] != sFormatoFlag)) rotulo->setText(texto);
+    }
+    if (algum) {
+        pnlPosicao->setText(xAmostra >= 60 ? QStringLiteral("Posição = ") + FormatFloat(kFormatoPosicao, xAmostra / 60)
+                                                 + QStringLiteral(" (min)")
+                                           : QStringLiteral("Posição = ") + FormatFloat(kFormatoPosicao, xAmostra)
+                                                 + QStringLiteral(" (seg)"));
+        UltimoX = xAmostra;
+        UltimoXValido = true;
+        m.Cursor(4).Posicao = xAmostra;
+        m.Cursor(4).Visivel = true;
+    } else {
+        UltimoX = 0;
+        UltimoXValido = false;
+    }
+    if (MarcandoControle) {
+        m.Cursor(4).Posicao = x;
+        m.Cursor(4).Visivel = true;
+        m.Cursor(5).Posicao = yPrincipal;
+        m.Cursor(5).Visivel = true;
+    } else {
+        m.Cursor(5).Visivel = false;
+    }
+    m.Alterado();
+}
+
+void TMDIChild::SLScope1OverChannel(int canal)
+{
+    if (carregando() || MarcandoControle) return;
+    ChAtual = canal;
+}
+
+QString TMDIChild::SLScope1CustomMouseHitLabel()
+{
+    if (carregando() || ChAtual < 0 || ChAtual >= SLScope1->Modelo().QuantidadeCanais()) return {};
+    double y = 0;
+    if (!UltimoXValido || !SLScope1->Modelo().ValorEmX(ChAtual, UltimoX, y)) return {};
+    return TextoValor(ChAtual, y, true);
+}
+
+// ---- channel selection and visibility ---------------------------------------------------------------
+
+void TMDIChild::limparSelecao()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    for (int i = 0; i < MaxLinhas; ++i) {
+        if (fLabelNome[size_t(i)]) {
+            negrito(fLabelNome[size_t(i)], false);
+            corTexto(fLabelNome[size_t(i)], FEscuro ? TCores::Claro() : QColor(Qt::black));
+        }
+        if (fLabelValor[size_t(i)]) negrito(fLabelValor[size_t(i)], false);
+    }
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) m.Canal(i).Largura = 1;
+}
+
+void TMDIChild::selecionar(int canal)
+{
+    TModeloScope &m = SLScope1->Modelo();
+    if (canal == AtualMarcado) {
+        AtualMarcado = -1;
+        return;
+    }
+    AtualMarcado = canal;
+    TCanalScope &c = m.Canal(canal);
+    c.Largura = 2;
+    c.Eixo.Visivel = true;
+    aplicarCoresEixo(canal, c.Cor);
+    if (canal < MaxLinhas) {
+        if (QLabel *n = fLabelNome[size_t(canal)]) {
+            negrito(n, true);
+            corTexto(n, c.Cor);
+        }
+        if (QLabel *v = fLabelValor[size_t(canal)]) negrito(v, true);
+    }
+}
+
+void TMDIChild::SLScope1ChannelsClick(int canal)
+{
+    TModeloScope &m = SLScope1->Modelo();
+    if (carregando() || m.IndicePorTag(TagControleLargada) >= 0) return;
+    if (canal < 0 || canal >= m.QuantidadeCanais()) return;
+    limparSelecao();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) m.Canal(i).Eixo.Visivel = i == canal;
+    selecionar(canal);
+    m.Alterado();
+}
+
+void TMDIChild::MarcarCanal(int tag)
+{
+    TModeloScope &m = SLScope1->Modelo();
+    const int canal = m.IndicePorTag(tag);
+    limparSelecao();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i)
+        if (m.Canal(i).Tag != TagControleLargada) m.Canal(i).Eixo.Visivel = false;
+    if (canal >= 0) selecionar(canal);
+    m.Alterado();
+}
+
+void TMDIChild::CanalVisivelClick(QCheckBox *caixa)
+{
+    TModeloScope &m = SLScope1->Modelo();
+    const int tag = caixa->property("Tag").toInt();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i)
+        if (m.Canal(i).Tag == tag) m.Canal(i).Visivel = caixa->isChecked();
+    m.Alterado();
+}
+
+void TMDIChild::ckbVisualizarCanaisClick()
+{
+    const bool marcado = ckbVisualizarCanais->isChecked();
+    for (int i = 0; i < MaxLinhas; ++i) {
+        if (QCheckBox *c = fCheck[size_t(i)]) {
+            c->setChecked(marcado);
+            CanalVisivelClick(c);
+        }
+    }
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------------
+
+void TMDIChild::FormShow()
+{
+    if (FMostrado) return;
+    FMostrado = true;
+    iIdioma = ConfigLocal().IdiomaInt();
+    ControleAtivo = false;
+    InformacoesAtivo = false;
+    FEscuro = ConfigLocal().Escuro();
+    const QColor fundo = FEscuro ? TCores::Fundo() : kFundoForm;
+    for (QWidget *w : {static_cast<QWidget *>(this), pnlLeft, pnlCenter, pnlRight}) pintar(w, fundo);
+    pintar(FLinhas, FEscuro ? TCores::FundoEdicao() : kFundoForm);
+    pintar(pnlGraficoHeader, FEscuro ? TCores::FundoEdicao() : kFundoForm);
+    for (QWidget *w : {static_cast<QWidget *>(pnlPosicao), static_cast<QWidget *>(ckbVisualizarCanais),
+                       static_cast<QWidget *>(lbTodos)})
+        corTexto(w, FEscuro ? TCores::Claro() : TCores::Fundo());
+    navegar(TNavegacao::Pan, Qt::CrossCursor);
+    Split = GraficoInicial = GraficoFinal = false;
+    UltimoX = 0;
+    UltimoXValido = false;
+    TModeloScope &m = SLScope1->Modelo();
+    if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Visivel = true;
+    QtdPontosControle = 0;
+    ++FPrincipal.QtdJanela;
+    FJanela = FId;
+    RedimensionarTitulo();
+    FPrincipal.Botoes(true);
+    if (m.Titulo.isEmpty()) m.Titulo = QStringLiteral("Zembrax logger");
+    if (FEscuro) {
+        m.CorFundo = m.CorArea = TCores::Fundo();
+        m.CorTitulo = m.CorTextoX = TCores::Claro();
+        m.CorLinhaX = TCores::Fundo();
+        m.CorGrade = TCores::FundoEdicao();
+    } else {
+        m.CorFundo = m.CorArea = m.CorLinhaX = kClaroFundo;
+        m.CorGrade = QColor(0xDC, 0xDC, 0xDC);
+        m.CorTitulo = m.CorTextoX = TCores::Fundo();
+    }
+    // The rows made before the first show take the layout's colours.
+    for (int i = 0; i < MaxLinhas; ++i) {
+        if (fPanel[size_t(i)]) pintar(fPanel[size_t(i)], FEscuro ? TCores::Fundo() : kClaroFundo);
+        if (fLabelNome[size_t(i)]) corTexto(fLabelNome[size_t(i)], FEscuro ? TCores::Claro() : TCores::Fundo());
+    }
+    pnlRight->setFixedWidth(1);
+    m.Alterado();
+}
+
+void TMDIChild::FormActivate() { FormActive(); }
+
+void TMDIChild::FormClose()
+{
+    if (Alterado) {
+        FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
+        if (Confirmar(Traduzir(txtFecharAlterado, iIdioma))) {
+            if (NovoArquivo) {
+                QInputDialog dlg;
+                dlg.setObjectName(QStringLiteral("InputBox"));
+                dlg.setWindowTitle(Traduzir(txtSalvarComo, iIdioma));
+                dlg.setLabelText(QStringLiteral("Logger:"));
+                dlg.setTextValue(NewSave_NomeArquivo);
+                if (ExecModal(&dlg) == QDialog::Accepted && SalvarGrafico) SalvarGrafico(*this, dlg.textValue());
+            } else if (SalvarGrafico) {
+                SalvarGrafico(*this, NewSave_DiretorioArquivo + QStringLiteral("\\") + NewSave_NomeArquivo);
+            }
+            FPrincipal.GravarLog(Traduzir(txtSucesso, iIdioma));
+        }
+    }
+    if (!GraficoAlterado) {
+        SLScope1->Modelo().RemoverTudo();
+        FPrincipal.GravarLog(QStringLiteral("Limpou CHILD..."));
+    }
+    cds.reset();
+    FPrincipal.GravarLog(QStringLiteral("Fechando caFree..."));
+}
+
+void TMDIChild::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!FMostrado) protegido([this] { FormShow(); });
+}
+
+void TMDIChild::FormKeyDown(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Control) navegar(TNavegacao::Pan, Qt::OpenHandCursor);
+}
+
+void TMDIChild::FormKeyUp(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Control) navegar(TNavegacao::Zoom, Qt::CrossCursor);
+    SLScope1KeyUp(e->key());
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent *e)
+{
+    protegido([&] { FormKeyDown(e); });
+    if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down && e->key() != Qt::Key_Control) QWidget::keyPressEvent(e);
+}
+
+void TMDIChild::keyReleaseEvent(QKeyEvent *e)
+{
+    if (!e->isAutoRepeat()) protegido([&] { FormKeyUp(e); });
+    if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down && e->key() != Qt::Key_Control) QWidget::keyReleaseEvent(e);
+}
+
+bool TMDIChild::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        if (auto *rotulo = qobject_cast<QLabel *>(obj); rotulo && rotulo->objectName().startsWith(QLatin1String("CanalNome"))) {
+            protegido([&] { MarcarCanal(rotulo->property("Tag").toInt()); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}

@@ -1,0 +1,204 @@
+#pragma once
+// TMDIChild: the chart window of one recording (a download, a datalog file or the
+// comparison of two), placed borderless in its own closable tab of the datalogger
+// tab. It holds the recording (Gravacao, the typed sample store) and shows it in the
+// scope chart SLScope1 with one row per channel at the left (visibility, name and
+// the value under the mouse). Builders fill it through CarregarGravacao (or
+// ClearGrafico, AdicionaCanal and the chart's samples) and then call FormActive.
+// Navigation: zoom by dragging or in 0.25 s steps (Up/Down), pan with Ctrl, the
+// scroll bar under a zoomed chart, the start point (Grafico_Split) and the two cuts
+// (GraficoIni, GraficoFim) armed by the main window's buttons and applied by a click.
+
+#include "ClientDataSet.h"
+#include "uGravacao.h"
+#include "uScope.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+class QStackedWidget;
+class QVBoxLayout;
+class TformPrincipal;
+
+class TMDIChild : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int MaxLinhas = 61;       // channel rows a window can hold
+    static constexpr int LinhasRecriadas = 51; // rows an activation frees and rebuilds
+    static constexpr int MaxCanais = 256;      // entries of the per-channel texts
+    static constexpr int TagControleLargada = 30;
+
+    explicit TMDIChild(TformPrincipal &principal, QWidget *parent = nullptr);
+    ~TMDIChild() override;
+
+    // ---- widgets (object names as the fields) ----
+    QWidget *pnlLeft;
+    QScrollArea *Scrool;
+    QWidget *pnlGraficoHeader;
+    QCheckBox *ckbVisualizarCanais;
+    QLabel *lbTodos;
+    QLabel *pnlPosicao;
+    QWidget *pnlCenter;
+    TScope *SLScope1;
+    QScrollBar *Scroll;
+    QWidget *pnlRight;
+    QStackedWidget *pagMestre;
+    QWidget *tabDetalhes;
+    QWidget *tabControleLargada;
+
+    // ---- the recording ----
+    TGravacao Gravacao;
+    std::unique_ptr<TClientDataSet> cds;
+    std::unique_ptr<TClientDataSet> cds2;
+    std::unique_ptr<TClientDataSet> cdsControle;
+
+    bool FLoggerComparador = false;
+    QString FNomeArquivo;
+    QString FArquivoCompleto;
+    QString NewSave_DiretorioArquivo;
+    QString NewSave_NomeArquivo;
+    QString NewSave_DeviceName;
+    QString NewSave_DataHora;
+    QString NewSave_Serial;
+    int NewSave_NumeroLog = 0;
+    int NewSave_NumeroCanais = 0;
+    int NewSave_Frequencia = 0;
+    double NewSave_StartPoint = 0;
+    int NewSave_Amostras = 0;
+    int NewDataLogger_ValorInjecaoMS = 0;
+    bool FSondaNarrow = false;
+    double FMapaMax = 0;
+    double FMapaMin = 0;
+    bool Alterado = false;
+    bool NovoArquivo = false;
+    bool GraficoAlterado = false;
+    bool ControleAtivo = false;
+    bool InformacoesAtivo = false;
+    int FId = 0;
+    int FJanela = 0;
+    int iIdioma = 0;
+    int ChAtual = -1;
+    int AtualMarcado = -1;
+    double UltimoX = 0;
+    bool UltimoXValido = false;
+    // Mark modes: start point, start cut, end cut (at most one cut mode).
+    bool Split = false;
+    bool GraficoInicial = false;
+    bool GraficoFinal = false;
+    double FZoomIn = 0;
+    double FPSize = 0;
+    // Launch-control points are being marked (the horizontal cursor follows the mouse).
+    bool MarcandoControle = false;
+    int QtdPontosControle = 0;
+
+    // Per channel index: number format ("*B": on/off), unit and name.
+    QStringList ChFormat;
+    QStringList ChUnit;
+    QStringList ChNome;
+    // Row widgets per channel index, and the stacking counters.
+    std::array<QFrame *, MaxLinhas> fPanel{};
+    std::array<QCheckBox *, MaxLinhas> fCheck{};
+    std::array<QLabel *, MaxLinhas> fLabelNome{};
+    std::array<QLabel *, MaxLinhas> fLabelValor{};
+    int FOrdem = 0;
+    int Ordenacao = 0;
+
+    // Saves the recording under a path (the datalog writer); set by the datalogger's
+    // services. Empty: nothing is saved.
+    std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
+    // Redraws the launch-control curve from the window's fields; set by its page.
+    std::function<void(TMDIChild &)> RedesenharControle;
+
+    // ---- operations of the builders and the main window ----
+    void ClearGrafico();
+    int AdicionaCanal(int TipoCanal, const QString &NomeCanal, const QString &NomeEixo, double YMinimo,
+                      double YMaximo, const QString &Formatacao, const QString &Unidade, double ZoomMin, double ZoomMax,
+                      const QColor &Colorir, int TAG);
+    void CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const QString &Formatacao, const QString &Unidade,
+                     const QColor &Cor);
+    // Rebuilds the rows from the chart's channels and sets the navigation; the first
+    // call after a build also narrows the visible range one zoom step.
+    void FormActive();
+    void CriarDataSet();
+    void CriarDataSet2();
+    void Sonda();
+    void RedimensionarTitulo();
+
+    // Takes the recording: clears the chart, adds every channel with its samples and
+    // copies the header values. The caller then sets FMapaMax when its rule differs,
+    // and calls FormActive.
+    void CarregarGravacao(TGravacao gravacao);
+    // The chart's channels take the recording's samples again (after a start point or a cut).
+    void SincronizarAmostras();
+    // The samples' extent became the chart's unzoomed range.
+    void AjustarFaixaOriginal();
+
+    // ---- navigation, start point and cutting ----
+    void Grafico_Split();
+    void GraficoIni();
+    void GraficoFim();
+    void Grafico_Cut();
+    // The main window's zoom buttons.
+    void ZoomMais();
+    void ZoomMenos();
+    void ZoomOriginal();
+    void OnScroll(int p);
+
+    // ---- events ----
+    void FormShow();
+    void FormActivate();
+    // Asks to save a changed recording, then empties the chart.
+    void FormClose();
+    void FormKeyDown(QKeyEvent *e);
+    void FormKeyUp(QKeyEvent *e);
+    void SLScope1Resize();
+    void SLScope1ZoomChanged();
+    void SLScope1KeyUp(int key);
+    void SLScope1Click();
+    void SLScope1MouseMove(double x, double yPrincipal);
+    void SLScope1OverChannel(int canal);
+    void SLScope1ChannelsClick(int canal);
+    QString SLScope1CustomMouseHitLabel();
+    void ckbVisualizarCanaisClick();
+    void CanalVisivelClick(QCheckBox *caixa);
+    void MarcarCanal(int tag);
+
+    // Value text of a channel for the read-out ("ON"/"OFF", "Deslig.", or formatted).
+    QString TextoValor(int canal, double valor, bool rotuloMouse) const;
+    bool Escuro() const { return FEscuro; }
+    TformPrincipal &Principal() const { return FPrincipal; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void criarLayout();
+    void liberarLinha(int i);
+    void navegar(TNavegacao modo, Qt::CursorShape cursor);
+    void limparSelecao();
+    void selecionar(int canal);
+    void aplicarCoresEixo(int canal, const QColor &cor);
+    void depoisDoPonto();
+    bool carregando() const;
+    void protegido(const std::function<void()> &acao);
+
+    TformPrincipal &FPrincipal;
+    QWidget *FLinhas = nullptr; // the rows' container in Scrool
+    QVBoxLayout *FLayoutLinhas = nullptr;
+    bool FMostrado = false;
+    bool FEstreitado = false;
+    bool FEscuro = true;
+    bool FAjustandoScroll = false;
+    double FUltimoMouseY = 0;
+};

@@ -1,0 +1,197 @@
+#include "uServicosGraficos.h"
+
+#include "CHILDWIN.h"
+#include "SysUtils.h"
+#include "uCloseTabSheet.h"
+#include "uConfigLogger.h"
+#include "uConstantes.h"
+#include "uformPrincipal.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(principal)
+{
+    QTabWidget *abas = principal.pgMestreLogger;
+    abas->setTabsClosable(true);
+    FConexoes[0] = QObject::connect(abas, &QTabWidget::tabCloseRequested, abas, [this, abas](int i) {
+        FPrincipal.Protegido([&] {
+            if (auto *aba = qobject_cast<TCloseTabSheet *>(abas->widget(i))) aba->FecharAba();
+        });
+    });
+    FConexoes[1] = QObject::connect(abas, &QTabWidget::currentChanged, abas, [this] {
+        FPrincipal.Protegido([&] {
+            if (TMDIChild *j = JanelaAtiva()) j->FormActivate();
+        });
+    });
+}
+
+TServicosGraficos::~TServicosGraficos()
+{
+    for (const QMetaObject::Connection &c : FConexoes) QObject::disconnect(c);
+}
+
+// ---- slots ----------------------------------------------------------------------------
+
+TMDIChild *TServicosGraficos::Janela(int slot) const
+{
+    return slot >= 0 && slot < MaxGraficos ? FChild[size_t(slot)].data() : nullptr;
+}
+
+int TServicosGraficos::SlotLivre() const
+{
+    for (int i = 0; i < MaxGraficos; ++i)
+        if (!FChild[size_t(i)]) return i;
+    return -1;
+}
+
+int TServicosGraficos::QuantidadeJanelas() const
+{
+    int n = 0;
+    for (const auto &j : FChild) n += j ? 1 : 0;
+    return n;
+}
+
+TCloseTabSheet *TServicosGraficos::Aba(const TMDIChild *janela) const
+{
+    return janela ? qobject_cast<TCloseTabSheet *>(janela->parentWidget()) : nullptr;
+}
+
+TMDIChild *TServicosGraficos::JanelaAtiva() const
+{
+    QWidget *aba = FPrincipal.pgMestreLogger->currentWidget();
+    if (!aba) return nullptr;
+    for (const auto &j : FChild)
+        if (j && j->parentWidget() == aba) return j.data();
+    return nullptr;
+}
+
+// ---- builder ---------------------------------------------------------------------------
+
+TMDIChild *TServicosGraficos::CriarJanela(const QString &legendaAba, const QString &nomeArquivo)
+{
+    const int slot = SlotLivre();
+    if (slot < 0) {
+        FPrincipal.MostrarMensagem(sLimiteGraficos);
+        return nullptr;
+    }
+    QTabWidget *abas = FPrincipal.pgMestreLogger;
+    auto *aba = new TCloseTabSheet(abas);
+    aba->setObjectName(QStringLiteral("tab") + QString::number(FPrincipal.FCloseTab));
+    aba->FOnClose = [this](QObject *s) { CloseTabeProc(s); };
+    ++FPrincipal.FCloseTab;
+    auto *layout = new QVBoxLayout(aba);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *janela = new TMDIChild(FPrincipal, aba);
+    layout->addWidget(janela);
+    FChild[size_t(slot)] = janela;
+    janela->FId = slot;
+    janela->setWindowTitle(nomeArquivo);
+    janela->FNomeArquivo = nomeArquivo;
+    janela->SLScope1->Modelo().Titulo = nomeArquivo;
+    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) {
+        if (SalvarGrafico) SalvarGrafico(w, arquivo);
+    };
+    aba->FId = slot;
+    // The window is set up as shown before it is filled: what the builder sets then stays.
+    janela->FormShow();
+    abas->addTab(aba, legendaAba);
+    return janela;
+}
+
+void TServicosGraficos::DescartarJanela(TMDIChild *janela)
+{
+    if (!janela) return;
+    if (janela->FId >= 0 && janela->FId < MaxGraficos && FChild[size_t(janela->FId)] == janela)
+        FChild[size_t(janela->FId)] = nullptr;
+    TCloseTabSheet *aba = Aba(janela);
+    --FPrincipal.FCloseTab;
+    if (aba) {
+        aba->FOnClose = nullptr;
+        const int i = FPrincipal.pgMestreLogger->indexOf(aba);
+        if (i >= 0) FPrincipal.pgMestreLogger->removeTab(i);
+        delete aba;
+    } else {
+        delete janela;
+    }
+}
+
+TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
+                                            const std::function<void(TMDIChild &)> &preparar)
+{
+    TMDIChild *janela = CriarJanela(legendaAba, nomeArquivo);
+    if (!janela) return nullptr;
+    try {
+        janela->CarregarGravacao(std::move(gravacao));
+        if (preparar) preparar(*janela);
+        FPrincipal.Botoes(true);
+        janela->FormActive();
+        FPrincipal.pgMestreLogger->setCurrentWidget(Aba(janela));
+    } catch (...) {
+        DescartarJanela(janela);
+        throw;
+    }
+    return janela;
+}
+
+void TServicosGraficos::Fechar(TMDIChild *janela)
+{
+    if (!janela) return;
+    // The window may save and ask: it stays in its slot until it has closed.
+    janela->FormClose();
+    if (janela->FId >= 0 && janela->FId < MaxGraficos && FChild[size_t(janela->FId)] == janela)
+        FChild[size_t(janela->FId)] = nullptr;
+    if (TCloseTabSheet *aba = Aba(janela)) {
+        aba->FOnClose = nullptr;
+        aba->FecharAba();
+    } else {
+        janela->deleteLater();
+    }
+    if (FPrincipal.pgMestreLogger->count() == 0) FPrincipal.Botoes(false);
+}
+
+void TServicosGraficos::CloseTabeProc(QObject *Sender)
+{
+    for (const auto &j : FChild) {
+        if (j && j->parentWidget() == Sender) {
+            TMDIChild *janela = j.data();
+            janela->FormClose();
+            FChild[size_t(janela->FId)] = nullptr;
+            break;
+        }
+    }
+}
+
+// ---- services of the main window ---------------------------------------------------------------
+
+void TServicosGraficos::AbreArquivo(const QString &, const QString &) {}
+
+void TServicosGraficos::ConverterLoggerBaixado() {}
+
+void TServicosGraficos::SalvarLoggerComo() {}
+
+void TServicosGraficos::CarregarEscalasCanais() { ConfigLogger().CarregarCanais(); }
+
+bool TServicosGraficos::ExisteGrafico(int i) const { return Janela(i) != nullptr; }
+
+QString TServicosGraficos::NomeArquivoGrafico(int i) const
+{
+    const TMDIChild *j = Janela(i);
+    return j ? j->FNomeArquivo : QString();
+}
+
+void TServicosGraficos::FecharGrafico(int i) { Fechar(Janela(i)); }
+
+void TServicosGraficos::RedimensionarTitulo(int i)
+{
+    if (TMDIChild *j = Janela(i)) j->RedimensionarTitulo();
+}
+
+TServicosGraficos &InstalarDatalogger(TformPrincipal &principal)
+{
+    auto servicos = std::make_unique<TServicosGraficos>(principal);
+    TServicosGraficos &s = *servicos;
+    principal.SetServicosDatalogger(std::move(servicos));
+    return s;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The datalogger's side of the main window: the fifteen chart-window slots (Child),
+// the builder every producer of a chart window follows (a closable tab on the
+// datalogger tab, a TMDIChild in the lowest empty slot, freed again on a failure),
+// and the services the window asks for (IServicosDatalogger).
+//
+// A producer (logger decoder, datalog reader, comparison) fills a TGravacao and calls
+//
+//     TMDIChild *w = servicos.AbrirGravacao(std::move(gravacao), nome);
+//
+// which returns nullptr (after the 15-window warning) when every slot is taken.
+
+#include "uServicosDatalogger.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+class TCloseTabSheet;
+class TGravacao;
+class TMDIChild;
+class TformPrincipal;
+
+class TServicosGraficos : public IServicosDatalogger {
+public:
+    explicit TServicosGraficos(TformPrincipal &principal);
+    ~TServicosGraficos() override;
+
+    TformPrincipal &Principal() const { return FPrincipal; }
+
+    // ---- slots ----
+    TMDIChild *Janela(int slot) const;
+    // Lowest empty slot; -1 when all 15 hold a window.
+    int SlotLivre() const;
+    int QuantidadeJanelas() const;
+    // The window shown on the active tab of the datalogger tab; nullptr when none.
+    TMDIChild *JanelaAtiva() const;
+    // The tab that holds a window.
+    TCloseTabSheet *Aba(const TMDIChild *janela) const;
+
+    // ---- builder ----
+    // A new tab captioned legendaAba and a window in the lowest empty slot, with its
+    // caption, title and FNomeArquivo set to nomeArquivo. Shows the 15-window warning
+    // and returns nullptr when every slot is taken.
+    TMDIChild *CriarJanela(const QString &legendaAba, const QString &nomeArquivo);
+    // Frees a window being built and its tab after a failure: the slot empties and the
+    // tab counter goes back.
+    void DescartarJanela(TMDIChild *janela);
+    // The whole build of a recording: CriarJanela, CarregarGravacao, FormActive and
+    // the tab made active; anything it throws frees the window and is raised again.
+    // `preparar` runs on the filled window before FormActive (header fields, FMapaMax ...).
+    TMDIChild *AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
+                             const std::function<void(TMDIChild &)> &preparar = {});
+    // Closes a window (it asks to save a changed recording), empties its slot and frees its tab.
+    void Fechar(TMDIChild *janela);
+    // The close button of a chart tab.
+    void CloseTabeProc(QObject *Sender);
+    // The writer every window uses to save (set by the datalog files); empty: none.
+    std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
+
+    // ---- IServicosDatalogger ----
+    void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) override;
+    void ConverterLoggerBaixado() override;
+    void SalvarLoggerComo() override;
+    void CarregarEscalasCanais() override;
+    bool ExisteGrafico(int i) const override;
+    QString NomeArquivoGrafico(int i) const override;
+    void FecharGrafico(int i) override;
+    void RedimensionarTitulo(int i) override;
+
+private:
+    TformPrincipal &FPrincipal;
+    std::array<QPointer<TMDIChild>, MaxGraficos> FChild;
+    std::array<QMetaObject::Connection, 2> FConexoes;
+};
+
+// Gives the main window the datalogger's services (they wire its chart tabs); returns
+// them (owned by the window).
+TServicosGraficos &InstalarDatalogger(TformPrincipal &principal);

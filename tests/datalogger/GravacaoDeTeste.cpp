@@ -1,0 +1,60 @@
+#include "GravacaoDeTeste.h"
+
+#include "CHILDWIN.h"
+#include "uConstantes.h"
+
+#include <cmath>
+
+TGravacao GerarGravacao(int canais, int amostras, int periodoMs)
+{
+    TGravacao g;
+    g.Base = TBaseTempo::PorMilissegundos(periodoMs);
+    g.FrequenciaMs = periodoMs;
+    g.DataHora = QStringLiteral("05032024_140709");
+    g.DeviceName = QStringLiteral("Zembrax_EFI_X9");
+    for (int c = 0; c < canais; ++c) {
+        TCanalGravacao &ch = g.AdicionarCanal(c + 1);
+        ch.Nome = QStringLiteral("Canal %1").arg(c + 1);
+        ch.TituloEixo = ch.Nome;
+        const bool flag = c == 2;
+        ch.Formato = flag ? sFormatoFlag : QStringLiteral("#0.00");
+        ch.Unidade = flag ? QString() : QStringLiteral(" u");
+        ch.Minimo = 0;
+        ch.Maximo = flag ? 10 : 255;
+        ch.Cor = TColor((37 * c + 50) | ((91 * c + 80) % 256) << 8 | ((53 * c + 200) % 256) << 16);
+        ch.Codigos.resize(amostras);
+        for (int i = 0; i < amostras; ++i) {
+            const double s = std::sin(i / 200.0 + c) * 0.5 + 0.5;
+            ch.Codigos[i] = flag ? int32_t(s > 0.5) : int32_t(std::lround(s * 255));
+        }
+    }
+    return g;
+}
+
+TGravacao GravacaoSimples(const QVector<int32_t> &codigos, int periodoMs)
+{
+    TGravacao g;
+    g.Base = TBaseTempo::PorMilissegundos(periodoMs);
+    g.FrequenciaMs = periodoMs;
+    TCanalGravacao &c = g.AdicionarCanal(1);
+    c.Nome = QStringLiteral("Rotação (RPM)");
+    c.Formato = QStringLiteral("##,##0");
+    c.Unidade = QStringLiteral(" RPM");
+    c.Maximo = 10000;
+    c.Codigos = codigos;
+    return g;
+}
+
+TMDIChild *JanelaFixture::abrir(TGravacao g, const QString &nome)
+{
+    if (!principal->isVisible()) {
+        principal->show();
+        // No about box or update check in the middle of a test.
+        principal->TimerAbout->stop();
+        principal->TimerAtualizacao->stop();
+    }
+    principal->pgPrincipal->setCurrentWidget(principal->tbDatalogger);
+    TMDIChild *w = servicos->AbrirGravacao(std::move(g), nome.left(nome.size() - 5), nome);
+    QApplication::processEvents();
+    return w;
+}

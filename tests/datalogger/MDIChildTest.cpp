@@ -1,0 +1,402 @@
+// The chart window: rows, read-out, selection, navigation, start point, cuts, close,
+// and the fifteen slots of the datalogger's services.
+
+#include "CHILDWIN.h"
+#include "GravacaoDeTeste.h"
+#include "uCloseTabSheet.h"
+#include "uConstantes.h"
+
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+using Janela = JanelaFixture;
+
+namespace {
+
+// Two channels on the same 0.5 s grid: rpm (tag 1) and an on/off flag (tag 7), and
+// engine (tag 9) and air (tag 10) temperatures at 235 and 234.9 at time 1.0.
+TGravacao gravacaoMista()
+{
+    TGravacao g = GravacaoSimples({1000, 2000, 3000, 4000, 5000});
+    TCanalGravacao &flag = g.AdicionarCanal(7);
+    flag.Nome = QStringLiteral("Shift light");
+    flag.Formato = sFormatoFlag;
+    flag.Maximo = 10;
+    flag.Codigos = {0, 1, 0, 1, 0};
+    TCanalGravacao &motor = g.AdicionarCanal(9);
+    motor.Nome = QStringLiteral("Temperatura do motor");
+    motor.Formato = QStringLiteral("##0.00");
+    motor.Unidade = QStringLiteral(" °C");
+    motor.Escala = {-20, 1, 1};
+    motor.Codigos = {100, 100, 255, 100, 100};
+    TCanalGravacao &ar = g.AdicionarCanal(10);
+    ar.Nome = QStringLiteral("Temperatura do ar");
+    ar.Formato = QStringLiteral("##0.00");
+    ar.Unidade = QStringLiteral(" °C");
+    ar.Escala = {-200, 1, 10}; // tenths, so 234.9 can be recorded
+    ar.Codigos = {400, 400, 2549, 400, 400};
+    return g;
+}
+
+QString valor(TMDIChild *w, int tag)
+{
+    auto *l = w->findChild<QLabel *>(QStringLiteral("CanalValor") + QString::number(tag));
+    return l ? l->text() : QStringLiteral("<sem linha>");
+}
+
+} // namespace
+
+TEST_F(Janela, BuildGivesOneRowPerChannelAndNarrowsTheViewOnce)
+{
+    TMDIChild *w = abrir(gravacaoMista());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(servicos->Janela(0), w);
+    EXPECT_EQ(w->FId, 0);
+    EXPECT_EQ(principal->pgMestreLogger->tabText(0), QStringLiteral("Teste"));
+    EXPECT_EQ(principal->FCloseTab, 2);
+    EXPECT_EQ(principal->pgMestreLogger->currentWidget()->objectName(), QStringLiteral("tab1"));
+    EXPECT_TRUE(principal->btnZoomMais->isEnabled());
+    const TModeloScope &m = w->SLScope1->Modelo();
+    ASSERT_EQ(m.QuantidadeCanais(), 4);
+    for (int tag : {1, 7, 9, 10}) {
+        SCOPED_TRACE(tag);
+        const QString t = QString::number(tag);
+        EXPECT_TRUE(w->findChild<QFrame *>("Canal" + t));
+        EXPECT_TRUE(w->findChild<QCheckBox *>("CanalVisivel" + t));
+        EXPECT_TRUE(w->findChild<QLabel *>("CanalNome" + t));
+    }
+    EXPECT_EQ(w->ChFormat[1], sFormatoFlag);
+    EXPECT_EQ(w->ChUnit[0], QStringLiteral(" RPM"));
+    EXPECT_TRUE(m.Canal(0).Eixo.Visivel);
+    EXPECT_FALSE(m.Canal(1).Eixo.Visivel);
+    // Samples 0 .. 2 s, narrowed by one step after the build.
+    EXPECT_DOUBLE_EQ(m.XMin(), 0.25);
+    EXPECT_DOUBLE_EQ(m.XMax(), 1.75);
+    EXPECT_DOUBLE_EQ(w->FMapaMax, 6 * 0.5 + 2);
+    // Another activation rebuilds the rows but leaves the view.
+    w->FormActivate();
+    EXPECT_DOUBLE_EQ(m.XMin(), 0.25);
+    EXPECT_TRUE(w->findChild<QLabel *>("CanalNome9"));
+}
+
+TEST_F(Janela, ReadOutOfTheChannelsUnderTheMouse)
+{
+    AplicarFormatoBrasileiro();
+    TGravacao g = gravacaoMista();
+    g.Canais[1].Escala = {0, 1, 100}; // the flag in hundredths, to read 0.5 and 0.51
+    g.Canais[1].Codigos = {50, 51, 100, 0, 0};
+    TMDIChild *w = abrir(std::move(g));
+    struct Caso {
+        const char *nome;
+        double x;
+        QString rpm, flag, motor, ar, posicao;
+    };
+    const Caso casos[] = {
+        {"flag at 0.5 is off", 0.0, "1.000 RPM", "OFF", "80,00 °C", "20,00 °C", "Posição = 0,000 (seg)"},
+        {"flag at 0.51 is on", 0.5, "2.000 RPM", "ON", "80,00 °C", "20,00 °C", "Posição = 0,500 (seg)"},
+        {"absent engine sensor", 1.1, "3.000 RPM", "ON", "Deslig.", "234,90 °C", "Posição = 1,000 (seg)"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        w->SLScope1MouseMove(c.x, 0);
+        EXPECT_EQ(valor(w, 1), c.rpm);
+        EXPECT_EQ(valor(w, 7), c.flag);
+        EXPECT_EQ(valor(w, 9), c.motor);
+        EXPECT_EQ(valor(w, 10), c.ar);
+        EXPECT_EQ(w->pnlPosicao->text(), c.posicao);
+        EXPECT_TRUE(w->UltimoXValido);
+        EXPECT_TRUE(w->SLScope1->Modelo().Cursor(4).Visivel);
+    }
+    // The hit label reads ON only at exactly 1.
+    w->ChAtual = 1;
+    w->SLScope1MouseMove(0.5, 0);
+    EXPECT_EQ(w->SLScope1CustomMouseHitLabel(), QStringLiteral("OFF"));
+    w->SLScope1MouseMove(1.0, 0);
+    EXPECT_EQ(w->SLScope1CustomMouseHitLabel(), QStringLiteral("ON"));
+    w->ChAtual = 3;
+    EXPECT_EQ(w->SLScope1CustomMouseHitLabel(), QStringLiteral("234,90 °C"));
+    // Where no channel has data the labels stay and the position is not valid.
+    w->SLScope1MouseMove(7.0, 0);
+    EXPECT_FALSE(w->UltimoXValido);
+    EXPECT_EQ(valor(w, 1), QStringLiteral("3.000 RPM"));
+}
+
+TEST_F(Janela, PositionInMinutesFromOneMinuteOn)
+{
+    AplicarFormatoBrasileiro();
+    TGravacao g = GravacaoSimples(QVector<int32_t>(200, 1), 1);
+    g.Canais[0].Tempo.InicioUs = 59999000; // 59.999 s, then every millisecond
+    TMDIChild *w = abrir(std::move(g));
+    w->SLScope1MouseMove(59.999, 0);
+    EXPECT_EQ(w->pnlPosicao->text(), QStringLiteral("Posição = 59,999 (seg)"));
+    TMDIChild *w2 = abrir(GravacaoSimples(QVector<int32_t>(200, 1), 1000), QStringLiteral("Dois.zmbx"));
+    w2->SLScope1MouseMove(90, 0);
+    EXPECT_EQ(w2->pnlPosicao->text(), QStringLiteral("Posição = 1,500 (min)"));
+}
+
+TEST_F(Janela, AWindowWithOneChannelLosesItsRowOnActivationAndTheReadOutSkipsIt)
+{
+    TMDIChild *w = abrir(GravacaoSimples({1, 2, 3}));
+    EXPECT_FALSE(w->findChild<QLabel *>(QStringLiteral("CanalValor1")));
+    w->SLScope1MouseMove(0.5, 0);
+    EXPECT_TRUE(w->UltimoXValido);
+    EXPECT_EQ(w->UltimoX, 0.5);
+}
+
+TEST_F(Janela, SelectingChannelsByLineAndByName)
+{
+    TMDIChild *w = abrir(gravacaoMista());
+    TModeloScope &m = w->SLScope1->Modelo();
+    w->SLScope1ChannelsClick(2);
+    EXPECT_EQ(w->AtualMarcado, 2);
+    EXPECT_EQ(m.Canal(2).Largura, 2);
+    EXPECT_TRUE(m.Canal(2).Eixo.Visivel);
+    EXPECT_FALSE(m.Canal(0).Eixo.Visivel);
+    EXPECT_EQ(m.Canal(2).Eixo.CorLinha, m.Canal(2).Cor);
+    EXPECT_TRUE(w->fLabelNome[2]->font().bold());
+    // Another line: the old one goes back to width 1.
+    w->SLScope1ChannelsClick(3);
+    EXPECT_EQ(w->AtualMarcado, 3);
+    EXPECT_EQ(m.Canal(2).Largura, 1);
+    EXPECT_FALSE(w->fLabelNome[2]->font().bold());
+    // The selected line again: unselected.
+    w->SLScope1ChannelsClick(3);
+    EXPECT_EQ(w->AtualMarcado, -1);
+    EXPECT_EQ(m.Canal(3).Largura, 1);
+    EXPECT_TRUE(m.Canal(3).Eixo.Visivel);
+    // By the name label (a real click).
+    QTest::mouseClick(w->fLabelNome[0], Qt::LeftButton);
+    EXPECT_EQ(w->AtualMarcado, 0);
+    EXPECT_TRUE(m.Canal(0).Eixo.Visivel);
+    EXPECT_FALSE(m.Canal(3).Eixo.Visivel);
+    QTest::mouseClick(w->fLabelNome[0], Qt::LeftButton);
+    EXPECT_EQ(w->AtualMarcado, -1);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.Canal(i).Eixo.Visivel);
+}
+
+TEST_F(Janela, VisibilityBoxesShowAndHideChannels)
+{
+    TMDIChild *w = abrir(gravacaoMista());
+    TModeloScope &m = w->SLScope1->Modelo();
+    QTest::mouseClick(w->fCheck[1], Qt::LeftButton);
+    EXPECT_FALSE(m.Canal(1).Visivel);
+    EXPECT_TRUE(m.Canal(0).Visivel);
+    w->ckbVisualizarCanais->setChecked(false);
+    w->ckbVisualizarCanaisClick();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.Canal(i).Visivel);
+    w->ckbVisualizarCanais->setChecked(true);
+    w->ckbVisualizarCanaisClick();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(m.Canal(i).Visivel);
+}
+
+TEST_F(Janela, ZoomKeepsTheScrollBarInStepAndScrollingMovesTheView)
+{
+    TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(100, 1)));
+    TModeloScope &m = w->SLScope1->Modelo();
+    w->FMapaMax = 62.3;
+    ASSERT_TRUE(m.Zoom(0, 5));
+    EXPECT_TRUE(w->Scroll->isVisibleTo(w));
+    EXPECT_EQ(w->Scroll->maximum(), 62);
+    EXPECT_EQ(w->Scroll->value(), 2);
+    EXPECT_EQ(w->Scroll->pageStep(), 5);
+    EXPECT_DOUBLE_EQ(w->FZoomIn, 2.5);
+    EXPECT_EQ(m.Navegacao, TNavegacao::Zoom);
+    w->Scroll->setValue(30);
+    EXPECT_DOUBLE_EQ(m.XMin(), 27.5);
+    EXPECT_DOUBLE_EQ(m.XMax(), 32.5);
+    EXPECT_EQ(m.Navegacao, TNavegacao::Pan);
+    ASSERT_TRUE(m.Zoom(0, 61));
+    EXPECT_FALSE(w->Scroll->isVisibleTo(w));
+    w->ZoomOriginal();
+    EXPECT_FALSE(m.Zoomed());
+    EXPECT_FALSE(w->Scroll->isVisibleTo(w));
+}
+
+TEST_F(Janela, ZoomButtonsKeysAndCtrlPanning)
+{
+    TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(41, 1)));
+    TModeloScope &m = w->SLScope1->Modelo();
+    m.SetFaixaX(2, 10);
+    w->ZoomMenos();
+    EXPECT_DOUBLE_EQ(m.XMin(), 1.75);
+    EXPECT_DOUBLE_EQ(m.XMax(), 10.25);
+    w->ZoomMais();
+    w->ZoomMais();
+    EXPECT_DOUBLE_EQ(m.XMin(), 2.25);
+    EXPECT_DOUBLE_EQ(m.XMax(), 9.75);
+    w->SLScope1->setFocus();
+    QTest::keyClick(w->SLScope1, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(m.XMin(), 2.5);
+    QTest::keyClick(w->SLScope1, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(m.XMin(), 2.25);
+    QTest::keyPress(w->SLScope1, Qt::Key_Control);
+    EXPECT_EQ(m.Navegacao, TNavegacao::Pan);
+    EXPECT_EQ(w->SLScope1->cursor().shape(), Qt::OpenHandCursor);
+    QTest::keyRelease(w->SLScope1, Qt::Key_Control);
+    EXPECT_EQ(m.Navegacao, TNavegacao::Zoom);
+    EXPECT_EQ(w->SLScope1->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(Janela, DraggingOverTheChartZoomsTheTimeAxis)
+{
+    TMDIChild *w = abrir(GerarGravacao(2, 41, 500));
+    ASSERT_EQ(w->SLScope1->Modelo().Navegacao, TNavegacao::Zoom);
+    TScope *s = w->SLScope1;
+    TModeloScope &m = s->Modelo();
+    s->Atualizar();
+    const QRect area = s->axisRect()->rect();
+    const int y = area.center().y();
+    const int x1 = int(s->PixelX(5)), x2 = int(s->PixelX(10));
+    QTest::mousePress(s, Qt::LeftButton, {}, QPoint(x1, y));
+    QTest::mouseMove(s, QPoint((x1 + x2) / 2, y));
+    QTest::mouseMove(s, QPoint(x2, y));
+    QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(x2, y));
+    EXPECT_NEAR(m.XMin(), 5, 0.1);
+    EXPECT_NEAR(m.XMax(), 10, 0.1);
+    // With Ctrl held a drag pans instead, keeping the width.
+    QTest::keyPress(s, Qt::Key_Control);
+    const int xa = int(s->PixelX(7)), xb = int(s->PixelX(8));
+    QTest::mousePress(s, Qt::LeftButton, Qt::ControlModifier, QPoint(xb, y));
+    QTest::mouseMove(s, QPoint(xa, y));
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::ControlModifier, QPoint(xa, y));
+    QTest::keyRelease(s, Qt::Key_Control);
+    EXPECT_NEAR(m.XMin(), 6, 0.1);
+    EXPECT_NEAR(m.XMax(), 11, 0.1);
+}
+
+TEST_F(Janela, StartPointMakesTheClickedSampleTimeZero)
+{
+    TMDIChild *w = abrir(GravacaoSimples({0, 1, 2, 3, 4}));
+    TModeloScope &m = w->SLScope1->Modelo();
+    w->Grafico_Split();
+    EXPECT_TRUE(w->Split);
+    EXPECT_EQ(w->SLScope1->cursor().shape(), Qt::SplitHCursor);
+    w->SLScope1MouseMove(1.9, 0); // snaps to the sample at 2.0
+    w->SLScope1Click();
+    EXPECT_FALSE(w->Split);
+    EXPECT_TRUE(w->Alterado);
+    EXPECT_EQ(w->Gravacao.Canais[0].Tempos(), (QVector<double>{-2.0, -1.5, -1.0, -0.5, 0}));
+    EXPECT_EQ(m.Canal(0).X, (QVector<double>{-2.0, -1.5, -1.0, -0.5, 0}));
+    EXPECT_EQ(m.Canal(0).Y, (QVector<double>{0, 1, 2, 3, 4}));
+    EXPECT_DOUBLE_EQ(w->NewSave_StartPoint, -2.0);
+    EXPECT_DOUBLE_EQ(w->FMapaMin, -2.0);
+    EXPECT_TRUE(m.Cursor(10).Visivel);
+    EXPECT_DOUBLE_EQ(m.Cursor(10).Posicao, -2.0);
+    EXPECT_TRUE(m.Ligacao(6).SelecaoVisivel);
+    // A later cut sets the start point back to 0.
+    w->GraficoIni();
+    w->SLScope1MouseMove(-1.0, 0);
+    w->SLScope1Click();
+    EXPECT_EQ(m.Canal(0).X, (QVector<double>{-1.0, -0.5, 0}));
+    EXPECT_DOUBLE_EQ(w->NewSave_StartPoint, 0);
+    EXPECT_EQ(w->NewSave_Amostras, 3);
+    EXPECT_TRUE(w->GraficoAlterado);
+}
+
+TEST_F(Janela, CutModesToggleAndCutOnlyOverData)
+{
+    TMDIChild *w = abrir(GravacaoSimples({0, 1, 2, 3, 4}));
+    TModeloScope &m = w->SLScope1->Modelo();
+    w->GraficoIni();
+    EXPECT_TRUE(w->GraficoInicial);
+    w->GraficoFim();
+    EXPECT_FALSE(w->GraficoInicial);
+    EXPECT_TRUE(w->GraficoFinal);
+    // Over no data: nothing changes and the mode stays.
+    w->SLScope1MouseMove(9, 0);
+    w->SLScope1Click();
+    EXPECT_TRUE(w->GraficoFinal);
+    EXPECT_EQ(m.Canal(0).X.size(), 5);
+    // End cut at a sample: the samples before it stay.
+    w->SLScope1MouseMove(1.0, 0);
+    w->SLScope1Click();
+    EXPECT_FALSE(w->GraficoFinal);
+    EXPECT_EQ(m.Canal(0).X, (QVector<double>{0, 0.5}));
+    EXPECT_DOUBLE_EQ(m.Cursor(9).Posicao, 1.0);
+    EXPECT_FALSE(m.Cursor(9).Visivel);
+    EXPECT_TRUE(w->Alterado && w->GraficoAlterado);
+    EXPECT_EQ(w->NewSave_Amostras, 2);
+    // The same button twice leaves the mode without acting.
+    w->GraficoFim();
+    w->GraficoFim();
+    EXPECT_FALSE(w->GraficoFinal);
+}
+
+TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
+{
+    QStringList salvos;
+    servicos->SalvarGrafico = [&](TMDIChild &, const QString &arquivo) { salvos << arquivo; };
+    TMDIChild *inalterada = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("A.zmbx"));
+    {
+        ModalScript modal; // no box may show
+        servicos->FecharGrafico(inalterada->FId);
+        EXPECT_TRUE(modal.shown().isEmpty());
+    }
+    EXPECT_FALSE(servicos->ExisteGrafico(0));
+
+    TMDIChild *nova = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("B.zmbx"));
+    nova->Alterado = nova->NovoArquivo = true;
+    nova->NewSave_NomeArquivo = QStringLiteral("B.zmbx");
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim")).answer([](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Salvar como... "));
+            EXPECT_EQ(static_cast<QInputDialog *>(d)->textValue(), QStringLiteral("B.zmbx"));
+            return int(QDialog::Rejected);
+        });
+        servicos->FecharGrafico(nova->FId);
+        EXPECT_TRUE(modal.shown().first().text.contains(QStringLiteral("Existe alterações no logger")));
+    }
+    EXPECT_TRUE(salvos.isEmpty());
+    EXPECT_FALSE(servicos->ExisteGrafico(0));
+
+    TMDIChild *arquivo = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("C.zmbx"));
+    arquivo->Alterado = true;
+    arquivo->NewSave_DiretorioArquivo = QStringLiteral("c:\\zembrax\\logs");
+    arquivo->NewSave_NomeArquivo = QStringLiteral("C.zmbx");
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim"));
+        servicos->FecharGrafico(arquivo->FId);
+    }
+    EXPECT_EQ(salvos, QStringList{QStringLiteral("c:\\zembrax\\logs\\C.zmbx")});
+    QApplication::processEvents();
+    EXPECT_EQ(principal->pgMestreLogger->count(), 0);
+    EXPECT_FALSE(principal->btnZoomMais->isEnabled());
+}
+
+TEST_F(Janela, FifteenSlotsAtMost)
+{
+    for (int i = 0; i < 15; ++i) ASSERT_TRUE(abrir(GravacaoSimples({1, 2}), QStringLiteral("J%1.zmbx").arg(i)));
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        EXPECT_EQ(abrir(GravacaoSimples({1, 2}), QStringLiteral("X.zmbx")), nullptr);
+        EXPECT_TRUE(modal.last().text.contains(sLimiteGraficos));
+    }
+    EXPECT_EQ(principal->pgMestreLogger->count(), 15);
+    // The close button of the tab of slot 6 frees that slot, and the next window takes it.
+    auto *aba = servicos->Aba(servicos->Janela(6));
+    principal->pgMestreLogger->tabCloseRequested(principal->pgMestreLogger->indexOf(aba));
+    QApplication::processEvents();
+    EXPECT_FALSE(servicos->ExisteGrafico(6));
+    TMDIChild *w = abrir(GravacaoSimples({1, 2}), QStringLiteral("Nova.zmbx"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->FId, 6);
+    EXPECT_EQ(servicos->NomeArquivoGrafico(6), QStringLiteral("Nova.zmbx"));
+    EXPECT_EQ(servicos->JanelaAtiva(), w);
+}
+
+TEST_F(Janela, AFailedBuildLeavesNoTabAndGivesTheSlotBack)
+{
+    EXPECT_THROW(servicos->AbrirGravacao(GravacaoSimples({1}), QStringLiteral("F"), QStringLiteral("F.zmbx"),
+                                         [](TMDIChild &) { throw Exception(QStringLiteral("falhou")); }),
+                 Exception);
+    EXPECT_EQ(principal->pgMestreLogger->count(), 0);
+    EXPECT_FALSE(servicos->ExisteGrafico(0));
+    EXPECT_EQ(principal->FCloseTab, 1);
+}
