@@ -10,7 +10,7 @@ PACKAGES=(
   libftdi1-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
-  python3-pyftpdlib python3-aiosmtpd poppler-utils
+  python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
   clang
 )
 

@@ -1,5 +1,6 @@
 #include "uRegistroEditores.h"
 
+#include "uFormGeradorDeMapa.h"
 #include "uFormIGRotacao.h"
 #include "uFormIJMapBancadaA.h"
 #include "uRegistroFormularios.h"
@@ -8,4 +9,5 @@ void RegistrarEditores()
 {
     RegistrarFormulario(QStringLiteral("TformMapBancadaA"), [] { return new TformMapBancadaA; });
     RegistrarFormulario(QStringLiteral("TformIGRotacao"), [] { return new TformIGRotacao; });
+    RegistrarFormulario(QStringLiteral("TFormGeradorDeMapa"), CriarFormGeradorDeMapa);
 }

@@ -15,6 +15,7 @@
 #include "uLanguage.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
+#include "uRedeJanela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,6 +78,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
+    new TRedeJanela(*this); // the update check, the e-mail button and the preferences; a child of the window
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });

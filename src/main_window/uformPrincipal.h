@@ -12,6 +12,7 @@
 #include "uEuFTDI.h"
 #include "uLinkECU.h"
 #include "uLogs.h"
+#include "uParametrosGeradorMapa.h"
 #include "uServicosDatalogger.h"
 #include "uZembrax.h"
 
@@ -126,6 +127,8 @@ public:
     // Where the logger download writes its next sample in Dados.
     int LinhaLogger = 0;
     int ColunaLogger = 0;
+    // The base-map generator's inputs of its last generation.
+    TGeradorMapa FGeradorMapa;
 
     // ---- widgets (object names as the fields) ------------------------------------------
     QStatusBar *Status;

@@ -1,0 +1,575 @@
+#include "uFormGeradorDeMapa.h"
+
+#include "EuMemo.h"
+#include "EuStdCtrlsEdit.h"
+#include "SysUtils.h"
+#include "uConf.h"
+#include "uConfig.h"
+#include "uConfigLocal.h"
+#include "uCores.h"
+#include "uLanguage.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const TTexto txtTitulo = {"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"};
+const TTexto txtGerar = {"Gerar mapa", "Generator Maps", "Générer la cartographie", "Generar mapa"};
+const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolución"};
+const TTexto txtDaBancadaA = {"da bancada ( A )", "the bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
+const TTexto txtDaBancadaB = {"da bancada ( B )", "the bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
+const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Carte enregistrée dans : ", "Mapa guardado en: "};
+const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La carte n'a pas été enregistrée.",
+                            "El mapa no fue guardado."};
+
+using TItens = std::array<TTexto, 3>;
+const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low", "Faible (Inférieur à 9)", "Baja"},
+                                 {"Média ( Entre 9 e 12 )", "Medium", "Moyen (Entre 9 et 12)", "Medium"},
+                                 {"Alta ( Acima de 12 )", "High", "Élevé (Supérieur à 12)", "Alta"}}};
+const TItens itensCombustivel = {{{"Gasolina", "Gasoline", "Essence", "Gasolina"},
+                                  {"Etanol ( Alcool )", "Ethanol", "Ethanol (Alcool)", "Etanol"},
+                                  {"Metanol", "Methanol", "Méthanol", "Metanol"}}};
+const TItens itensInjetores = {{{"Até 60 lbs", "60 lbs", "Jusqu'à 60 livres", "60 lbs"},
+                                {"60 até 120 lbs", "60 and 120 lbs", "Entre 60 et 120 livres", "60 lbs a 120 lbs"},
+                                {"Acima de 120 lbs", "120 lbs ++", "Au-dessus de 120 livres", "120 lbs +"}}};
+const std::array<TTexto, 2> itensComando = {{{"Original", "Origin", "Originale", "Original"},
+                                             {"Graduado", "Graduation", "Graduée", "Graduado"}}};
+const std::array<TTexto, 2> itensInjecao = {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"},
+                                             {"Semisequencial", "Semissequencial", "Semi-séquentielle", "Semisequencial"}}};
+const std::array<TTexto, 2> itensBancadas = {
+    {{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A e B simul"},
+     {"A e B independentes", "A and B independent", "A et B indépendantes", "A e B independentes"}}};
+
+// Caption and Portuguese hint of a control.
+struct TRotulo {
+    TTexto Legenda;
+    const char *Dica;
+};
+
+const TRotulo rotCompressao = {{"Taxa de compressão", "Compression ratio", "Taux de compression", "Tasa de compresión"},
+                               "Selecione a taxa de compressão do motor."};
+const TRotulo rotCombustivel = {{"Combustivel", "Fuel", "Carburant", "Combustible"},
+                                "Selecione o combustível utilizado no motor."};
+const TRotulo rotInjetores = {{"Vazao injetores", "Injection flow", "Débit des injecteurs", "Caudal de inyectores"},
+                              "Selecione a vazão dos injetores."};
+const TRotulo rotComando = {{"Comando de valvulas", "Valve control", "Arbre à cames", "Árbol de levas"},
+                            "Selecione o comando de válvulas do motor."};
+const TRotulo rotMapaPrincipal = {{"Mapa principal por", "Main table load source", "Cartographie principale par",
+                                   "Mapa principal por"},
+                                  "Selecione a carga do mapa principal de injeção."};
+const TRotulo rotInjecaoRapida = {{"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération",
+                                   "Enriquecimiento de aceleración"},
+                                  "Selecione a carga da injeção rápida."};
+const TRotulo rotLenta = {{"Lenta por", "Slow by", "Ralenti par", "Ralentí por"},
+                          "Selecione a carga da marcha lenta."};
+const TRotulo rotTipoInjecao = {{"Tipo de injeção", "Type of injection", "Type d'injection", "Tipo de inyección"},
+                                "Selecione o tipo de injeção."};
+const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Bancada"}, "Selecione o acionamento das bancadas A e B."};
+const TRotulo rotDeadTimeA = {{"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"},
+                              "Informe o deadtime dos injetores da bancada A."};
+const TRotulo rotDeadTimeB = {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"},
+                              "Informe o deadtime dos injetores da bancada B."};
+const TRotulo rotCilindros = {{"Cilindros", "Cylinders", "Cylindres", "Cilindros"},
+                              "Informe a quantidade de cilindros do motor."};
+const TRotulo rotRotacao = {{"Rotação máxima", "RPM limiter", "Régime maximal", "Rotación máxima"},
+                            "Informe a rotação máxima do mapa."};
+const TRotulo rotPressao = {{"Pressão máxima", "Boost Limiter", "Pression maximale", "Presión máxima"},
+                            "Informe a pressão máxima do mapa."};
+const char *const dicaResolucaoA = "Selecione a resolução do mapa principal da bancada A.";
+const char *const dicaResolucaoB = "Selecione a resolução do mapa principal da bancada B.";
+
+QString texto(const TTexto &t, int idioma) { return Traduzir(t, idioma).trimmed(); }
+
+// Dead times and pressure as decimals ("1,00", "1,234").
+QString decimal(Currency v) { return FormatCurr(QStringLiteral("0.00##"), v); }
+
+template <size_t N>
+void preencherItens(TEuComboBox *cbx, const std::array<TTexto, N> &itens, int idioma)
+{
+    cbx->clear();
+    for (const TTexto &t : itens) cbx->addItem(texto(t, idioma));
+    cbx->setCurrentIndex(0);
+}
+
+void preencherFixos(TEuComboBox *cbx, const QStringList &itens)
+{
+    cbx->addItems(itens);
+    cbx->setCurrentIndex(0);
+}
+
+void definirIndice(TEuComboBox *cbx, int indice)
+{
+    cbx->setCurrentIndex(std::clamp(indice, 0, std::max(cbx->count() - 1, 0)));
+}
+
+TEuEdit *editDe(QObject *Sender) { return qobject_cast<TEuEdit *>(Sender); }
+
+bool teclaEnter(const QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<const QKeyEvent *>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+} // namespace
+
+// ---- steps --------------------------------------------------------------------------------
+
+int PassoCilindros(int cilindros, int sentido)
+{
+    static constexpr int ciclo[] = {1, 2, 4, 6, 8};
+    constexpr int n = int(std::size(ciclo));
+    const auto it = std::find(std::begin(ciclo), std::end(ciclo), cilindros);
+    if (it == std::end(ciclo) || sentido == 0) return sentido == 0 ? cilindros : 0;
+    const int i = int(it - std::begin(ciclo));
+    return ciclo[(i + (sentido > 0 ? 1 : n - 1)) % n];
+}
+
+Currency PassoPressao(Currency bar, int sentido)
+{
+    const Currency tres = Currency(3);
+    const Currency meio = Currency::fromRaw(5000);
+    const Currency pequeno = Currency::fromRaw(2000);
+    Currency v = bar;
+    if (sentido > 0) v = v + (bar >= tres ? meio : pequeno);
+    else if (sentido < 0) v = v - (bar > tres ? meio : pequeno);
+    return LimitarPressaoMaxima(v);
+}
+
+// ---- the form -----------------------------------------------------------------------------
+
+TFormGeradorDeMapa::TFormGeradorDeMapa(std::unique_ptr<IJanelaGerador> janela, QWidget *parent)
+    : TEuForm(parent), FJanela(std::move(janela))
+{
+    setObjectName(QStringLiteral("FormGeradorDeMapa"));
+    SetCaption(texto(txtTitulo, idPortugues));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Header = new QLabel(Cabecalho(txtTitulo, idPortugues), this);
+    Header->setObjectName(QStringLiteral("Header"));
+    Header->setMinimumHeight(36);
+    Header->setAutoFillBackground(true);
+    Header->setToolTip(QStringLiteral("Mostrar / Esconder."));
+    Header->installEventFilter(this);
+    layout->addWidget(Header);
+
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName(QStringLiteral("Scroll"));
+    Scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the page (the button included) leaves the focus where it is.
+    Scroll->setFocusPolicy(Qt::NoFocus);
+    auto *area = new QWidget;
+    area->setObjectName(QStringLiteral("pnlGerador"));
+    // Scroll ranges of 800 across and 500 down.
+    area->setFixedSize(800, 500);
+    criarControles(area);
+    Scroll->setWidget(area);
+    layout->addWidget(Scroll, 1);
+
+    ligarEventos();
+}
+
+TFormGeradorDeMapa::~TFormGeradorDeMapa() = default;
+
+void TFormGeradorDeMapa::criarControles(QWidget *area)
+{
+    constexpr int largura = 230;
+    constexpr int altura = 24;
+    constexpr int passoY = 52;
+    int linha = 0;
+    int coluna = 0;
+    // Two columns of controls, each with its caption above it.
+    auto lugar = [&](QWidget *w) {
+        w->setGeometry(30 + coluna * 300, 40 + linha * passoY, largura, altura);
+        if (++linha == 8) {
+            linha = 0;
+            ++coluna;
+        }
+    };
+    auto combo = [&](const char *nome) {
+        auto *c = new TEuComboBox(area);
+        c->setObjectName(QLatin1String(nome));
+        c->SetLabelPos(poTopLeft);
+        lugar(c);
+        return c;
+    };
+    auto edit = [&](const char *nome, TEuDataType tipo, const QString &formato, int maximo) {
+        auto *e = new TEuEdit(area);
+        e->setObjectName(QLatin1String(nome));
+        e->SetLabelPos(poTopLeft);
+        e->SetDataType(tipo);
+        e->SetDisplayFormat(formato);
+        e->SetMaxLength(maximo);
+        lugar(e);
+        return e;
+    };
+
+    cbxTaxaCompressao = combo("cbxTaxaCompressao");
+    cbxTipoCombustivel = combo("cbxTipoCombustivel");
+    cbxVazaoInjetores = combo("cbxVazaoInjetores");
+    cbxComandoValvula = combo("cbxComandoValvula");
+    cbxMapaPrincipal = combo("cbxMapaPrincipal");
+    cbxInjecaoRapidaPor = combo("cbxInjecaoRapidaPor");
+    cbxLentaPor = combo("cbxLentaPor");
+    cbxTipoInjecao = combo("cbxTipoInjecao");
+    cbxBancadas = combo("cbxBancadas");
+    edtDeadTimeA = edit("edtDeadTimeA", dtCurrency, QStringLiteral("0.00"), 0);
+    cbxResolucaoA = combo("cbxResolucaoA");
+    edtDeadTimeB = edit("edtDeadTimeB", dtCurrency, QStringLiteral("0.00"), 0);
+    cbxResolucaoB = combo("cbxResolucaoB");
+    edtQtdCilindro = edit("edtQtdCilindro", dtInteger, QString(), 1);
+    edtRotacaoMaxima = edit("edtRotacaoMaxima", dtInteger, QStringLiteral("0,000"), 4);
+    edtPressaoMaxima = edit("edtPressaoMaxima", dtCurrency, QStringLiteral("0.00"), 3);
+
+    btnGerar = new QPushButton(area);
+    btnGerar->setObjectName(QStringLiteral("btnGerar"));
+    // It takes no focus: the fields are committed by the click itself.
+    btnGerar->setFocusPolicy(Qt::NoFocus);
+    btnGerar->setGeometry(330, 40 + 8 * passoY, largura, 32);
+
+    // The choices every language shows alike.
+    preencherFixos(cbxMapaPrincipal, {QStringLiteral("MAP"), QStringLiteral("TPS")});
+    preencherFixos(cbxInjecaoRapidaPor, {QStringLiteral("TPS"), QStringLiteral("MAP"), QStringLiteral("MAP,TPS")});
+    preencherFixos(cbxLentaPor, {QStringLiteral("MAP"), QStringLiteral("TPS")});
+    for (TEuComboBox *c : {cbxResolucaoA, cbxResolucaoB})
+        preencherFixos(c, {QStringLiteral("Alta"), QStringLiteral("Media"), QStringLiteral("Baixa")});
+
+    const TGeradorMapa padrao;
+    edtDeadTimeA->setText(decimal(padrao.DeadTimeA));
+    edtDeadTimeB->setText(decimal(padrao.DeadTimeB));
+    edtQtdCilindro->SetAsInteger(padrao.NumeroCilindro);
+    edtRotacaoMaxima->SetAsInteger(padrao.RotacaoMaxima);
+    edtPressaoMaxima->setText(decimal(padrao.PressaoMaxima));
+}
+
+void TFormGeradorDeMapa::ligarEventos()
+{
+    // On leaving a field.
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
+        e->OnValidate = [](QObject *S) {
+            TEuEdit *edt = editDe(S);
+            const Currency v = LimitarDeadTime(edt->AsCurrency());
+            if (v != edt->AsCurrency()) edt->setText(decimal(v));
+        };
+    edtQtdCilindro->OnValidate = [](QObject *S) {
+        TEuEdit *edt = editDe(S);
+        const int n = AjustarCilindros(edt->AsInteger());
+        if (n != edt->AsInteger()) edt->SetAsInteger(n);
+    };
+    edtRotacaoMaxima->OnValidate = [](QObject *S) {
+        TEuEdit *edt = editDe(S);
+        const int rpm = LimitarRotacaoMaxima(edt->AsInteger());
+        if (rpm != edt->AsInteger()) edt->SetAsInteger(rpm);
+    };
+    edtPressaoMaxima->OnValidate = [](QObject *S) {
+        TEuEdit *edt = editDe(S);
+        const Currency v = LimitarPressaoMaxima(edt->AsCurrency());
+        if (v != edt->AsCurrency()) edt->setText(decimal(v));
+    };
+
+    // Step keys; a step key is used up here.
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
+        e->OnKeyDown = [this](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
+            if (!SentidoDoPasso(Key, Shift)) return;
+            OnKeyDownMS(S, Key, Shift, 0.2, 0.01, 10.0, 0.1);
+            Key = 0;
+        };
+    edtQtdCilindro->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
+        const int sentido = SentidoDoPasso(Key, Shift);
+        if (!sentido) return;
+        TEuEdit *edt = editDe(S);
+        int atual = 0;
+        edt->SetAsInteger(PassoCilindros(TryStrToInt(edt->text(), atual) ? atual : 0, sentido));
+        Key = 0;
+    };
+    edtRotacaoMaxima->OnKeyDown = [this](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
+        if (!SentidoDoPasso(Key, Shift)) return;
+        OnKeyDownRPM(S, Key, Shift, 1000, 200, 16000, 1000);
+        TEuEdit *edt = editDe(S);
+        edt->SetAsInteger(int(Config()->RotacaoTrunc(edt->AsCurrency().toDouble())));
+        Key = 0;
+    };
+    edtPressaoMaxima->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
+        const int sentido = SentidoDoPasso(Key, Shift);
+        if (!sentido) return;
+        TEuEdit *edt = editDe(S);
+        edt->setText(decimal(PassoPressao(edt->AsCurrency(), sentido)));
+        Key = 0;
+    };
+
+    // Typing.
+    edtQtdCilindro->OnKeyPress = [](QObject *, QChar &Key) {
+        if (Key != QChar(8) && (Key < u'1' || Key > u'8')) Key = QChar();
+    };
+    edtRotacaoMaxima->OnKeyPress = [this](QObject *S, QChar &Key) { OnKeySVirgula(S, Key); };
+
+    // Enter moves along the chain of fields.
+    for (QWidget *w : std::initializer_list<QWidget *>{edtDeadTimeA, cbxResolucaoA, edtDeadTimeB, cbxResolucaoB,
+                                                      edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima})
+        w->installEventFilter(this);
+
+    connect(cbxTipoInjecao, &QComboBox::currentIndexChanged, this,
+            [this] { ExecutarProtegido([this] { cbxTipoInjecaoChange(); }); });
+    connect(cbxBancadas, &QComboBox::currentIndexChanged, this,
+            [this] { ExecutarProtegido([this] { cbxBancadasChange(); }); });
+    connect(btnGerar, &QPushButton::clicked, this, [this] { ExecutarProtegido([this] { btnGerarClick(); }); });
+}
+
+bool TFormGeradorDeMapa::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == Header && e->type() == QEvent::MouseButtonRelease) {
+        ExecutarProtegido([this] { HeaderClick(); });
+        return true;
+    }
+    if (teclaEnter(e)) {
+        const QWidget *cadeia[] = {edtDeadTimeA, cbxResolucaoA, edtDeadTimeB, cbxResolucaoB,
+                                   edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima};
+        const auto it = std::find(std::begin(cadeia), std::end(cadeia), obj);
+        if (it != std::end(cadeia)) {
+            if (it + 1 != std::end(cadeia) && (*(it + 1))->isEnabled())
+                const_cast<QWidget *>(*(it + 1))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TEuForm::eventFilter(obj, e);
+}
+
+// ---- show, language, colours ----------------------------------------------------------------
+
+void TFormGeradorDeMapa::FormShow()
+{
+    TEuForm::FormShow();
+    // A page shown again keeps what the user chose on it.
+    if (FMostrado) return;
+    FMostrado = true;
+    Idioma();
+    aplicarCores();
+    CarregarParametros();
+}
+
+void TFormGeradorDeMapa::Idioma()
+{
+    const int i = ConfigLocal().IdiomaInt();
+    iIdioma = i >= 0 && i <= 3 ? i : 0;
+    const bool portugues = iIdioma == idPortugues;
+    SetCaption(texto(txtTitulo, iIdioma));
+    Header->setText(Cabecalho(txtTitulo, iIdioma));
+    btnGerar->setText(texto(txtGerar, iIdioma));
+
+    const QSignalBlocker b1(cbxTipoInjecao);
+    const QSignalBlocker b2(cbxBancadas);
+    preencherItens(cbxTaxaCompressao, itensCompressao, iIdioma);
+    preencherItens(cbxTipoCombustivel, itensCombustivel, iIdioma);
+    preencherItens(cbxVazaoInjetores, itensInjetores, iIdioma);
+    preencherItens(cbxComandoValvula, itensComando, iIdioma);
+    preencherItens(cbxTipoInjecao, itensInjecao, iIdioma);
+    preencherItens(cbxBancadas, itensBancadas, iIdioma);
+
+    const struct {
+        QWidget *Controle;
+        const TRotulo &Rotulo;
+    } rotulos[] = {{cbxTaxaCompressao, rotCompressao}, {cbxTipoCombustivel, rotCombustivel},
+                   {cbxVazaoInjetores, rotInjetores},  {cbxComandoValvula, rotComando},
+                   {cbxMapaPrincipal, rotMapaPrincipal}, {cbxInjecaoRapidaPor, rotInjecaoRapida},
+                   {cbxLentaPor, rotLenta},            {cbxTipoInjecao, rotTipoInjecao},
+                   {cbxBancadas, rotBancadas},         {edtDeadTimeA, rotDeadTimeA},
+                   {edtDeadTimeB, rotDeadTimeB},       {edtQtdCilindro, rotCilindros},
+                   {edtRotacaoMaxima, rotRotacao},     {edtPressaoMaxima, rotPressao}};
+    for (const auto &r : rotulos) {
+        const QString legenda = texto(r.Rotulo.Legenda, iIdioma);
+        if (auto *c = qobject_cast<TEuComboBox *>(r.Controle)) c->SetLabelCaption(legenda);
+        if (auto *e = qobject_cast<TEuEdit *>(r.Controle)) e->SetLabelCaption(legenda);
+        r.Controle->setToolTip(portugues ? QString::fromUtf8(r.Rotulo.Dica) : QString());
+    }
+    cbxResolucaoA->SetLabelCaption(texto(txtResolucao, iIdioma) + u' ' + texto(txtDaBancadaA, iIdioma));
+    cbxResolucaoB->SetLabelCaption(texto(txtResolucao, iIdioma) + u' ' + texto(txtDaBancadaB, iIdioma));
+    cbxResolucaoA->setToolTip(portugues ? QString::fromUtf8(dicaResolucaoA) : QString());
+    cbxResolucaoB->setToolTip(portugues ? QString::fromUtf8(dicaResolucaoB) : QString());
+    Header->setToolTip(portugues ? QStringLiteral("Mostrar / Esconder.") : QString());
+}
+
+void TFormGeradorDeMapa::aplicarCores()
+{
+    auto pintar = [](QWidget *w, QPalette::ColorRole papel, const QColor &cor) {
+        QPalette p = w->palette();
+        p.setColor(papel, cor);
+        w->setPalette(p);
+    };
+    pintar(Header, QPalette::Window, TCores::Fundo());
+    pintar(Header, QPalette::WindowText, TCores::Claro());
+    Scroll->widget()->setAutoFillBackground(true);
+    pintar(Scroll->widget(), QPalette::Window, TCores::Fundo());
+    pintar(Scroll->widget(), QPalette::WindowText, TCores::GeradorMapa());
+    for (TEuEdit *e : findChildren<TEuEdit *>()) {
+        e->SetEnabledColor(TCores::FundoEdicao());
+        e->SetDisabledColor(TCores::FundoEdicao());
+        pintar(e, QPalette::Text, TCores::Claro());
+        e->SetLabelFontColor(TCores::TextoSecundario());
+    }
+    for (TEuComboBox *c : findChildren<TEuComboBox *>()) {
+        c->SetEnabledColor(TCores::Claro());
+        c->SetDisabledColor(TCores::Claro());
+        c->SetLabelFontColor(TCores::TextoSecundario());
+    }
+}
+
+void TFormGeradorDeMapa::HeaderClick()
+{
+    if (FJanela) FJanela->MostrarEsconder();
+}
+
+// ---- the inputs -----------------------------------------------------------------------------
+
+TGeradorMapa TFormGeradorDeMapa::Entradas() const
+{
+    TGeradorMapa e;
+    e.TaxaCompressao = cbxTaxaCompressao->currentIndex();
+    e.TipoCombustivel = cbxTipoCombustivel->currentIndex();
+    e.VazaoInjetores = cbxVazaoInjetores->currentIndex();
+    e.ComandoDeValvulas = cbxComandoValvula->currentIndex();
+    e.MapaPrincipalPor = cbxMapaPrincipal->currentIndex();
+    e.InjecaoRapidaPor = cbxInjecaoRapidaPor->currentIndex();
+    e.LentaPor = cbxLentaPor->currentIndex();
+    e.TipoDeInjecao = cbxTipoInjecao->currentIndex();
+    e.BancadaAB = cbxBancadas->currentIndex();
+    e.DeadTimeA = edtDeadTimeA->AsCurrency();
+    e.DeadTimeB = edtDeadTimeB->AsCurrency();
+    e.ResolucaoBancadaA = cbxResolucaoA->currentIndex();
+    e.ResolucaoBancadaB = cbxResolucaoB->currentIndex();
+    e.NumeroCilindro = edtQtdCilindro->AsInteger();
+    e.RotacaoMaxima = edtRotacaoMaxima->AsInteger();
+    e.PressaoMaxima = edtPressaoMaxima->AsCurrency();
+    return e;
+}
+
+void TFormGeradorDeMapa::GravarParametros()
+{
+    if (!FJanela) return;
+    TGeradorMapa &p = FJanela->Parametros();
+    p = Entradas();
+    p.Gerado = true;
+}
+
+void TFormGeradorDeMapa::CarregarParametros()
+{
+    if (!FJanela || !FJanela->Parametros().Gerado) return;
+    const TGeradorMapa p = FJanela->Parametros();
+    // As when the form was designed: putting values back runs no change handler.
+    const QSignalBlocker b1(cbxTipoInjecao);
+    const QSignalBlocker b2(cbxBancadas);
+    definirIndice(cbxTaxaCompressao, p.TaxaCompressao);
+    definirIndice(cbxTipoCombustivel, p.TipoCombustivel);
+    definirIndice(cbxVazaoInjetores, p.VazaoInjetores);
+    definirIndice(cbxComandoValvula, p.ComandoDeValvulas);
+    definirIndice(cbxMapaPrincipal, p.MapaPrincipalPor);
+    definirIndice(cbxInjecaoRapidaPor, p.InjecaoRapidaPor);
+    definirIndice(cbxLentaPor, p.LentaPor);
+    definirIndice(cbxTipoInjecao, p.TipoDeInjecao);
+    definirIndice(cbxBancadas, p.BancadaAB);
+    edtDeadTimeA->setText(decimal(p.DeadTimeA));
+    edtDeadTimeB->setText(decimal(p.DeadTimeB));
+    definirIndice(cbxResolucaoA, p.ResolucaoBancadaA);
+    definirIndice(cbxResolucaoB, p.ResolucaoBancadaB);
+    edtQtdCilindro->SetAsInteger(p.NumeroCilindro);
+    edtRotacaoMaxima->SetAsInteger(p.RotacaoMaxima);
+    edtPressaoMaxima->setText(decimal(p.PressaoMaxima));
+}
+
+// ---- choices ----------------------------------------------------------------------------------
+
+void TFormGeradorDeMapa::cbxTipoInjecaoChange()
+{
+    if (!ValidarTipoInjecao()) return;
+    HabilitarBancadaB();
+}
+
+void TFormGeradorDeMapa::cbxBancadasChange() { HabilitarBancadaB(); }
+
+void TFormGeradorDeMapa::HabilitarBancadaB()
+{
+    const bool independentes = cbxBancadas->currentIndex() == 1;
+    edtDeadTimeB->setEnabled(independentes);
+    cbxResolucaoB->setEnabled(independentes);
+}
+
+bool TFormGeradorDeMapa::ValidarTipoInjecao()
+{
+    if (cbxTipoInjecao->currentIndex() != 1) {
+        cbxBancadas->setEnabled(true);
+        return true;
+    }
+    cbxBancadas->setEnabled(false);
+    int cilindros = 0;
+    if (TryStrToInt(edtQtdCilindro->text(), cilindros) && cilindros == 4) return true;
+    Aviso(MsgSemisequencial);
+    return false;
+}
+
+// ---- generating -------------------------------------------------------------------------------
+
+void TFormGeradorDeMapa::confirmarCampos()
+{
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima}) {
+        try {
+            e->Validate();
+        } catch (const Exception &erro) {
+            // The error box of the click names the field; the field keeps the focus.
+            throw EConvertError(e->LabelCaption() + QStringLiteral(": ") + erro.message());
+        }
+    }
+}
+
+void TFormGeradorDeMapa::focar(TCampoGerador campo)
+{
+    QWidget *w = nullptr;
+    switch (campo) {
+    case TCampoGerador::Cilindros: w = edtQtdCilindro; break;
+    case TCampoGerador::TipoInjecao: w = cbxTipoInjecao; break;
+    case TCampoGerador::DeadTimeA: w = edtDeadTimeA; break;
+    case TCampoGerador::DeadTimeB: w = edtDeadTimeB; break;
+    case TCampoGerador::Nenhum: break;
+    }
+    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormGeradorDeMapa::btnGerarClick()
+{
+    confirmarCampos();
+    TGeradorMapa entradas = Entradas();
+    const TErroGerador erro = ValidarGerador(entradas);
+    // The pressure goes to its point of the MAP axis.
+    if (entradas.PressaoMaxima != edtPressaoMaxima->AsCurrency()) edtPressaoMaxima->setText(decimal(entradas.PressaoMaxima));
+    if (erro) {
+        Aviso(erro.Mensagem);
+        if (erro.Campo == TCampoGerador::TipoInjecao) cbxTipoInjecao->setCurrentIndex(0);
+        focar(erro.Campo);
+        return;
+    }
+    GravarParametros();
+    // The pages still showing the old map go before it does.
+    if (FJanela && !FJanela->FecharEditores()) return;
+    GerarMapa();
+    if (FJanela) FJanela->AbrirConfiguracaoDeIgnicao();
+}
+
+void TFormGeradorDeMapa::GerarMapa()
+{
+    TMapaGerado gerado = GerarMapaBase(Entradas());
+    const QString limitados = MensagemValoresLimitados(gerado, iIdioma);
+    DefinirMapaAtual(std::move(gerado.Mapa));
+    if (FJanela) FJanela->MapaSubstituido();
+    if (!limitados.isEmpty()) Aviso(limitados);
+    const bool salvo = FJanela && FJanela->SalvarComo();
+    const TZembrax *mapa = MapaAtual();
+    const QString situacao =
+        salvo && mapa ? Traduzir(txtSalvoEm, iIdioma) + mapa->NomeArquivo : Traduzir(txtNaoSalvo, iIdioma);
+    if (FJanela) FJanela->StatusBar(texto(txtMapaGerado, iIdioma) + u'\r' + situacao);
+}

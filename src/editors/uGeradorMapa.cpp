@@ -1,0 +1,322 @@
+#include "uGeradorMapa.h"
+
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using Raw = __int128;
+
+constexpr int64_t Escala = Currency::Scale;
+
+const TTexto txtLimitados = {"Valores acima do limite foram limitados: ", "Values above the limit were capped: ",
+                             "Des valeurs au-dessus de la limite ont été plafonnées : ",
+                             "Valores por encima del límite fueron limitados: "};
+const TTexto txtTabelaPrincipal = {"mapa principal (máx. 69,4671 ms)", "main fuel table (max. 69.4671 ms)",
+                                   "cartographie principale (max. 69,4671 ms)", "mapa principal (máx. 69,4671 ms)"};
+const TTexto txtTabelaLenta = {"marcha lenta (máx. 14 ms)", "idle table (max. 14 ms)", "ralenti (max. 14 ms)",
+                               "ralentí (máx. 14 ms)"};
+
+// Base-pulse divisor (MAP branch) and percent (TPS branch), by injector flow then fuel.
+constexpr int Divisores[3][3] = {{20000, 18000, 15000}, {25000, 22000, 20000}, {45000, 40000, 35000}};
+constexpr int Percentuais[3][3] = {{24, 35, 46}, {10, 17, 22}, {5, 9, 12}};
+
+int item(int indice) { return std::clamp(indice, 0, 2); }
+
+int64_t arredondar(Raw a, Raw b) { return DivRoundHalfEven(a, b); }
+
+// The base time in raw units, its value being microseconds: the MAP branch's is twice
+// the TPS branch's.
+int64_t tempoBase(const TGeradorMapa &e, int vezes)
+{
+    const Raw f = FatorPorCilindro(e.NumeroCilindro).raw();
+    const Raw rpm = Raw(e.RotacaoMaxima) * Escala;
+    return arredondar(f * vezes * Escala, rpm * 10);
+}
+
+int64_t tempoBaseTPS(const TGeradorMapa &e)
+{
+    const int64_t q = tempoBase(e, 1);
+    return e.TipoDeInjecao == tpSemisequencial ? q * 2 : q;
+}
+
+// Raw units whose value is microseconds, as milliseconds.
+Currency microParaMs(int64_t q) { return Currency::fromRaw(arredondar(q, 1000)); }
+
+struct TLimitador {
+    bool limitou = false;
+    Currency tempo(Currency v)
+    {
+        if (v > MaximoMapaPrincipal) limitou = true;
+        return std::clamp(v, Currency(), MaximoMapaPrincipal);
+    }
+    int micro(Currency ms)
+    {
+        const int64_t us = ms.raw() / 10; // truncated
+        if (us > MaximoMarchaLenta) limitou = true;
+        return int(std::clamp<int64_t>(us, 0, MaximoMarchaLenta));
+    }
+};
+
+void preencher(TList<Currency> &lista, const std::vector<Currency> &pontos)
+{
+    lista.Clear();
+    for (const Currency &p : pontos) lista.Add(p);
+}
+
+void gerarPorMAP(const TGeradorMapa &e, TZembrax &m, TLimitador &principal, TLimitador &lenta)
+{
+    const int64_t q = tempoBase(e, 2);
+    const int64_t c0 = arredondar(Raw(q) * Escala, Divisores[item(e.VazaoInjetores)][item(e.TipoCombustivel)]);
+    const Currency c = Currency::fromRaw(arredondar(c0, 1000));
+    const int plano = e.ComandoDeValvulas == 1 ? 3 : 5;
+    const int k = IndicePressaoMaxima(e.PressaoMaxima) - plano;
+    if (k <= 0) throw Exception(QStringLiteral("Pressão máxima fora do eixo do mapa."));
+    const Currency passo = Currency::fromRaw(arredondar(arredondar(Raw(q - c0) * 15, k), Escala));
+
+    std::vector<Currency> pontos(EixoMAP.size());
+    for (int i = 0; i <= plano; ++i) pontos[size_t(i)] = c.roundTo(2);
+    for (size_t i = size_t(plano) + 1; i < pontos.size(); ++i) {
+        // The 0.5-bar part of the axis (points 25 on) rises four steps a point.
+        const Currency subida = i <= 24 ? passo : passo * Currency(4);
+        pontos[i] = (pontos[i - 1] + subida).roundTo(2);
+    }
+    std::vector<Currency> limitados;
+    for (const Currency &p : pontos) limitados.push_back(principal.tempo(p));
+    preencher(m.Injecao.MapaPrincipal_A, limitados);
+    preencher(m.Injecao.MapaPrincipal_B, limitados);
+    for (int i = 0; i < 8; ++i) {
+        m.Injecao.MarchaLentaPorTPSA.Add(lenta.micro(pontos[size_t(i)]));
+        m.Injecao.MarchaLentaPorTPSB.Add(lenta.micro(pontos[size_t(i)]));
+    }
+}
+
+void gerarPorTPS(const TGeradorMapa &e, TZembrax &m, TLimitador &principal, TLimitador &lenta)
+{
+    const int64_t t = tempoBaseTPS(e) - e.DeadTimeA.raw() * 1000;
+    if (t <= 0) throw Exception(QStringLiteral("Deadtime maior que o tempo base de injeção."));
+    const int64_t c0 = arredondar(Raw(t) * Percentuais[item(e.VazaoInjetores)][item(e.TipoCombustivel)], 100);
+    const Currency c = Currency::fromRaw(arredondar(c0, 1000));
+    const Currency passo = Currency::fromRaw(arredondar(arredondar(Raw(t - c0) * 15, 100), Escala));
+
+    std::vector<Currency> pontos(LegendaTPS5.size());
+    pontos[0] = c;
+    for (size_t i = 1; i < pontos.size(); ++i) pontos[i] = pontos[i - 1] + passo * Currency(4);
+    std::vector<Currency> limitados;
+    for (const Currency &p : pontos) limitados.push_back(principal.tempo(p));
+    preencher(m.Injecao.TPS_A, limitados);
+    preencher(m.Injecao.TPS_ACopia, limitados);
+    preencher(m.Injecao.TPS_BCopia, limitados);
+    preencher(m.Injecao.TPS_B, limitados);
+    for (int i = 0; i < 8; ++i) {
+        m.Injecao.MarchaLentaPorTPSA.Add(lenta.micro(pontos[0]));
+        m.Injecao.MarchaLentaPorTPSB.Add(lenta.micro(pontos[0]));
+    }
+}
+
+void configurar(const TGeradorMapa &e, TConfiguracoes &c)
+{
+    c.NumeroCilindro = e.NumeroCilindro;
+    c.RotacaoMaxima = Currency(e.RotacaoMaxima);
+    c.PressaoMaxima = e.PressaoMaxima;
+    c.TaxaCompressao = e.TaxaCompressao;
+    c.ResolucaoMAPA_A = IndiceParaResolucao(e.ResolucaoBancadaA);
+    c.ResolucaoMAPA_B = IndiceParaResolucao(e.ResolucaoBancadaB);
+    c.DeadTimeA = e.DeadTimeA;
+    c.DeadTimeB = e.DeadTimeB;
+    c.TipoBancada = e.BancadaAB == 1 ? tpAB_Independentes : tpAB_Simultanea;
+    c.TipoInjecao = e.TipoDeInjecao == 1 ? tpSemisequencial : tpMultiponto;
+    c.MapaPrincipal = e.MapaPrincipalPor == 1 ? tpTPS : tpMAP;
+    c.LentaPor = e.LentaPor == 1 ? tpTPS : tpMAP;
+    static constexpr TTipoMapa rapida[] = {tpTPS, tpMAP, tpMAP_TPS};
+    c.InjecaoRapidaPor = rapida[item(e.InjecaoRapidaPor)];
+    c.Dwell = Currency::fromRaw(36000);
+}
+
+// The auxiliary functions a new map starts with, over the default image's.
+void padroesAuxiliares(TZembrax &m)
+{
+    TAuxiliares &a = m.AjustesAdicionais;
+    a.AtuadorDeLenta.AcionarAtuadorAcimaDeRPM = 980;
+
+    TConfiguracaoSondaLambda &sonda = a.ConfiguracaoSondaLambda;
+    sonda.Ativado = false;
+    sonda.TipoDeSonda = tsBandaLarga;
+    sonda.ValorLambdaLow = 59;
+    sonda.ValorTensaoLow = 20;
+    sonda.ValorLambdaHigh = 130;
+    sonda.ValorTensaoHigh = 480;
+    sonda.ValorAjusteLambda = 0;
+
+    m.DataLogger.TaxaAmostragem = 50;
+
+    TPartidaDoMotor &partida = a.PartidaDoMotor;
+    partida.AdicionalDePartidaAFrio = Currency::fromRaw(250100);
+    partida.AdicionalDePartidaAQuente = Currency::fromRaw(12100);
+    partida.BancadaB_PulsoAdicionalPartidaFrio = Currency::fromRaw(100);
+    partida.BancadaB_PulsoAdicionalPartidaQuente = Currency::fromRaw(100);
+
+    a.CutOff.BackFire = false;
+    a.CutOff.TempoInjecao = Currency();
+    a.CutOff.PontoIgnicao = Currency();
+
+    TControleDwell &dwell = m.Ignicao.ControleDwell;
+    dwell.Volt8 = 10000;
+    dwell.Volt10 = 5000;
+    dwell.Volt12 = 3600;
+    dwell.Volt14 = 3600;
+    dwell.Volt16 = 3600;
+
+    TModoBurnout &burnout = a.ModoBurnout;
+    burnout.Ativado = false;
+    burnout.CorteArrancadaRPM = 50;
+    burnout.LimitadorFinalRPM = 70;
+    burnout.PontoFixoNoCorte = Currency(-10);
+    burnout.EnriquecimentoCombustivel = 20;
+    burnout.AtivadoModoDesliga = false;
+    burnout.DesligarModoRPMAbaixo = 20;
+
+    a.ComandoVariavel.Ativado = false;
+    a.ComandoVariavel.RotacaoAtiva = 4000;
+    a.ComandoVariavel.RotacaoDesativa = 5000;
+
+    a.AntiLag.Ativado = false;
+    a.AntiLag.IniciarEm = Currency();
+    a.AntiLag.TerminarEm = Currency::fromRaw(5000);
+    a.AntiLag.AtrasarPonto = Currency();
+    a.AntiLag.Enriquecer = 0;
+
+    a.ShiftGear.Ativado = false;
+    a.ShiftGear.TempoCorteMS = 120;
+    a.ShiftGear.TPSMinimo = 70;
+    a.ShiftGear.BotaoInvertido = 0;
+
+    a.ControleDeBOOST.PontoIgnicao = Currency();
+}
+
+TErroGerador erro(TCampoGerador campo, const QString &mensagem) { return {campo, mensagem}; }
+
+} // namespace
+
+// ---- each field's rule --------------------------------------------------------------------
+
+int AjustarCilindros(int cilindros)
+{
+    switch (cilindros) {
+    case 3: return 4;
+    case 5: return 6;
+    case 7: return 8;
+    default: return cilindros;
+    }
+}
+
+int LimitarRotacaoMaxima(int rpm) { return std::clamp(rpm, 1000, 16000); }
+Currency LimitarDeadTime(Currency ms) { return std::clamp(ms, Currency(), Currency(10)); }
+Currency LimitarPressaoMaxima(Currency bar) { return std::clamp(bar, Currency(), Currency(6)); }
+
+Currency PressaoNoEixo(Currency bar)
+{
+    Currency melhor = EixoMAP.front();
+    for (const Currency &p : EixoMAP) {
+        const int64_t d = std::abs((p - bar).raw());
+        const int64_t dMelhor = std::abs((melhor - bar).raw());
+        // The axis rises, so on a tie the point found first is the lower one.
+        if (d < dMelhor) melhor = p;
+    }
+    return melhor;
+}
+
+// ---- terms ------------------------------------------------------------------------------------
+
+Currency FatorPorCilindro(int cilindros)
+{
+    switch (cilindros) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 12:
+        return Currency::fromInt(1200000000 / cilindros);
+    default: return Currency::fromInt(300000000);
+    }
+}
+
+int IndicePressaoMaxima(Currency pressao)
+{
+    TConfiguracoes c;
+    c.PressaoMaxima = pressao;
+    return c.MapMaximoInteger();
+}
+
+Currency TempoBaseTPS(const TGeradorMapa &e) { return microParaMs(tempoBaseTPS(e)); }
+
+// ---- checking ---------------------------------------------------------------------------------
+
+TErroGerador ValidarGerador(TGeradorMapa &e)
+{
+    e.NumeroCilindro = AjustarCilindros(e.NumeroCilindro);
+    e.RotacaoMaxima = LimitarRotacaoMaxima(e.RotacaoMaxima);
+    e.DeadTimeA = LimitarDeadTime(e.DeadTimeA);
+    e.DeadTimeB = LimitarDeadTime(e.DeadTimeB);
+    e.PressaoMaxima = PressaoNoEixo(LimitarPressaoMaxima(e.PressaoMaxima));
+
+    const int n = e.NumeroCilindro;
+    if (n != 4 && n != 6 && n != 8)
+        return erro(TCampoGerador::Cilindros, QStringLiteral("Cilindros: o gerador aceita 4, 6 ou 8 cilindros."));
+    if (e.TipoDeInjecao == tpSemisequencial && n != 4)
+        return erro(TCampoGerador::TipoInjecao, MsgSemisequencial);
+    if (e.MapaPrincipalPor == 1) {
+        const Currency base = TempoBaseTPS(e);
+        const QString texto = QStringLiteral("%1: informe um deadtime menor que o tempo base de injeção (%2 ms).");
+        if (e.DeadTimeA >= base)
+            return erro(TCampoGerador::DeadTimeA, texto.arg(QStringLiteral("Deadtime banca A"), FormatCurr(QStringLiteral("0.000"), base)));
+        if (e.DeadTimeB >= base)
+            return erro(TCampoGerador::DeadTimeB, texto.arg(QStringLiteral("Deadtime banca B"), FormatCurr(QStringLiteral("0.000"), base)));
+    }
+    return {};
+}
+
+// ---- generation ---------------------------------------------------------------------------------
+
+TMapaGerado GerarMapaBase(TGeradorMapa entradas)
+{
+    if (const TErroGerador e = ValidarGerador(entradas)) throw Exception(e.Mensagem);
+    TMapaGerado r;
+    r.Mapa = std::make_unique<TZembrax>();
+    TZembrax &m = *r.Mapa;
+
+    TLimitador principal;
+    TLimitador lenta;
+    if (entradas.MapaPrincipalPor == 1) gerarPorTPS(entradas, m, principal, lenta);
+    else gerarPorMAP(entradas, m, principal, lenta);
+    r.MapaPrincipalLimitado = principal.limitou;
+    r.MarchaLentaLimitada = lenta.limitou;
+
+    for (int linha = 0; linha < 12; ++linha) {
+        TMapa3DComplementar &l = m.Injecao.Mapa3DComplementar.Add(std::make_unique<TMapa3DComplementar>());
+        for (int k = 0; k < 8; ++k) l.Lista.Add(0);
+    }
+
+    configurar(entradas, m.Configuracoes);
+    m.ControleMapa.Senha = QLatin1String(MarcadorSemSenha);
+    m.ControleMapa.SenhaPartida = QLatin1String(MarcadorSemSenha);
+    m.ControleMapa.SenhaHabilitada = false;
+    m.ControleMapa.SenhaPartidaHabilitada = false;
+
+    // The default image gives every other part; the input and output layout follows
+    // the cylinder count set above.
+    m.CarregarDados();
+    padroesAuxiliares(m);
+
+    m.VersaoManager = 110;
+    std::copy(m.Buff.begin(), m.Buff.end(), m.BuffBackup.begin());
+    return r;
+}
+
+QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma)
+{
+    QStringList tabelas;
+    if (gerado.MapaPrincipalLimitado) tabelas << Traduzir(txtTabelaPrincipal, idioma);
+    if (gerado.MarchaLentaLimitada) tabelas << Traduzir(txtTabelaLenta, idioma);
+    if (tabelas.isEmpty()) return QString();
+    return Traduzir(txtLimitados, idioma) + tabelas.join(QStringLiteral(", ")) + u'.';
+}

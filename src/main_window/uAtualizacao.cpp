@@ -1,0 +1,189 @@
+#include "uAtualizacao.h"
+
+#include "AppEnv.h"
+#include "IniFile.h"
+#include "SysUtils.h"
+#include "uContasRede.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString kModulo = QStringLiteral("Modulo1");
+const QString kVersao = QStringLiteral("Versao1");
+const QString kData = QStringLiteral("Data1");
+const QString kFirmwareJ9 = QStringLiteral("FirmwareJ9");
+const QString kFirmwareX9 = QStringLiteral("FirmwareX9");
+
+QString LerChave(const TIniFile &ini, const QString &chave)
+{
+    return ini.ReadString(sSecaoAtualizacoes, chave, QString());
+}
+
+// The hourglass while the check runs, restored on every way out.
+struct TCursorEspera {
+    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+QString CaminhoRemoto(const QString &arquivo) { return sPastaRemotaAtualizacao + u'/' + arquivo; }
+
+bool TemModulo(const QString &arquivoIni)
+{
+    return TIniFile(arquivoIni).ValueExists(sSecaoAtualizacoes, kModulo);
+}
+
+void LerVersoes(TAtualizador &dados)
+{
+    const TIniFile instalada(AppPath() + sVersoesIni);
+    dados.VersaoInstalada = LerChave(instalada, kVersao);
+    dados.DataInstalada = LerChave(instalada, kData);
+    dados.FirmwareInstaladaJ9 = LerChave(instalada, kFirmwareJ9);
+    dados.FirmwareInstaladaX9 = LerChave(instalada, kFirmwareX9);
+    const TIniFile disponivel(AppPath() + sAtualizacoesIni);
+    if (!disponivel.ValueExists(sSecaoAtualizacoes, kModulo)) return;
+    dados.ModuloDisponivel = LerChave(disponivel, kModulo);
+    dados.VersaoDisponivel = LerChave(disponivel, kVersao);
+    dados.DataDisponivel = LerChave(disponivel, kData);
+    dados.FirmwareDisponivelJ9 = LerChave(disponivel, kFirmwareJ9);
+    dados.FirmwareDisponivelX9 = LerChave(disponivel, kFirmwareX9);
+}
+
+int CompararVersoes(const QString &a, const QString &b)
+{
+    const QStringList pa = a.trimmed().split(u'.');
+    const QStringList pb = b.trimmed().split(u'.');
+    for (qsizetype i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+        const QString ca = i < pa.size() ? pa[i].trimmed() : QStringLiteral("0");
+        const QString cb = i < pb.size() ? pb[i].trimmed() : QStringLiteral("0");
+        bool na = false, nb = false;
+        const qulonglong va = ca.toULongLong(&na);
+        const qulonglong vb = cb.toULongLong(&nb);
+        if (na && nb) {
+            if (va != vb) return va < vb ? -1 : 1;
+        } else if (const int c = QString::compare(ca, cb); c != 0) {
+            return c < 0 ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+bool VersaoMaisNova(const QString &instalada, const QString &disponivel)
+{
+    return CompararVersoes(disponivel, instalada) > 0;
+}
+
+bool NomeModuloValido(const QString &nome)
+{
+    if (nome.isEmpty() || nome == u"." || nome == u"..") return false;
+    for (const QChar ch : nome)
+        if (ch == u'/' || ch == u'\\' || ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
+    return true;
+}
+
+QString TextoContador(qint64 feitos, qint64 tamanho)
+{
+    const qint64 transmitidos = feitos / 1024;
+    const qint64 total = tamanho / 1024;
+    auto f = [](qint64 kb) { return FormatFloat(QStringLiteral("##,##"), double(kb)); };
+    return QStringLiteral("Transmitidos: ") + f(transmitidos) + QStringLiteral(" Kb de ") + f(total) +
+           QStringLiteral(" Kb") + QStringLiteral("; Restam: ") + f(total - transmitidos) + QStringLiteral(" Kb");
+}
+
+QString TextoTempo(double segundos)
+{
+    const qint64 s = qint64(segundos);
+    return QStringLiteral("Download ") +
+           QString::asprintf("%2d:%2d:%2d:", int(s / 3600), int((s % 3600) / 60), int(s % 60));
+}
+
+QString TextoStatus(double kbPorSegundo, double segundos)
+{
+    return QStringLiteral("Tranferência: ") + FormatFloat(QStringLiteral("0.00"), kbPorSegundo) +
+           QStringLiteral(" Kb/s") + QStringLiteral("; ") + (segundos > 0 ? TextoTempo(segundos) : QString());
+}
+
+int PercentualBaixado(qint64 feitos, qint64 tamanho)
+{
+    if (tamanho <= 0 || feitos <= 0) return 0;
+    return int(std::min<qint64>(100, feitos * 100 / tamanho));
+}
+
+TConexaoAtualizacao ConectarFTPAtualizacao(TSessaoRede &sessao, TResultadoRede *resultado)
+{
+    sessao.AoProgresso = nullptr;
+    const TResultadoRede r = sessao.FtpListar(sPastaRemotaAtualizacao);
+    if (resultado) *resultado = r;
+    if (r.Ok()) return TConexaoAtualizacao::Conectado;
+    return r.Falha == TFalhaRede::Pasta ? TConexaoAtualizacao::SemPasta : TConexaoAtualizacao::SemConexao;
+}
+
+TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
+{
+    const TContaRede conta = ContaAtualizacao();
+    if (conta.Host.isEmpty()) return TResultadoVerificacao::SemServidor;
+    std::optional<TCursorEspera> cursor(std::in_place);
+    TSessaoRede sessao(conta);
+    const QString iniBaixado = AppPath() + sAtualizacoesIni;
+
+    // A failure after the connection: told and traced, and the program goes on.
+    auto falhar = [&](const QString &mensagem) {
+        sessao.Fechar();
+        QFile::remove(iniBaixado);
+        cursor.reset();
+        m_janela.GravarTrace(QStringLiteral("Verificação de atualização: ") + mensagem);
+        m_janela.MostrarErro(sErroProcesso + QStringLiteral("\r\rMensagem original: \r") + mensagem);
+        return TResultadoVerificacao::Erro;
+    };
+
+    TResultadoRede r;
+    switch (ConectarFTPAtualizacao(sessao, &r)) {
+    case TConexaoAtualizacao::Conectado: break;
+    case TConexaoAtualizacao::SemPasta: return falhar(r.Mensagem);
+    case TConexaoAtualizacao::SemConexao:
+        m_janela.GravarTrace(QStringLiteral("Verificação de atualização: sem conexão com o servidor (") +
+                             NomeFalhaRede(r.Falha) + QStringLiteral("): ") + r.Mensagem);
+        return TResultadoVerificacao::SemConexao;
+    }
+
+    r = sessao.FtpBaixar(CaminhoRemoto(sAtualizacoesIni), iniBaixado, true);
+    if (!r.Ok()) return falhar(r.Mensagem);
+
+    bool encontrada = false;
+    if (TemModulo(iniBaixado)) {
+        DadosAtualizacao = TAtualizador{};
+        LerVersoes(DadosAtualizacao);
+        const QString modulo = DadosAtualizacao.ModuloDisponivel;
+        if (!NomeModuloValido(modulo))
+            return falhar(QStringLiteral("Nome de módulo inválido no servidor: \"%1\"").arg(modulo));
+        qint64 tamanho = -1;
+        r = sessao.FtpTamanho(CaminhoRemoto(modulo), tamanho);
+        if (!r.Ok()) return falhar(r.Mensagem);
+        DadosAtualizacao.TamanhoArquivo =
+            uint32_t(std::clamp<qint64>(tamanho, 0, std::numeric_limits<uint32_t>::max()));
+
+        if (VersaoMaisNova(DadosAtualizacao.VersaoInstalada, DadosAtualizacao.VersaoDisponivel) ||
+            !TemModulo(AppPath() + sVersoesIni)) {
+            r = sessao.FtpBaixar(CaminhoRemoto(sChangeLog), AppPath() + sChangeLog, true);
+            if (!r.Ok()) return falhar(r.Mensagem);
+            encontrada = true;
+        } else {
+            m_janela.TextoStatus(sNenhumaAtualizacao);
+        }
+    }
+    sessao.Fechar();
+    if (!encontrada) {
+        QFile::remove(iniBaixado);
+        return TResultadoVerificacao::SemAtualizacao;
+    }
+    cursor.reset();
+    m_janela.GravarTrace(QStringLiteral("Atualização disponível: ") + DadosAtualizacao.VersaoDisponivel);
+    m_janela.MostrarAtualizacao(DadosAtualizacao);
+    return TResultadoVerificacao::Encontrada;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The program update check: the installed versions in VersoesV1.ini beside the
+// program, the available ones in AtualizacoesV1.ini fetched from the update FTP
+// server's folder "/Softwares", the change log, and the texts of the module download.
+// The check runs once, shortly after the main window shows; a failed check never ends
+// the program.
+
+#include "ClienteRede.h"
+
+#include <QString>
+#include <cstdint>
+
+struct TAtualizador {
+    QString ModuloInstalado;
+    QString ModuloDisponivel;
+    QString VersaoInstalada;
+    QString VersaoDisponivel;
+    QString DataInstalada;
+    QString DataDisponivel;
+    QString FirmwareInstaladaJ9;
+    QString FirmwareInstaladaX9;
+    QString FirmwareDisponivelJ9;
+    QString FirmwareDisponivelX9;
+    uint32_t TamanhoArquivo = 0; // bytes of the module on the server
+};
+
+inline const QString sPastaRemotaAtualizacao = QStringLiteral("/Softwares");
+inline const QString sVersoesIni = QStringLiteral("VersoesV1.ini");
+inline const QString sAtualizacoesIni = QStringLiteral("AtualizacoesV1.ini");
+inline const QString sChangeLog = QStringLiteral("change_log_v1.txt");
+inline const QString sSecaoAtualizacoes = QStringLiteral("Atualizacoes");
+inline const QString sNenhumaAtualizacao = QStringLiteral("Nenhuma atualização disponível no momento...");
+inline const QString sErroProcesso = QStringLiteral("Ocorreu um erro durante o processo.");
+
+// "/Softwares/" + name.
+QString CaminhoRemoto(const QString &arquivo);
+
+// Installed values from VersoesV1.ini; the available ones and the module name from
+// AtualizacoesV1.ini, only when it has Modulo1. TamanhoArquivo is left as it is.
+void LerVersoes(TAtualizador &dados);
+// Whether the file beside the program has Modulo1 in "Atualizacoes".
+bool TemModulo(const QString &arquivoIni);
+
+// Compares dotted versions component by component, numerically where both components
+// are numbers ("1.0.0.10" > "1.0.0.9"), as text otherwise; a missing component counts
+// as 0. Negative, 0 or positive.
+int CompararVersoes(const QString &a, const QString &b);
+bool VersaoMaisNova(const QString &instalada, const QString &disponivel);
+
+// The server's module name is used as a bare file name: empty names, "." and "..",
+// separators and control characters are refused.
+bool NomeModuloValido(const QString &nome);
+
+// Texts of the download's progress.
+QString TextoContador(qint64 feitos, qint64 tamanho);
+// "Download " + hours, minutes and seconds, each "%2d" followed by ':'.
+QString TextoTempo(double segundos);
+QString TextoStatus(double kbPorSegundo, double segundos);
+// 0..100; a module of size 0 shows 0.
+int PercentualBaixado(qint64 feitos, qint64 tamanho);
+
+enum class TConexaoAtualizacao { Conectado, SemConexao, SemPasta };
+// Logs in and enters "/Softwares" with a detailed listing.
+TConexaoAtualizacao ConectarFTPAtualizacao(TSessaoRede &sessao, TResultadoRede *resultado = nullptr);
+
+// What the check needs of the main window.
+class IJanelaAtualizacao {
+public:
+    virtual ~IJanelaAtualizacao() = default;
+    // Panel 1 of the status bar, kept until something replaces it.
+    virtual void TextoStatus(const QString &texto) = 0;
+    virtual void GravarTrace(const QString &texto) = 0;
+    virtual void MostrarErro(const QString &texto) = 0;
+    virtual void MostrarAtualizacao(const TAtualizador &dados) = 0;
+};
+
+enum class TResultadoVerificacao { SemServidor, SemConexao, SemAtualizacao, Encontrada, Erro };
+
+// TimerAtualizacaoTimer's work, on the account of the settings.
+class TVerificacaoAtualizacao {
+public:
+    explicit TVerificacaoAtualizacao(IJanelaAtualizacao &janela) : m_janela(janela) {}
+    TResultadoVerificacao Verificar();
+    TAtualizador DadosAtualizacao;
+
+private:
+    IJanelaAtualizacao &m_janela;
+};

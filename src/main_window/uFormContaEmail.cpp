@@ -1,0 +1,93 @@
+#include "uFormContaEmail.h"
+
+#include "EuDialogs.h"
+#include "EuStdCtrls.h"
+#include "Seams.h"
+#include "Segredos.h"
+#include "uConf.h"
+#include "uContasRede.h"
+#include "uLogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formContaEmail"));
+    setWindowTitle(QStringLiteral("Conta de e-mail"));
+    auto *grade = new QGridLayout(this);
+    grade->setVerticalSpacing(26);
+    grade->setContentsMargins(12, 30, 12, 12);
+    auto campo = [this, grade](auto *e, const char *nome, const QString &rotulo, int linha) {
+        e->setObjectName(QLatin1String(nome));
+        e->SetLabelPos(poTopLeft);
+        e->SetLabelCaption(rotulo);
+        e->setMinimumWidth(260);
+        grade->addWidget(e, linha, 0);
+        return e;
+    };
+    edtServidor = campo(new TEuEdit(this), "edtServidor", QStringLiteral("Servidor SMTP: "), 0);
+    edtPorta = campo(new TEuEdit(this), "edtPorta", QStringLiteral("Porta: "), 1);
+    edtPorta->SetDataType(dtInteger);
+    edtUsuario = campo(new TEuEdit(this), "edtUsuario", QStringLiteral("Conta (e-mail): "), 2);
+    edtSenha = campo(new TEuPassEdit(this), "edtSenha", QStringLiteral("Senha: "), 3);
+    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnOk);
+    botoes->addWidget(btnCancelar);
+    grade->addLayout(botoes, 4, 0);
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        TContaRede conta;
+        if (Validar(conta)) accept();
+    });
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TformContaEmail::Carregar(const TContaRede &conta)
+{
+    edtServidor->setText(conta.Host);
+    edtPorta->SetAsInteger(conta.Porta > 0 ? conta.Porta : PortaSmtpPadrao);
+    edtUsuario->setText(conta.Usuario);
+    edtSenha->SetText(conta.Senha);
+}
+
+bool TformContaEmail::Validar(TContaRede &conta)
+{
+    conta.Host = edtServidor->text().trimmed();
+    int porta = 0;
+    const bool portaOk = TryStrToInt(edtPorta->text().trimmed(), porta) && porta > 0 && porta <= 65535;
+    conta.Porta = porta;
+    conta.Usuario = edtUsuario->text().trimmed();
+    conta.Senha = edtSenha->Text();
+    QString falta;
+    if (conta.Host.isEmpty() || conta.Host.contains(u' ') || conta.Host.contains(u'/')) falta = QStringLiteral("o servidor");
+    else if (!portaOk) falta = QStringLiteral("a porta (1 a 65535)");
+    else if (!conta.Usuario.contains(u'@')) falta = QStringLiteral("o endereço da conta");
+    else if (conta.Senha.isEmpty()) falta = QStringLiteral("a senha");
+    if (falta.isEmpty()) return true;
+    ShowWarning(QStringLiteral("Informe ") + falta + u'.');
+    return false;
+}
+
+bool PedirContaEmail(TContaRede &conta)
+{
+    TformContaEmail form;
+    form.Carregar(conta);
+    if (ExecModal(&form) != QDialog::Accepted) return false;
+    TContaRede nova = conta;
+    if (!form.Validar(nova)) return false;
+    QString erro;
+    if (!GravarContaEmail(nova, &erro)) {
+        GravarTrace(QStringLiteral("Senha do e-mail não guardada no chaveiro: ") + erro);
+        Aviso(QStringLiteral("A senha não pôde ser guardada no chaveiro do sistema e vale só até fechar o programa.\r"
+                             "Onde não houver chaveiro, defina a variável de ambiente ") +
+              VariavelSegredo(sChaveSenhaSmtp) + u'.');
+    }
+    conta = nova;
+    return true;
+}

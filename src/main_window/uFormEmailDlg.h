@@ -1,0 +1,54 @@
+#pragma once
+// The dialog that mails the current map file: sender's and recipient's names and
+// addresses (remembered in section "Email" of Config.ini), a subject and a message
+// that go into the body, and the file to send. Sending runs off the GUI thread behind
+// a wait box with Cancel; the result is shown in a message box, and the dialog stays
+// open when it failed.
+
+#include "uEmail.h"
+
+#include <QDialog>
+
+class QLabel;
+class TEuButton;
+class TEuEdit;
+class TEuGroupBox;
+class TEuMemo;
+
+class TFormEmailDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormEmailDlg(QWidget *parent = nullptr);
+    ~TFormEmailDlg() override;
+
+    TEuGroupBox *gpbRemetente;
+    TEuGroupBox *EuGroupBox2;
+    TEuGroupBox *EuGroupBox3;
+    TEuEdit *edtRemetente_Nome;
+    TEuEdit *edtRemetente_Email;
+    TEuEdit *edtDestinatario_Nome;
+    TEuEdit *edtDestinatario_Email;
+    TEuEdit *edtAssunto;
+    TEuMemo *mmMensagem;
+    TEuButton *btnEnviar;
+    TEuButton *btnCancelar;
+    QLabel *lbArquivo;
+    QString FNomeArquivo;
+
+    void FormShow();
+    // Stores the fields, then sends; closes the dialog with OK only when the mail went.
+    void btnEnviarClick();
+    void SalvarDadosEmail();
+    // True when the message was accepted by the server.
+    bool EnviarEmail();
+    TDadosEmail Dados() const;
+
+    // Every way of closing stores the fields.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+// Shows the dialog for the file; true when the mail was sent.
+bool EnviarMapaPorEmail(const QString &arquivo);

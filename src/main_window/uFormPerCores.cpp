@@ -1,0 +1,402 @@
+#include "uFormPerCores.h"
+
+#include "AppEnv.h"
+#include "EuComboEdit.h"
+#include "EuStdCtrlsBase.h"
+#include "EuDialogs.h"
+#include "IniFile.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uConf.h"
+#include "uConfigLocal.h"
+#include "uConstantes.h"
+#include "uCoresCanais.h"
+#include "uFormTabelaDeCores.h"
+#include "uImagens.h"
+#include "uTextosPreferencias.h"
+#include "uformConfigEixo.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kPRINCIPAL = QStringLiteral("PRINCIPAL");
+
+// One channel row of the colours page.
+struct TLinhaCanal {
+    TRotuloAcionavel *TfrmPerCores::*Rotulo;
+    const char *NomeRotulo;
+    TBotaoCor *TfrmPerCores::*Botao;
+    QColor TCorCanal::*Campo;
+    const char *NomeBotao;
+    const TTexto *Texto; // nullptr: the label keeps its design caption
+    const char *Design;
+    int Canal;           // axis-scale channel, -1 for none
+    const char *Titulo;
+    const char *Formato;
+    const char *Unidade;
+};
+
+const TLinhaCanal kLinhas[] = {
+    {&TfrmPerCores::lbSonda, "lbSonda", &TfrmPerCores::Sonda1, &TCorCanal::Sonda1, "Sonda1", &txtPrefSonda, nullptr,
+     0, "Sonda ( Lambda )", "0.00", "lambda"},
+    {&TfrmPerCores::lbRotacao, "lbRotacao", &TfrmPerCores::Rotacao, &TCorCanal::Rotacao, "Rotacao", &txtPrefRotacao,
+     nullptr, 1, "Roração ( RPM )", "0,000", "RPM"},
+    {&TfrmPerCores::lbMap, "lbMap", &TfrmPerCores::Map, &TCorCanal::Map, "Map", &txtPrefMap, nullptr, 2,
+     "MAP ( Pressão no coletor de admissão )", "0.00", "bar"},
+    {&TfrmPerCores::lbTPS, "lbTPS", &TfrmPerCores::Tps, &TCorCanal::Tps, "Tps", &txtPrefTPS, nullptr, 3,
+     "TPS ( Posição da borboleta )", "0", "%"},
+    {&TfrmPerCores::lbPontoIgnicao, "lbPontoIgnicao", &TfrmPerCores::Ponto, &TCorCanal::Ponto, "Ponto",
+     &txtPrefPonto, nullptr, 4, "Ponto ignição ( Avanço )", "0.00", "° APMS"},
+    {&TfrmPerCores::lbDwell, "lbDwell", &TfrmPerCores::Dwell, &TCorCanal::Dwell, "Dwell", nullptr, "Dwell", -1,
+     nullptr, nullptr, nullptr},
+    {&TfrmPerCores::lbTempoInjecaoA, "lbTempoInjecaoA", &TfrmPerCores::TIA, &TCorCanal::TIA, "TIA", &txtPrefTIA,
+     nullptr, 5, "T.I ( A ) Tempo de injeção", "0.000", "ms"},
+    {&TfrmPerCores::lbDutyA, "lbDutyA", &TfrmPerCores::DutyA, &TCorCanal::DutyA, "DutyA", &txtPrefDutyA, nullptr, 6,
+     "Duty ( A ) Abertura do bico", "0", "%"},
+    {&TfrmPerCores::lbTempoInjecaoB, "lbTempoInjecaoB", &TfrmPerCores::TIB, &TCorCanal::TIB, "TIB", &txtPrefTIB,
+     nullptr, 7, "T.I ( B ) Tempo de injeção", "0.000", "ms"},
+    {&TfrmPerCores::lbDutyB, "lbDutyB", &TfrmPerCores::DutyB, &TCorCanal::DutyB, "DutyB", &txtPrefDutyB, nullptr, 8,
+     "Duty ( B ) Abertura do bico", "0", "%"},
+    {&TfrmPerCores::lbBateria, "lbBateria", &TfrmPerCores::Bateria, &TCorCanal::Bateria, "Bateria",
+     &txtPrefBateria, nullptr, 9, "Bateria ( Voltagem )", "0.00", "volts"},
+    {&TfrmPerCores::lbBotaoTwoStep, "lbBotaoTwoStep", &TfrmPerCores::BtTwoStep, &TCorCanal::BtTwoStep, "BtTwoStep",
+     &txtPrefTwoStep, nullptr, -1, nullptr, nullptr, nullptr},
+    {&TfrmPerCores::lbVentoinha, "lbVentoinha", &TfrmPerCores::Ventoinha, &TCorCanal::Ventoinha, "Ventoinha",
+     &txtPrefVentoinha, nullptr, -1, nullptr, nullptr, nullptr},
+    {&TfrmPerCores::lbShiftLight, "lbShiftLight", &TfrmPerCores::ShiftLight, &TCorCanal::ShiftLight, "ShiftLight",
+     nullptr, "Shift light", -1, nullptr, nullptr, nullptr},
+    {&TfrmPerCores::lbTempMotor, "lbTempMotor", &TfrmPerCores::TempMotor, &TCorCanal::TempMotor, "TempMotor",
+     &txtPrefTempMotor, nullptr, 10, "Temperatura do motor", "0", "°C"},
+    {&TfrmPerCores::lbTempAr, "lbTempAr", &TfrmPerCores::TempAr, &TCorCanal::TempAr, "TempAr", &txtPrefTempAr,
+     nullptr, 11, "Temperatura do ar", "0", "°C"},
+    {&TfrmPerCores::lbPressaoOleo, "lbPressaoOleo", &TfrmPerCores::PressaoOleo, &TCorCanal::PressaoOleo,
+     "PressaoOleo", &txtPrefPressaoOleo, nullptr, 12, "Sensor de pressão óleo", "0.00", "bar"},
+    {&TfrmPerCores::lbPressaoCombustivel, "lbPressaoCombustivel", &TfrmPerCores::PressaoComb, &TCorCanal::PressaoComb,
+     "PressaoComb", &txtPrefPressaoComb, nullptr, 13, "Sensor de pressão combustível", "0.00", "bar"},
+    {&TfrmPerCores::lbCorrecaoSonda, "lbCorrecaoSonda", &TfrmPerCores::CorrecaoSonda, &TCorCanal::CorrecaoSonda,
+     "CorrecaoSonda", &txtPrefCorrecaoSonda, nullptr, 14, "Correção da sonda lambda", "0", "%"},
+    {&TfrmPerCores::lbControle, "lbControle", &TfrmPerCores::ControleTracao, &TCorCanal::ControleTracao,
+     "ControleTracao", &txtPrefControle, nullptr, -1, nullptr, nullptr, nullptr},
+};
+
+// A folder as typed is usable when it is an absolute path (a "C:\Zembrax\..." folder
+// maps to the data root).
+bool PastaValida(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return !t.isEmpty() && QDir::isAbsolutePath(MapearPastaWindows(t));
+}
+
+} // namespace
+
+// ---- small controls ---------------------------------------------------------------------------
+
+TBotaoCor::TBotaoCor(QWidget *parent) : QToolButton(parent)
+{
+    setMinimumSize(70, 22);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TBotaoCor::SetCor(const QColor &cor)
+{
+    m_cor = cor;
+    update();
+}
+
+void TBotaoCor::paintEvent(QPaintEvent *e)
+{
+    QToolButton::paintEvent(e);
+    QPainter p(this);
+    p.fillRect(rect().adjusted(4, 4, -4, -4), m_cor);
+}
+
+void TRotuloAcionavel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && AoClicar) AoClicar();
+    QLabel::mousePressEvent(e);
+}
+
+// ---- the window -----------------------------------------------------------------------------------
+
+TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPerCores"));
+    setWindowTitle(QStringLiteral("Personalizar cores dos canais ativos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    pagConfig = new QTabWidget(this);
+    pagConfig->setObjectName(QStringLiteral("pagConfig"));
+    tabConfiguracoes = new QWidget;
+    tabConfiguracoes->setObjectName(QStringLiteral("tabConfiguracoes"));
+    tabCanaisLoggers = new QWidget;
+    tabCanaisLoggers->setObjectName(QStringLiteral("tabCanaisLoggers"));
+    pagConfig->addTab(tabConfiguracoes, QStringLiteral("Configurações"));
+    pagConfig->addTab(tabCanaisLoggers, QStringLiteral("Cores e canais datalogger"));
+    pagConfig->setCurrentWidget(tabCanaisLoggers);
+
+    // Colours page: two columns of label + colour button.
+    auto *grade = new QGridLayout(tabCanaisLoggers);
+    int i = 0;
+    for (const TLinhaCanal &l : kLinhas) {
+        auto *rotulo = new TRotuloAcionavel(l.Texto ? Traduzir(*l.Texto, 0) : QString::fromUtf8(l.Design),
+                                           tabCanaisLoggers);
+        rotulo->setObjectName(QLatin1String(l.NomeRotulo));
+        auto *botao = new TBotaoCor(tabCanaisLoggers);
+        botao->setObjectName(QLatin1String(l.NomeBotao));
+        this->*l.Rotulo = rotulo;
+        this->*l.Botao = botao;
+        const int coluna = (i % 2) * 2;
+        grade->addWidget(rotulo, i / 2, coluna);
+        grade->addWidget(botao, i / 2, coluna + 1);
+        connect(botao, &QToolButton::clicked, this, [this, botao] { ExecutarProtegido([this, botao] { SelecionarCor(botao); }); });
+        if (l.Canal >= 0) {
+            rotulo->setCursor(Qt::PointingHandCursor);
+            const int canal = l.Canal;
+            rotulo->AoClicar = [this, canal] { ExecutarProtegido([this, canal] { EditarEscala(canal); }); };
+        }
+        ++i;
+    }
+
+    // Settings page: languages and folders.
+    auto *layoutCfg = new QVBoxLayout(tabConfiguracoes);
+    gpbIdiomas = new QGroupBox(QStringLiteral("  Idiomas  "), tabConfiguracoes);
+    gpbIdiomas->setObjectName(QStringLiteral("gpbIdiomas"));
+    auto *idiomas = new QGridLayout(gpbIdiomas);
+    struct Bandeira {
+        TRotuloAcionavel **img;
+        const char *nomeImg;
+        QLabel **rotulo;
+        const char *nomeRotulo;
+        const char *design;
+        int idioma;
+    };
+    const Bandeira bandeiras[] = {
+        {&ImgBR, "ImgBR", &lbBR, "lbBR", "Portugues", 0},
+        {&ImgEN, "ImgEN", &lbEN, "lbEN", "Ingles", 1},
+        {&ImgFR, "ImgFR", &lbFR, "lbFR", "Franceis", 2},
+        {&ImgES, "ImgES", &lbES, "lbES", "Espanhol", 3},
+    };
+    for (int b = 0; b < 4; ++b) {
+        const Bandeira &x = bandeiras[b];
+        *x.img = new TRotuloAcionavel(gpbIdiomas);
+        (*x.img)->setObjectName(QLatin1String(x.nomeImg));
+        (*x.img)->setPixmap(DesenharBandeira(x.idioma, QSize(64, 42)));
+        (*x.img)->setCursor(Qt::PointingHandCursor);
+        (*x.img)->setAlignment(Qt::AlignCenter);
+        const int idioma = x.idioma;
+        (*x.img)->AoClicar = [this, idioma] { ExecutarProtegido([this, idioma] { ImgIdiomaClick(idioma); }); };
+        *x.rotulo = new QLabel(QLatin1String(x.design), gpbIdiomas);
+        (*x.rotulo)->setObjectName(QLatin1String(x.nomeRotulo));
+        (*x.rotulo)->setAlignment(Qt::AlignCenter);
+        idiomas->addWidget(*x.img, 0, b);
+        idiomas->addWidget(*x.rotulo, 1, b);
+    }
+    layoutCfg->addWidget(gpbIdiomas);
+
+    gpbConfg = new QGroupBox(QStringLiteral("  Configurações  "), tabConfiguracoes);
+    gpbConfg->setObjectName(QStringLiteral("gpbConfg"));
+    auto *cfg = new QVBoxLayout(gpbConfg);
+    cfg->setSpacing(28);
+    cfg->setContentsMargins(10, 36, 10, 10);
+    auto pasta = [this, cfg](const char *nome, const QString &rotulo) {
+        auto *e = new TEuComboEdit(gpbConfg);
+        e->setObjectName(QLatin1String(nome));
+        e->SetLabelPos(poTopLeft);
+        e->SetLabelCaption(rotulo);
+        e->OnButtonClick = [this, e](QObject *) { ExecutarProtegido([this, e] { EscolherPasta(e); }); };
+        cfg->addWidget(e);
+        return e;
+    };
+    edtPastaLogger = pasta("edtPastaLogger", QStringLiteral("Pasta para salvar Logger"));
+    edtPastaMapa = pasta("edtPastaMapa", QStringLiteral("Pasta para salvar Mapa"));
+    ckbDicaAoAbrir = new QCheckBox(QStringLiteral("Dicas ao abrir?"), gpbConfg);
+    ckbDicaAoAbrir->setObjectName(QStringLiteral("ckbDicaAoAbrir"));
+    cfg->addWidget(ckbDicaAoAbrir);
+    layoutCfg->addWidget(gpbConfg);
+    layoutCfg->addStretch();
+
+    // Bottom panel.
+    pnlBottom = new QFrame(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    auto *baixo = new QHBoxLayout(pnlBottom);
+    lbHabilitarEscuro = new QLabel(QStringLiteral("Habilitar fundo escuro?"), pnlBottom);
+    lbHabilitarEscuro->setObjectName(QStringLiteral("lbHabilitarEscuro"));
+    ckbFundoEscuro = new QCheckBox(pnlBottom);
+    ckbFundoEscuro->setObjectName(QStringLiteral("ckbFundoEscuro"));
+    btnPadrao = new QPushButton(QStringLiteral("&Voltar configuração padrão"), pnlBottom);
+    btnPadrao->setObjectName(QStringLiteral("btnPadrao"));
+    btnSalvar = new QPushButton(QStringLiteral("Salvar"), pnlBottom);
+    btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    btnSair = new QPushButton(QStringLiteral("Sair"), pnlBottom);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    baixo->addWidget(ckbFundoEscuro);
+    baixo->addWidget(lbHabilitarEscuro);
+    baixo->addStretch();
+    for (QPushButton *b : {btnPadrao, btnSalvar, btnSair}) {
+        b->setAutoDefault(false);
+        baixo->addWidget(b);
+    }
+
+    auto *principal = new QVBoxLayout(this);
+    principal->addWidget(pagConfig);
+    principal->addWidget(pnlBottom);
+
+    connect(btnPadrao, &QPushButton::clicked, this, [this] { ExecutarProtegido([this] { btnPadraoClick(); }); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        ExecutarProtegido([this] {
+            if (btnSalvarClick()) accept();
+        });
+    });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmPerCores::~TfrmPerCores() = default;
+
+TBotaoCor *TfrmPerCores::Botao(QColor TCorCanal::*campo) const
+{
+    for (const TLinhaCanal &l : kLinhas)
+        if (l.Campo == campo) return this->*l.Botao;
+    return nullptr;
+}
+
+void TfrmPerCores::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrado) return;
+    m_mostrado = true;
+    ExecutarProtegido([this] { FormShow(); });
+}
+
+void TfrmPerCores::FormShow()
+{
+    Idioma();
+    const std::unique_ptr<TCorCanal> cores = CarregarCoresCanais();
+    for (const TLinhaCanal &l : kLinhas) (this->*l.Botao)->SetCor((*cores).*l.Campo);
+    edtPastaLogger->setText(ConfigLocal().PastaLoggers());
+    edtPastaMapa->setText(ConfigLocal().PastaMapas());
+    ckbFundoEscuro->setChecked(ConfigLocal().Escuro());
+}
+
+void TfrmPerCores::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    auto t = [this](const TTexto &texto) { return Traduzir(texto, iIdioma).trimmed(); };
+    auto grupo = [&t](const TTexto &texto) { return QStringLiteral("  ") + t(texto) + QStringLiteral("  "); };
+    setWindowTitle(t(txtPrefConfiguracoes));
+    pagConfig->setTabText(pagConfig->indexOf(tabConfiguracoes), t(txtPrefConfiguracoes));
+    pagConfig->setTabText(pagConfig->indexOf(tabCanaisLoggers), t(txtPrefCanaisLoggers));
+    gpbConfg->setTitle(grupo(txtPrefConfiguracoes));
+    gpbIdiomas->setTitle(grupo(txtPrefIdiomas));
+    edtPastaLogger->SetLabelCaption(t(txtPrefPastaLogger));
+    edtPastaMapa->SetLabelCaption(t(txtPrefPastaMapa));
+    ckbDicaAoAbrir->setText(t(txtPrefDicaAoAbrir));
+    lbHabilitarEscuro->setText(t(txtPrefHabilitarEscuro));
+    btnPadrao->setText(t(txtPrefPadrao));
+    btnSalvar->setText(t(txtPrefSalvar));
+    btnSair->setText(t(txtPrefSair));
+    lbBR->setText(t(txtPrefBR));
+    lbEN->setText(t(txtPrefEN));
+    lbFR->setText(t(txtPrefFR));
+    lbES->setText(t(txtPrefES));
+    for (const TLinhaCanal &l : kLinhas)
+        if (l.Texto) (this->*l.Rotulo)->setText(t(*l.Texto));
+    QLabel *idiomas[4] = {lbBR, lbEN, lbFR, lbES};
+    for (int i = 0; i < 4; ++i) {
+        QFont f = idiomas[i]->font();
+        f.setBold(i == iIdioma);
+        idiomas[i]->setFont(f);
+    }
+}
+
+void TfrmPerCores::ImgIdiomaClick(int idioma)
+{
+    static const TIdioma kIdiomas[4] = {tBR, tEN, tFR, tES};
+    ConfigLocal().SetIdioma(kIdiomas[std::clamp(idioma, 0, 3)]);
+    ShowInfo(Traduzir(txtPrefSucessoIdioma, idioma));
+    Idioma();
+}
+
+void TfrmPerCores::SelecionarCor(TBotaoCor *botao)
+{
+    botao->SetCor(PickColor(botao->Cor()));
+    Aviso(Traduzir(txtPrefSucesso, iIdioma));
+}
+
+void TfrmPerCores::EditarEscala(int canal)
+{
+    for (const TLinhaCanal &l : kLinhas) {
+        if (l.Canal != canal) continue;
+        if (EditChannelScale(canal, QString::fromUtf8(l.Titulo), QString::fromUtf8(l.Formato),
+                             QString::fromUtf8(l.Unidade)))
+            Aviso(Traduzir(txtPrefSucesso, iIdioma));
+        return;
+    }
+}
+
+void TfrmPerCores::EscolherPasta(TEuComboEdit *edit)
+{
+    QFileDialog escolha(this, Traduzir(txtPrefSelecionePasta, iIdioma), MapearPastaWindows(edit->text().trimmed()));
+    escolha.setObjectName(QStringLiteral("SelecionarPasta"));
+    escolha.setFileMode(QFileDialog::Directory);
+    escolha.setOption(QFileDialog::ShowDirsOnly);
+    if (ExecModal(&escolha) != QDialog::Accepted) return;
+    const QString pasta = escolha.selectedFiles().value(0);
+    if (pasta.isEmpty()) return;
+    edit->setText(pasta.endsWith(u'/') ? pasta : pasta + u'/');
+}
+
+void TfrmPerCores::btnPadraoClick()
+{
+    if (!Confirmar(Traduzir(txtPrefPadrao, iIdioma).trimmed() + u'?')) return;
+    ckbFundoEscuro->setChecked(true);
+    const TCorCanal padrao;
+    for (const TLinhaCanal &l : kLinhas)
+        if (l.Campo != &TCorCanal::ControleTracao) (this->*l.Botao)->SetCor(padrao.*l.Campo);
+}
+
+bool TfrmPerCores::btnSalvarClick()
+{
+    for (TEuComboEdit *e : {edtPastaLogger, edtPastaMapa}) {
+        if (PastaValida(e->text())) continue;
+        Aviso(QStringLiteral("Pasta inválida: \"%1\"").arg(e->text()));
+        pagConfig->setCurrentWidget(tabConfiguracoes);
+        e->setFocus();
+        return false;
+    }
+    TIniFile ini(sArquivoConfig);
+    ini.WriteInteger(kPRINCIPAL, QStringLiteral("LayoutEscuro"), ckbFundoEscuro->isChecked() ? 1 : 0);
+    TCorCanal cores;
+    for (const TLinhaCanal &l : kLinhas) cores.*l.Campo = (this->*l.Botao)->Cor();
+    SalvarCoresCanais(cores);
+    if (edtPastaLogger->text().trimmed() != ConfigLocal().PastaLoggers())
+        ini.WriteString(kPRINCIPAL, QStringLiteral("PastaLoggers"), edtPastaLogger->text().trimmed());
+    if (edtPastaMapa->text().trimmed() != ConfigLocal().PastaMapas())
+        ini.WriteString(kPRINCIPAL, QStringLiteral("PastaMapas"), edtPastaMapa->text().trimmed());
+    return true;
+}
+
+void TfrmPerCores::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ShowChannelColors()
+{
+    TfrmPerCores form;
+    ExecModal(&form);
+}

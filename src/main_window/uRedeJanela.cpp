@@ -1,0 +1,70 @@
+#include "uRedeJanela.h"
+
+#include "EuDialogs.h"
+#include "uContasRede.h"
+#include "uFormAtualizacao.h"
+#include "uFormContaEmail.h"
+#include "uFormEmailDlg.h"
+#include "uFormPerCores.h"
+#include "uLanguage.h"
+#include "uLogs.h"
+#include "uZembrax.h"
+#include "uformPrincipal.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+namespace {
+
+const TTexto txtEnviarEmail = {"Enviar por\ne-mail", "Send by\ne-mail", "Envoyer par\ne-mail", "Enviar por\ne-mail"};
+
+} // namespace
+
+TRedeJanela::TRedeJanela(TformPrincipal &janela) : QObject(&janela), Verificacao(*this), m_janela(janela)
+{
+    setObjectName(QStringLiteral("RedeJanela"));
+    btnEnviarMapaEmail = new QToolButton(janela.btnSalvarComo->parentWidget());
+    btnEnviarMapaEmail->setObjectName(QStringLiteral("btnEnviarMapaEmail"));
+    btnEnviarMapaEmail->setToolButtonStyle(janela.btnSalvarComo->toolButtonStyle());
+    btnEnviarMapaEmail->setAutoRaise(janela.btnSalvarComo->autoRaise());
+    btnEnviarMapaEmail->setMinimumSize(janela.btnSalvarComo->minimumSize());
+    if (auto *barra = qobject_cast<QBoxLayout *>(janela.btnSalvarComo->parentWidget()->layout()))
+        barra->insertWidget(barra->indexOf(janela.btnSalvarComo) + 1, btnEnviarMapaEmail);
+    legendas();
+    connect(btnEnviarMapaEmail, &QToolButton::clicked, this,
+            [this] { m_janela.Protegido([this] { btnEnviarMapaEmailClick(); }); });
+
+    janela.Ganchos.VerificarAtualizacao = [this] { TimerAtualizacaoTimer(); };
+    janela.Ganchos.MostrarPreferencias = [this] {
+        ShowChannelColors();
+        legendas();
+    };
+}
+
+void TRedeJanela::legendas() { btnEnviarMapaEmail->setText(Traduzir(txtEnviarEmail)); }
+
+void TRedeJanela::TimerAtualizacaoTimer()
+{
+    m_janela.repaint();
+    Verificacao.Verificar();
+}
+
+void TRedeJanela::btnEnviarMapaEmailClick()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    if (ServidorEmail().isEmpty()) {
+        TContaRede conta = ContaEmail();
+        if (!PedirContaEmail(conta)) return;
+    }
+    if (mapa->NomeArquivo.isEmpty() && m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();
+    mapa = MapaAtual();
+    EnviarMapaPorEmail(mapa ? mapa->NomeArquivo : QString());
+}
+
+void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }
+void TRedeJanela::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
+
+void TRedeJanela::MostrarErro(const QString &texto) { MessageDlg(texto, TMsgDlgType::mtError, mbOK); }
+
+void TRedeJanela::MostrarAtualizacao(const TAtualizador &dados) { ShowUpdateForm(dados); }

@@ -1,0 +1,158 @@
+#include "uformConfigEixo.h"
+
+#include "EuComboEdit.h"
+#include "EuDialogs.h"
+#include "EuStdCtrls.h"
+#include "IniFile.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uConstantes.h"
+#include "uCores.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString Secao(int canal) { return QStringLiteral("canal") + QString::number(canal); }
+
+} // namespace
+
+TformConfigEixo::TformConfigEixo(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formConfigEixo"));
+    setWindowTitle(QStringLiteral("Configurar escala"));
+    setFixedSize(330, 250);
+
+    Header = new QLabel(QStringLiteral("                     Configurar escala"), this);
+    Header->setObjectName(QStringLiteral("Header"));
+    Header->setGeometry(0, 0, width(), 40);
+    QFont fh = Header->font();
+    fh.setBold(true);
+    fh.setPointSize(12);
+    Header->setFont(fh);
+
+    lbNomeMapa = new QLabel(this);
+    lbNomeMapa->setObjectName(QStringLiteral("lbNomeMapa"));
+    lbNomeMapa->setAlignment(Qt::AlignCenter);
+    lbNomeMapa->setGeometry(10, 48, width() - 20, 22);
+
+    auto valor = [this](const char *nome, const QString &rotulo, int y, QLabel *&sigla, const char *nomeSigla) {
+        auto *e = new TEuComboEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->SetButtonVisible(false);
+        e->setFrame(false);
+        e->SetDataType(dtFloat);
+        e->SetMaxLength(10);
+        e->SetAlignment(Qt::AlignRight);
+        e->SetLabelPos(poTopLeft);
+        e->SetLabelCaption(rotulo);
+        e->setToolTip(rotulo);
+        e->setGeometry(60, y, 140, 24);
+        sigla = new QLabel(this);
+        sigla->setObjectName(QLatin1String(nomeSigla));
+        sigla->setGeometry(208, y, 100, 24);
+        return e;
+    };
+    edtMin = valor("edtMin", QStringLiteral("Valor mínimo"), 100, siglaMin, "siglaMin");
+    edtMax = valor("edtMax", QStringLiteral("Valor máximo"), 150, siglaMax, "siglaMax");
+
+    ckbAutomatico = new QCheckBox(this);
+    ckbAutomatico->setObjectName(QStringLiteral("ckbAutomatico"));
+    ckbAutomatico->setGeometry(10, height() - 36, 20, 24);
+    lbAutomatico = new QLabel(QStringLiteral("Automático?"), this);
+    lbAutomatico->setObjectName(QStringLiteral("lbAutomatico"));
+    lbAutomatico->setGeometry(32, height() - 36, 90, 24);
+    btnSalvar = new QPushButton(QStringLiteral("Salvar"), this);
+    btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    btnSalvar->setGeometry(width() - 180, height() - 38, 80, 27);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(width() - 90, height() - 38, 80, 27);
+    for (QPushButton *b : {btnSalvar, btnCancelar}) b->setAutoDefault(false);
+
+    connect(ckbAutomatico, &QCheckBox::toggled, this, [this] { ckbAutomaticoClick(); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        if (btnSalvarClick()) accept();
+    });
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TformConfigEixo::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TformConfigEixo::FormShow()
+{
+    CorDeFundo(this, TCores::Fundo());
+    Header->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }")
+                              .arg(TCores::Fundo().name(), TCores::Claro().name()));
+    for (QLabel *l : {lbNomeMapa, siglaMin, siglaMax, lbAutomatico}) CorDaFonte(l, TCores::Configuracoes());
+    for (TEuComboEdit *e : {edtMin, edtMax}) {
+        e->SetLabelFontColor(TCores::TextoSecundario());
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Text, TCores::Claro());
+        e->setPalette(pal);
+        e->SetColor(TCores::FundoEdicao());
+        e->SetEnabledColor(TCores::FundoEdicao());
+        e->SetDisabledColor(TCores::FundoEdicao());
+    }
+    CarregarDados();
+}
+
+void TformConfigEixo::CarregarDados()
+{
+    TIniFile ini(sArquivoConfig);
+    const QString secao = Secao(FCanal);
+    sCanalNome = ini.ReadString(secao, QStringLiteral("nome"), QString());
+    ckbAutomatico->setChecked(ini.ReadBool(secao, QStringLiteral("automatico"), true));
+    ckbAutomaticoClick();
+    edtMin->SetAsFloat(ini.ReadFloat(secao, QStringLiteral("min"), 0));
+    edtMax->SetAsFloat(ini.ReadFloat(secao, QStringLiteral("max"), 0));
+}
+
+void TformConfigEixo::ckbAutomaticoClick()
+{
+    const bool automatico = ckbAutomatico->isChecked();
+    for (TEuComboEdit *e : {edtMin, edtMax}) {
+        e->SetReadOnly(automatico);
+        e->setEnabled(!automatico);
+    }
+}
+
+bool TformConfigEixo::btnSalvarClick()
+{
+    double minimo = 0, maximo = 0;
+    const bool automatico = ckbAutomatico->isChecked();
+    if (!TryStrToFloat(edtMin->text().trimmed().isEmpty() ? QStringLiteral("0") : edtMin->text().trimmed(), minimo) ||
+        !TryStrToFloat(edtMax->text().trimmed().isEmpty() ? QStringLiteral("0") : edtMax->text().trimmed(), maximo)) {
+        ShowWarning(QStringLiteral("Informe números válidos para o valor mínimo e o valor máximo."));
+        return false;
+    }
+    if (!automatico && minimo >= maximo) {
+        ShowWarning(QStringLiteral("O valor mínimo deve ser menor que o valor máximo."));
+        return false;
+    }
+    TIniFile ini(sArquivoConfig);
+    const QString secao = Secao(FCanal);
+    ini.WriteString(secao, QStringLiteral("nome"), lbNomeMapa->text());
+    ini.WriteBool(secao, QStringLiteral("automatico"), automatico);
+    ini.WriteFloat(secao, QStringLiteral("min"), minimo);
+    ini.WriteFloat(secao, QStringLiteral("max"), maximo);
+    return true;
+}
+
+bool EditChannelScale(int canal, const QString &titulo, const QString &formato, const QString &unidade)
+{
+    TformConfigEixo form;
+    form.FCanal = canal;
+    form.lbNomeMapa->setText(titulo);
+    form.edtMin->SetDisplayFormat(formato);
+    form.edtMax->SetDisplayFormat(formato);
+    form.siglaMin->setText(unidade);
+    form.siglaMax->setText(unidade);
+    return ExecModal(&form) == QDialog::Accepted;
+}

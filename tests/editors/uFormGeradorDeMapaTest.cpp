@@ -1,0 +1,333 @@
+// The base-map generator page on a window that records what it is asked: its
+// fields, keys and translations, the checks before generating and the generation.
+#include "MapaDeTeste.h"
+#include "ModalHelper.h"
+#include "EuMemo.h"
+#include "EuStdCtrlsEdit.h"
+#include "SysUtils.h"
+#include "uConfigLocal.h"
+#include "uFormGeradorDeMapa.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+
+namespace {
+
+// What the page asked of its window.
+struct EstadoJanela {
+    TGeradorMapa parametros;
+    QStringList chamadas;
+    bool salva = false;      // the save dialog writes the file
+    bool fechaPaginas = true; // every other page closes
+};
+
+class JanelaGravador : public IJanelaGerador {
+public:
+    explicit JanelaGravador(EstadoJanela &e) : m_e(e) {}
+    TGeradorMapa &Parametros() override { return m_e.parametros; }
+    bool FecharEditores() override
+    {
+        m_e.chamadas << "FecharEditores";
+        return m_e.fechaPaginas;
+    }
+    void MapaSubstituido() override { m_e.chamadas << "MapaSubstituido"; }
+    bool SalvarComo() override
+    {
+        m_e.chamadas << "SalvarComo";
+        if (m_e.salva) MapaAtual()->NomeArquivo = QStringLiteral("/mapas/novo.mzmbx");
+        return m_e.salva;
+    }
+    void StatusBar(const QString &texto) override { m_e.chamadas << "StatusBar:" + texto; }
+    void AbrirConfiguracaoDeIgnicao() override { m_e.chamadas << "AbrirConfiguracaoDeIgnicao"; }
+    void MostrarEsconder() override { m_e.chamadas << "MostrarEsconder"; }
+
+private:
+    EstadoJanela &m_e;
+};
+
+class GeradorDeMapa : public EditorTeste {
+public:
+    void TearDown() override
+    {
+        form.reset();
+        ConfigLocal().SetIdioma(tBR);
+        EditorTeste::TearDown();
+    }
+    void Abrir()
+    {
+        form = std::make_unique<TFormGeradorDeMapa>(std::make_unique<JanelaGravador>(estado));
+        Mostrar(form.get());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Types the text into the field as the user does (the field not yet left).
+    void Digitar(TEuEdit *e, const QString &texto)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, texto);
+    }
+    // Leaves the field for a combo box.
+    void Sair() { form->cbxTaxaCompressao->setFocus(Qt::TabFocusReason); }
+    void Gerar() { QTest::mouseClick(form->btnGerar, Qt::LeftButton); }
+
+    EstadoJanela estado;
+    std::unique_ptr<TFormGeradorDeMapa> form;
+};
+
+TEST_F(GeradorDeMapa, FirstOpeningShowsTheDefaults)
+{
+    Abrir();
+    for (TEuComboBox *c : form->findChildren<TEuComboBox *>()) EXPECT_EQ(c->currentIndex(), 0) << c->objectName().toStdString();
+    EXPECT_EQ(form->cbxTaxaCompressao->currentText(), "Baixa ( Abaixo de 9 )");
+    EXPECT_EQ(form->cbxInjecaoRapidaPor->itemText(2), "MAP,TPS");
+    EXPECT_EQ(form->edtDeadTimeA->text(), "1,00");
+    EXPECT_EQ(form->edtDeadTimeB->text(), "1,00");
+    EXPECT_EQ(form->edtQtdCilindro->text(), "4");
+    EXPECT_EQ(form->edtRotacaoMaxima->DisplayText(), "8.000");
+    EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
+    // The bank-B fields start enabled whatever the bank mode.
+    EXPECT_TRUE(form->edtDeadTimeB->isEnabled());
+    EXPECT_TRUE(form->cbxResolucaoB->isEnabled());
+    EXPECT_EQ(form->Caption(), "Gerador de mapa");
+    EXPECT_EQ(form->cbxResolucaoA->LabelCaption(), "Resolução da bancada ( A )");
+    EXPECT_EQ(form->edtRotacaoMaxima->toolTip(), "Informe a rotação máxima do mapa.");
+    EXPECT_FALSE(form->btnGerar->focusPolicy() & Qt::TabFocus);
+    SalvarImagem(form.get(), QStringLiteral("gerador_de_mapa"));
+
+    QTest::mouseClick(form->Header, Qt::LeftButton);
+    EXPECT_EQ(estado.chamadas, QStringList{"MostrarEsconder"});
+}
+
+TEST_F(GeradorDeMapa, EnglishCaptionsAndItemsWithoutHints)
+{
+    ConfigLocal().SetIdioma(tEN);
+    Abrir();
+    EXPECT_EQ(form->btnGerar->text(), "Generator Maps");
+    EXPECT_EQ(form->edtRotacaoMaxima->LabelCaption(), "RPM limiter");
+    EXPECT_EQ(form->cbxResolucaoB->LabelCaption(), "Resolution the bank ( B )");
+    EXPECT_EQ(form->cbxVazaoInjetores->itemText(2), "120 lbs ++");
+    EXPECT_EQ(form->cbxBancadas->itemText(1), "A and B independent");
+    EXPECT_EQ(form->cbxResolucaoA->itemText(1), "Media");
+    EXPECT_TRUE(form->edtRotacaoMaxima->toolTip().isEmpty());
+}
+
+TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
+{
+    Abrir();
+    struct Caso {
+        const char *nome;
+        TEuEdit *TFormGeradorDeMapa::*campo;
+        const char *inicio; // typed; "=..." is set by the program
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> teclas;
+        bool sair;
+        const char *fim;
+    };
+    const auto up = std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::NoModifier)};
+    const auto down = std::pair{Qt::Key_Down, Qt::KeyboardModifiers(Qt::NoModifier)};
+    const auto shiftUp = std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ShiftModifier)};
+    const auto keypadPlus = std::pair{Qt::Key_Plus, Qt::KeyboardModifiers(Qt::KeypadModifier)};
+    const Caso casos[] = {
+        {"8 cylinders up", &TFormGeradorDeMapa::edtQtdCilindro, "8", {up}, false, "1"},
+        {"1 cylinder down", &TFormGeradorDeMapa::edtQtdCilindro, "1", {down}, false, "8"},
+        {"2 cylinders up twice", &TFormGeradorDeMapa::edtQtdCilindro, "2", {up, keypadPlus}, false, "6"},
+        {"typed 3 left", &TFormGeradorDeMapa::edtQtdCilindro, "3", {}, true, "4"},
+        {"typed 7 left", &TFormGeradorDeMapa::edtQtdCilindro, "7", {}, true, "8"},
+        {"typed 3 stepped", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "0"},
+        {"typed 9 is refused", &TFormGeradorDeMapa::edtQtdCilindro, "9", {}, false, ""},
+        {"rpm 15900 shift up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=15900", {shiftUp}, false, "16000"},
+        {"rpm 8100 up", &TFormGeradorDeMapa::edtRotacaoMaxima, "8100", {up}, false, "8300"},
+        {"rpm 1000 down", &TFormGeradorDeMapa::edtRotacaoMaxima, "1000", {down}, false, "1000"},
+        {"rpm typed 950 left", &TFormGeradorDeMapa::edtRotacaoMaxima, "950", {}, true, "1000"},
+        {"rpm types four digits only", &TFormGeradorDeMapa::edtRotacaoMaxima, "12345", {}, false, "1234"},
+        {"pressure 2,8 up twice", &TFormGeradorDeMapa::edtPressaoMaxima, "2,8", {up, up}, false, "3,50"},
+        {"pressure 3,5 down twice", &TFormGeradorDeMapa::edtPressaoMaxima, "3,5", {down, down}, false, "2,80"},
+        {"pressure 5,9 up", &TFormGeradorDeMapa::edtPressaoMaxima, "5,9", {up}, false, "6,00"},
+        {"pressure typed 7 left", &TFormGeradorDeMapa::edtPressaoMaxima, "7", {}, true, "6,00"},
+        {"dead time up", &TFormGeradorDeMapa::edtDeadTimeA, "1", {up}, false, "1,01"},
+        {"dead time shift up", &TFormGeradorDeMapa::edtDeadTimeB, "1", {shiftUp}, false, "1,2"},
+        {"dead time down stops at 0,1", &TFormGeradorDeMapa::edtDeadTimeA, "0,1", {down}, false, "0,1"},
+        {"dead time typed 12 left", &TFormGeradorDeMapa::edtDeadTimeA, "12", {}, true, "10,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEuEdit *e = form.get()->*c.campo;
+        const QString inicio = QString::fromUtf8(c.inicio);
+        if (inicio.startsWith(u'=')) {
+            e->setFocus(Qt::TabFocusReason);
+            e->setText(inicio.mid(1));
+        } else {
+            Digitar(e, inicio);
+        }
+        for (const auto &[tecla, mods] : c.teclas) QTest::keyClick(e, tecla, mods);
+        if (c.sair) Sair();
+        EXPECT_EQ(e->text(), QLatin1String(c.fim));
+        Sair();
+    }
+}
+
+TEST_F(GeradorDeMapa, EnterMovesAlongTheFieldsSkippingNone)
+{
+    Abrir();
+    form->edtDeadTimeA->setFocus(Qt::TabFocusReason);
+    const QWidget *esperados[] = {form->cbxResolucaoA, form->edtDeadTimeB, form->cbxResolucaoB,
+                                  form->edtQtdCilindro, form->edtRotacaoMaxima, form->edtPressaoMaxima,
+                                  form->edtPressaoMaxima};
+    for (const QWidget *w : esperados) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+    }
+    // With simultaneous banks the bank-B fields are off: Enter stops before them.
+    form->cbxBancadas->setCurrentIndex(1);
+    form->cbxBancadas->setCurrentIndex(0);
+    EXPECT_FALSE(form->edtDeadTimeB->isEnabled());
+    EXPECT_FALSE(form->cbxResolucaoB->isEnabled());
+    form->cbxResolucaoA->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->cbxResolucaoA, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), form->cbxResolucaoA);
+}
+
+TEST_F(GeradorDeMapa, SemiSequentialWithSixCylindersWarnsOnce)
+{
+    Abrir();
+    Digitar(form->edtQtdCilindro, QStringLiteral("6"));
+    Sair();
+    ModalScript modal;
+    modal.click("&Ok");
+    form->cbxTipoInjecao->setCurrentIndex(1);
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.last().text.contains("Modo \"Semisequencial\" apenas para 4 cilindros."));
+    EXPECT_EQ(form->cbxTipoInjecao->currentIndex(), 1);
+    EXPECT_FALSE(form->cbxBancadas->isEnabled());
+
+    form->cbxTipoInjecao->setCurrentIndex(0);
+    EXPECT_TRUE(form->cbxBancadas->isEnabled());
+}
+
+TEST_F(GeradorDeMapa, GeneratingMakesTheNewMapCurrentSavesAndReports)
+{
+    Abrir();
+    const TZembrax *anterior = MapaAtual();
+    form->cbxComandoValvula->setCurrentIndex(1);
+    Digitar(form->edtDeadTimeA, QStringLiteral("1,25"));
+    Digitar(form->edtPressaoMaxima, QStringLiteral("2,1")); // typed, not left: committed by the click
+    estado.salva = true;
+    Gerar();
+
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_NE(MapaAtual(), anterior);
+    EXPECT_EQ(MapaAtual()->Versao, Currency());
+    EXPECT_EQ(MapaAtual()->Configuracoes.PressaoMaxima, Currency(2));
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1"));
+    EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
+    EXPECT_EQ(estado.chamadas,
+              (QStringList{"FecharEditores", "MapaSubstituido", "SalvarComo",
+                           "StatusBar:Mapa gerado com sucesso!\rMapa salvo em: /mapas/novo.mzmbx",
+                           "AbrirConfiguracaoDeIgnicao"}));
+    const TGeradorMapa &p = estado.parametros;
+    EXPECT_TRUE(p.Gerado);
+    EXPECT_EQ(p.ComandoDeValvulas, 1);
+    EXPECT_EQ(p.DeadTimeA, Currency::fromString("1.25"));
+    EXPECT_EQ(p.PressaoMaxima, Currency(2));
+    EXPECT_EQ(p.RotacaoMaxima, 8000);
+
+    // A cancelled save leaves the new map current and says so.
+    estado.chamadas.clear();
+    estado.salva = false;
+    Gerar();
+    EXPECT_EQ(estado.chamadas.value(3), "StatusBar:Mapa gerado com sucesso!\rO mapa não foi salvo.");
+
+    // Reopening shows the inputs of the last generation.
+    form = std::make_unique<TFormGeradorDeMapa>(std::make_unique<JanelaGravador>(estado));
+    Mostrar(form.get());
+    EXPECT_EQ(form->cbxComandoValvula->currentIndex(), 1);
+    EXPECT_EQ(form->edtDeadTimeA->text(), "1,25");
+    EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
+}
+
+TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(GeradorDeMapa &, TFormGeradorDeMapa &)> preparar;
+        const char *mensagem;
+        std::function<void(TFormGeradorDeMapa &)> depois;
+    };
+    const auto nada = [](TFormGeradorDeMapa &) {};
+    const Caso casos[] = {
+        {"2 cylinders", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtQtdCilindro, "2"); },
+         "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
+        {"a cylinder count stepped from a typed 3",
+         [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
+             t.Digitar(f.edtQtdCilindro, "3");
+             QTest::keyClick(f.edtQtdCilindro, Qt::Key_Up);
+         },
+         "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
+        {"semi-sequential with 8 cylinders",
+         [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
+             t.Digitar(f.edtQtdCilindro, "7"); // 8 once committed
+             const QSignalBlocker sem(f.cbxTipoInjecao);
+             f.cbxTipoInjecao->setCurrentIndex(1);
+             f.cbxBancadas->setEnabled(false);
+         },
+         "Modo \"Semisequencial\" apenas para 4 cilindros.",
+         [](TFormGeradorDeMapa &f) {
+             EXPECT_EQ(f.cbxTipoInjecao->currentIndex(), 0);
+             EXPECT_TRUE(f.cbxBancadas->isEnabled());
+             EXPECT_EQ(f.edtQtdCilindro->text(), "8");
+         }},
+        {"TPS, bank A dead time past the base time",
+         [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
+             f.cbxMapaPrincipal->setCurrentIndex(1);
+             t.Digitar(f.edtDeadTimeA, "3,75");
+         },
+         "Deadtime banca A: informe um deadtime menor que o tempo base de injeção (3,750 ms).", nada},
+        {"a field that holds no number", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtDeadTimeB, ","); },
+         "Deadtime banca B: ", nada},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abrir();
+        estado.chamadas.clear();
+        c.preparar(*this, *form);
+        ModalScript modal;
+        modal.click("&Ok");
+        Gerar();
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.mensagem))) << modal.last().text.toStdString();
+        EXPECT_TRUE(estado.chamadas.isEmpty());
+        EXPECT_FALSE(estado.parametros.Gerado);
+        EXPECT_EQ(MapaAtual()->Versao, Currency(2)); // still the map from before
+        c.depois(*form);
+    }
+}
+
+TEST_F(GeradorDeMapa, ValuesHeldAtTheirLimitAreToldBeforeTheSave)
+{
+    Abrir();
+    Digitar(form->edtRotacaoMaxima, QStringLiteral("1000"));
+    Digitar(form->edtPressaoMaxima, QStringLiteral("0"));
+    ModalScript modal;
+    modal.click("&Ok");
+    Gerar();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.last().text.contains("mapa principal (máx. 69,4671 ms), marcha lenta (máx. 14 ms)"));
+    EXPECT_EQ(estado.chamadas.value(2), "SalvarComo");
+    EXPECT_EQ(MapaAtual()->Injecao.MarchaLentaPorTPSA[0], 14000);
+}
+
+TEST_F(GeradorDeMapa, NothingIsGeneratedWhileAnotherPageStaysOpen)
+{
+    Abrir();
+    estado.fechaPaginas = false;
+    const TZembrax *anterior = MapaAtual();
+    Gerar();
+    EXPECT_EQ(MapaAtual(), anterior);
+    EXPECT_EQ(estado.chamadas, QStringList{"FecharEditores"});
+}
+
+} // namespace

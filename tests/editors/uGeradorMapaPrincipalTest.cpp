@@ -1,0 +1,130 @@
+// The base-map generator in the real main window: from the start choice of a user
+// with no map to the fuel editor on the generated map, and the pages of an old map
+// closed before the new one replaces it.
+#include "../main_window/PrincipalFixture.h"
+
+#include "uArquivosMapaJanela.h"
+#include "uFormGeradorDeMapa.h"
+#include "uFormIJMapBancadaA.h"
+#include "uMenuLateral.h"
+#include "uRegistroEditores.h"
+#include "uRegistroFormularios.h"
+#include "uTabelaEditor.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+class GeradorNaJanela : public PrincipalFixture {
+protected:
+    QString pasta;
+
+    void SetUp() override
+    {
+        PrincipalFixture::SetUp();
+        LimparRegistroFormularios();
+        RegistrarEditores();
+        pasta = TArquivosMapa::PastaMapas();
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+    }
+    void TearDown() override
+    {
+        PrincipalFixture::TearDown();
+        LimparRegistroFormularios();
+        QDir(pasta).removeRecursively();
+    }
+    TformPrincipal &abrirJanela()
+    {
+        TformPrincipal &w = mostrar();
+        w.TimerAbout->stop();
+        w.TimerAtualizacao->stop();
+        return w;
+    }
+    static std::function<int(QDialog *)> salvarComo(const QString &arquivo)
+    {
+        return [arquivo](QDialog *d) {
+            qobject_cast<QFileDialog *>(d)->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        };
+    }
+};
+
+TEST_F(GeradorNaJanela, FromTheStartChoiceToTheFuelEditorOnTheNewMap)
+{
+    TformPrincipal &w = abrirJanela();
+    ASSERT_EQ(MapaAtual(), nullptr);
+    TMenuLateral *menu = MenuLateral(w);
+    ASSERT_NE(menu, nullptr);
+
+    // No map: the fuel entry offers the start choice, and "Gerar Novo" opens the generator.
+    ModalScript modal;
+    modal.click("btnNovo");
+    menu->Clicar("lbIJ_MapaInjecaoPrincipal");
+    auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+    ASSERT_NE(gerador, nullptr);
+    EXPECT_EQ(w.JvMestre->currentWidget(), menu->PaginaDoSlot(99));
+
+    const QString arquivo = pasta + "gerado.mzmbx";
+    modal.answer(salvarComo(arquivo));
+    QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+    EXPECT_TRUE(w.MapaSalvo);
+    EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rMapa salvo em: " + arquivo);
+    EXPECT_TRUE(w.FGeradorMapa.Gerado);
+    // Then the ignition configuration.
+    EXPECT_EQ(w.JvMestre->currentWidget(), menu->PaginaDoSlot(80));
+
+    // The fuel entry now opens the editor on the generated map.
+    menu->Clicar("lbIJ_MapaInjecaoPrincipal");
+    auto *injecao = qobject_cast<TformMapBancadaA *>(menu->Formulario(1));
+    ASSERT_NE(injecao, nullptr);
+    EXPECT_EQ(w.JvMestre->currentWidget(), menu->PaginaDoSlot(1));
+    // The MAP points up to the 2.00 bar maximum.
+    ASSERT_EQ(injecao->GridA->ColCount(), 20);
+    EXPECT_EQ(LerCelula(injecao->GridA->Cells(0, 1)), Currency::fromString("3.75"));
+    EXPECT_EQ(LerCelula(injecao->GridA->Cells(6, 1)), Currency::fromString("4.15"));
+    EXPECT_EQ(LerCelula(injecao->GridA->Cells(19, 1)), Currency::fromString("9.35"));
+
+    // The file holds the same map.
+    ASSERT_TRUE(w.ArquivosMapa->Arquivos().AbrirMapa(arquivo));
+    EXPECT_EQ(MapaAtual()->Configuracoes.NumeroCilindro, 4);
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[6], Currency::fromString("4.1499"));
+}
+
+TEST_F(GeradorNaJanela, PagesOfTheOldMapCloseBeforeItIsReplaced)
+{
+    TformPrincipal &w = abrirJanela();
+    DefinirMapaAtual(std::make_unique<TZembrax>());
+    MapaAtual()->CarregarDados();
+    MapaAtual()->Configuracoes.PressaoMaxima = Currency(2);
+    for (int i = 0; i < 31; ++i) MapaAtual()->Injecao.MapaPrincipal_A.Add(Currency(1));
+    TMenuLateral *menu = MenuLateral(w);
+    menu->Clicar("lbGeradorMapaBase");
+    auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+    ASSERT_NE(gerador, nullptr);
+    // The fuel editor opened beside it, with an edit not yet saved.
+    menu->AbrirMapaInjecao();
+    ASSERT_NE(menu->Formulario(1), nullptr);
+    menu->Formulario(1)->SetTemAlteracao(true);
+    menu->VerificarFormularioAberto(99);
+
+    ModalScript modal;
+    modal.click("&Não");             // do not save the edit into the old map
+    modal.answer([](QDialog *) { return int(QDialog::Rejected); }); // no file
+    QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].objectName, "Perguntar");
+    EXPECT_EQ(menu->PaginaDoSlot(1), nullptr);
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->Versao, Currency());
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[0], Currency::fromString("3.75"));
+    EXPECT_FALSE(w.MapaSalvo);
+    EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rO mapa não foi salvo.");
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+// Mailing a map against a real SMTP server with implicit TLS on 127.0.0.1 and a
+// certificate the test makes and trusts: the message the server decodes (subject,
+// sender, Reply-To, the ISO-8859-1 body, the attachment byte for byte), typed line
+// breaks that must not become headers, the failures that keep the dialog open, the
+// stored fields, and the account asked when none is set.
+
+#include "AppEnv.h"
+#include "EuStdCtrls.h"
+#include "IniFile.h"
+#include "ModalHelper.h"
+#include "PrincipalFixture.h"
+#include "Segredos.h"
+#include "ServidoresRede.h"
+#include "uConstantes.h"
+#include "uContasRede.h"
+#include "uEmail.h"
+#include "uFormContaEmail.h"
+#include "uFormEmailDlg.h"
+#include "uRedeJanela.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kConta = QStringLiteral("envio@zembrax.test");
+const QString kSenha = QStringLiteral("s3nh4Sm7p!");
+
+QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
+
+QString Cabecalho(const QJsonObject &m, const QString &nome)
+{
+    for (const QJsonValue &h : m.value("headers").toArray())
+        if (h.toArray().at(0).toString().compare(nome, Qt::CaseInsensitive) == 0) return h.toArray().at(1).toString();
+    return QString();
+}
+
+// In-memory password store, so no test touches the desktop keyring.
+class ArmazemMemoria : public IArmazemSegredos {
+public:
+    QHash<QString, QString> valores;
+    bool Ler(const QString &c, QString &v) override
+    {
+        if (!valores.contains(c)) return false;
+        v = valores.value(c);
+        return true;
+    }
+    bool Gravar(const QString &c, const QString &v, QString &) override
+    {
+        valores.insert(c, v);
+        return true;
+    }
+};
+
+struct Campos {
+    QString nome = QStringLiteral("José da Silva");
+    QString email = QStringLiteral("jose@oficina.test");
+    QString destNome = QStringLiteral("Ana Destinatária");
+    QString destEmail = QStringLiteral("ana@equipe.test");
+    QString assunto = QStringLiteral("Mapa do Opala");
+    QString mensagem = QStringLiteral("Primeira linha ção\nSegunda linha");
+};
+
+void Preencher(TFormEmailDlg *f, const Campos &c)
+{
+    f->edtRemetente_Nome->setText(c.nome);
+    f->edtRemetente_Email->setText(c.email);
+    f->edtDestinatario_Nome->setText(c.destNome);
+    f->edtDestinatario_Email->setText(c.destEmail);
+    f->edtAssunto->setText(c.assunto);
+    f->mmMensagem->setPlainText(c.mensagem);
+}
+
+class EmailTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        QDir(AppPath()).remove(QStringLiteral("Config.ini"));
+        ASSERT_TRUE(GerarCertificado(pasta.path(), QStringLiteral("smtp"), QStringLiteral("IP:127.0.0.1")))
+            << "openssl is needed to make the test certificate";
+        saida = pasta.filePath(QStringLiteral("recebidas"));
+        QDir().mkpath(saida);
+        ASSERT_TRUE(IniciarServidorSmtp(servidor, certificado(), pasta.filePath(QStringLiteral("smtp.key")), kConta,
+                                        kSenha, saida))
+            << servidor.Erro().toStdString();
+        configurar(servidor.Porta(), certificado());
+        qputenv("ZEMBRAX_SENHA_SMTP", kSenha.toLatin1());
+        mapa = pasta.filePath(QStringLiteral("Pista seca ç.mzmbx"));
+        for (int i = 0; i < 5000; ++i) conteudo += char((i * 31) & 0xFF);
+        QFile f(mapa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        f.close();
+        auto armazem = std::make_unique<ArmazemMemoria>();
+        memoria = armazem.get();
+        SetArmazemSegredos(std::move(armazem));
+        AbrirTrace();
+    }
+
+    void TearDown() override
+    {
+        FecharTrace();
+        servidor.Parar();
+        EXPECT_EQ(ArquivosQueContem(AppPath(), kSenha.toLatin1()), QStringList()) << "password written";
+        EXPECT_FALSE(servidor.Log().contains(kSenha));
+        qunsetenv("ZEMBRAX_SENHA_SMTP");
+        SetArmazemSegredos(nullptr);
+        EsquecerSegredosDaSessao();
+        QDir(AppPath()).remove(QStringLiteral("Config.ini"));
+        QDir(AppPath() + QStringLiteral("log")).removeRecursively();
+    }
+
+    QString certificado() const { return pasta.filePath(QStringLiteral("smtp.pem")); }
+    static void configurar(int porta, const QString &ca)
+    {
+        TIniFile ini(sArquivoConfig);
+        ini.WriteString(sSecaoEmail, QStringLiteral("Servidor"), QStringLiteral("127.0.0.1"));
+        ini.WriteInteger(sSecaoEmail, QStringLiteral("Porta"), porta);
+        ini.WriteString(sSecaoEmail, QStringLiteral("Usuario"), kConta);
+        ini.WriteString(sSecaoEmail, QStringLiteral("CertificadoCA"), ca);
+    }
+
+    // Opens the dialog for arquivo, fills it, presses Enviar and answers the result box.
+    // Returns what EnviarMapaPorEmail returned; the box's text goes to caixa.
+    bool enviar(const QString &arquivo, const Campos &c, QString *caixa = nullptr, bool *ficouAberto = nullptr)
+    {
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            auto *f = qobject_cast<TFormEmailDlg *>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return int(QDialog::Rejected);
+            EXPECT_EQ(f->lbArquivo->text(), arquivo);
+            Preencher(f, c);
+            f->btnEnviar->click();
+            if (ficouAberto) *ficouAberto = f->result() == 0 && f->isVisible();
+            if (f->result() == 0) f->reject();
+            return f->result();
+        });
+        modal.click(QStringLiteral("Ok"));
+        const bool ok = EnviarMapaPorEmail(arquivo);
+        if (caixa)
+            for (const ShownDialog &d : modal.shown())
+                if (d.className != QStringLiteral("TFormEmailDlg")) *caixa = d.text;
+        return ok;
+    }
+
+    QTemporaryDir pasta;
+    QString saida, mapa;
+    QByteArray conteudo;
+    TServidorTeste servidor;
+    ArmazemMemoria *memoria = nullptr;
+};
+
+TEST_F(EmailTest, MapaChegaComAnexoIgualAoArquivoETextoDoRemetente)
+{
+    const Campos c;
+    QString caixa;
+    ASSERT_TRUE(enviar(mapa, c, &caixa)) << caixa.toStdString();
+    EXPECT_EQ(caixa, QStringLiteral("Mensagem enviada com sucesso!"));
+
+    const QJsonObject m = MensagemRecebida(saida, 0);
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.value("mail_from").toString(), kConta) << "the authenticated account sends";
+    ASSERT_EQ(m.value("rcpt_tos").toArray().size(), 1);
+    EXPECT_EQ(m.value("rcpt_tos").toArray().at(0).toString(), c.destEmail);
+    EXPECT_EQ(Cabecalho(m, "Subject"), QStringLiteral("[ZAV-Adeviva Zembrax] MAPA"));
+    EXPECT_EQ(Cabecalho(m, "From"), QStringLiteral("José da Silva <envio@zembrax.test>"));
+    EXPECT_EQ(Cabecalho(m, "Reply-To"), QStringLiteral("José da Silva <jose@oficina.test>"));
+    EXPECT_EQ(Cabecalho(m, "To"), QStringLiteral("ana@equipe.test"));
+    EXPECT_EQ(m.value("body_charset").toString(), QStringLiteral("iso-8859-1"));
+    const QString corpo = QStringList{
+        "Envio automatico através do software ZAV-ADEVIVA ZEMBRAX.", "", "Dados do remetente",
+        "Nome..: José da Silva", "E-mail: jose@oficina.test", "", QString(40, u'-'), "Informações adicionais:",
+        "Assunto: Mapa do Opala", "Primeira linha ção", "Segunda linha"}.join(u'\n');
+    EXPECT_EQ(m.value("body").toString().remove(u'\r').trimmed(), corpo);
+    EXPECT_FALSE(Ler(saida + "/msg0.eml").contains("Destinat")) << "the recipient's name is not sent";
+
+    ASSERT_EQ(m.value("attachments").toArray().size(), 1);
+    EXPECT_EQ(m.value("attachments").toArray().at(0).toString(), QStringLiteral("Pista seca ç.mzmbx"));
+    EXPECT_EQ(Ler(saida + "/msg0_anexo0"), conteudo);
+
+    // The four fields are kept for the next time.
+    TIniFile ini(sArquivoConfig);
+    EXPECT_EQ(ini.ReadString(sSecaoEmail, "RemetenteNome", "?"), c.nome);
+    EXPECT_EQ(ini.ReadString(sSecaoEmail, "DestinatarioNome", "?"), c.destNome);
+    EXPECT_EQ(ini.ReadString(sSecaoEmail, "DestinatarioEmail", "?"), c.destEmail);
+}
+
+TEST_F(EmailTest, QuebrasDeLinhaDigitadasNaoViramCabecalhos)
+{
+    Campos c;
+    c.nome = QStringLiteral("Ana\r\nBcc: intruso@fora.test");
+    c.email = QStringLiteral("jose@oficina.test\nBcc: outro@fora.test");
+    QString caixa;
+    ASSERT_TRUE(enviar(mapa, c, &caixa)) << caixa.toStdString();
+    const QJsonObject m = MensagemRecebida(saida, 0);
+    EXPECT_EQ(m.value("rcpt_tos").toArray().size(), 1);
+    EXPECT_TRUE(Cabecalho(m, "Bcc").isEmpty());
+    EXPECT_FALSE(Cabecalho(m, "Reply-To").contains(u'\n'));
+    for (const QJsonValue &h : m.value("headers").toArray())
+        EXPECT_NE(h.toArray().at(0).toString().toLower(), QStringLiteral("bcc"));
+}
+
+TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
+{
+    TServidorTeste parado;
+    ASSERT_TRUE(IniciarServidorSmtp(parado, certificado(), pasta.filePath(QStringLiteral("smtp.key")), kConta, kSenha,
+                                    saida));
+    const int portaParada = parado.Porta();
+    parado.Parar();
+
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+        QString arquivo;
+        QString destino;
+        QString inicioCaixa;
+    };
+    const QString conexao = QStringLiteral("Erro na conexão ou autenticação: ");
+    const Caso casos[] = {
+        {"arquivo inexistente", [] {}, pasta.filePath(QStringLiteral("nao existe.mzmbx")), "ana@equipe.test",
+         QStringLiteral("Arquivo do mapa não encontrado")},
+        {"sem arquivo", [] {}, QString(), "ana@equipe.test", QStringLiteral("Arquivo do mapa não encontrado")},
+        {"certificado não confiado", [&] { configurar(servidor.Porta(), QString()); }, mapa, "ana@equipe.test",
+         conexao},
+        {"senha errada", [] { qputenv("ZEMBRAX_SENHA_SMTP", "errada"); }, mapa, "ana@equipe.test", conexao},
+        {"servidor fora do ar", [&] { configurar(portaParada, certificado()); }, mapa, "ana@equipe.test", conexao},
+        {"sem destinatário", [] {}, mapa, "", QStringLiteral("Erro ao enviar a mensagem: ")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        configurar(servidor.Porta(), certificado());
+        qputenv("ZEMBRAX_SENHA_SMTP", kSenha.toLatin1());
+        c.preparar();
+        Campos campos;
+        campos.destEmail = c.destino;
+        QString caixa;
+        bool ficouAberto = false;
+        EXPECT_FALSE(enviar(c.arquivo, campos, &caixa, &ficouAberto));
+        EXPECT_TRUE(caixa.startsWith(c.inicioCaixa)) << caixa.toStdString();
+        EXPECT_FALSE(caixa.contains(kSenha));
+        EXPECT_TRUE(ficouAberto);
+    }
+    EXPECT_TRUE(MensagemRecebida(saida, 0).isEmpty()) << "nothing was delivered";
+}
+
+TEST_F(EmailTest, SegundaAberturaMostraOQueFoiDigitado)
+{
+    {
+        ModalScript modal;
+        modal.answer([](QDialog *d) {
+            auto *f = qobject_cast<TFormEmailDlg *>(d);
+            Preencher(f, Campos{});
+            f->close(); // by the frame, without sending
+            return f->result();
+        });
+        EXPECT_FALSE(EnviarMapaPorEmail(mapa));
+    }
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        auto *f = qobject_cast<TFormEmailDlg *>(d);
+        EXPECT_EQ(f->edtRemetente_Nome->text(), Campos{}.nome);
+        EXPECT_EQ(f->edtRemetente_Email->text(), Campos{}.email);
+        EXPECT_EQ(f->edtDestinatario_Nome->text(), Campos{}.destNome);
+        EXPECT_EQ(f->edtDestinatario_Email->text(), Campos{}.destEmail);
+        EXPECT_TRUE(f->edtAssunto->text().isEmpty());
+        f->btnCancelar->click();
+        return f->result();
+    });
+    EXPECT_FALSE(EnviarMapaPorEmail(mapa));
+}
+
+TEST_F(EmailTest, ContaPedidaGuardaSenhaSoNoArmazem)
+{
+    TIniFile(sArquivoConfig).EraseSection(sSecaoEmail);
+    qunsetenv("ZEMBRAX_SENHA_SMTP");
+    ModalScript modal;
+    modal.answer([&](QDialog *d) {
+        auto *f = qobject_cast<TformContaEmail *>(d);
+        EXPECT_NE(f, nullptr);
+        f->edtServidor->setText(QStringLiteral("127.0.0.1"));
+        f->edtPorta->setText(QString::number(servidor.Porta()));
+        f->edtUsuario->setText(kConta);
+        f->edtSenha->SetText(QString()); // missing: refused, the dialog stays
+        f->btnOk->click();
+        EXPECT_EQ(f->result(), 0);
+        f->edtSenha->SetText(kSenha);
+        f->btnOk->click();
+        return f->result();
+    });
+    modal.click(QStringLiteral("Ok")); // "Informe a senha."
+    TContaRede conta;
+    ASSERT_TRUE(PedirContaEmail(conta));
+    EXPECT_EQ(modal.shown().at(0).text, QStringLiteral("Informe a senha."));
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
+    EXPECT_FALSE(Ler(AppPath() + "Config.ini").contains(kSenha.toLatin1()));
+    const TContaRede lida = ContaEmail();
+    EXPECT_EQ(lida.Host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(lida.Porta, servidor.Porta());
+    EXPECT_EQ(lida.Usuario, kConta);
+    EXPECT_EQ(lida.Senha, kSenha);
+}
+
+class EmailJanelaTest : public PrincipalFixture {};
+
+TEST_F(EmailJanelaTest, BotaoSemMapaNadaFazESemServidorPedeAConta)
+{
+    TformPrincipal &w = criar();
+    w.TimerAtualizacao->stop();
+    auto *botao = w.findChild<QToolButton *>(QStringLiteral("btnEnviarMapaEmail"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(bool(w.Ganchos.VerificarAtualizacao));
+    EXPECT_TRUE(bool(w.Ganchos.MostrarPreferencias));
+    {
+        ModalScript modal; // no box expected
+        botao->click();
+        EXPECT_TRUE(modal.shown().isEmpty());
+    }
+    DefinirMapaAtual(std::make_unique<TZembrax>());
+    MapaAtual()->NomeArquivo = AppPath() + QStringLiteral("mapa.mzmbx");
+    ModalScript modal;
+    modal.click(QStringLiteral("btnCancelar"));
+    botao->click();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_EQ(modal.last().className, QStringLiteral("TformContaEmail"));
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// The libcurl FTP and SMTP client against real servers on 127.0.0.1: listing, size,
+// text and binary downloads through a temporary file, progress on the caller's
+// thread, cancel, and every failure kind the callers tell apart.
+
+#include "ClienteRede.h"
+#include "ServidoresRede.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kUsuario = QStringLiteral("zembrax01");
+const QString kSenha = QStringLiteral("k9x2m4p7");
+
+void Gravar(const QString &arquivo, const QByteArray &dados) { ASSERT_TRUE(GravarArquivo(arquivo, dados)); }
+
+QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
+
+// Bytes that a text-mode transfer would change: line ends, CRs, NULs, high bytes.
+QByteArray ModuloBinario(int tamanho)
+{
+    QByteArray b(tamanho, '\0');
+    QRandomGenerator gerador(42);
+    for (int i = 0; i < tamanho; ++i) b[i] = char(gerador.bounded(256));
+    b.replace(0, 4, QByteArray("\r\n\n\r", 4));
+    return b;
+}
+
+class FtpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(raiz.isValid() && local.isValid());
+        ASSERT_TRUE(QDir(raiz.path()).mkdir(QStringLiteral("Softwares")));
+        Gravar(raiz.path() + QStringLiteral("/Softwares/AtualizacoesV1.ini"),
+               "[Atualizacoes]\nModulo1=Zembrax.bin\nVersao1=1.0.0.111\n");
+        modulo = ModuloBinario(600 * 1024);
+        Gravar(raiz.path() + QStringLiteral("/Softwares/Zembrax.bin"), modulo);
+        ASSERT_TRUE(IniciarServidorFtp(servidor, raiz.path(), kUsuario, kSenha)) << servidor.Erro().toStdString();
+    }
+
+    TContaRede conta(const QString &senha = kSenha) const
+    {
+        return TContaRede{QStringLiteral("127.0.0.1"), servidor.Porta(), kUsuario, senha, {}};
+    }
+
+    QTemporaryDir raiz, local;
+    QByteArray modulo;
+    TServidorTeste servidor;
+};
+
+TEST_F(FtpTest, ListaMedeEBaixaNaMesmaConexao)
+{
+    TSessaoRede s(conta());
+    QByteArray listagem;
+    TResultadoRede r = s.FtpListar(QStringLiteral("/Softwares"), &listagem);
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    EXPECT_TRUE(listagem.contains("Zembrax.bin")) << listagem.constData();
+
+    qint64 tamanho = 0;
+    r = s.FtpTamanho(QStringLiteral("/Softwares/Zembrax.bin"), tamanho);
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    EXPECT_EQ(tamanho, modulo.size());
+
+    const QString destino = local.filePath(QStringLiteral("Zembrax.bin"));
+    Gravar(destino, "versão antiga");
+    QList<qint64> feitos;
+    bool naThreadDoChamador = true;
+    s.AoProgresso = [&](qint64 f, qint64 total) {
+        feitos << f;
+        naThreadDoChamador = naThreadDoChamador && QThread::currentThread() == qApp->thread();
+        EXPECT_TRUE(total == 0 || total == modulo.size()) << total;
+    };
+    r = s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false);
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    EXPECT_EQ(Ler(destino), modulo); // binary: not a byte changed
+    ASSERT_FALSE(feitos.isEmpty());
+    EXPECT_EQ(feitos.last(), modulo.size());
+    EXPECT_TRUE(naThreadDoChamador);
+    EXPECT_TRUE(std::is_sorted(feitos.begin(), feitos.end()));
+
+    const QString ini = local.filePath(QStringLiteral("AtualizacoesV1.ini"));
+    r = s.FtpBaixar(QStringLiteral("/Softwares/AtualizacoesV1.ini"), ini, true);
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    EXPECT_TRUE(Ler(ini).contains("Versao1=1.0.0.111"));
+    s.Fechar();
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+}
+
+TEST_F(FtpTest, FalhasSeparadasPorTipoSemTocarNoArquivoAntigo)
+{
+    const QString destino = local.filePath(QStringLiteral("Zembrax.bin"));
+    Gravar(destino, "versão antiga");
+
+    struct Caso {
+        const char *nome;
+        TContaRede conta;
+        QString remoto;
+        QString destino;
+        TFalhaRede falha;
+    };
+    TServidorTeste parado;
+    ASSERT_TRUE(IniciarServidorFtp(parado, raiz.path(), kUsuario, kSenha));
+    TContaRede desligado = conta();
+    desligado.Porta = parado.Porta();
+    parado.Parar();
+
+    const Caso casos[] = {
+        {"senha errada", conta(QStringLiteral("errada12")), QStringLiteral("/Softwares/Zembrax.bin"), destino,
+         TFalhaRede::Autenticacao},
+        {"servidor desligado", desligado, QStringLiteral("/Softwares/Zembrax.bin"), destino, TFalhaRede::Conexao},
+        {"pasta ausente", conta(), QStringLiteral("/Outra/Zembrax.bin"), destino, TFalhaRede::Pasta},
+        {"arquivo ausente", conta(), QStringLiteral("/Softwares/Nenhum.bin"), destino, TFalhaRede::ArquivoRemoto},
+        {"pasta local ausente", conta(), QStringLiteral("/Softwares/Zembrax.bin"),
+         local.filePath(QStringLiteral("nao/existe.bin")), TFalhaRede::ArquivoLocal},
+        {"servidor sem nome", TContaRede{}, QStringLiteral("/Softwares/Zembrax.bin"), destino, TFalhaRede::Conexao},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TSessaoRede s(c.conta);
+        const TResultadoRede r = s.FtpBaixar(c.remoto, c.destino, false);
+        EXPECT_EQ(r.Falha, c.falha) << NomeFalhaRede(r.Falha).toStdString() << ": " << r.Mensagem.toStdString();
+        EXPECT_FALSE(r.Mensagem.isEmpty());
+        EXPECT_FALSE(r.Mensagem.contains(kSenha));
+        EXPECT_EQ(Ler(destino), QByteArray("versão antiga"));
+    }
+    TSessaoRede s(conta());
+    EXPECT_EQ(s.FtpListar(QStringLiteral("/Outra")).Falha, TFalhaRede::Pasta);
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zembrax.bin")});
+}
+
+TEST_F(FtpTest, CancelarNoProgressoDeixaOArquivoAntigo)
+{
+    const QString destino = local.filePath(QStringLiteral("Zembrax.bin"));
+    Gravar(destino, "versão antiga");
+    // A slow server, so the transfer is still running when the cancel comes.
+    TServidorTeste lento;
+    ASSERT_TRUE(IniciarServidorFtp(lento, raiz.path(), kUsuario, kSenha, 100 * 1024));
+    TContaRede c = conta();
+    c.Porta = lento.Porta();
+    TSessaoRede s(c);
+    s.AoProgresso = [&](qint64 feitos, qint64) {
+        if (feitos > 0) s.Cancelar();
+    };
+    const TResultadoRede r = s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false);
+    EXPECT_EQ(r.Falha, TFalhaRede::Cancelada) << r.Mensagem.toStdString();
+    EXPECT_EQ(Ler(destino), QByteArray("versão antiga"));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 1);
+    // The session is usable again after a cancel.
+    s.AoProgresso = nullptr;
+    EXPECT_TRUE(s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false).Ok());
+    EXPECT_EQ(Ler(destino), modulo);
+}
+
+class SmtpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_TRUE(GerarCertificado(pasta.path(), QStringLiteral("servidor"), QStringLiteral("IP:127.0.0.1")))
+            << "openssl is needed to make the test certificate";
+        saida = pasta.filePath(QStringLiteral("recebidas"));
+        QDir().mkpath(saida);
+        ASSERT_TRUE(IniciarServidorSmtp(servidor, pasta.filePath(QStringLiteral("servidor.pem")),
+                                        pasta.filePath(QStringLiteral("servidor.key")), kConta, kSenha, saida))
+            << servidor.Erro().toStdString();
+    }
+
+    TContaRede conta() const
+    {
+        return TContaRede{QStringLiteral("127.0.0.1"), servidor.Porta(), kConta, kSenha,
+                          pasta.filePath(QStringLiteral("servidor.pem"))};
+    }
+
+    const QString kConta = QStringLiteral("envio@zembrax.test");
+    QTemporaryDir pasta;
+    QString saida;
+    TServidorTeste servidor;
+};
+
+const QByteArray kMensagem = "From: <envio@zembrax.test>\r\nTo: <ana@oficina.test>\r\nSubject: teste\r\n\r\n"
+                             ".linha com ponto\r\nfim\r\n";
+
+TEST_F(SmtpTest, EnviaPorTlsImplicitoComCertificadoConfiado)
+{
+    TSessaoRede s(conta());
+    const TResultadoRede r = s.SmtpEnviar(kConta, {QStringLiteral("ana@oficina.test")}, kMensagem);
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    const QJsonObject m = MensagemRecebida(saida, 0);
+    EXPECT_EQ(m.value("mail_from").toString(), kConta);
+    EXPECT_EQ(m.value("rcpt_tos").toArray().size(), 1);
+    EXPECT_EQ(m.value("rcpt_tos").toArray().at(0).toString(), QStringLiteral("ana@oficina.test"));
+    // A line starting with a dot arrives as it was sent.
+    EXPECT_EQ(m.value("body").toString().remove(u'\r'), QStringLiteral(".linha com ponto\nfim\n"));
+}
+
+TEST_F(SmtpTest, FalhasDeConexaoCertificadoESenha)
+{
+    TServidorTeste outroNome;
+    ASSERT_TRUE(GerarCertificado(pasta.path(), QStringLiteral("outro"), QStringLiteral("DNS:outro.example")));
+    ASSERT_TRUE(IniciarServidorSmtp(outroNome, pasta.filePath(QStringLiteral("outro.pem")),
+                                    pasta.filePath(QStringLiteral("outro.key")), kConta, kSenha, saida));
+
+    TServidorTeste parado;
+    ASSERT_TRUE(IniciarServidorSmtp(parado, pasta.filePath(QStringLiteral("servidor.pem")),
+                                    pasta.filePath(QStringLiteral("servidor.key")), kConta, kSenha, saida));
+    TContaRede desligado = conta();
+    desligado.Porta = parado.Porta();
+    parado.Parar();
+
+    TContaRede senhaErrada = conta();
+    senhaErrada.Senha = QStringLiteral("errada12");
+    TContaRede naoConfiado = conta();
+    naoConfiado.CertificadoCA.clear(); // the system's authorities do not know the test's
+    // Trusted, but made for another name than the one connected to.
+    TContaRede nomeErrado = conta();
+    nomeErrado.Porta = outroNome.Porta();
+    nomeErrado.CertificadoCA = pasta.filePath(QStringLiteral("outro.pem"));
+
+    struct Caso {
+        const char *nome;
+        TContaRede conta;
+        TFalhaRede falha;
+    };
+    const Caso casos[] = {
+        {"senha errada", senhaErrada, TFalhaRede::Autenticacao},
+        {"certificado não confiado", naoConfiado, TFalhaRede::Certificado},
+        {"nome do servidor não confere", nomeErrado, TFalhaRede::Certificado},
+        {"servidor desligado", desligado, TFalhaRede::Conexao},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TSessaoRede s(c.conta);
+        const TResultadoRede r = s.SmtpEnviar(kConta, {QStringLiteral("ana@oficina.test")}, kMensagem);
+        EXPECT_EQ(r.Falha, c.falha) << NomeFalhaRede(r.Falha).toStdString() << ": " << r.Mensagem.toStdString();
+        EXPECT_FALSE(r.Mensagem.contains(kSenha));
+    }
+    EXPECT_TRUE(MensagemRecebida(saida, 0).isEmpty()) << "nothing was delivered";
+
+    TSessaoRede s(conta());
+    EXPECT_FALSE(s.SmtpEnviar(kConta, {QString()}, kMensagem).Ok()) << "no recipient";
+}
+
+} // namespace
