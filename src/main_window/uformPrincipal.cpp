@@ -15,6 +15,7 @@
 #include "uLanguage.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
+#include "uTempoRealJanela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
     ligarLink();
     MapaECU = std::make_unique<TMapaECU>(*this);
+    TempoReal = std::make_unique<TTempoRealJanela>(*this);
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
@@ -116,6 +118,7 @@ TformPrincipal::~TformPrincipal()
     if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
     // The roads' reply handlers and the link's events point into LinkECU: both go before it.
     MapaECU.reset();
+    TempoReal.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;

@@ -39,6 +39,7 @@ class TAlertaDesktop;
 class TEuProgressDlg;
 class TMapaECU;
 class TArquivosMapaJanela;
+class TTempoRealJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -89,6 +90,8 @@ public:
     std::unique_ptr<TMapaECU> MapaECU;
     // Map files and the map buttons (new, open, save, save as, close, rename).
     std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
+    // Real-time mode, its panel's instruments and its button.
+    std::unique_ptr<TTempoRealJanela> TempoReal;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 
