@@ -17,6 +17,7 @@
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
+#include "uTempoRealJanela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
     ligarLink();
     MapaECU = std::make_unique<TMapaECU>(*this);
+    TempoReal = std::make_unique<TTempoRealJanela>(*this);
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
@@ -121,6 +123,7 @@ TformPrincipal::~TformPrincipal()
     // The roads' reply handlers and the link's events point into LinkECU: both go before it.
     MapaECU.reset();
     Firmware.reset();
+    TempoReal.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;

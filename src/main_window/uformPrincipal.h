@@ -41,6 +41,7 @@ class TEuProgressDlg;
 class TMapaECU;
 class TArquivosMapaJanela;
 class TFirmwareJanela;
+class TTempoRealJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -95,6 +96,8 @@ public:
     std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
     // The firmware update through the bootloader and its tab.
     std::unique_ptr<TFirmwareJanela> Firmware;
+    // Real-time mode, its panel's instruments and its button.
+    std::unique_ptr<TTempoRealJanela> TempoReal;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 
