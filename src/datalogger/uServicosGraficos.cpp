@@ -2,6 +2,7 @@
 
 #include "CHILDWIN.h"
 #include "SysUtils.h"
+#include "uComandosDatalogger.h"
 #include "uCloseTabSheet.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
@@ -11,7 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(principal)
+TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
+    : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
     QTabWidget *abas = principal.pgMestreLogger;
     abas->setTabsClosable(true);
@@ -166,8 +168,6 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
 // ---- services of the main window ---------------------------------------------------------------
 
 void TServicosGraficos::AbreArquivo(const QString &, const QString &) {}
-
-void TServicosGraficos::ConverterLoggerBaixado() {}
 
 void TServicosGraficos::SalvarLoggerComo() {}
 

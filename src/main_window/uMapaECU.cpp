@@ -82,7 +82,7 @@ void TMapaECU::SalvarMapa()
 }
 
 bool TMapaECU::MapaSalvo() const { return m_janela.MapaSalvo; }
-void TMapaECU::LimparGradeLogger() { m_janela.LimparGrade(m_janela.Dados); }
+void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
 bool TMapaECU::TempoRealAtivo() const { return m_janela.TimerTempoReal->isActive(); }
 void TMapaECU::PararTempoReal() { m_janela.TimerTempoReal->stop(); }
 void TMapaECU::IniciarTempoReal() { m_janela.TimerTempoReal->start(); }

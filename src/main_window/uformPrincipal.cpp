@@ -13,6 +13,7 @@
 #include "uConfigLogger.h"
 #include "uConstantes.h"
 #include "uLanguage.h"
+#include "uLoggerJanela.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
 
@@ -77,6 +78,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
+    LoggerECU = std::make_unique<TLoggerJanela>(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -116,6 +118,7 @@ TformPrincipal::~TformPrincipal()
     if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
     // The roads' reply handlers and the link's events point into LinkECU: both go before it.
     MapaECU.reset();
+    LoggerECU.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;
@@ -211,11 +214,6 @@ void TformPrincipal::formShow()
         } catch (...) {
         }
     }
-
-    Dados->setRowCount(LinhasDados);
-    Dados->setColumnCount(ColunasDados);
-    LinhaLogger = 0;
-    ColunaLogger = 0;
 
     if (EuFTDI->NumDevices() > 0) {
         FConectandoIniciar = true;
@@ -524,15 +522,6 @@ void TformPrincipal::AppHint(const QString &dica)
 void TformPrincipal::GravarLog(const QString &sMsg) { ::GravarLog(sMsg); }
 
 void TformPrincipal::RegistrarLog(const QString &msg) { GravarLog(msg); }
-
-void TformPrincipal::LimparGrade(QTableWidget *grade)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (QTableWidgetItem *it = grade->item(r, c)) it->setText(QString());
-    LinhaLogger = 0;
-    ColunaLogger = 0;
-}
 
 int TformPrincipal::intJanelaAtiva() const
 {
