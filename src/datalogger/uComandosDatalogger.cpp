@@ -161,7 +161,8 @@ void TComandosDatalogger::btnFecharLoggAtualClick()
 {
     TMDIChild *w = ativa();
     if (!w) return;
-    if (!FPrincipal.Perguntar(Traduzir(txtFecharLogger, FPrincipal.iIdioma) + u'\r' + w->SLScope1->Modelo().Titulo))
+    if (!FPrincipal.Perguntar(
+            ComQuebras(Traduzir(txtFecharLogger, FPrincipal.iIdioma) + u'\r' + w->SLScope1->Modelo().Titulo)))
         return;
     FServicos.Fechar(w);
 }
