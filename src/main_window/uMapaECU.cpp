@@ -88,7 +88,7 @@ void TMapaECU::SalvarMapa()
 }
 
 bool TMapaECU::MapaSalvo() const { return m_janela.MapaSalvo; }
-void TMapaECU::LimparGradeLogger() { m_janela.LimparGrade(m_janela.Dados); }
+void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
 bool TMapaECU::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }
 void TMapaECU::PararTempoReal() { m_janela.TempoReal->Modo().Pausar(); }
 void TMapaECU::IniciarTempoReal() { m_janela.TempoReal->Modo().Retomar(); }

@@ -14,6 +14,7 @@
 #include "uConstantes.h"
 #include "uFirmwareJanela.h"
 #include "uLanguage.h"
+#include "uLoggerJanela.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
@@ -83,6 +84,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
     new TRedeJanela(*this); // the update check, the e-mail button and the preferences; a child of the window
     Firmware = std::make_unique<TFirmwareJanela>(*this);
+    LoggerECU = std::make_unique<TLoggerJanela>(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -124,6 +126,7 @@ TformPrincipal::~TformPrincipal()
     MapaECU.reset();
     Firmware.reset();
     TempoReal.reset();
+    LoggerECU.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;
@@ -219,11 +222,6 @@ void TformPrincipal::formShow()
         } catch (...) {
         }
     }
-
-    Dados->setRowCount(LinhasDados);
-    Dados->setColumnCount(ColunasDados);
-    LinhaLogger = 0;
-    ColunaLogger = 0;
 
     if (EuFTDI->NumDevices() > 0) {
         FConectandoIniciar = true;
@@ -532,15 +530,6 @@ void TformPrincipal::AppHint(const QString &dica)
 void TformPrincipal::GravarLog(const QString &sMsg) { ::GravarLog(sMsg); }
 
 void TformPrincipal::RegistrarLog(const QString &msg) { GravarLog(msg); }
-
-void TformPrincipal::LimparGrade(QTableWidget *grade)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (QTableWidgetItem *it = grade->item(r, c)) it->setText(QString());
-    LinhaLogger = 0;
-    ColunaLogger = 0;
-}
 
 int TformPrincipal::intJanelaAtiva() const
 {
