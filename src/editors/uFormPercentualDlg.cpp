@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
 #include "Seams.h"
+#include "SysUtils.h"
 #include "uCores.h"
 
 TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
@@ -82,4 +83,21 @@ bool ExecuteFixedValueDialog(int &value)
     dlg.FValorFixo = true;
     dlg.edtPercentual->SetAsInteger(value);
     return DevolverValor(dlg, value);
+}
+
+bool ExecuteFixedValueDialog(Currency &value, int decimais)
+{
+    if (decimais <= 0) {
+        int inteiro = int(value.trunc());
+        const bool ok = ExecuteFixedValueDialog(inteiro);
+        if (ok) value = Currency::fromInt(inteiro);
+        return ok;
+    }
+    TformInjecaoPercentualDlg dlg;
+    dlg.FValorFixo = true;
+    dlg.edtPercentual->SetDataType(dtFloat);
+    dlg.edtPercentual->setText(FormatCurr(QStringLiteral("0.") + QString(decimais, u'0'), value));
+    if (ExecModal(&dlg) != QDialog::Accepted) return false;
+    value = dlg.edtPercentual->AsCurrency();
+    return true;
 }

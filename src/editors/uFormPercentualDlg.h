@@ -2,6 +2,7 @@
 // The small dialog that asks the table editors for a whole percentage (to add or
 // to subtract) or a whole fixed value.
 
+#include "Currency.h"
 #include "uFormInjecaoCorrecaoDLG.h"
 
 class TEuEdit;
@@ -30,3 +31,5 @@ bool ExecutePercentDialog(bool pAdicao, int &percent);
 // Asks for a fixed value starting at value; value receives the typed one, also when
 // the dialog is cancelled. True only on OK.
 bool ExecuteFixedValueDialog(int &value);
+// The same in a number of decimals (0: a whole number); value receives the typed one on OK.
+bool ExecuteFixedValueDialog(Currency &value, int decimais);

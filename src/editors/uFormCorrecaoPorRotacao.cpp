@@ -1,0 +1,55 @@
+#include "uFormCorrecaoPorRotacao.h"
+
+#include "uZembrax.h"
+
+namespace {
+
+const TTexto txtTitulo = {"Correção por rotação", "RPM torque fuel corretion", "Correction de la rotation",
+                          "Compensacion por rotacion"};
+const TTexto txtSomenteLeitura = {
+    "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
+    "(controle de boost e dwell).",
+    "Read-only: above 16,000 rpm these map bytes also hold other settings (boost control and dwell).",
+    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la carte gardent aussi d'autres réglages "
+    "(contrôle de boost et dwell).",
+    "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
+    "(control de boost y dwell).",
+};
+
+TDefinicaoLinha definicao()
+{
+    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo, idPortugues),
+                                             QStringLiteral("RPM 0.0  | 0.00 CORREÇÃO  "), QStringLiteral("RPM "),
+                                             QStringLiteral("Deseja \"zerar\" toda a correção por rotação?"));
+    d.FormatoEixo = QStringLiteral("0.0%");
+    d.EixoIncremento = 1;
+    d.EixoMinimo = -120;
+    d.EixoMaximo = 120;
+    return d;
+}
+
+} // namespace
+
+TformCorrecaoPorRPM::TformCorrecaoPorRPM(QWidget *parent) : TformBase(definicao(), parent) {}
+
+void TformCorrecaoPorRPM::Idioma()
+{
+    TformBase::Idioma();
+    TModeloGrafico &m = Chart->Modelo();
+    m.EixoY().SetTitulo(Traduzir(txtEixoPercentual, iIdioma));
+    m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
+    SetCaption(Traduzir(txtTitulo, iIdioma));
+    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+}
+
+void TformCorrecaoPorRPM::CarregarLinha(const TZembrax &m)
+{
+    const int n = ColunasRPM(m.Configuracoes.RotacaoMaxima);
+    DefinirLinha(Textos(LegendaRPM, n), {}, PoliticaPercentual());
+    CarregarLista(m.Injecao.InjecaoXRPM, ValorDoByte);
+    for (int c = 0; c < n; ++c)
+        if (EntradaCompartilhada(TCampoCompartilhado::InjecaoXRPM, c))
+            Tabela.MarcarSomenteLeitura(0, c, Traduzir(txtSomenteLeitura, iIdioma));
+}
+
+void TformCorrecaoPorRPM::SalvarLinha(TZembrax &m) { GravarLista(m.Injecao.InjecaoXRPM, ByteSaturado); }

@@ -1,0 +1,113 @@
+#include "uFormDwell.h"
+
+#include "EuDialogs.h"
+#include "IServicosJanela.h"
+#include "uClasseMapaTabelas.h"
+#include "uCores.h"
+#include "uTextosPreferencias.h"
+#include "uZembrax.h"
+
+#include <array>
+
+namespace {
+
+const TTexto txtDwell = {"Dwell por tensão de bateria", "Dwell for battery voltage", "Dwell de charge de la bobine",
+                         "Dwell por tension de bateria"};
+const TTexto txtBateria = {"Tensão da bateria", "Batery tension", "Tension de la batterie", "Tension de la bateria"};
+
+// The five points of the map, in axis order.
+std::array<int TControleDwell::*, 5> pontos()
+{
+    return {&TControleDwell::Volt8, &TControleDwell::Volt10, &TControleDwell::Volt12, &TControleDwell::Volt14,
+            &TControleDwell::Volt16};
+}
+
+// Factory dwell, microseconds.
+constexpr std::array<int, 5> Fabrica = {10000, 5000, 3600, 3600, 3600};
+
+TDefinicaoLinha definicao()
+{
+    TDefinicaoLinha d;
+    d.Nome = QStringLiteral("formDwell");
+    d.Caption = QStringLiteral("Mapa de Dwell por tensão de bateria");
+    d.Cor = TCores::Ignicao();
+    d.CorLegenda = TCores::TextoSecundario();
+    d.CorFaixa = CorFaixaInjecao();
+    d.LarguraFaixa = 30;
+    d.Escala = TEscalaLinha::MS;
+    d.FormatoEixo = QStringLiteral("0.000 ms");
+    d.NomeGrafico = QStringLiteral("ChartMapA");
+    d.NomePainel = QStringLiteral("pnlBottomA");
+    d.NomeMenu = QStringLiteral("pop");
+    d.LegendaInicial = QStringLiteral("TENSÃO 0.00v  | 0.00 ms");
+    d.PrefixoLegenda = QStringLiteral("TENSÃO ");
+    d.SufixoLegenda = QStringLiteral("ms");
+    d.Dialogo = TDialogoLinha::TempoBateria;
+    using C = TComandoLinha;
+    d.Menu = {{C::Adicionar, QStringLiteral("(+) Adicionar +0.010 ms"), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, QStringLiteral("( - ) Retirar  -0,010 ms"), QStringLiteral("popRetirar"), {}},
+              {},
+              {C::Resetar, QStringLiteral("Resetar padrão"), QStringLiteral("popResetarpadrofabrica"), {}}};
+    d.CabecalhoClicavel = false;
+    d.CodificarAoSalvar = true;
+    return d;
+}
+
+} // namespace
+
+TformDwell::TformDwell(QWidget *parent) : TformBase(definicao(), parent) {}
+
+TPoliticaValor TformDwell::Politica()
+{
+    TPoliticaValor p;
+    p.Minimo = Currency(0);
+    p.Maximo = Currency(10);
+    p.Passo = Currency::fromRaw(100);
+    p.PassoShift = Currency::fromRaw(1000);
+    p.Decimais = 3;
+    p.Regra = TRegraValor::Truncar;
+    p.Formato = QStringLiteral("0.000");
+    return p;
+}
+
+void TformDwell::Idioma()
+{
+    TformBase::Idioma();
+    const QString dwell = Traduzir(txtDwell, iIdioma).trimmed();
+    Header->SetCaption(EspacoCabecalho + Traduzir(txtPrefConfiguracoes, iIdioma).trimmed() + QStringLiteral(" ") + dwell);
+    TModeloGrafico &m = Chart->Modelo();
+    m.EixoY().SetTitulo(dwell);
+    m.EixoX().SetTitulo(Traduzir(txtBateria, iIdioma).trimmed());
+}
+
+void TformDwell::CarregarLinha(const TZembrax &m)
+{
+    DefinirLinha(Textos(LegendaDwell), {}, Politica());
+    const auto p = pontos();
+    for (size_t i = 0; i < p.size(); ++i)
+        Tabela.SetValor(0, int(i), Currency::fromInt(m.Ignicao.ControleDwell.*p[i]) / Currency(1000));
+}
+
+void TformDwell::Salvar(TZembrax &mapa)
+{
+    if (TemAlteracao()) TformBase::Salvar(mapa);
+}
+
+void TformDwell::SalvarLinha(TZembrax &m)
+{
+    // Milliseconds to whole microseconds, the fraction dropped.
+    const auto p = pontos();
+    for (size_t i = 0; i < p.size(); ++i)
+        m.Ignicao.ControleDwell.*p[i] = int((Tabela.Valor(0, int(i)) * Currency(1000)).trunc());
+}
+
+void TformDwell::ResetarPadrao()
+{
+    if (!AskYesNo(QStringLiteral("Deseja restaurar padrão de fábrica o mapa de dwell?"))) return;
+    // Into the grid only: the map takes them when the page is saved.
+    for (size_t i = 0; i < Fabrica.size(); ++i)
+        Tabela.SetValor(0, int(i), Currency::fromInt(Fabrica[i]) / Currency(1000));
+    Tabela.Notificar();
+    Alterado();
+    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(QStringLiteral("Mapa de dwell restaurado com sucesso"));
+}

@@ -1,0 +1,69 @@
+#include "uFormIGCorrecaoMapTps.h"
+
+#include "uZembrax.h"
+
+namespace {
+
+const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP ", "Correction du MAP", "Correccion por MAP"};
+const TTexto txtSomenteLeitura = {
+    "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "
+    "(-20° e -10°).",
+    "Read-only: at 5.5 and 6.0 bar these map bytes also hold the engine temperature correction (-20° and -10°).",
+    "Lecture seule : à 5,5 et 6,0 bar ces octets de la carte gardent aussi la correction par température du moteur "
+    "(-20° et -10°).",
+    "Solo lectura: en 5,5 y 6,0 bar estos bytes del mapa también guardan la corrección por temperatura del motor "
+    "(-20° y -10°).",
+};
+
+TDefinicaoLinha definicao()
+{
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), QStringLiteral("Compensação por MAP / TPS"),
+                                         QStringLiteral("MAP 0.0 | 0.0 °APMS"), QStringLiteral("MAP "),
+                                         QStringLiteral("Deseja \"zerar\" toda a compensação por MAP?"));
+    d.EixoIncremento = 2.5;
+    d.EixoMinimo = -15;
+    d.EixoMaximo = 50;
+    return d;
+}
+
+} // namespace
+
+TformIGCorrecaoMapTps::TformIGCorrecaoMapTps(QWidget *parent) : TformBase(definicao(), parent) {}
+
+void TformIGCorrecaoMapTps::Idioma()
+{
+    TformBase::Idioma();
+    Header->SetCaption(EspacoCabecalho + Traduzir(txtTitulo, iIdioma).trimmed());
+    TModeloGrafico &m = Chart->Modelo();
+    m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
+    m.EixoX().SetTitulo(QStringLiteral(" ( MAP ) "));
+    lbLegenda->setText(FDefinicao.LegendaInicial);
+}
+
+void TformIGCorrecaoMapTps::FormActivate()
+{
+    Header->SetCaption(QString(15, u' ') + QStringLiteral("Correção por MAP"));
+    TModeloGrafico &m = Chart->Modelo();
+    m.EixoY().SetTitulo(QStringLiteral("Correção em ponto de ignição ( ° )"));
+    m.EixoX().SetTitulo(QStringLiteral("MAP - Pressão no coletor de admissão"));
+    TformBase::FormActivate();
+}
+
+void TformIGCorrecaoMapTps::CarregarLinha(const TZembrax &m)
+{
+    int n = 0;
+    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= m.Configuracoes.PressaoMaxima) ++n;
+    DefinirLinha(Textos(LegendaMAP, n), {}, PoliticaCorrecaoIgnicao());
+    CarregarLista(m.Ignicao.IgnicaoXMAP, MesmoValor);
+    for (int c = 0; c < n; ++c)
+        if (EntradaCompartilhada(TCampoCompartilhado::IgnicaoXMAP, c))
+            Tabela.MarcarSomenteLeitura(0, c, Traduzir(txtSomenteLeitura, iIdioma));
+}
+
+void TformIGCorrecaoMapTps::Salvar(TZembrax &mapa)
+{
+    // Only the page opened from the MAP entry writes the list.
+    if (FMAP) TformBase::Salvar(mapa);
+}
+
+void TformIGCorrecaoMapTps::SalvarLinha(TZembrax &m) { GravarLista(m.Ignicao.IgnicaoXMAP, MesmoValor); }

@@ -1,0 +1,41 @@
+#include "uFormIGCorrecaoTPS.h"
+
+#include "uClasseMapaTabelas.h"
+#include "uZembrax.h"
+
+namespace {
+
+const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS ", "Correction du TPS", "Correccion por TPS"};
+
+TDefinicaoLinha definicao()
+{
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), QStringLiteral("Compensação por MAP / TPS"),
+                                         QStringLiteral("TPS 0.00%  | 0.0 ° APMS  "), QStringLiteral("TPS "),
+                                         QStringLiteral("Deseja \"zerar\" toda a compensação por TPS?"));
+    d.Dialogo = TDialogoLinha::Ponto;
+    d.EixoIncremento = 2.5;
+    d.EixoMinimo = -15;
+    d.EixoMaximo = 40;
+    return d;
+}
+
+} // namespace
+
+TFormIGCorrecaoTPS::TFormIGCorrecaoTPS(QWidget *parent) : TformBase(definicao(), parent) {}
+
+void TFormIGCorrecaoTPS::Idioma()
+{
+    TformBase::Idioma();
+    Header->SetCaption(EspacoCabecalho + Traduzir(txtTitulo, iIdioma).trimmed());
+    TModeloGrafico &m = Chart->Modelo();
+    m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
+    m.EixoX().SetTitulo(QStringLiteral(" ( TPS ) "));
+}
+
+void TFormIGCorrecaoTPS::CarregarLinha(const TZembrax &m)
+{
+    DefinirLinha(Textos(LegendaTPS10), {}, PoliticaCorrecaoIgnicao());
+    CarregarLista(m.Ignicao.IgnicaoXTPS, MesmoValor);
+}
+
+void TFormIGCorrecaoTPS::SalvarLinha(TZembrax &m) { GravarLista(m.Ignicao.IgnicaoXTPS, MesmoValor); }
