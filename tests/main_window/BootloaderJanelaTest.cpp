@@ -49,8 +49,14 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     const QByteArray imagem = ImagemFirmware(7848);
     GravarPacote(QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 400));
     TformPrincipal &w = conectada();
-    w.TimerTempoReal->start();
-    w.TimerTempoReal->setInterval(3600 * 1000); // running, but no tick during the test
+    {
+        // Real time switched on by the user, but no tick during the test.
+        ModalScript sim;
+        sim.click(QStringLiteral("Sim"));
+        w.btnModoTempoReal->click();
+        w.TimerTempoReal->setInterval(3600 * 1000);
+        ASSERT_TRUE(w.TimerTempoReal->isActive());
+    }
     w.pgPrincipal->setCurrentWidget(w.tbECU);
 
     QStringList durante;
