@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(principal)
@@ -25,6 +26,8 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(pri
             if (TMDIChild *j = JanelaAtiva()) j->FormActivate();
         });
     });
+    FConexoes[2] = QObject::connect(principal.btnMesclarLoggers, &QToolButton::clicked, abas,
+                                    [this] { FPrincipal.Protegido([&] { btnMesclarLoggersClick(); }); });
 }
 
 TServicosGraficos::~TServicosGraficos()
@@ -90,9 +93,7 @@ TMDIChild *TServicosGraficos::CriarJanela(const QString &legendaAba, const QStri
     janela->setWindowTitle(nomeArquivo);
     janela->FNomeArquivo = nomeArquivo;
     janela->SLScope1->Modelo().Titulo = nomeArquivo;
-    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) {
-        if (SalvarGrafico) SalvarGrafico(w, arquivo);
-    };
+    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) { SalvarGraficoEm(w, arquivo); };
     aba->FId = slot;
     // The window is set up as shown before it is filled: what the builder sets then stays.
     janela->FormShow();
@@ -165,11 +166,7 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
 
 // ---- services of the main window ---------------------------------------------------------------
 
-void TServicosGraficos::AbreArquivo(const QString &, const QString &) {}
-
 void TServicosGraficos::ConverterLoggerBaixado() {}
-
-void TServicosGraficos::SalvarLoggerComo() {}
 
 void TServicosGraficos::CarregarEscalasCanais() { ConfigLogger().CarregarCanais(); }
 

@@ -20,6 +20,8 @@
 
 class TCloseTabSheet;
 class TGravacao;
+struct TArquivoDatalog;
+struct TMesclarLogger;
 class TMDIChild;
 class TformPrincipal;
 
@@ -57,8 +59,28 @@ public:
     void Fechar(TMDIChild *janela);
     // The close button of a chart tab.
     void CloseTabeProc(QObject *Sender);
-    // The writer every window uses to save (set by the datalog files); empty: none.
-    std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
+
+    // ---- datalog files ----
+    // Opens NomeDiretorio + "/" + NomeArquivo as a new window: a window already showing
+    // it is brought forward, the 15-window limit and a file that does not load show
+    // their message; each of these ends with the silent abort and changes nothing open.
+    void ArquivoZMBX(const QString &NomeDiretorio, const QString &NomeArquivo);
+    // The window of a file already read; nullptr after the 15-window warning.
+    TMDIChild *AbreGrafico_from_DataSet(TArquivoDatalog arquivo, const QString &LogDiretorio, const QString &LogNome);
+    // Saves the active window to Arquivo (see the file rules in the .cpp); a failure or
+    // a refused overwrite ends with the silent abort, leaving the window as it was.
+    void SalvarAlteracoesGrafico(const QString &Arquivo);
+    // Saves a window to a path with the overwrite question of a never-saved recording.
+    void SalvarGraficoEm(TMDIChild &janela, const QString &Arquivo);
+
+    // ---- comparison ----
+    void btnMesclarLoggersClick();
+    // The comparison window of two datalog files; nullptr (after its message) when it
+    // cannot be built.
+    TMDIChild *AbreGrafico_Mesclar(const TMesclarLogger &pMesclar);
+
+    // ---- min/max table of the active window ----
+    bool MostrarMinMax();
 
     // ---- IServicosDatalogger ----
     void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) override;
@@ -73,7 +95,7 @@ public:
 private:
     TformPrincipal &FPrincipal;
     std::array<QPointer<TMDIChild>, MaxGraficos> FChild;
-    std::array<QMetaObject::Connection, 2> FConexoes;
+    std::array<QMetaObject::Connection, 3> FConexoes;
 };
 
 // Gives the main window the datalogger's services (they wire its chart tabs); returns

@@ -30,25 +30,23 @@ const TTexto txtSomenteLeitura = {
     "(alarma de aceite, limitador, burnout, sensores de presión y sonda lambda).",
 };
 
-// Key steps stay in 0..48 degrees; every value a command writes stays in what the
-// image can hold.
-const Currency PassoMinimo = Currency(0);
-const Currency PassoMaximo = Currency(48);
-const Currency PontoMinimo = Currency(-15);
-const Currency PontoMaximo = Currency::fromRaw(487500);
 constexpr int MaximoColunas = 100;
-
-Currency limitarPonto(Currency v) { return std::clamp(v, PontoMinimo, PontoMaximo); }
 
 bool somenteLeitura(int col) { return EntradaCompartilhada(TCampoCompartilhado::IgnicaoXRPM, col); }
 
+int colunasAte(Currency rotacaoMaxima)
+{
+    int n = 0;
+    while (n < MaximoColunas && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
+    return n;
+}
+
 } // namespace
 
-TformIGRotacao::TformIGRotacao(QWidget *parent) : TEuForm(parent)
+TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formIGRotacao"));
     SetCaption(QStringLiteral("Avanço por rotação"));
-    Grid_Original = std::make_unique<TGradeTabela>();
 
     QBoxLayout *layout = CriarLayoutPagina(this);
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0.000  | 0.0 ° APMS  "));
@@ -60,21 +58,31 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TEuForm(parent)
     Grid = CriarPainelGrade(this, layout, pnlBottom, nullptr, QString(), QStringLiteral("pnlBottom"),
                             QStringLiteral("Grid"));
     Grid->SetLinhasVerticais(false);
+    Grid->Ligar(Tabela, {0});
 
     pop = new QMenu(this);
     pop->setObjectName(QStringLiteral("pop"));
     auto acao = [this](const QString &texto, const QString &nome, std::function<void()> fn) {
         return AdicionarComando(pop, texto, nome, std::move(fn));
     };
-    popAdicionar = acao(QStringLiteral("(+) Adicionar +0,25°"), QStringLiteral("popAdicionar"), [this] { passo(1, false); });
-    popRetirar = acao(QStringLiteral("( - ) Retirar  -0,25°"), QStringLiteral("popRetirar"), [this] { passo(-1, false); });
+    auto comando = [this](const std::function<bool(const TSelecao &)> &fn) {
+        return [this, fn] {
+            if (fn(Grid->SelecaoDaTabela())) alterado();
+        };
+    };
+    popAdicionar = acao(QStringLiteral("(+) Adicionar +0,25°"), QStringLiteral("popAdicionar"),
+                        comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, 1, false); }));
+    popRetirar = acao(QStringLiteral("( - ) Retirar  -0,25°"), QStringLiteral("popRetirar"),
+                      comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, -1, false); }));
     popAjusteDeIgnicao =
         acao(QStringLiteral("Ajuste de ignição"), QStringLiteral("popAjusteDeIgnicao"), [this] { ajusteDeIgnicao(); });
     popRepetirvalorfixo =
         acao(QStringLiteral("Repetir valor fixo"), QStringLiteral("popRepetirvalorfixo"), [this] { repetirValorFixo(); });
-    popRepitirultimovalor = acao(QStringLiteral("Repitir &ultimo valor"), QStringLiteral("popRepitirultimovalor"),
-                                 [this] { repetirUltimoValor(); });
-    popInterpolar = acao(QStringLiteral("Interpolar"), QStringLiteral("popInterpolar"), [this] { interpolar(); });
+    popRepitirultimovalor =
+        acao(QStringLiteral("Repitir &ultimo valor"), QStringLiteral("popRepitirultimovalor"),
+             comando([this](const TSelecao &s) { return ComandoRepetirUltimoValor(Tabela, s); }));
+    popInterpolar = acao(QStringLiteral("Interpolar"), QStringLiteral("popInterpolar"),
+                         comando([this](const TSelecao &s) { return ComandoInterpolar(Tabela, s); }));
 
     // Colours.
     AplicarCoresGrade(*Grid, TCores::Ignicao());
@@ -130,28 +138,26 @@ void TformIGRotacao::Idioma()
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
 }
 
-int TformIGRotacao::colunas() const
+TPoliticaValor TformIGRotacao::Politica()
 {
-    const TZembrax *m = MapaAtual();
-    if (!m) return 0;
-    int n = 0;
-    while (n < MaximoColunas && EixoRPM[size_t(n)] <= m->Configuracoes.RotacaoMaxima) ++n;
-    return n;
-}
-
-Currency TformIGRotacao::oculto(int col) const { return LerCelula(Grid_Original->Cells(col, 1)); }
-
-void TformIGRotacao::definirOculto(int col, Currency valor)
-{
-    if (somenteLeitura(col)) return;
-    Grid_Original->SetCells(col, 1, TextoGraus(valor));
+    TPoliticaValor p;
+    p.Minimo = Currency(-15);
+    p.Maximo = Currency::fromRaw(487500);
+    p.MinimoTecla = Currency(0);
+    p.MaximoTecla = Currency(48);
+    p.Passo = Currency::fromRaw(2500);
+    p.PassoShift = Currency(1);
+    p.Decimais = 2;
+    p.Formato = QStringLiteral("0.00");
+    p.PassoInterpolacao = [](Currency primeiro, Currency ultimo, int n) { return PassoInterpolacao(primeiro, ultimo, n); };
+    return p;
 }
 
 // ---- loading ------------------------------------------------------------------------------
 
 void TformIGRotacao::FormShow()
 {
-    TEuForm::FormShow();
+    TFormTabela::FormShow();
     TEixoGrafico &y = ChartCorrecaoRPM->Modelo().EixoY();
     y.SetIncremento(5);
     y.SetFaixa(-35, 60);
@@ -159,23 +165,25 @@ void TformIGRotacao::FormShow()
     CarregarDados();
 }
 
-void TformIGRotacao::CarregarDados()
+void TformIGRotacao::CarregarDados(const TZembrax &m)
 {
-    const TZembrax *m = MapaAtual();
-    if (!m) return;
-    const int n = colunas();
-    Grid->SetColCount(n);
-    Grid_Original->SetColCount(n);
-    const TList<Currency> &lista = m->Ignicao.IgnicaoXRPM;
+    const int n = colunasAte(m.Configuracoes.RotacaoMaxima);
+    QStringList cabecalhos;
+    for (int i = 0; i < n; ++i) cabecalhos << LegendaRPM[size_t(i)];
+    Tabela.Limpar();
+    Tabela.DefinirColunas(cabecalhos);
+    Tabela.AdicionarLinha(Politica());
+    const TList<Currency> &lista = m.Ignicao.IgnicaoXRPM;
     Currency anterior;
     for (int i = 0; i < n; ++i) {
-        Grid->SetCells(i, 0, LegendaRPM[size_t(i)]);
-        // A column past the list's end repeats the one before.
-        const Currency v = i < lista.Count() ? lista[i] : anterior;
-        Grid_Original->SetCells(i, 1, TextoGraus(v));
-        if (somenteLeitura(i)) Grid->SetColunaSomenteLeitura(i, Traduzir(txtSomenteLeitura, iIdioma));
+        // Two decimals, as the page shows them; a column past the list's end repeats the one before.
+        const Currency v = i < lista.Count() ? Normalizar(Tabela.Politica(0), lista[i]) : anterior;
+        Tabela.SetValor(0, i, v);
+        if (somenteLeitura(i)) Tabela.MarcarSomenteLeitura(0, i, Traduzir(txtSomenteLeitura, iIdioma));
         anterior = v;
     }
+    Tabela.DefinirAjuste(0, AjusteDeslocamento(m.Ignicao.AjusteRapidoIgnicao));
+    Tabela.Notificar(true);
     CarregarGrafico();
     Grid->MoverPara(0);
     Grid->setFocus(Qt::OtherFocusReason);
@@ -183,14 +191,7 @@ void TformIGRotacao::CarregarDados()
 
 void TformIGRotacao::CarregarGrafico()
 {
-    const TZembrax *m = MapaAtual();
-    if (!m) return;
-    SeriesCorrecaoRPM->Clear();
-    for (int i = 0; i < Grid_Original->ColCount(); ++i) {
-        const Currency mostrado = oculto(i) + m->Ignicao.AjusteRapidoIgnicao;
-        Grid->SetCells(i, 1, TextoGraus(mostrado));
-        SeriesCorrecaoRPM->Add(i, LerCelula(Grid->Cells(i, 1)).toDouble(), LegendaRPM[size_t(i)]);
-    }
+    PreencherSerie(*SeriesCorrecaoRPM, Tabela, 0);
     AtualizaGrafico();
     ChartCorrecaoRPMBeforeDrawSeries();
 }
@@ -204,9 +205,9 @@ void TformIGRotacao::AtualizaGrafico()
 
 void TformIGRotacao::AtualizarLegenda()
 {
-    if (Grid->ColCount() == 0) return;
+    if (Tabela.Colunas() == 0) return;
     const int col = Grid->Selection().Left;
-    lbLegenda->setText(QStringLiteral("RPM ") + Grid->Cells(col, 0) + QStringLiteral(" | ") + Grid->Cells(col, 1) +
+    lbLegenda->setText(QStringLiteral("RPM ") + Tabela.Cabecalho(col) + QStringLiteral(" | ") + Tabela.TextoMostrado(0, col) +
                        QStringLiteral("° APMS"));
     FFieldSelecionado = col;
     ChartCorrecaoRPMBeforeDrawSeries();
@@ -230,25 +231,12 @@ bool TformIGRotacao::teclaDaGrade(QKeyEvent *e)
 {
     const int direcao = DirecaoDaTecla(*e);
     if (!direcao) return false;
-    passo(direcao, ComShift(*e));
+    if (ComandoPasso(Tabela, Grid->SelecaoDaTabela(), direcao, ComShift(*e))) alterado();
     return true;
 }
 
-void TformIGRotacao::passo(int direcao, bool shift)
+void TformIGRotacao::alterado()
 {
-    if (Grid->ColCount() == 0) return;
-    Currency incremento = shift ? Currency(1) : Currency::fromRaw(2500);
-    if (direcao < 0) incremento = -incremento;
-    for (int c : Grid->ColunasSelecionadas())
-        definirOculto(c, std::clamp(oculto(c) + incremento, PassoMinimo, PassoMaximo));
-    SetTemAlteracao(true);
-    CarregarGrafico();
-    AtualizarLegenda();
-}
-
-void TformIGRotacao::definirSelecao(Currency valor)
-{
-    for (int c : Grid->ColunasSelecionadas()) definirOculto(c, limitarPonto(valor));
     SetTemAlteracao(true);
     CarregarGrafico();
     AtualizarLegenda();
@@ -256,30 +244,19 @@ void TformIGRotacao::definirSelecao(Currency valor)
 
 void TformIGRotacao::ajusteDeIgnicao()
 {
-    if (Grid->ColCount() == 0) return;
+    if (Tabela.Colunas() == 0) return;
     double valor = 0;
     if (!InformarAjustePonto(valor)) return;
-    definirSelecao(Currency::fromDouble(valor));
+    if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
 }
 
 void TformIGRotacao::repetirValorFixo()
 {
-    if (Grid->ColCount() == 0) return;
+    if (Tabela.Colunas() == 0) return;
     // The dialog starts from the value without the quick offset, the value it sets.
-    double valor = oculto(Grid->Selection().Left).toDouble();
+    double valor = Tabela.Valor(0, Grid->Selection().Left).toDouble();
     if (!InformarRepetirPonto(valor)) return;
-    definirSelecao(Currency::fromDouble(valor));
-}
-
-void TformIGRotacao::repetirUltimoValor()
-{
-    const TGridRect r = Grid->Selection();
-    if (Grid->ColCount() == 0 || r.Left <= 0) return;
-    // Left to right from the hidden row, so the quick offset is not added twice.
-    for (int c = r.Left; c <= r.Right; ++c) definirOculto(c, limitarPonto(oculto(c - 1)));
-    SetTemAlteracao(true);
-    CarregarGrafico();
-    AtualizarLegenda();
+    if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
 }
 
 Currency TformIGRotacao::PassoInterpolacao(Currency primeiro, Currency ultimo, int n)
@@ -298,33 +275,18 @@ Currency TformIGRotacao::PassoInterpolacao(Currency primeiro, Currency ultimo, i
     return negativo ? -passo : passo;
 }
 
-void TformIGRotacao::interpolar()
-{
-    const TGridRect r = Grid->Selection();
-    const int n = r.Right - r.Left;
-    if (Grid->ColCount() == 0 || n <= 0) return;
-    const Currency primeiro = oculto(r.Left);
-    const Currency passo = PassoInterpolacao(primeiro, oculto(r.Right), n);
-    for (int k = 0; k <= n; ++k) definirOculto(r.Left + k, limitarPonto(primeiro + passo * Currency(k)));
-    SetTemAlteracao(true);
-    CarregarGrafico();
-    AtualizarLegenda();
-}
-
 // ---- writing back -----------------------------------------------------------------------------
 
-void TformIGRotacao::Salvar()
+void TformIGRotacao::Salvar(TZembrax &m)
 {
-    TZembrax *m = MapaAtual();
-    if (!m) return;
     // The shown columns overwrite the list's first entries; the points above the
     // maximum rpm stay, so a later higher maximum finds them.
-    TList<Currency> &lista = m->Ignicao.IgnicaoXRPM;
-    for (int c = 0; c < Grid_Original->ColCount(); ++c) {
+    TList<Currency> &lista = m.Ignicao.IgnicaoXRPM;
+    for (int c = 0; c < Tabela.Colunas(); ++c) {
         if (c < lista.Count())
-            lista[c] = oculto(c);
+            lista[c] = Tabela.Valor(0, c);
         else
-            lista.Add(oculto(c));
+            lista.Add(Tabela.Valor(0, c));
     }
     SetTemAlteracao(false);
 }

@@ -1,24 +1,18 @@
 #pragma once
 // The ignition advance editor: the advance in degrees for every rpm point up to the
-// engine's maximum rpm, as one grid row and one chart series. Edits act on a hidden
-// row without the map's quick ignition offset; the shown row adds the offset.
-// Salvar writes the hidden row into the current map.
+// engine's maximum rpm, as one grid row and one chart series. The table holds the
+// advance without the map's quick ignition offset; the grid and chart add it.
+// Salvar writes the table into the map it is given.
 
 #include "Currency.h"
-#include "uEuForm.h"
-
-#include <memory>
+#include "uModeloTabela.h"
+#include "uTabelaEditor.h"
 
 class QAction;
 class QKeyEvent;
 class QMenu;
-class TCabecalhoEditor;
-class TGradeTabela;
-class TGraficoLinhas;
-class TRotuloClicavel;
-class TSerieLinha;
 
-class TformIGRotacao : public TEuForm {
+class TformIGRotacao : public TFormTabela {
     Q_OBJECT
 public:
     explicit TformIGRotacao(QWidget *parent = nullptr);
@@ -40,16 +34,18 @@ public:
     QAction *popInterpolar;
 
     // ---- fields --------------------------------------------------------------------------
-    // The advance without the quick offset, in row 1; never shown.
-    std::unique_ptr<TGradeTabela> Grid_Original;
+    // The advance without the quick offset (one row).
+    TTabela Tabela;
     QList<int> Fields;
     int FFieldSelecionado = 0;
     int FValueIndex = -1;
     int iIdioma = 0;
 
     // ---- operations ----------------------------------------------------------------------
-    void CarregarDados() override;
-    void Salvar() override;
+    using TFormTabela::CarregarDados;
+    using TFormTabela::Salvar;
+    void CarregarDados(const TZembrax &mapa) override;
+    void Salvar(TZembrax &mapa) override;
     void FormShow() override;
     void CarregarGrafico();
     void AtualizaGrafico();
@@ -62,16 +58,15 @@ public:
     // snaps as its size does.
     static Currency PassoInterpolacao(Currency primeiro, Currency ultimo, int n);
 
+    // The rules of the advance: two decimals, keys by a quarter (a degree with Shift)
+    // within 0 .. 48, every other command within what the image holds (-15 .. 48.75).
+    static TPoliticaValor Politica();
+
 private:
-    void passo(int direcao, bool shift);
-    void definirSelecao(Currency valor);
+    // Marks the page changed and shows the table again.
+    void alterado();
     void ajusteDeIgnicao();
     void repetirValorFixo();
-    void repetirUltimoValor();
-    void interpolar();
     bool teclaDaGrade(QKeyEvent *e);
     void ChartCorrecaoRPMBeforeDrawSeries();
-    Currency oculto(int col) const;
-    void definirOculto(int col, Currency valor);
-    int colunas() const;
 };

@@ -19,7 +19,7 @@
 struct TformMapBancadaA::TBancada {
     bool A;
     TGradeTabela *Grid;
-    TGradeTabela *Original;
+    TTabela *Tabela;
     TSerieLinha *Serie;
 };
 
@@ -35,7 +35,8 @@ constexpr int ColunasTPS = 21;
 
 bool layoutMAP(const TZembrax &m) { return m.Configuracoes.MapaPrincipal == tpMAP; }
 
-TList<Currency> &listaDaBancada(TZembrax &m, bool a)
+template <typename Mapa>
+auto &listaDaBancada(Mapa &m, bool a)
 {
     if (layoutMAP(m)) return a ? m.Injecao.MapaPrincipal_A : m.Injecao.MapaPrincipal_B;
     return a ? m.Injecao.TPS_A : m.Injecao.TPS_B;
@@ -55,7 +56,19 @@ Currency passoDaResolucao(uint8_t codigo)
     return Currency::fromRaw(400);
 }
 
-Currency limitarTempo(Currency v) { return std::clamp(v, TempoMinimo, TempoMaximo); }
+// The rules of a bank's times: three decimals, 0 .. 14 ms for every command, the
+// key step of the bank's resolution (doubled with Shift).
+TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
+{
+    TPoliticaValor p;
+    p.Minimo = TempoMinimo;
+    p.Maximo = TempoMaximo;
+    p.Passo = passoDaResolucao(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B);
+    p.PassoShift = p.Passo + p.Passo;
+    p.Decimais = 3;
+    p.Formato = QStringLiteral("0.000");
+    return p;
+}
 
 QString cabecalhoDaColuna(const TZembrax &m, int i)
 {
@@ -74,15 +87,19 @@ QString tituloEixoX(const TZembrax &m)
                         : QStringLiteral("TPS - posição de abertura de borboleta");
 }
 
-// The largest value of row 1; -infinity when every cell is empty.
-double maiorDaLinha(const TGradeTabela &g)
+// The largest shown value of a bank; -infinity when it has none.
+double maiorDaBancada(const TTabela &t)
 {
-    double maior = -std::numeric_limits<double>::infinity();
-    for (int c = 0; c < g.ColCount(); ++c) {
-        const QString t = g.Cells(c, 1);
-        if (!t.trimmed().isEmpty()) maior = std::max(maior, LerCelula(t).toDouble());
-    }
-    return maior;
+    const std::optional<Currency> maior = t.MaiorMostrado(0);
+    return maior ? maior->toDouble() : -std::numeric_limits<double>::infinity();
+}
+
+int colunasDoLayout(const TZembrax &m)
+{
+    if (!layoutMAP(m)) return ColunasTPS;
+    int n = 0;
+    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= m.Configuracoes.PressaoMaxima) ++n;
+    return n;
 }
 
 // Clears a flag when the load ends, however it ends.
@@ -94,11 +111,9 @@ struct TMarcaCarga {
 
 } // namespace
 
-TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TEuForm(parent)
+TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formMapBancadaA"));
-    GridA_Original = std::make_unique<TGradeTabela>();
-    GridB_Original = std::make_unique<TGradeTabela>();
 
     QBoxLayout *layout = CriarLayoutPagina(this);
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("PERCENTUAL 0.0 %"));
@@ -117,6 +132,8 @@ TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TEuForm(parent)
                              QStringLiteral("GridB"));
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlBottomB->setVisible(false);
+    GridA->Ligar(TabelaA, {0});
+    GridB->Ligar(TabelaB, {0});
 
     popA = new QMenu(this);
     popA->setObjectName(QStringLiteral("popA"));
@@ -182,8 +199,8 @@ TformMapBancadaA::~TformMapBancadaA() { DesligarEventos(this); }
 
 TformMapBancadaA::TBancada TformMapBancadaA::bancada(bool a)
 {
-    if (a) return {true, GridA, GridA_Original.get(), SeriesMapA};
-    return {false, GridB, GridB_Original.get(), SeriesMapB};
+    if (a) return {true, GridA, &TabelaA, SeriesMapA};
+    return {false, GridB, &TabelaB, SeriesMapB};
 }
 
 void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &cmd)
@@ -214,20 +231,9 @@ void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &
                              [this, a] { informarValor(bancada(a)); });
 }
 
-bool TformMapBancadaA::BancadaBVisivel()
+bool TformMapBancadaA::BancadaBVisivel(const TZembrax &m)
 {
-    const TZembrax *m = MapaAtual();
-    return m && m->Configuracoes.TipoInjecao == tpMultiponto && m->Configuracoes.TipoBancada == tpAB_Independentes;
-}
-
-int TformMapBancadaA::colunas() const
-{
-    const TZembrax *m = MapaAtual();
-    if (!m) return 0;
-    if (!layoutMAP(*m)) return ColunasTPS;
-    int n = 0;
-    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= m->Configuracoes.PressaoMaxima) ++n;
-    return n;
+    return m.Configuracoes.TipoInjecao == tpMultiponto && m.Configuracoes.TipoBancada == tpAB_Independentes;
 }
 
 // ---- loading --------------------------------------------------------------------------------
@@ -242,18 +248,21 @@ void TformMapBancadaA::Idioma()
     lbLegenda->setVisible(iIdioma == idPortugues);
 }
 
-void TformMapBancadaA::CarregarDados()
+void TformMapBancadaA::CarregarDados(const TZembrax &m)
 {
-    const TZembrax *m = MapaAtual();
-    if (!m) return;
     TModeloGrafico &modelo = ChartMapA->Modelo();
-    modelo.EixoX().SetTitulo(tituloEixoX(*m));
+    modelo.EixoX().SetTitulo(tituloEixoX(m));
     const TMarcaCarga carga(FCaregandoDados);
+    FLayoutMAP = layoutMAP(m);
+    FBancadaB = BancadaBVisivel(m);
+    FDeadTime[0] = m.Configuracoes.DeadTimeA;
+    FDeadTime[1] = m.Configuracoes.DeadTimeB;
+    FRotacaoMaxima = m.Configuracoes.RotacaoMaxima;
     FMapaAHabilitado = true;
     modelo.EixoY().SetMaximoAutomatico(false);
-    CarregarDadosMAPA_A();
-    if (BancadaBVisivel()) {
-        CarregarDadosMAPA_B();
+    CarregarDadosMAPA_A(m);
+    if (FBancadaB) {
+        CarregarDadosMAPA_B(m);
         pnlBottomB->setVisible(true);
     } else {
         // Nothing of a bank the page does not show stays on the chart.
@@ -264,38 +273,44 @@ void TformMapBancadaA::CarregarDados()
     modelo.EixoY().SetTamanhoRotulos(45);
 }
 
-void TformMapBancadaA::CarregarDadosMAPA_A()
+void TformMapBancadaA::CarregarDadosMAPA_A(const TZembrax &m)
 {
-    carregarBancada(bancada(true));
+    carregarBancada(bancada(true), m);
     GridA->setFocus(Qt::OtherFocusReason);
 }
 
-void TformMapBancadaA::CarregarDadosMAPA_B() { carregarBancada(bancada(false)); }
+void TformMapBancadaA::CarregarDadosMAPA_B(const TZembrax &m) { carregarBancada(bancada(false), m); }
 
-void TformMapBancadaA::carregarBancada(const TBancada &b)
+void TformMapBancadaA::carregarBancada(const TBancada &b, const TZembrax &m)
 {
-    TZembrax *m = MapaAtual();
-    if (!m) return;
-    const int n = colunas();
-    b.Grid->SetColCount(n);
-    b.Original->SetColCount(n);
-    const TList<Currency> &lista = listaDaBancada(*m, b.A);
+    const int n = colunasDoLayout(m);
+    QStringList cabecalhos, rotulos;
+    for (int i = 0; i < n; ++i) {
+        cabecalhos << cabecalhoDaColuna(m, i);
+        rotulos << rotuloDoPonto(m, i);
+    }
+    TTabela &t = *b.Tabela;
+    t.Limpar();
+    t.DefinirColunas(cabecalhos, rotulos);
+    t.AdicionarLinha(politicaDaBancada(m, b.A), b.A ? QStringLiteral("A") : QStringLiteral("B"));
+    const TList<Currency> &lista = listaDaBancada(m, b.A);
     Currency anterior;
     for (int i = 0; i < n; ++i) {
-        b.Grid->SetCells(i, 0, cabecalhoDaColuna(*m, i));
         // Whole microseconds; a column past the list's end repeats the one before.
         const Currency v = i < lista.Count() ? lista[i].truncTo(3) : anterior;
-        b.Original->SetCells(i, 1, TextoMS(v));
+        t.SetValor(0, i, v);
         anterior = v;
     }
+    t.DefinirAjuste(0, AjustePercentualInjecao(ajusteRapido(m, b.A), deadTime(m, b.A)));
+    t.Notificar(true);
     atualizarGrafico(b);
 }
 
 void TformMapBancadaA::limparBancada(const TBancada &b)
 {
     b.Serie->Clear();
-    b.Grid->SetColCount(0);
-    b.Original->SetColCount(0);
+    b.Tabela->Limpar();
+    b.Tabela->Notificar(true);
 }
 
 void TformMapBancadaA::AtualizarGraficoA() { atualizarGrafico(bancada(true)); }
@@ -303,15 +318,7 @@ void TformMapBancadaA::AtualizarGraficoB() { atualizarGrafico(bancada(false)); }
 
 void TformMapBancadaA::atualizarGrafico(const TBancada &b)
 {
-    const TZembrax *m = MapaAtual();
-    if (!m) return;
-    b.Serie->Clear();
-    const Currency percentual(ajusteRapido(*m, b.A));
-    for (int i = 0; i < b.Original->ColCount(); ++i) {
-        const Currency mostrado = AplicarPercentualInjecao(percentual, LerCelula(b.Original->Cells(i, 1)), deadTime(*m, b.A));
-        b.Grid->SetCells(i, 1, TextoMS(mostrado));
-        b.Serie->Add(i, mostrado.toDouble(), rotuloDoPonto(*m, i));
-    }
+    PreencherSerie(*b.Serie, *b.Tabela, 0);
     AtualizaGrafico();
     ChartMapABeforeDrawSeries();
 }
@@ -319,9 +326,7 @@ void TformMapBancadaA::atualizarGrafico(const TBancada &b)
 void TformMapBancadaA::AtualizaGrafico()
 {
     if (FCaregandoDados) return;
-    const double maiorA = maiorDaLinha(*GridA);
-    const double maiorB = maiorDaLinha(*GridB);
-    const double maior = maiorB < maiorA ? SeriesMapA->MaxY() : SeriesMapB->MaxY();
+    const double maior = maiorDaBancada(TabelaB) < maiorDaBancada(TabelaA) ? SeriesMapA->MaxY() : SeriesMapB->MaxY();
     EscalaMS(ChartMapA->Modelo().EixoY(), maior);
 }
 
@@ -329,7 +334,7 @@ void TformMapBancadaA::AtualizarDados() {}
 
 void TformMapBancadaA::FormShow()
 {
-    TEuForm::FormShow();
+    TFormTabela::FormShow();
     CarregarDados();
     GridA->MoverPara(0);
     GridA->setFocus(Qt::OtherFocusReason);
@@ -343,7 +348,7 @@ void TformMapBancadaA::FormActivate()
     const TZembrax *m = MapaAtual();
     if (!m) return;
     ChartMapA->Modelo().EixoX().SetTitulo(tituloEixoX(*m));
-    CarregarDados();
+    CarregarDados(*m);
     EscalaMS(ChartMapA->Modelo().EixoY(), SeriesMapA->MaxY());
 }
 
@@ -351,14 +356,13 @@ void TformMapBancadaA::FormActivate()
 
 void TformMapBancadaA::AtualizarLegenda()
 {
-    const TZembrax *m = MapaAtual();
     const TBancada b = bancada(FMapaAHabilitado);
-    if (!m || b.Grid->ColCount() == 0) return;
+    if (b.Tabela->Colunas() == 0) return;
     const int col = b.Grid->Selection().Left;
-    const Currency mostrado = LerCelula(b.Grid->Cells(col, 1));
-    Currency duty = CalcularDutyInjecao(mostrado, deadTime(*m, b.A), m->Configuracoes.RotacaoMaxima);
+    const Currency mostrado = b.Tabela->Mostrado(0, col);
+    Currency duty = CalcularDutyInjecao(mostrado, FDeadTime[b.A ? 0 : 1], FRotacaoMaxima);
     if (duty < Currency()) duty = Currency();
-    lbLegenda->setText((layoutMAP(*m) ? QStringLiteral("MAP ") : QStringLiteral("TPS ")) + b.Grid->Cells(col, 0) +
+    lbLegenda->setText((FLayoutMAP ? QStringLiteral("MAP ") : QStringLiteral("TPS ")) + b.Tabela->Cabecalho(col) +
                        QStringLiteral(" | ") + TextoMS(mostrado) + QStringLiteral(" T.I  ") + QStringLiteral("( ") +
                        CurrToStr(duty) + QStringLiteral("% )"));
     CorDaFonte(lbLegenda, b.A ? TCores::Injecao() : TCores::InjecaoBancadaB());
@@ -408,13 +412,7 @@ bool TformMapBancadaA::teclaDaGrade(const TBancada &b, QKeyEvent *e)
 
 void TformMapBancadaA::passo(const TBancada &b, int direcao, bool shift)
 {
-    const TZembrax *m = MapaAtual();
-    if (!m || b.Grid->ColCount() == 0) return;
-    Currency incremento = passoDaResolucao(b.A ? m->Configuracoes.ResolucaoMAPA_A : m->Configuracoes.ResolucaoMAPA_B);
-    if (shift) incremento += incremento;
-    if (direcao < 0) incremento = -incremento;
-    for (int c : b.Grid->ColunasSelecionadas())
-        b.Original->SetCells(c, 1, TextoMS(limitarTempo(LerCelula(b.Original->Cells(c, 1)) + incremento)));
+    if (!ComandoPasso(*b.Tabela, b.Grid->SelecaoDaTabela(), direcao, shift)) return;
     SetTemAlteracao(true);
     atualizarGrafico(b);
     AtualizarLegenda();
@@ -422,14 +420,10 @@ void TformMapBancadaA::passo(const TBancada &b, int direcao, bool shift)
 
 void TformMapBancadaA::percentual(const TBancada &b, bool adicao)
 {
-    if (b.Grid->ColCount() == 0) return;
+    if (b.Tabela->Colunas() == 0) return;
     int p = 0;
     if (!ExecutePercentDialog(adicao, p)) return;
-    for (int c : b.Grid->ColunasSelecionadas()) {
-        const Currency v = LerCelula(b.Original->Cells(c, 1));
-        const Currency d = v * Currency::fromInt(p) / Currency(100);
-        b.Original->SetCells(c, 1, TextoMS(limitarTempo(adicao ? v + d : v - d)));
-    }
+    if (!ComandoPercentual(*b.Tabela, b.Grid->SelecaoDaTabela(), p, adicao)) return;
     SetTemAlteracao(true);
     atualizarGrafico(b);
     AtualizarLegenda();
@@ -437,11 +431,7 @@ void TformMapBancadaA::percentual(const TBancada &b, bool adicao)
 
 void TformMapBancadaA::repetirUltimoValor(const TBancada &b)
 {
-    const TGridRect r = b.Grid->Selection();
-    if (b.Grid->ColCount() == 0 || r.Left <= 0) return;
-    // Left to right, so the value just left of the selection fills all of it.
-    for (int c = r.Left; c <= r.Right; ++c)
-        b.Original->SetCells(c, 1, TextoMS(LerCelula(b.Original->Cells(c - 1, 1))));
+    if (!ComandoRepetirUltimoValor(*b.Tabela, b.Grid->SelecaoDaTabela())) return;
     SetTemAlteracao(true);
     atualizarGrafico(b);
     AtualizarLegenda();
@@ -449,15 +439,7 @@ void TformMapBancadaA::repetirUltimoValor(const TBancada &b)
 
 void TformMapBancadaA::interpolar(const TBancada &b)
 {
-    const TGridRect r = b.Grid->Selection();
-    const int n = r.Right - r.Left;
-    if (b.Grid->ColCount() == 0 || n <= 0) return;
-    const Currency primeiro = LerCelula(b.Original->Cells(r.Left, 1));
-    const Currency ultimo = LerCelula(b.Original->Cells(r.Right, 1));
-    // The step to the nearest 0.001 ms, ties to even, from the exact quotient.
-    const Currency passo = Currency::fromRaw(DivRoundHalfEven(ultimo.raw() - primeiro.raw(), __int128(n) * 10) * 10);
-    for (int k = 0; k <= n; ++k)
-        b.Original->SetCells(r.Left + k, 1, TextoMS(primeiro + passo * Currency(k)));
+    if (!ComandoInterpolar(*b.Tabela, b.Grid->SelecaoDaTabela())) return;
     SetTemAlteracao(true);
     atualizarGrafico(b);
     AtualizarLegenda();
@@ -468,13 +450,11 @@ void TformMapBancadaA::InformarValorB() { informarValor(bancada(false)); }
 
 void TformMapBancadaA::informarValor(const TBancada &b)
 {
-    if (b.Grid->ColCount() == 0) return;
-    const TGridRect r = b.Grid->Selection();
-    double valor = LerCelula(b.Original->Cells(r.Left, 1)).toDouble();
+    if (b.Tabela->Colunas() == 0) return;
+    double valor = b.Tabela->Valor(0, b.Grid->Selection().Left).toDouble();
     if (!InformarTempoInjecao(valor, b.A)) return;
     SetTemAlteracao(true);
-    const QString texto = TextoMS(limitarTempo(Currency::fromDouble(valor)));
-    for (int c : b.Grid->ColunasSelecionadas()) b.Original->SetCells(c, 1, texto);
+    ComandoValorFixo(*b.Tabela, b.Grid->SelecaoDaTabela(), Currency::fromDouble(valor));
     atualizarGrafico(b);
     AtualizarLegenda();
     cursorAposSelecao(b);
@@ -482,15 +462,16 @@ void TformMapBancadaA::informarValor(const TBancada &b)
 
 // ---- writing back -----------------------------------------------------------------------------
 
-void TformMapBancadaA::perguntarAjusteRapido(const TBancada &b)
+void TformMapBancadaA::perguntarAjusteRapido(const TBancada &b, TZembrax &m)
 {
-    TZembrax *m = MapaAtual();
-    int &ajuste = b.A ? m->Injecao.AjusteRapidoMapaPrincipalA : m->Injecao.AjusteRapidoMapaPrincipalB;
+    int &ajuste = b.A ? m.Injecao.AjusteRapidoMapaPrincipalA : m.Injecao.AjusteRapidoMapaPrincipalB;
     const QString texto = QStringLiteral("Atenção: Você esta utilizando o ajuste rápido do mapa principal ") +
                           (b.A ? QStringLiteral("A: ") : QStringLiteral("B: ")) + QString::number(ajuste) +
                           QStringLiteral("%") + QStringLiteral("\n") + QStringLiteral("Deseja zerar essa correção?");
     if (!AskYesNo(texto)) return;
     ajuste = 0;
+    // The edits stay; only the shown row loses the adjustment.
+    ComandoAjusteRapido(*b.Tabela, 0, {});
     atualizarGrafico(b);
 }
 
@@ -498,8 +479,8 @@ void TformMapBancadaA::salvarBancada(const TBancada &b, TList<Currency> &lista)
 {
     // The shown columns overwrite the list's first entries; the others stay, so a
     // lower maximum pressure never shortens the list other views read.
-    for (int c = 0; c < b.Original->ColCount(); ++c) {
-        Currency v = LerCelula(b.Original->Cells(c, 1));
+    for (int c = 0; c < b.Tabela->Colunas(); ++c) {
+        Currency v = b.Tabela->Valor(0, c);
         // Stored a thousandth above the text, so the image's tick survives the truncation.
         if (v != Currency()) v += Currency::fromRaw(10);
         if (c < lista.Count())
@@ -509,14 +490,12 @@ void TformMapBancadaA::salvarBancada(const TBancada &b, TList<Currency> &lista)
     }
 }
 
-void TformMapBancadaA::Salvar()
+void TformMapBancadaA::Salvar(TZembrax &m)
 {
-    TZembrax *m = MapaAtual();
-    if (!m) return;
-    if (m->Injecao.AjusteRapidoMapaPrincipalA != 0) perguntarAjusteRapido(bancada(true));
-    if (m->Injecao.AjusteRapidoMapaPrincipalB != 0 && m->Configuracoes.TipoBancada == tpAB_Independentes)
-        perguntarAjusteRapido(bancada(false));
-    salvarBancada(bancada(true), listaDaBancada(*m, true));
-    if (BancadaBVisivel()) salvarBancada(bancada(false), listaDaBancada(*m, false));
+    if (m.Injecao.AjusteRapidoMapaPrincipalA != 0) perguntarAjusteRapido(bancada(true), m);
+    if (m.Injecao.AjusteRapidoMapaPrincipalB != 0 && m.Configuracoes.TipoBancada == tpAB_Independentes)
+        perguntarAjusteRapido(bancada(false), m);
+    salvarBancada(bancada(true), listaDaBancada(m, true));
+    if (BancadaBVisivel(m)) salvarBancada(bancada(false), listaDaBancada(m, false));
     SetTemAlteracao(false);
 }

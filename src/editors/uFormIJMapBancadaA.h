@@ -1,12 +1,13 @@
 #pragma once
 // The main injection map editor: the injection time of every load point (MAP or
 // TPS layout) of bank A and, when the banks are driven independently, of bank B;
-// one grid row and one chart series per bank. Edits act on a hidden row per bank
-// that holds the times without the map's quick adjustment; the shown row is always
-// recomputed from it. Salvar writes the hidden rows into the current map.
+// one grid row and one chart series per bank. Each bank is a one-row table holding
+// the times without the map's quick adjustment; the grid and the chart show them
+// with it. Salvar writes the tables into the map it is given.
 
 #include "Currency.h"
-#include "uEuForm.h"
+#include "uModeloTabela.h"
+#include "uTabelaEditor.h"
 
 #include <memory>
 
@@ -14,15 +15,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QKeyEvent;
-class TCabecalhoEditor;
-class TGradeTabela;
-class TGraficoLinhas;
-class TRotuloClicavel;
-class TSerieLinha;
 template <typename T>
 class TList;
 
-class TformMapBancadaA : public TEuForm {
+class TformMapBancadaA : public TFormTabela {
     Q_OBJECT
 public:
     explicit TformMapBancadaA(QWidget *parent = nullptr);
@@ -56,9 +52,10 @@ public:
     TComandos ComandosB;
 
     // ---- fields --------------------------------------------------------------------------
-    // Each bank's times without the quick adjustment, in row 1; never shown.
-    std::unique_ptr<TGradeTabela> GridA_Original;
-    std::unique_ptr<TGradeTabela> GridB_Original;
+    // Each bank's times without the quick adjustment (one row each).
+    TTabela TabelaA;
+    TTabela TabelaB;
+    TTabela &Tabela(bool a) { return a ? TabelaA : TabelaB; }
     QList<int> Fields;
     int FFieldSelecionado = 0;
     int FValueIndex = -1;
@@ -67,15 +64,17 @@ public:
     int iIdioma = 0;
 
     // ---- operations ----------------------------------------------------------------------
-    void CarregarDados() override;
-    void Salvar() override;
+    using TFormTabela::CarregarDados;
+    using TFormTabela::Salvar;
+    void CarregarDados(const TZembrax &mapa) override;
+    void Salvar(TZembrax &mapa) override;
     void AtualizarDados() override;
     void FormShow() override;
     // Reloads from the map, unless the page holds edits not yet saved.
     void FormActivate() override;
 
-    void CarregarDadosMAPA_A();
-    void CarregarDadosMAPA_B();
+    void CarregarDadosMAPA_A(const TZembrax &mapa);
+    void CarregarDadosMAPA_B(const TZembrax &mapa);
     void AtualizarGraficoA();
     void AtualizarGraficoB();
     void AtualizaGrafico();
@@ -87,12 +86,12 @@ public:
     void Idioma();
 
     // Whether the page shows bank B (multipoint injection with independent banks).
-    static bool BancadaBVisivel();
+    static bool BancadaBVisivel(const TZembrax &mapa);
 
 private:
     struct TBancada;
     TBancada bancada(bool a);
-    void carregarBancada(const TBancada &b);
+    void carregarBancada(const TBancada &b, const TZembrax &mapa);
     void atualizarGrafico(const TBancada &b);
     void limparBancada(const TBancada &b);
     void selecionar(const TBancada &b);
@@ -104,8 +103,13 @@ private:
     bool teclaDaGrade(const TBancada &b, QKeyEvent *e);
     void cursorAposSelecao(const TBancada &b);
     void ChartMapABeforeDrawSeries();
-    void perguntarAjusteRapido(const TBancada &b);
+    void perguntarAjusteRapido(const TBancada &b, TZembrax &mapa);
     void salvarBancada(const TBancada &b, TList<Currency> &lista);
     void criarComandos(const TBancada &b, QMenu *menu, TComandos &comandos);
-    int colunas() const;
+
+    // What the page took from the map at its last load (legend and duty).
+    bool FLayoutMAP = true;
+    bool FBancadaB = false;
+    Currency FDeadTime[2];
+    Currency FRotacaoMaxima;
 };

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "uConfig.h"
 #include "uCores.h"
+#include "uZembrax.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ public:
         if (selecionada) {
             fonte.setBold(true);
             cor = Qt::black;
-        } else if (FGrade->ColunaSomenteLeitura(indice.column())) {
+        } else if (indice.data(TModeloTabelaQt::PapelSomenteLeitura).toBool()) {
             cor = TCores::TextoSecundario();
         }
         p->setFont(fonte);
@@ -58,9 +59,8 @@ constexpr int AlturaLinha = 20;
 
 } // namespace
 
-TGradeTabela::TGradeTabela(QWidget *parent, int linhas) : QTableWidget(parent)
+TGradeTabela::TGradeTabela(QWidget *parent) : QTableView(parent)
 {
-    setRowCount(std::max(1, linhas - 1));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -79,68 +79,59 @@ TGradeTabela::TGradeTabela(QWidget *parent, int linhas) : QTableWidget(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(AlturaLinha);
     setItemDelegate(new TDelegadoGrade(this));
-    connect(this, &QTableWidget::itemSelectionChanged, this, &TGradeTabela::Clicado);
     aplicarEstilo();
 }
 
-void TGradeTabela::SetColCount(int n)
+void TGradeTabela::Ligar(TTabela &tabela, const QList<int> &linhas)
 {
-    n = std::max(0, n);
-    setColumnCount(n);
-    for (int c = 0; c < n; ++c) {
-        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
-        for (int r = 0; r < rowCount(); ++r) {
-            if (QTableWidget::item(r, c)) continue;
-            auto *it = new QTableWidgetItem;
-            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(r, c, it);
-        }
-    }
-    FSomenteLeitura.removeIf([n](int c) { return c >= n; });
+    auto *anterior = FModelo;
+    FModelo = new TModeloTabelaQt(tabela, linhas, this);
+    setModel(FModelo);
+    delete anterior;
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TGradeTabela::Clicado);
 }
 
-QTableWidgetItem *TGradeTabela::celula(int col, int row) const
-{
-    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount()) return nullptr;
-    return row == 0 ? horizontalHeaderItem(col) : QTableWidget::item(row - 1, col);
-}
+int TGradeTabela::LinhaDaTabela(int row) const { return FModelo ? FModelo->LinhaDaTabela(row - 1) : -1; }
+
+int TGradeTabela::ColCount() const { return FModelo ? FModelo->columnCount() : 0; }
+
+int TGradeTabela::RowCount() const { return (FModelo ? FModelo->rowCount() : 0) + 1; }
 
 QString TGradeTabela::Cells(int col, int row) const
 {
-    const QTableWidgetItem *it = celula(col, row);
-    return it ? it->text() : QString();
+    if (!FModelo || col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return QString();
+    if (row == 0) return FModelo->headerData(col, Qt::Horizontal).toString();
+    return FModelo->index(row - 1, col).data().toString();
 }
 
-void TGradeTabela::SetCells(int col, int row, const QString &texto)
-{
-    if (col >= columnCount()) SetColCount(col + 1);
-    if (QTableWidgetItem *it = celula(col, row)) it->setText(texto);
-}
-
-int TGradeTabela::Col() const { return std::max(0, currentColumn()); }
+int TGradeTabela::Col() const { return std::max(0, currentIndex().column()); }
 
 TGridRect TGradeTabela::Selection() const
 {
-    const QList<QTableWidgetSelectionRange> faixas = selectedRanges();
-    if (!faixas.isEmpty()) {
-        const QTableWidgetSelectionRange &f = faixas.first();
-        return {f.leftColumn(), f.topRow() + 1, f.rightColumn(), f.bottomRow() + 1};
+    if (selectionModel()) {
+        const QItemSelection sel = selectionModel()->selection();
+        if (!sel.isEmpty()) {
+            const QItemSelectionRange &f = sel.first();
+            return {f.left(), f.top() + 1, f.right(), f.bottom() + 1};
+        }
     }
     const int c = Col();
-    const int r = std::max(0, currentRow()) + 1;
+    const int r = std::max(0, currentIndex().row()) + 1;
     return {c, r, c, r};
 }
 
 void TGradeTabela::SetSelection(const TGridRect &r)
 {
-    if (columnCount() == 0) return;
-    const int ultima = columnCount() - 1;
+    if (ColCount() == 0 || RowCount() < 2) return;
+    const int ultima = ColCount() - 1;
     const int esq = std::clamp(r.Left, 0, ultima), dir = std::clamp(r.Right, 0, ultima);
-    const int topo = std::clamp(r.Top - 1, 0, rowCount() - 1), baixo = std::clamp(r.Bottom - 1, 0, rowCount() - 1);
-    const QSignalBlocker bloqueio(this);
-    setCurrentCell(topo, esq, QItemSelectionModel::NoUpdate);
+    const int linhas = RowCount() - 1;
+    const int topo = std::clamp(r.Top - 1, 0, linhas - 1), baixo = std::clamp(r.Bottom - 1, 0, linhas - 1);
+    const QSignalBlocker bloqueio(selectionModel());
+    selectionModel()->setCurrentIndex(model()->index(topo, esq), QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(model()->index(topo, esq), model()->index(baixo, dir)),
                              QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
 }
 
 void TGradeTabela::MoverPara(int col, int row)
@@ -157,16 +148,19 @@ QList<int> TGradeTabela::ColunasSelecionadas() const
     return colunas;
 }
 
-void TGradeTabela::SetColunaSomenteLeitura(int col, const QString &motivo)
+TSelecao TGradeTabela::SelecaoDaTabela() const
 {
-    if (col < 0 || col >= columnCount()) return;
-    if (!FSomenteLeitura.contains(col)) FSomenteLeitura << col;
-    for (int r = 0; r <= rowCount(); ++r)
-        if (QTableWidgetItem *it = celula(col, r)) it->setToolTip(motivo);
-    viewport()->update();
+    const TGridRect r = Selection();
+    return {LinhaDaTabela(r.Top), LinhaDaTabela(r.Bottom), r.Left, r.Right};
 }
 
-bool TGradeTabela::ColunaSomenteLeitura(int col) const { return FSomenteLeitura.contains(col); }
+bool TGradeTabela::ColunaSomenteLeitura(int col) const
+{
+    if (!FModelo || RowCount() < 2) return false;
+    for (int r = 0; r < FModelo->rowCount(); ++r)
+        if (!FModelo->index(r, col).data(TModeloTabelaQt::PapelSomenteLeitura).toBool()) return false;
+    return true;
+}
 
 void TGradeTabela::SetCores(const QColor &fundo, const QColor &fundoFixo, const QColor &texto, const QColor &destaque)
 {
@@ -204,7 +198,7 @@ void TGradeTabela::keyPressEvent(QKeyEvent *e)
     if (consumida) return;
     // Typing never searches the cells nor edits them.
     if (!e->text().isEmpty() && e->text().at(0).isPrint()) return;
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
 }
 
 void TGradeTabela::mousePressEvent(QMouseEvent *e)
@@ -214,30 +208,30 @@ void TGradeTabela::mousePressEvent(QMouseEvent *e)
         e->accept();
         return;
     }
-    QTableWidget::mousePressEvent(e);
+    QTableView::mousePressEvent(e);
 }
 
 void TGradeTabela::mouseReleaseEvent(QMouseEvent *e)
 {
-    QTableWidget::mouseReleaseEvent(e);
+    QTableView::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) emit Clicado();
 }
 
 void TGradeTabela::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    QTableWidget::mouseDoubleClickEvent(e);
+    QTableView::mouseDoubleClickEvent(e);
     emit DuploClique();
 }
 
 void TGradeTabela::focusInEvent(QFocusEvent *e)
 {
-    QTableWidget::focusInEvent(e);
+    QTableView::focusInEvent(e);
     emit Entrou();
 }
 
 void TGradeTabela::focusOutEvent(QFocusEvent *e)
 {
-    QTableWidget::focusOutEvent(e);
+    QTableView::focusOutEvent(e);
     emit Saiu();
 }
 
@@ -263,6 +257,25 @@ void TRotuloClicavel::mouseReleaseEvent(QMouseEvent *e)
 {
     QLabel::mouseReleaseEvent(e);
     emit Clicado();
+}
+
+// ---- table editors ---------------------------------------------------------------------
+
+void TFormTabela::CarregarDados()
+{
+    if (const TZembrax *m = MapaAtual()) CarregarDados(*m);
+}
+
+void TFormTabela::Salvar()
+{
+    if (TZembrax *m = MapaAtual()) Salvar(*m);
+}
+
+void PreencherSerie(TSerieLinha &serie, const TTabela &tabela, int linha)
+{
+    serie.Clear();
+    for (int c = 0; c < tabela.Colunas(); ++c)
+        if (!tabela.Vazia(linha, c)) serie.Add(c, tabela.Mostrado(linha, c).toDouble(), tabela.Rotulo(c));
 }
 
 // ---- page parts ----------------------------------------------------------------------------

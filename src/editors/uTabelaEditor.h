@@ -7,13 +7,16 @@
 #include "Currency.h"
 #include "GraficoLinhas.h"
 #include "uFormInjecaoCorrecaoDLG.h"
+#include "uEuForm.h"
+#include "uModeloTabelaQt.h"
 
 #include <QLabel>
 #include <QList>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
 class QKeyEvent;
+class TZembrax;
 
 // A cell rectangle of a grid, ends included, in grid rows (row 0 is the captions).
 struct TGridRect {
@@ -23,20 +26,27 @@ struct TGridRect {
     int Bottom = 0;
 };
 
-// The string grid of the table editors. Row 0 is fixed (the axis captions, drawn
-// as the header); rows 1 and below hold the values. Nothing is edited in place: the
-// editor's commands write the cells. Selected cells are filled with the highlight
-// colour, their text black and bold.
-class TGradeTabela : public QTableWidget {
+// The value grid of the table editors: a view of table rows (see TModeloTabelaQt),
+// never the holder of the values. The horizontal header is row 0 (the axis
+// captions); rows 1 and below are the shown rows. Nothing is edited in place: the
+// editor's commands change the table. Selected cells are filled with the highlight
+// colour, their text black and bold; read-only cells are dimmed, their reason a tip.
+class TGradeTabela : public QTableView {
     Q_OBJECT
 public:
-    explicit TGradeTabela(QWidget *parent = nullptr, int linhas = 2);
+    explicit TGradeTabela(QWidget *parent = nullptr);
 
-    int ColCount() const { return columnCount(); }
-    void SetColCount(int n);
-    int RowCount() const { return rowCount() + 1; }
+    // Shows these rows of the table (one grid row each); the grid keeps the adapter.
+    void Ligar(TTabela &tabela, const QList<int> &linhas);
+    TModeloTabelaQt *Modelo() const { return FModelo; }
+    // The table row shown in grid row `row` (1 = the first value row); -1 when none.
+    int LinhaDaTabela(int row = 1) const;
+
+    int ColCount() const;
+    // Value rows plus the header row.
+    int RowCount() const;
+    // Row 0: the column's caption; rows 1 and below: the shown value's text.
     QString Cells(int col, int row) const;
-    void SetCells(int col, int row, const QString &texto);
 
     // The current column (0 when there is none yet).
     int Col() const;
@@ -48,9 +58,10 @@ public:
     void MoverPara(int col, int row = 1);
     // The column of every selected cell, column by column.
     QList<int> ColunasSelecionadas() const;
+    // The selection as table cells, for the commands.
+    TSelecao SelecaoDaTabela() const;
 
-    // A column the commands must not change: drawn dimmed, with the reason as its tip.
-    void SetColunaSomenteLeitura(int col, const QString &motivo);
+    // A column whose shown cells are read-only.
     bool ColunaSomenteLeitura(int col) const;
 
     QColor CorDestaque() const { return FDestaque; }
@@ -80,10 +91,9 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    QTableWidgetItem *celula(int col, int row) const;
     void aplicarEstilo();
 
-    QList<int> FSomenteLeitura;
+    TModeloTabelaQt *FModelo = nullptr;
     QColor FFundo = Qt::white;
     QColor FFundoFixo = Qt::lightGray;
     QColor FTexto = Qt::black;
@@ -115,6 +125,26 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
+
+// The base of the table editors. The main window's CarregarDados() and Salvar() pass
+// the current map to the editor's own CarregarDados(mapa) and Salvar(mapa): an editor
+// reads and writes only the map it is given and keeps no pointer to it, so a map
+// replaced under an open page is never touched. Editors add
+// `using TFormTabela::CarregarDados; using TFormTabela::Salvar;` to keep both names.
+class TFormTabela : public TEuForm {
+    Q_OBJECT
+public:
+    using TEuForm::TEuForm;
+    // With no map open they do nothing.
+    void CarregarDados() final;
+    void Salvar() final;
+    virtual void CarregarDados(const TZembrax &mapa) = 0;
+    virtual void Salvar(TZembrax &mapa) = 0;
+};
+
+// Rebuilds a chart series from a table row: x = column, y = shown value, label = the
+// column's point label; empty cells get no point.
+void PreencherSerie(TSerieLinha &serie, const TTabela &tabela, int linha);
 
 // ---- page parts -----------------------------------------------------------------------
 

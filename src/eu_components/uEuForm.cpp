@@ -221,7 +221,18 @@ void TEuForm::closeEvent(QCloseEvent *e)
 void TEuForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) ExecutarProtegido([this] { FormShow(); });
+    // The form's own show, not its page's or its tab's coming back: returning to a tab
+    // must not reload a page and wipe edits not yet saved.
+    if (e->spontaneous() || FMostrado) return;
+    FMostrado = true;
+    ExecutarProtegido([this] { FormShow(); });
+}
+
+void TEuForm::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    // Hidden itself (not with its page): its next show is a new one.
+    if (!e->spontaneous() && isHidden()) FMostrado = false;
 }
 
 void TEuForm::FormShow()
@@ -416,11 +427,12 @@ void TEuForm::OnGridKeyDownMS_3(QObject *Sender, int &Key, Qt::KeyboardModifiers
     const Currency passo = PassoDaBancada(mapa, pBancadaA, Shift);
     const Currency v = Limitar(sentido > 0 ? lista[c.N] + passo : lista[c.N] - passo, Valor(pValorMaximo),
                                Valor(pValorMinimo));
-    lista[c.N] = v;
     const int percentual = pBancadaA ? mapa.Injecao.AjusteRapidoMapaPrincipalA : mapa.Injecao.AjusteRapidoMapaPrincipalB;
     const Currency deadTime = pBancadaA ? mapa.Configuracoes.DeadTimeA : mapa.Configuracoes.DeadTimeB;
-    // The grid shows the time with the quick adjustment; the map keeps the plain time.
+    // The grid shows the time with the quick adjustment; the map keeps the plain time,
+    // written only once the grid took it, so a refused post leaves both as they were.
     GravarValor(c.Valor, AplicarPercentualInjecao(percentual, v, deadTime));
+    lista[c.N] = v;
 }
 
 void TEuForm::OnGridKeyDownMS_LENTA(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double, double,
@@ -466,21 +478,23 @@ void TEuForm::AlterarValor_Percentual(QObject *Sender, const QString &pField, in
 // ---- double clicks -----------------------------------------------------------------------------
 
 namespace {
+// aposGravar runs only once the grid posted the value.
 void DuploCliqueDouble(QObject *Sender, const QString &pField, const QString &pDisplayText, bool aparar,
-                       const std::function<bool(double &, TCampoDaGrade &)> &dialogo)
+                       const std::function<bool(double &)> &dialogo,
+                       const std::function<void(double, const TCampoDaGrade &)> &aposGravar = {})
 {
     TCampoDaGrade c;
     if (!CampoDaGrade(Sender, pField, &pDisplayText, aparar, c)) return;
     double v = c.Valor->AsFloat();
-    if (!dialogo(v, c)) return;
+    if (!dialogo(v)) return;
     Gravar(c.Valor, [&] { c.Valor->SetAsFloat(v); });
+    if (aposGravar) aposGravar(v, c);
 }
 } // namespace
 
 void TEuForm::OnDuploCliqueCorrecaoDouble(QObject *Sender, const QString &pField, const QString &pDisplayText)
 {
-    DuploCliqueDouble(Sender, pField, pDisplayText, false,
-                      [](double &v, TCampoDaGrade &) { return InformarCorrecaoDouble(v); });
+    DuploCliqueDouble(Sender, pField, pDisplayText, false, [](double &v) { return InformarCorrecaoDouble(v); });
 }
 
 void TEuForm::OnDuploCliqueCorrecaoInteger(QObject *Sender, const QString &pField, const QString &pDisplayText)
@@ -495,22 +509,21 @@ void TEuForm::OnDuploCliqueCorrecaoInteger(QObject *Sender, const QString &pFiel
 void TEuForm::OnDuploCliqueInjecaoMS_3(QObject *Sender, const QString &pField, const QString &pDisplayText,
                                        bool pBancadaA)
 {
-    DuploCliqueDouble(Sender, pField, pDisplayText, false, [pBancadaA](double &v, TCampoDaGrade &c) {
-        if (!InformarTempoInjecao(v, pBancadaA)) return false;
-        ListaPrincipal(MapaAberto(), pBancadaA)[c.N] = Currency::fromDouble(v);
-        return true;
-    });
+    DuploCliqueDouble(
+        Sender, pField, pDisplayText, false, [pBancadaA](double &v) { return InformarTempoInjecao(v, pBancadaA); },
+        [pBancadaA](double v, const TCampoDaGrade &c) {
+            ListaPrincipal(MapaAberto(), pBancadaA)[c.N] = Currency::fromDouble(v);
+        });
 }
 
 void TEuForm::OnDuploCliquePONTOIGNICAO(QObject *Sender, const QString &pField, const QString &pDisplayText)
 {
-    DuploCliqueDouble(Sender, pField, pDisplayText, true, [](double &v, TCampoDaGrade &) { return InformarPonto(v); });
+    DuploCliqueDouble(Sender, pField, pDisplayText, true, [](double &v) { return InformarPonto(v); });
 }
 
 void TEuForm::OnDuploCliqueTensaoBateria(QObject *Sender, const QString &pField, const QString &pDisplayText)
 {
-    DuploCliqueDouble(Sender, pField, pDisplayText, false,
-                      [](double &v, TCampoDaGrade &) { return InformarTempoInjecaoBateria(v); });
+    DuploCliqueDouble(Sender, pField, pDisplayText, false, [](double &v) { return InformarTempoInjecaoBateria(v); });
 }
 
 // ---- typing filters ---------------------------------------------------------------------------

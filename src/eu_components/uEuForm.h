@@ -187,12 +187,16 @@ public:
     void OnKeySVirgula(QObject *Sender, QChar &Key);
 
 protected:
+    // FormShow runs when the form itself is shown, once per showing: not again when
+    // its page or the main window's tab comes back.
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
     QPointer<QWidget> FDono;
     bool FTemAlteracao = false;
+    bool FMostrado = false;
 };
 
 // The step keys: Up, Down and the keypad's plus and minus. +1 adds, -1 subtracts, 0 no step.

@@ -44,6 +44,8 @@ public:
     virtual void AbrirMapaInjecao() = 0;
     // Pulls the open editors' edits into the current map.
     virtual void SalvarJanelas() = 0;
+    // Drops the open editors' edits: their pages close, or reload when they refuse to.
+    virtual void DescartarJanelas() = 0;
     // Saves the current map to its file.
     virtual void SalvarMapa() = 0;
     // The map was saved to a file since the window was shown.

@@ -76,6 +76,11 @@ void TMapaECU::SalvarJanelas()
     if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
 }
 
+void TMapaECU::DescartarJanelas()
+{
+    if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
+}
+
 void TMapaECU::SalvarMapa()
 {
     if (m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();

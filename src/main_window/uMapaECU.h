@@ -40,6 +40,7 @@ public:
     void MostrarMenu() override;
     void AbrirMapaInjecao() override;
     void SalvarJanelas() override;
+    void DescartarJanelas() override;
     void SalvarMapa() override;
     bool MapaSalvo() const override;
     void LimparGradeLogger() override;

@@ -473,6 +473,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     auto *menu = new TMenuLateral(j, &janela);
     janela.Ganchos.LimparJanelas = [menu] { menu->LimparJanelas(); };
     janela.Ganchos.SalvarJanelas = [menu] { menu->SalvarJanelas(); };
+    janela.Ganchos.DescartarJanelas = [menu] { menu->DescartarJanelas(); };
     janela.Ganchos.AbrirMapaInjecao = [menu] { menu->AbrirMapaInjecao(); };
     janela.Ganchos.AcoplarFormulario = [menu](QWidget *pagina, QWidget *form) { menu->AcoplarFormulario(pagina, form); };
     return menu;

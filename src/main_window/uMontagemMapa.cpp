@@ -151,6 +151,9 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
     ConverterBuffersEmMapa(blocos, caixa.get());
     m_janela.Blocos() = blocos;
+    // The open editors hold edits of the map just undone: they go, before the restored
+    // map is shown and before anything could pull them into it.
+    m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
     if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
     m_janela.StatusBar(Traduzir(txtSucesso));

@@ -151,6 +151,20 @@ void TPaginasEditores::SalvarJanelas()
         if (TZembrax *mapa = MapaAtual()) mapa->Salvar();
 }
 
+void TPaginasEditores::DescartarJanelas()
+{
+    if (!FJanela.Mestre) return;
+    for (int i = FJanela.Mestre->count() - 1; i >= 1; --i) {
+        if (i >= FJanela.Mestre->count()) continue;
+        QWidget *pagina = FJanela.Mestre->widget(i);
+        TEuForm *form = Formulario(TagDaPagina(pagina));
+        if (!form) continue;
+        form->SetTemAlteracao(false);
+        if (!FecharPagina(pagina)) form->CarregarDados();
+    }
+    FJanela.Mestre->setCurrentIndex(0);
+}
+
 void TPaginasEditores::PaginaOnShow(QWidget *pagina)
 {
     const int slot = TagDaPagina(pagina);

@@ -66,6 +66,10 @@ public:
     // Asks each open changed form whether to save it into the map; re-encodes the map
     // when one was saved. The pages stay open.
     void SalvarJanelas();
+    // Drops every open form's edits without asking: its page closes, or, when the form
+    // refuses to close, it reloads from the current map. For a map replaced under the
+    // pages (undo), so nothing pending is written into the new one.
+    void DescartarJanelas();
     // A page became the shown page.
     void PaginaOnShow(QWidget *pagina);
     // Docks an undocked form back on its page.

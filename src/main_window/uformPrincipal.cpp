@@ -12,6 +12,7 @@
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "uFirmwareJanela.h"
 #include "uLanguage.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
@@ -79,6 +80,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
     new TRedeJanela(*this); // the update check, the e-mail button and the preferences; a child of the window
+    Firmware = std::make_unique<TFirmwareJanela>(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -118,6 +120,7 @@ TformPrincipal::~TformPrincipal()
     if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
     // The roads' reply handlers and the link's events point into LinkECU: both go before it.
     MapaECU.reset();
+    Firmware.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;

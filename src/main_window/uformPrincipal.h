@@ -40,6 +40,7 @@ class TAlertaDesktop;
 class TEuProgressDlg;
 class TMapaECU;
 class TArquivosMapaJanela;
+class TFirmwareJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -53,6 +54,8 @@ struct TGanchosPrincipal {
     std::function<void()> SalvarJanelas;
     // Closes every docked editor page.
     std::function<void()> LimparJanelas;
+    // Closes (or reloads) every docked editor page without saving its edits.
+    std::function<void()> DescartarJanelas;
     // Saves the current map to its file with the success notice, overwriting without asking.
     std::function<void()> SalvarMapa;
     // Docks an undocked editor form back on its page.
@@ -90,6 +93,8 @@ public:
     std::unique_ptr<TMapaECU> MapaECU;
     // Map files and the map buttons (new, open, save, save as, close, rename).
     std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
+    // The firmware update through the bootloader and its tab.
+    std::unique_ptr<TFirmwareJanela> Firmware;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 

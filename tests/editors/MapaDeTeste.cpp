@@ -6,7 +6,14 @@
 #include "GraficoLinhas.h"
 #include "SysUtils.h"
 
+#include "uMenuLateral.h"
+#include "uRegistroEditores.h"
+#include "uRegistroFormularios.h"
+
 #include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QTest>
 #include <QWidget>
@@ -47,4 +54,48 @@ void EditorTeste::SalvarImagem(QWidget *form, const QString &nome)
     const QDir dir(QCoreApplication::applicationDirPath());
     dir.mkpath(QStringLiteral("artefatos"));
     EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("artefatos/") + nome + QStringLiteral(".png"))));
+}
+
+void MenuEditoresTeste::SetUp()
+{
+    EditorTeste::SetUp();
+    LimparRegistroFormularios();
+    RegistrarEditores();
+    abas = std::make_unique<QTabWidget>();
+    mestre = new QStackedWidget;
+    mestre->addWidget(new QWidget(mestre));
+    abas->addTab(mestre, QStringLiteral("ECU"));
+    abas->addTab(new QWidget, QStringLiteral("Datalogger"));
+    coluna = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(coluna.get());
+    layout->addStretch(1);
+    TJanelaMenu j;
+    j.Mestre = mestre;
+    j.Layout = layout;
+    j.Idioma = [] { return 0; };
+    j.Perguntar = [this](const QString &texto) {
+        perguntas << texto;
+        return true;
+    };
+    menu = std::make_unique<TMenuLateral>(j);
+    abas->resize(1000, 600);
+    abas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(abas.get()));
+}
+
+void MenuEditoresTeste::TearDown()
+{
+    menu.reset();
+    abas.reset();
+    coluna.reset();
+    LimparRegistroFormularios();
+    EditorTeste::TearDown();
+}
+
+void MenuEditoresTeste::OutraAbaEVolta()
+{
+    abas->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    abas->setCurrentIndex(0);
+    QCoreApplication::processEvents();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 class QWidget;
@@ -30,4 +31,25 @@ protected:
     void SalvarImagem(QWidget *form, const QString &nome);
 
     TBlocosMapa blocos;
+};
+
+class QStackedWidget;
+class QTabWidget;
+class TMenuLateral;
+
+// The main window's shape around the editors: a tab bar whose first tab (the ECU's)
+// holds the left menu's page list, with this library's editors registered. Every
+// save question is answered Yes and recorded.
+class MenuEditoresTeste : public EditorTeste {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // To the second tab and back to the page list's.
+    void OutraAbaEVolta();
+
+    std::unique_ptr<QTabWidget> abas;
+    QStackedWidget *mestre = nullptr;
+    std::unique_ptr<QWidget> coluna;
+    std::unique_ptr<TMenuLateral> menu;
+    QStringList perguntas;
 };

@@ -22,7 +22,7 @@ protected:
         Mostrar(form.get());
     }
     QString Mostrado(int c) { return form->Grid->Cells(c, 1); }
-    QString Oculto(int c) { return form->Grid_Original->Cells(c, 1); }
+    QString Oculto(int c) { return form->Tabela.Texto(0, c); }
     void Selecionar(int de, int ate) { form->Grid->SetSelection({de, 1, ate, 1}); }
     void Valor(int i, const char *graus) { Mapa().Ignicao.IgnicaoXRPM[i] = Currency::fromString(graus); }
     void Todos(const char *graus)
@@ -220,7 +220,7 @@ TEST_F(MapaIgnicao, PointsAboveSixteenThousandRpmAreReadOnly)
     EXPECT_FALSE(form->Grid->ColunaSomenteLeitura(79));
     EXPECT_TRUE(form->Grid->ColunaSomenteLeitura(80));
     EXPECT_TRUE(form->Grid->ColunaSomenteLeitura(99));
-    EXPECT_TRUE(form->Grid->item(0, 80)->toolTip().contains(QStringLiteral("16.000 rpm")));
+    EXPECT_TRUE(form->Grid->model()->index(0, 80).data(Qt::ToolTipRole).toString().contains(QStringLiteral("16.000 rpm")));
     Selecionar(78, 85);
     QTest::keyClick(form->Grid, Qt::Key_Up);
     EXPECT_EQ(Oculto(79), QStringLiteral("29,25"));

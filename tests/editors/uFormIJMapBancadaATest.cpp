@@ -31,7 +31,7 @@ protected:
     }
     TGradeTabela &Grade(bool a) { return a ? *form->GridA : *form->GridB; }
     QString Mostrado(bool a, int c) { return Grade(a).Cells(c, 1); }
-    QString Oculto(bool a, int c) { return (a ? form->GridA_Original : form->GridB_Original)->Cells(c, 1); }
+    QString Oculto(bool a, int c) { return form->Tabela(a).Texto(0, c); }
     void Selecionar(bool a, int de, int ate) { Grade(a).SetSelection({de, 1, ate, 1}); }
     TformMapBancadaA::TComandos &Comandos(bool a) { return a ? form->ComandosA : form->ComandosB; }
     // Entry i of the bank's MAP table, before the page opens.
@@ -70,7 +70,7 @@ TEST_F(MapaInjecao, ColumnsHeadersAndLabelsOfEachLayout)
         Abrir();
         SCOPED_TRACE(c.colunas);
         EXPECT_EQ(form->GridA->ColCount(), c.colunas);
-        EXPECT_EQ(form->GridA_Original->ColCount(), c.colunas);
+        EXPECT_EQ(form->TabelaA.Colunas(), c.colunas);
         EXPECT_EQ(form->GridA->Cells(0, 0), c.tipo == tpMAP ? QStringLiteral("-0,90") : QStringLiteral("0%"));
         EXPECT_EQ(form->GridA->Cells(10, 0), c.cabecalho10);
         EXPECT_EQ(form->GridA->Cells(c.colunas - 1, 0), c.ultimo);

@@ -14,41 +14,7 @@
 
 namespace {
 
-class RegistroEditores : public EditorTeste {
-protected:
-    void SetUp() override
-    {
-        EditorTeste::SetUp();
-        LimparRegistroFormularios();
-        RegistrarEditores();
-        mestre.addWidget(new QWidget(&mestre));
-        auto *layout = new QVBoxLayout(&coluna);
-        layout->addStretch(1);
-        TJanelaMenu j;
-        j.Mestre = &mestre;
-        j.Layout = layout;
-        j.Idioma = [] { return 0; };
-        j.Perguntar = [this](const QString &texto) {
-            perguntas << texto;
-            return true;
-        };
-        menu = std::make_unique<TMenuLateral>(j);
-        mestre.resize(1000, 600);
-        mestre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mestre));
-    }
-    void TearDown() override
-    {
-        menu.reset();
-        LimparRegistroFormularios();
-        EditorTeste::TearDown();
-    }
-
-    QStackedWidget mestre;
-    QWidget coluna;
-    std::unique_ptr<TMenuLateral> menu;
-    QStringList perguntas;
-};
+using RegistroEditores = MenuEditoresTeste;
 
 TEST_F(RegistroEditores, TheMenuOpensTheFuelAndIgnitionEditorsInSlotsOneAndEleven)
 {
@@ -60,7 +26,7 @@ TEST_F(RegistroEditores, TheMenuOpensTheFuelAndIgnitionEditorsInSlotsOneAndEleve
 
     injecao->GridA->SetSelection({0, 1, 0, 1});
     QTest::keyClick(injecao->GridA, Qt::Key_Up);
-    const Currency editado = LerCelula(injecao->GridA_Original->Cells(0, 1)) + Currency::fromRaw(10);
+    const Currency editado = injecao->TabelaA.Valor(0, 0) + Currency::fromRaw(10);
 
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(perguntas.size(), 1);

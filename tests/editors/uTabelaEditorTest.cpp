@@ -1,5 +1,6 @@
 // What the table editors share: the value grid, the step keys and the selection bands.
 #include "uCores.h"
+#include "SysUtils.h"
 #include "uTabelaEditor.h"
 
 #include <QKeyEvent>
@@ -59,18 +60,23 @@ class GradeTabela : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        grade.SetColCount(6);
-        for (int c = 0; c < 6; ++c) {
-            grade.SetCells(c, 0, QStringLiteral("h%1").arg(c));
-            grade.SetCells(c, 1, QStringLiteral("%1,000").arg(c));
-        }
+        AplicarFormatoBrasileiro();
+        QStringList cabecalhos;
+        for (int c = 0; c < 6; ++c) cabecalhos << QStringLiteral("h%1").arg(c);
+        tabela.DefinirColunas(cabecalhos);
+        tabela.AdicionarLinha(TPoliticaValor());
+        for (int c = 0; c < 6; ++c) tabela.SetValor(0, c, Currency(c));
+        tabela.Notificar(true);
+        grade.Ligar(tabela, {0});
         AplicarCoresGrade(grade, TCores::Injecao());
         grade.resize(400, 80);
         grade.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grade));
     }
+    void TearDown() override { RestaurarFormatoPadrao(); }
     QRect Celula(int col) { return grade.visualRect(grade.model()->index(0, col)); }
 
+    TTabela tabela;
     TGradeTabela grade;
 };
 
@@ -122,12 +128,31 @@ TEST_F(GradeTabela, KeysGoToTheEditorFirstAndTypingNeverMovesTheCursor)
     EXPECT_EQ(grade.Col(), 3);
 }
 
+TEST_F(GradeTabela, ShowsTheTableAsItChangesAndNeverHoldsAValue)
+{
+    tabela.SetValor(0, 2, Currency::fromRaw(12345));
+    tabela.Notificar();
+    EXPECT_EQ(grade.Cells(2, 1), QStringLiteral("1,235"));
+    ComandoAjusteRapido(tabela, 0, AjusteDeslocamento(Currency(1)));
+    EXPECT_EQ(grade.Cells(2, 1), QStringLiteral("2,235"));
+    tabela.Esvaziar(0, 3);
+    tabela.Notificar();
+    EXPECT_EQ(grade.Cells(3, 1), QString());
+    // A new structure resets the grid.
+    tabela.DefinirColunas({QStringLiteral("x")});
+    tabela.Notificar(true);
+    EXPECT_EQ(grade.ColCount(), 1);
+    EXPECT_EQ(grade.Cells(0, 0), QStringLiteral("x"));
+}
+
 TEST_F(GradeTabela, SelectedCellsInTheHighlightColourReadOnlyColumnsWithTheirReason)
 {
-    grade.SetColunaSomenteLeitura(4, QStringLiteral("motivo"));
+    tabela.MarcarSomenteLeitura(0, 4, QStringLiteral("motivo"));
+    tabela.Notificar();
     EXPECT_TRUE(grade.ColunaSomenteLeitura(4));
     EXPECT_FALSE(grade.ColunaSomenteLeitura(3));
-    EXPECT_EQ(grade.item(0, 4)->toolTip(), QStringLiteral("motivo"));
+    EXPECT_EQ(grade.model()->index(0, 4).data(Qt::ToolTipRole).toString(), QStringLiteral("motivo"));
+    EXPECT_EQ(grade.model()->headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("motivo"));
     grade.SetSelection({1, 1, 2, 1});
     const QImage img = grade.viewport()->grab().toImage();
     const QRect sel = Celula(1), livre = Celula(3);

@@ -364,6 +364,46 @@ TEST_F(MapaFixture, MainMapStepUsesTheBankResolutionAndShowsTheQuickAdjustment)
     EXPECT_EQ(mapa->Injecao.MapaPrincipal_B[1], C("2.5"));
 }
 
+TEST_F(MapaFixture, ARefusedGridPostLeavesTheMapAsTheGridShowsIt)
+{
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        auto *dlg = qobject_cast<TFormInjecaoMSDlg *>(d);
+        if (!dlg) return 0;
+        dlg->edtMS->setText(QStringLiteral("3,75"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        return d->result();
+    });
+    // A record the dataset refuses to post (a required field left empty): the record
+    // goes back, and the map must stay as the grid shows it.
+    grade.SetDataSet(nullptr);
+    ds.Close();
+    ds.FieldDefs().Clear();
+    for (const char *nome : {"Legenda", "C0", "C1"}) ds.FieldDefs().Add(nome, ftString, 20);
+    ds.FieldDefs().Add("V0", ftFloat);
+    ds.FieldDefs().Add("V1", ftFloat);
+    ds.FieldDefs().Add("Obrigatorio", ftString, 20, true);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName("C1")->SetAsString("ms");
+    ds.FieldByName("V1")->SetAsFloat(2);
+    ds.FieldByName("Obrigatorio")->SetAsString("x");
+    ds.Post();
+    grade.SetDataSet(&ds);
+    grade.SetSelectedIndex(2);
+    ds.Edit();
+    ds.FieldByName("Obrigatorio")->Clear();
+    int k = Qt::Key_Up;
+    EXPECT_ANY_THROW(form.OnGridKeyDownMS_3(&grade, k, Nada, 9, 9, 20, 0, "V", "ms", true));
+    ds.Edit();
+    ds.FieldByName("Obrigatorio")->Clear();
+    EXPECT_ANY_THROW(form.OnDuploCliqueInjecaoMS_3(&grade, "V", "ms", false));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(V(1), C("2"));
+    EXPECT_EQ(mapa->Injecao.MapaPrincipal_A[1], C("2.5"));
+    EXPECT_EQ(mapa->Injecao.MapaPrincipal_B[1], C("2.5"));
+}
+
 TEST_F(MapaFixture, IdleMapStepRoundsTheMicroseconds)
 {
     int k = Qt::Key_Up;

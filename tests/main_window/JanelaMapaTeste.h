@@ -39,7 +39,8 @@ public:
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     std::map<TBotaoMapa, bool> botoes;
     bool diagrama = false;
-    int paginasFechadas = 0, menus = 0, editores = 0, salvarJanelas = 0, salvarMapa = 0, gradeLimpa = 0;
+    int paginasFechadas = 0, menus = 0, editores = 0, salvarJanelas = 0, salvarMapa = 0, gradeLimpa = 0,
+        janelasDescartadas = 0;
     bool mapaSalvo = false;
     bool tempoReal = false;
     int tempoRealParado = 0, tempoRealIniciado = 0;
@@ -69,6 +70,7 @@ public:
     void MostrarMenu() override { ++menus; }
     void AbrirMapaInjecao() override { ++editores; }
     void SalvarJanelas() override { ++salvarJanelas; }
+    void DescartarJanelas() override { ++janelasDescartadas; }
     void SalvarMapa() override
     {
         ++salvarMapa;

@@ -113,6 +113,9 @@ TEST_F(MontagemMapa, DesfazerDepoisDoDownloadRestauraAImagemBaixada)
     EXPECT_EQ(MapaAtual()->NomeArquivo, QStringLiteral("meu.mzmbx"));
     EXPECT_EQ(janela.status, QStringList{QStringLiteral("Operação realizada com sucesso!")});
     EXPECT_EQ(janela.editores, 2);
+    // The open editors' edits of the undone map are dropped, not pulled into the restored one.
+    EXPECT_EQ(janela.janelasDescartadas, 1);
+    EXPECT_EQ(janela.salvarJanelas, 0);
     EXPECT_FALSE(janela.progresso);
 }
 
@@ -133,6 +136,7 @@ TEST_F(MontagemMapa, DesfazerComSenhaRecusadaDeixaOsBlocosComoEstavam)
 
     EXPECT_EQ(MapaAtual(), m);
     EXPECT_EQ(janela.blocos.xMap_00, antes.xMap_00);
+    EXPECT_EQ(janela.janelasDescartadas, 0);
     EXPECT_FALSE(janela.progresso);
 }
 

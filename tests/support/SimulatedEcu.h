@@ -189,6 +189,8 @@ public:
     // Bootloader.
     void setBootloaderVersion(uint8_t byte3, uint8_t byte4) { m_bootVersion = {byte3, byte4}; }
     const QByteArray &flash() const { return m_flash; } // from physical 0x1D000000
+    // A flash cell that changed after programming (a bad cell, a glitch).
+    void setFlashByte(int offset, uint8_t value) { m_flash[offset] = char(value); }
     int erases() const { return m_erases; }
     int hexErrors() const { return m_hexErrors; }
     QList<QByteArray> programPayloads() const { return m_programPayloads; } // unescaped, command byte first
