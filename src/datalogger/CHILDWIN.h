@@ -144,6 +144,9 @@ public:
     void CriarDataSet2();
     void Sonda();
     void RedimensionarTitulo();
+    // Shows (true) or hides the details page or the launch-control page at the right.
+    void AtivarPaginaDetalhes(bool pAtivar);
+    void AtivarPaginaControle(bool pAtivar);
 
     // Takes the recording: clears the chart, adds every channel with its samples and
     // copies the header values. The caller then sets FMapaMax when its rule differs,

@@ -2,6 +2,7 @@
 
 #include "CHILDWIN.h"
 #include "SysUtils.h"
+#include "uComandosDatalogger.h"
 #include "uCloseTabSheet.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
@@ -12,7 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(principal)
+TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
+    : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
     QTabWidget *abas = principal.pgMestreLogger;
     abas->setTabsClosable(true);
@@ -165,8 +167,6 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
 }
 
 // ---- services of the main window ---------------------------------------------------------------
-
-void TServicosGraficos::ConverterLoggerBaixado() {}
 
 void TServicosGraficos::CarregarEscalasCanais() { ConfigLogger().CarregarCanais(); }
 

@@ -10,6 +10,7 @@
 //
 // which returns nullptr (after the 15-window warning) when every slot is taken.
 
+#include "uAmostrasLogger.h"
 #include "uServicosDatalogger.h"
 
 #include <QMetaObject>
@@ -17,8 +18,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 class TCloseTabSheet;
+class TComandosDatalogger;
 class TGravacao;
 struct TArquivoDatalog;
 struct TMesclarLogger;
@@ -31,6 +34,8 @@ public:
     ~TServicosGraficos() override;
 
     TformPrincipal &Principal() const { return FPrincipal; }
+    // The tool bar of the datalogger tab.
+    TComandosDatalogger &Comandos() const { return *FComandos; }
 
     // ---- slots ----
     TMDIChild *Janela(int slot) const;
@@ -84,7 +89,12 @@ public:
 
     // ---- IServicosDatalogger ----
     void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) override;
-    void ConverterLoggerBaixado() override;
+    void LimparAmostrasLogger() override;
+    bool AdicionarPaginaLogger(const uint8_t *amostras) override;
+    int QuantidadeAmostrasLogger() const override;
+    void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) override;
+    // The samples of the last logger download (the grid Dados).
+    const TAmostrasLogger &AmostrasLogger() const { return FAmostras; }
     void SalvarLoggerComo() override;
     void CarregarEscalasCanais() override;
     bool ExisteGrafico(int i) const override;
@@ -94,6 +104,8 @@ public:
 
 private:
     TformPrincipal &FPrincipal;
+    TAmostrasLogger FAmostras;
+    std::unique_ptr<TComandosDatalogger> FComandos;
     std::array<QPointer<TMDIChild>, MaxGraficos> FChild;
     std::array<QMetaObject::Connection, 3> FConexoes;
 };

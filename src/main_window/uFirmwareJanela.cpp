@@ -1,6 +1,8 @@
 #include "uFirmwareJanela.h"
 
 #include "uBootloaderECU.h"
+#include "uTempoReal.h"
+#include "uTempoRealJanela.h"
 #include "uformPrincipal.h"
 
 #include <QCoreApplication>
@@ -58,7 +60,7 @@ void TFirmwareJanela::HabilitarComandos(bool habilitar)
     w.btnBootloaderAtualizar->setEnabled(habilitar);
 }
 
-bool TFirmwareJanela::TempoRealAtivo() const { return m_janela.TimerTempoReal->isActive(); }
-void TFirmwareJanela::PararTempoReal() { m_janela.TimerTempoReal->stop(); }
-void TFirmwareJanela::IniciarTempoReal() { m_janela.TimerTempoReal->start(); }
+bool TFirmwareJanela::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }
+void TFirmwareJanela::PararTempoReal() { m_janela.TempoReal->Modo().Pausar(); }
+void TFirmwareJanela::IniciarTempoReal() { m_janela.TempoReal->Modo().Retomar(); }
 void TFirmwareJanela::ProcessarMensagens() { QCoreApplication::processEvents(); }
