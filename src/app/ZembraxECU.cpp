@@ -4,6 +4,7 @@
 #include "uPrograma.h"
 #include "uRegistroEditores.h"
 #include "uRegistroFormulariosConfiguracao.h"
+#include "uRelatorioDiagrama.h"
 #include "uServicosGraficos.h"
 #include "uUtils.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     RegistrarEditores();
     RegistrarFormulariosConfiguracao();
     TOpcoesPrograma opcoes;
-    opcoes.AoCriarJanela = [](TformPrincipal &janela) { InstalarDatalogger(janela); };
+    opcoes.AoCriarJanela = [](TformPrincipal &janela) {
+        InstalarDatalogger(janela);
+        InstalarDiagrama(janela);
+    };
     return ExecutarPrograma(app, QCoreApplication::arguments(), opcoes);
 }

@@ -145,6 +145,8 @@ enum class TFiltro {
     Bloqueado, // only Backspace: the field changes by stepping
     PorTipo,   // the edit's own filter for its data type
     NomeMapa,  // letters without accents, digits and the blank
+    Decimal,   // digits and the decimal comma
+    Digitos,   // digits only
 };
 bool CaractereAceito(TFiltro filtro, QChar c);
 
@@ -276,6 +278,7 @@ struct TDefinicaoForm {
     QColor (*CorGrupo)() = nullptr; // plain labels
     bool RotulosSecundarios = false; // every in-house label in the secondary text colour
     bool EditsSemBotaoEBorda = true;
+    bool CabecalhoClicavel = true; // a click on the header shows or hides the left menu
     TOrdemExibicao Ordem = TOrdemExibicao::IdiomaPaletaCarregar;
     TModeloSalvar Modelo = TModeloSalvar::Imediato;
     bool RolagemAmpla = false; // the scroll range 700 x 400

@@ -57,6 +57,8 @@ void Fundo(QWidget *w, const QColor &cor)
 {
     w->setAutoFillBackground(true);
     CorDoTexto(w, cor, QPalette::Window);
+    // Buttons (check boxes) fill with their own role.
+    if (w->backgroundRole() != QPalette::Window) CorDoTexto(w, cor, w->backgroundRole());
 }
 
 // Items of a combo: which entry of the field's list each row shows.
@@ -197,9 +199,9 @@ void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
             e->OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers m) { OnKeyDownCampo(s, k, m); };
         if (campo.Filtro == TFiltro::Bloqueado)
             e->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyBloqueadaDigitacao(s, k); };
-        else if (campo.Filtro == TFiltro::NomeMapa)
-            e->OnKeyPress = [](QObject *, QChar &k) {
-                if (!CaractereAceito(TFiltro::NomeMapa, k)) k = QChar();
+        else if (campo.Filtro != TFiltro::PorTipo)
+            e->OnKeyPress = [filtro = campo.Filtro](QObject *, QChar &k) {
+                if (!CaractereAceito(filtro, k)) k = QChar();
             };
         connect(e, &QLineEdit::textChanged, this, alterou);
         e->OnExit = [this, c](QObject *) {
@@ -216,6 +218,14 @@ void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
 // ---- controls --------------------------------------------------------------------------------
 
 QWidget *TFormConfiguracao::Controle(const QString &nome) const { return FControles.value(nome); }
+QLabel *TFormConfiguracao::Unidade(const QString &nome) const { return FUnidades.value(nome); }
+
+void TFormConfiguracao::DefinirItens(TEuComboBox *combo, const TCampoForm &campo, const QList<int> &itens)
+{
+    combo->clear();
+    for (int i : itens) combo->addItem(Traduzir(campo.Itens[size_t(i)].Texto, iIdioma).trimmed());
+    combo->setProperty(PropriedadeItens, QVariant::fromValue(itens));
+}
 TEuComboEdit *TFormConfiguracao::Edit(const QString &nome) const { return qobject_cast<TEuComboEdit *>(Controle(nome)); }
 TEuComboBox *TFormConfiguracao::Combo(const QString &nome) const { return qobject_cast<TEuComboBox *>(Controle(nome)); }
 TEuCheckBox *TFormConfiguracao::Check(const QString &nome) const { return qobject_cast<TEuCheckBox *>(Controle(nome)); }
@@ -304,14 +314,9 @@ void TFormConfiguracao::Idioma()
         const QList<int> antes = ItensVisiveis(c);
         const int anterior = c->currentIndex() >= 0 && c->currentIndex() < antes.size() ? antes[c->currentIndex()] : -1;
         QList<int> visiveis;
-        c->clear();
-        for (size_t i = 0; i < campo.Itens.size(); ++i) {
-            const TItem &item = campo.Itens[i];
-            if (item.Condicao && !item.Condicao(FMapa)) continue;
-            c->addItem(Traduzir(item.Texto, iIdioma).trimmed());
-            visiveis.append(int(i));
-        }
-        c->setProperty(PropriedadeItens, QVariant::fromValue(visiveis));
+        for (size_t i = 0; i < campo.Itens.size(); ++i)
+            if (!campo.Itens[i].Condicao || campo.Itens[i].Condicao(FMapa)) visiveis.append(int(i));
+        DefinirItens(c, campo, visiveis);
         int novo = visiveis.indexOf(anterior);
         if (novo < 0 && campo.ItemInicial >= 0) novo = visiveis.indexOf(campo.ItemInicial);
         c->setCurrentIndex(novo);
@@ -368,6 +373,7 @@ void TFormConfiguracao::PassePaleta()
             FontePlana(plano);
         }
     }
+    AposPaleta();
 }
 
 // ---- loading and saving --------------------------------------------------------------------
@@ -397,7 +403,7 @@ void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
 
 void TFormConfiguracao::GravarCampo(const TCampoForm &campo)
 {
-    if (!campo.Vinculo) return;
+    if (!campo.Vinculo || !DeveGravar(campo)) return;
     const QString nome = QLatin1String(campo.Nome);
     if (auto *e = Edit(nome)) {
         Currency v;
@@ -440,7 +446,7 @@ void TFormConfiguracao::AoAlterar(const TCampoForm &campo)
 
 bool TFormConfiguracao::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == Header && e->type() == QEvent::MouseButtonRelease &&
+    if (obj == Header && FDefinicao.CabecalhoClicavel && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
         Evento([this] { HeaderClick(); });
     return TEuForm::eventFilter(obj, e);

@@ -40,6 +40,8 @@ public:
     TEuComboBox *Combo(const QString &nome) const;
     TEuCheckBox *Check(const QString &nome) const;
     QWidget *Controle(const QString &nome) const;
+    // The unit label at a field's right.
+    QLabel *Unidade(const QString &nome) const;
 
     // ---- the frame's operations ---------------------------------------------------------
     void FormShow() override;
@@ -72,6 +74,8 @@ protected:
     // ---- hooks ----
     // After the texts are applied (lists that depend on the map).
     virtual void AposIdioma() {}
+    // After the palette pass (what the pass does not know, such as a chart).
+    virtual void AposPaleta() {}
     // After every control is filled, still loading.
     virtual void AposCarregar() {}
     // Before the fields are written (fields without a binding).
@@ -80,6 +84,11 @@ protected:
     virtual void AoMudar(const TCampoForm &) {}
     // Leaving an edit: true when the form handled it.
     virtual bool Validar(const TCampoForm &, TEuComboEdit *) { return false; }
+    // False for a field the form leaves as the map holds it now.
+    virtual bool DeveGravar(const TCampoForm &) { return true; }
+
+    // Replaces a combo's list with these entries of the field's items.
+    void DefinirItens(TEuComboBox *combo, const TCampoForm &campo, const QList<int> &itens);
 
     // Shows a field's value from the map.
     void ExibirCampo(const TCampoForm &campo);

@@ -3,6 +3,12 @@
 #include "uFormCaracteristicasDoMotor.h"
 #include "uFormConfiguracaoIgnicao.h"
 #include "uFormConfiguracaoInjecao.h"
+#include "uFormConfigurarEntradaSaidas.h"
+#include "uFormConfigurarLimites.h"
+#include "uFormInjecaoRapida.h"
+#include "uFormInterfaces.h"
+#include "uFormSensoresECalibracoes.h"
+#include "uFormSondaLambda.h"
 
 namespace {
 template <class TForm>
@@ -18,4 +24,12 @@ void RegistrarFormulariosConfiguracao()
     Registrar<TformCaracteristicasDoMotor>();
     Registrar<TformConfiguracaoInjecao>();
     Registrar<TformConfiguracaoIgnicao>();
+    Registrar<TformConfigurarEntradaSaidas>();
+    Registrar<TformConfigurarLimites>();
+    Registrar<TformInjecaoRapida>();
+    Registrar<TFormSensoresECalibracoes>();
+    Registrar<TformInterfaces>();
+    Registrar<TFormMalhaFechada>();
+    Registrar<TFormConfiguracoesDeSondaLambda>();
+    Registrar<TFormPartidaNaTela>();
 }

@@ -50,37 +50,7 @@ QString Mostrado(const TFormConfiguracao &f, const QString &nome)
     return w->isEnabled() ? r : QLatin1Char('-') + r;
 }
 
-class FormsConfiguracao : public FormularioTeste {
-protected:
-    template <class TForm>
-    std::unique_ptr<TForm> Abrir()
-    {
-        auto f = std::make_unique<TForm>(Mapa());
-        Mostrar(f.get());
-        return f;
-    }
-    // The user leaves the edit (its validation runs).
-    static void Sair(TEuComboEdit *e)
-    {
-        // A box shown before leaves the form's window inactive.
-        e->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
-        e->setFocus();
-        QApplication::processEvents();
-        e->clearFocus();
-        QApplication::processEvents();
-    }
-    // Types the text as the keyboard sends it, accented letters too.
-    static void Digitar(TEuComboEdit *e, const QString &texto)
-    {
-        e->setFocus();
-        e->selectAll();
-        for (QChar c : texto) {
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &tecla);
-        }
-    }
-};
+using FormsConfiguracao = FormularioTeste;
 
 TEST_F(FormsConfiguracao, ShowingAFormLeavesTheImageAsItWasAndScreenshots)
 {
@@ -411,7 +381,7 @@ protected:
     std::unique_ptr<TMenuLateral> menu;
 };
 
-TEST_F(MenuConfiguracao, TheConfigurationEntriesDockTheFormsInSlots78To80)
+TEST_F(MenuConfiguracao, TheMenuEntriesDockTheSetUpFormsInTheirSlots)
 {
     struct {
         const char *entrada;
@@ -419,7 +389,15 @@ TEST_F(MenuConfiguracao, TheConfigurationEntriesDockTheFormsInSlots78To80)
         const char *classe;
     } const linhas[] = {{"lbConfig_Motor", 78, "TformCaracteristicasDoMotor"},
                         {"lbConfig_Injecao", 79, "TformConfiguracaoInjecao"},
-                        {"lbConfig_Ignicao", 80, "TformConfiguracaoIgnicao"}};
+                        {"lbConfig_Ignicao", 80, "TformConfiguracaoIgnicao"},
+                        {"lbSubAlertas", 55, "TformConfigurarLimites"},
+                        {"lbSubEntradasESaidas", 56, "TformConfigurarEntradaSaidas"},
+                        {"lbSubSensores", 57, "TFormSensoresECalibracoes"},
+                        {"lbInterfaces", 90, "TformInterfaces"},
+                        {"lbIJ_InjecaoRapida", 8, "TformInjecaoRapida"},
+                        {"lbAA_MalhaFechada", 34, "TFormMalhaFechada"},
+                        {"lbAA_ConfiguracaoSonda", 36, "TFormConfiguracoesDeSondaLambda"},
+                        {"lbAA_PartidaNaTela", 37, "TFormPartidaNaTela"}};
     for (const auto &l : linhas) {
         SCOPED_TRACE(l.entrada);
         menu->Clicar(QLatin1String(l.entrada));

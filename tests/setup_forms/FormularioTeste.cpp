@@ -5,7 +5,11 @@
 
 #include "SysUtils.h"
 
+#include "EuComboEdit.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -52,4 +56,24 @@ void FormularioTeste::Escolher(QComboBox *combo, int item)
 {
     combo->setCurrentIndex(item);
     emit combo->activated(item);
+}
+
+void FormularioTeste::Sair(TEuComboEdit *e)
+{
+    e->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
+    e->setFocus();
+    QApplication::processEvents();
+    e->clearFocus();
+    QApplication::processEvents();
+}
+
+void FormularioTeste::Digitar(TEuComboEdit *e, const QString &texto)
+{
+    e->setFocus();
+    e->selectAll();
+    for (QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &tecla);
+    }
 }

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QWidget;
+class TEuComboEdit;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -32,6 +33,19 @@ protected:
     void SalvarImagem(QWidget *form, const QString &nome);
     // The user picks a combo item.
     static void Escolher(QComboBox *combo, int item);
+    // The user leaves the edit (its validation runs); a box shown before leaves the
+    // form's window inactive, so it is activated first.
+    static void Sair(TEuComboEdit *e);
+    // Types the text over the edit's text as the keyboard sends it, accented letters too.
+    static void Digitar(TEuComboEdit *e, const QString &texto);
+    // A form over the map, shown.
+    template <class TForm>
+    std::unique_ptr<TForm> Abrir()
+    {
+        auto f = std::make_unique<TForm>(Mapa());
+        Mostrar(f.get());
+        return f;
+    }
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;

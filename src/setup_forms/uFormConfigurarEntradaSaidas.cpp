@@ -1,0 +1,188 @@
+#include "uFormConfigurarEntradaSaidas.h"
+
+#include "EuDialogs.h"
+#include "EuMemo.h"
+#include "SysUtils.h"
+#include "uCores.h"
+
+namespace {
+
+struct TFuncaoSaida {
+    TTexto Texto;
+    int Codigo;
+    bool SoSaida1; // listed on output 1 only
+};
+
+// The output functions in list order with the codes the ECU reads.
+const TFuncaoSaida FuncoesSaida[] = {
+    {{"Desativado", "Disabled", "Désactivée", "Discapacitado"}, 0, false},
+    {{"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}, 1, false},
+    {Texto1("Shift light"), 2, false},
+    {{"Atuador de marcha lenta", "Idle Output", "Actionneur de ralenti", "Actuador de ralenti"}, 3, false},
+    {{"Eletroventilador", "Electric fan", "Ventilateur électrique", "Ventilador electrico"}, 4, false},
+    {{"Comando variável", "VVT", "Contrôle variable", "Comando variable"}, 5, false},
+    {{"Tacômetro", "Tachomether", "Tachymètre", "Tecômetro"}, 6, true},
+    {{"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Injetor de gasolina"}, 7, false},
+    {{"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Controle boost PWM"}, 9, false},
+    {{"Motor de partida", "Start engine", "Moteur au démarrage", "Motor de partida"}, 10, false},
+    {{"Nitro progressivo", "Nitro progress", "Nitro progressif", "Nitro progress"}, 11, false},
+};
+
+const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Ignicion"};
+
+std::vector<TItem> ItensSaida(int saida)
+{
+    std::vector<TItem> itens;
+    for (const TFuncaoSaida &f : FuncoesSaida)
+        if (saida == 1 || !f.SoSaida1) itens.push_back({f.Texto, f.Codigo});
+    return itens;
+}
+
+// "Ignição N": on a free ignition output it drives nothing (code 0), so that picking
+// it never turns the output into another function.
+TItem ItemIgnicao(int n)
+{
+    TTexto t;
+    for (int i = 0; i < 4; ++i) t[size_t(i)] = txtIgnicao[size_t(i)] + QLatin1Char(' ') + QString::number(n);
+    return {t, 0};
+}
+
+TTexto Numerado(const TTexto &texto, const TTexto &ingles, int n)
+{
+    TTexto t = Texto2(texto[0], ingles[0]);
+    for (QString &s : t) s += QLatin1Char(' ') + QString::number(n);
+    return t;
+}
+
+const TTexto txtSaidaAuxiliar = Texto2("Saida auxiliar", "Auxiliary Output");
+const TTexto txtSaidaIgnicao = Texto2("Saída de ignição", "Ignition output");
+const TTexto txtEntradaAuxiliar = Texto2("Entrada auxiliar", "Input auxiliary");
+
+const char *const NomesSaida[] = {"cbxSaida1", "cbxSaida2", "cbxSaida3", "cbxSaida4"};
+const char *const NomesIgnicao[] = {"cbxIgnicao1", "cbxIgnicao2", "cbxIgnicao3", "cbxIgnicao4"};
+const char *const NomesEntrada[] = {"cbxEntrada1", "cbxEntrada2", "cbxEntrada3", "cbxEntrada4"};
+
+int NumeroDaSaida(const QString &nome)
+{
+    for (int i = 0; i < 4; ++i)
+        if (nome == QLatin1String(NomesSaida[i])) return i + 1;
+    return 0;
+}
+
+int NumeroDaIgnicao(const QString &nome)
+{
+    for (int i = 0; i < 4; ++i)
+        if (nome == QLatin1String(NomesIgnicao[i])) return i + 1;
+    return 0;
+}
+
+} // namespace
+
+int CodigoParaIndiceSaida(int saida, int codigo) { return ItemDoCodigo(ItensSaida(saida), codigo); }
+
+int IndiceParaCodigoSaida(int saida, int indice)
+{
+    const std::vector<TItem> itens = ItensSaida(saida);
+    return indice >= 0 && indice < int(itens.size()) ? itens[size_t(indice)].Codigo : -1;
+}
+
+TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
+{
+    TDefinicaoForm d;
+    d.Classe = "TformConfigurarEntradaSaidas";
+    d.Titulo = Texto2("Configurar entradas e saidas", "Configure inputs and outputs");
+    d.CorGrupo = &TCores::EntradasESaidas;
+    d.Rotulos = {{"lbSaida", Texto2("Saida auxiliar", "Auxiliary Output"), 0, 0, true},
+                 {"lbSaidaIginicao", Texto2("Saida de ignição", "Ignition output"), 1, 0, true},
+                 {"lbEntrada", Texto2("Entrada auxiliar", "Input auxiliary"), 2, 0, true}};
+    const TVinculo saidas[] = {NO_MAPA(EntradaSaida.Saida1), NO_MAPA(EntradaSaida.Saida2), NO_MAPA(EntradaSaida.Saida3),
+                               NO_MAPA(EntradaSaida.Saida4)};
+    const TVinculo ignicoes[] = {{}, NO_MAPA(EntradaSaida.Ignicao2), NO_MAPA(EntradaSaida.Ignicao3),
+                                 NO_MAPA(EntradaSaida.Ignicao4)};
+    const TVinculo entradas[] = {NO_MAPA(EntradaSaida.Entrada1), NO_MAPA(EntradaSaida.Entrada2),
+                                 NO_MAPA(EntradaSaida.Entrada3), NO_MAPA(EntradaSaida.Entrada4)};
+    const std::vector<TItem> itensEntrada = {
+        {{"Desativado", "Disabled", "Désactivée", "Discapacitado"}, 0},
+        {{"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del ar"}, 1},
+        {Texto1("Two-step"), 2},
+        {{"Pressão de óleo", "Oil Pressure", "Pression d'huile", "Presion de aceite"}, 3},
+        {{"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presion de combustible"}, 4},
+        {{"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"}, 5},
+        {Texto1("Burnout"), 6},
+        {Texto1("Datalogger"), 7},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int n = i + 1;
+        d.Campos.push_back(CampoCombo(NomesSaida[i], saidas[i], Numerado(txtSaidaAuxiliar, txtSaidaAuxiliar, n),
+                                      ItensSaida(n))
+                               .Traduzidos()
+                               .Em(0, 1 + i));
+        std::vector<TItem> itens = n == 1 ? std::vector<TItem>{ItemIgnicao(1)} : ItensSaida(n);
+        if (n > 1) itens.push_back(ItemIgnicao(n));
+        d.Campos.push_back(CampoCombo(NomesIgnicao[i], ignicoes[i], Numerado(txtSaidaIgnicao, txtSaidaIgnicao, n), itens)
+                               .Traduzidos()
+                               .Em(1, 1 + i));
+        d.Campos.push_back(
+            CampoCombo(NomesEntrada[i], entradas[i], Numerado(txtEntradaAuxiliar, txtEntradaAuxiliar, n), itensEntrada)
+                .Traduzidos()
+                .Em(2, 1 + i));
+    }
+    return d;
+}
+
+TformConfigurarEntradaSaidas::TformConfigurarEntradaSaidas(TZembrax &mapa, QWidget *parent)
+    : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+}
+
+QList<int> TformConfigurarEntradaSaidas::SaidasDeIgnicaoUsadas(const TZembrax &mapa)
+{
+    const TConfiguracoes &c = mapa.Configuracoes;
+    if (c.LeituraRotacao != tpRodaFonica) return {1};
+    const bool individual = c.TipoDeBobina == tpIndividual;
+    if (c.NumeroCilindro == 8 || individual) return {1, 2, 3, 4};
+    if (c.NumeroCilindro == 6) return {1, 2, 3};
+    if (c.NumeroCilindro == 4) return {1, 2};
+    return {1};
+}
+
+void TformConfigurarEntradaSaidas::BloquearComboIgnicao(int saida)
+{
+    const TCampoForm *campo = Definicao().Campo(QLatin1String(NomesIgnicao[saida - 1]));
+    TEuComboBox *combo = Combo(QLatin1String(campo->Nome));
+    DefinirItens(combo, *campo, {int(campo->Itens.size()) - 1});
+    combo->setCurrentIndex(0);
+    combo->setEnabled(false);
+}
+
+void TformConfigurarEntradaSaidas::AposCarregar()
+{
+    // The lists were rebuilt by the texts; the layout then locks its outputs again.
+    FBloqueadas = SaidasDeIgnicaoUsadas(Mapa());
+    for (int n = 1; n <= 4; ++n) {
+        if (FBloqueadas.contains(n)) BloquearComboIgnicao(n);
+        else Combo(QLatin1String(NomesIgnicao[n - 1]))->setEnabled(true);
+    }
+}
+
+bool TformConfigurarEntradaSaidas::DeveGravar(const TCampoForm &campo)
+{
+    // An output the ignition layout uses keeps what the map holds.
+    return !FBloqueadas.contains(NumeroDaIgnicao(QLatin1String(campo.Nome)));
+}
+
+void TformConfigurarEntradaSaidas::AoMudar(const TCampoForm &campo)
+{
+    const int saida = NumeroDaSaida(QLatin1String(campo.Nome));
+    if (!saida || FCarregandoDados) return;
+    TEuComboBox *alterada = Combo(QLatin1String(campo.Nome));
+    const int codigo = IndiceParaCodigoSaida(saida, alterada->currentIndex());
+    if (codigo <= 0) return;
+    for (int outra = 1; outra <= 4; ++outra) {
+        if (outra == saida) continue;
+        if (IndiceParaCodigoSaida(outra, Combo(QLatin1String(NomesSaida[outra - 1]))->currentIndex()) != codigo) continue;
+        ShowWarning(QStringLiteral("Favor configurar a saídas com funções diferentes!"));
+        alterada->setCurrentIndex(0);
+        Abort();
+    }
+}

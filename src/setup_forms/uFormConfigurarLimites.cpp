@@ -1,0 +1,124 @@
+#include "uFormConfigurarLimites.h"
+
+#include "EuComboEdit.h"
+#include "EuMemo.h"
+#include "uAjustesAdicionais.h"
+#include "uCores.h"
+
+namespace {
+
+const TTexto txtParaOAlerta = Texto2("para o alerta", "for the alert");
+
+TTexto ParaOAlerta(const QString &pt, const QString &en)
+{
+    TTexto t = Texto2(pt, en);
+    for (size_t i = 0; i < 4; ++i) t[i] += QLatin1Char(' ') + txtParaOAlerta[i];
+    return t;
+}
+
+TCampoForm Pressao(const char *nome, TVinculo v, const TTexto &rotulo, const char *minimo, const char *maximo)
+{
+    return CampoReal(nome, std::move(v), rotulo, Currency::fromString(QLatin1String(minimo)),
+                     Currency::fromString(QLatin1String(maximo)), Currency::fromRaw(1000), Currency::fromRaw(2000))
+        .Unidade_("bar");
+}
+
+TCampoForm Rpm(const char *nome, TVinculo v, const TTexto &rotulo)
+{
+    return CampoReal(nome, std::move(v), rotulo, 1000, 16000, 100, 1000).Unidade_("RPM");
+}
+
+const TTexto txtPressaoBaixa = Texto2("Pressão baixa", "Low pressure");
+
+} // namespace
+
+TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
+{
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfigurarLimites", Texto2("Alertas e proteções", "Alerts and protections"),
+                                             QString());
+    d.CorGrupo = &TCores::Alertas;
+    d.Colunas = 3;
+    d.Rotulos = {
+        {"lbInjetores", Texto2("Abertura de injetores", "Injector opening"), 0, 0, true},
+        {"lbTempMotor", Texto2("Temperatura do motor", "Engine temperature"), 1, 0, true},
+        {"lbPressao", Texto2("Exesso de pressão", "Excessive pressure"), 2, 0, true},
+        {"lbRotacao", Texto2("Exesso de rotação", "Excessive RPM"), 0, 3, true},
+        {"lbOleo", Texto2("Pressão de óleo", "Oil Pressure"), 1, 3, true},
+        {"lbCombustivel", Texto2("Pressão de combustível", "Fuel pressure"), 2, 3, true},
+    };
+    d.Campos = {
+        CampoCheck("ckbInjetores_Habilitado", NO_MAPA(Alertas.Injetores.Ativado), txtAtivadoPergunta).Em(0, 1),
+        CampoInteiro("edtInjetores_Porcentagem", NO_MAPA(Alertas.Injetores.Porcentagem),
+                     ParaOAlerta("Porcentagem", "Percentage"), 0, 100, 1, 2)
+            .Unidade_("%")
+            .Em(0, 2),
+        CampoCheck("ckbTempMotor_Habilitado", NO_MAPA(Alertas.TempMotor.Ativado), txtAtivadoPergunta).Em(1, 1),
+        CampoInteiro("edtTemperaturaMotor_Temperatura", NO_MAPA(Alertas.TempMotor.Temperatura),
+                     ParaOAlerta("Temperatura", "Temperature"), 0, 180, 1, 2)
+            .Unidade_("°C")
+            .Em(1, 2),
+        CampoCheck("ckbPressao_Habilitado", NO_MAPA(Alertas.Pressao.Ativado), txtAtivadoPergunta).Em(2, 1),
+        Pressao("edtPressao_Pressao", NO_MAPA(Alertas.Pressao.Pressao), ParaOAlerta("Pressão", "Pressure"), "0.1", "5.5")
+            .Em(2, 2),
+        CampoCheck("ckbRotacao_Habilitado", NO_MAPA(Alertas.Rotacao.Ativado), txtAtivadoPergunta).Em(0, 4),
+        Rpm("edtRotacao_RPM", NO_MAPA(Alertas.Rotacao.Rotacao), ParaOAlerta("Rotação", "Rotation")).Em(0, 5),
+
+        CampoCheck("ckbOleo_Habilitado", NO_MAPA(Alertas.Oleo.Ativado), txtAtivadoPergunta).Em(1, 4),
+        Pressao("edtOleo_PressaoAlta", NO_MAPA(Alertas.Oleo.PressaoAlta), Texto2("Pressão alta", "High pressure"), "1",
+                "9.8")
+            .Em(1, 5),
+        CampoCheck("ckbOleo_Habilitado_PressaoBaixa", NO_MAPA(Alertas.Oleo.AtivadoPressaoBaixa),
+                   Texto2("Ativado pressão baixa?", "Actived low pressure?"))
+            .Em(1, 6),
+        Pressao("edtOleo_PressaoBaixa", NO_MAPA(Alertas.Oleo.PressaoBaixa), txtPressaoBaixa, "1", "9.8").Em(1, 7),
+        CampoCheck("ckbOleo_HabilitadoVerificarPressao", NO_MAPA(Alertas.Oleo.AtivadoPressaoMin),
+                   Texto2("Ativar verificação de pressão?", "Actived check pressure?"))
+            .Em(1, 8),
+        Pressao("edtOleo_PressaoBaixaVerificar", NO_MAPA(Alertas.Oleo.PressaoBaixa_RPM), txtPressaoBaixa, "1", "9.8")
+            .Em(1, 9),
+        Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), Texto2("RPM verificar", "RPM check")).Em(1, 10),
+        CampoCombo("cbxAlertaOleo", NO_MAPA(Alertas.Oleo.QuandoOcorrerAlerta),
+                   Texto2("Quando ocorrer o alerta?", "When the alert occurs?"),
+                   {{{"Somente alertar", "Just alert", "Alerte uniquement", "Sólo alerta"}, 0},
+                    {{"Desligar motor", "Switch off engine", "Éteindre le moteur", "Desconctar el motor"}, 1},
+                    {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar RPM"}, 2}})
+            .Traduzidos(0)
+            .Em(1, 11),
+        CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), Texto2("Limitar RPM", "Limit RPM"), 100, 0, 100,
+                  200)
+            .Ate(LimiteRotacaoMaxima())
+            .Unidade_("RPM")
+            .Em(1, 12),
+
+        CampoCheck("ckbCombustivel_Habilitado", NO_MAPA(Alertas.Combustivel.Ativado), txtAtivadoPergunta).Em(2, 4),
+        Pressao("edtCombustivel_PressaoBaixa", NO_MAPA(Alertas.Combustivel.PressaoBaixa), txtPressaoBaixa, "0.5", "8")
+            .Em(2, 5),
+        CampoCheck("ckbCombustivel_HabilitadoTolerancia", NO_MAPA(Alertas.Combustivel.AtivadoPressaoDif),
+                   Texto2("Ativado tolerância?", "Actived tolerance?"))
+            .Em(2, 6),
+        Pressao("edtCombustivel_Tolerancia", NO_MAPA(Alertas.Combustivel.ToleranciaDiferencial),
+                Texto2("Tolerância", "Tolerance"), "0.5", "8")
+            .Em(2, 7),
+        Pressao("edtCombustivel_PressaoLinha", NO_MAPA(Alertas.Combustivel.PressaoDeLinha),
+                Texto2("Pressão da linha", "Pression in line"), "0.5", "8")
+            .Em(2, 8),
+    };
+    return d;
+}
+
+TformConfigurarLimites::TformConfigurarLimites(TZembrax &mapa, QWidget *parent)
+    : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+}
+
+void TformConfigurarLimites::AposCarregar() { HabilitarLimiteRPM(); }
+
+void TformConfigurarLimites::AoMudar(const TCampoForm &) { HabilitarLimiteRPM(); }
+
+void TformConfigurarLimites::HabilitarLimiteRPM()
+{
+    const bool limitar = Combo(QStringLiteral("cbxAlertaOleo"))->currentIndex() == 2;
+    TEuComboEdit *limite = Edit(QStringLiteral("edtOleo_LimitarRPM"));
+    limite->setEnabled(limitar);
+    limite->SetReadOnly(!limitar);
+}

@@ -1,0 +1,78 @@
+#include "uFormInjecaoRapida.h"
+
+#include "EuComboEdit.h"
+#include "uCores.h"
+
+namespace {
+const char *const edtVariacaoTPS = "edtVariacaoTPS";
+const TTexto txtVariacaoTPS = Texto2("Variação do TPS", "TPS Dot %");
+} // namespace
+
+TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
+{
+    TDefinicaoForm d;
+    d.Classe = "TformInjecaoRapida";
+    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Injection rapide par", "Inyeccion rapida"};
+    d.CorGrupo = &TCores::Injecao;
+    d.Ordem = TOrdemExibicao::PaletaCarregarIdioma;
+    d.Colunas = 2;
+    constexpr int Tamanho = 4;
+    TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
+                                 Texto2("Pulso adicional p/ a rádida", "Additional injector opening time"), 0,
+                                 Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
+                                 Currency::fromRaw(1000))
+                           .Digitavel()
+                           .Unidade_("ms");
+    pulso.Filtro = TFiltro::Decimal;
+    pulso.TamanhoMaximo = Tamanho;
+    TCampoForm frio = CampoInteiro("edtAumentoRapidaMotorFrio", NO_MAPA(Injecao.InjecaoRapida.AumentoDaRapidaMotorFrio),
+                                   Texto2("Aumento da rápida p/ motor frio", "Acceleration enrichment cold"), 0, 2000, 10,
+                                   20)
+                          .Digitavel()
+                          .Unidade_("%");
+    frio.Filtro = TFiltro::Digitos;
+    frio.TamanhoMaximo = Tamanho;
+    TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
+                                  NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
+                                  Texto2("Rotação máxima p/ injeção rápida", "Max RPM for acceleration enrichment"), 1200,
+                                  16000, 100, 200)
+                         .Digitavel()
+                         .Unidade_("RPM");
+    rpm.Filtro = TFiltro::Digitos;
+    rpm.TamanhoMaximo = 5;
+    TCampoForm variacao =
+        CampoInteiro(edtVariacaoTPS, NO_MAPA(Injecao.InjecaoRapida.VariacaoTPS), txtVariacaoTPS, 1, 100, 1, 5)
+            .Unidade_("%");
+    variacao.TamanhoMaximo = Tamanho;
+    d.Campos = {
+        pulso,
+        variacao,
+        frio,
+        rpm,
+        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), Texto2("Bancada", "Bank"),
+                   {Item("A", 0), Item("A / B", 1)}),
+        CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), Texto1("Sensibilidade"),
+                   {Item("Baixa", 0), Item("Alta", 1)}),
+    };
+    return d;
+}
+
+TformInjecaoRapida::TformInjecaoRapida(TZembrax &mapa, QWidget *parent) : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+    // Closing the page saves once more.
+    OnClose = [this](QObject *Sender, TCloseAction &Action) {
+        Salvar();
+        FormClose(Sender, Action);
+    };
+}
+
+void TformInjecaoRapida::AposIdioma()
+{
+    QString sufixo;
+    switch (Mapa().Configuracoes.InjecaoRapidaPor) {
+    case tpTPS: sufixo = QStringLiteral(" TPS"); break;
+    case tpMAP: sufixo = QStringLiteral(" MAP"); break;
+    case tpMAP_TPS: sufixo = QStringLiteral(" TPS/MAP"); break;
+    }
+    Edit(QLatin1String(edtVariacaoTPS))->SetLabelCaption(Traduzir(txtVariacaoTPS, iIdioma) + sufixo);
+}

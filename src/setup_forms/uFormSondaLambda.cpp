@@ -1,0 +1,269 @@
+#include "uFormSondaLambda.h"
+
+#include "EuComboEdit.h"
+#include "EuDialogs.h"
+#include "EuMemo.h"
+#include "EuRadioDlg.h"
+#include "GraficoLinhas.h"
+#include "SysUtils.h"
+#include "uAjustesAdicionais.h"
+#include "uCores.h"
+
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+namespace {
+
+// ---- probe ----------------------------------------------------------------------------------
+
+constexpr int NaoDefinido = 452;
+
+struct TCalibracao {
+    const char *Nome;
+    const char *Padrao; // shown for a word never set
+};
+const TCalibracao Calibracoes[] = {{"edtValorLambdaLOW", "0.6"},
+                                   {"edtValorLambdaHigh", "1.3"},
+                                   {"edtValorTensaoLow", "0"},
+                                   {"edtValorTensaoHigh", "5"}};
+
+// Hundredths shown as the value.
+TCampoForm Centesimos(const char *nome, TVinculo v, const TTexto &rotulo, const char *minimo, const char *maximo,
+                      const char *passoShift, const QString &unidade)
+{
+    return CampoReal(nome, std::move(v), rotulo, Currency::fromString(QLatin1String(minimo)),
+                     Currency::fromString(QLatin1String(maximo)), Currency::fromRaw(100),
+                     Currency::fromString(QLatin1String(passoShift)))
+        .ComEscala(1, 100)
+        .Unidade_(unidade);
+}
+
+// ---- closed loop ---------------------------------------------------------------------------------
+
+TTexto Juntar(const TTexto &a, const TTexto &b)
+{
+    TTexto t;
+    for (size_t i = 0; i < 4; ++i) t[i] = a[i].trimmed() + QLatin1Char(' ') + b[i].trimmed();
+    return t;
+}
+
+const char *const edtPressaoInicioCorrecao = "edtPressaoInicioCorrecao";
+const char *const edtPressaoInicioCarga = "edtPressaoInicioCarga";
+const char *const edtPressaoMaximaParaCorrecao = "edtPressaoMaximaParaCorrecao";
+const char *const LambdasAlvo[] = {"edtLambdaNegativaAtePressao", "edtLambdaPressaoAte0Bar",
+                                   "edtLambda0BarAtePressaoPositiva"};
+
+TCampoForm Bar(const char *nome, TVinculo v, const TTexto &rotulo, int minimo, int maximo, const char *passoShift)
+{
+    return CampoReal(nome, std::move(v), rotulo, minimo, maximo, Currency::fromRaw(100),
+                     Currency::fromString(QLatin1String(passoShift)))
+        .Unidade_("bar");
+}
+
+TCampoForm Lambda(const char *nome, TVinculo v, const TTexto &rotulo)
+{
+    return CampoReal(nome, std::move(v), rotulo, Currency::fromRaw(6000), Currency::fromRaw(13000),
+                     Currency::fromRaw(100), Currency::fromRaw(1000))
+        .Unidade_("lambda");
+}
+
+const TTexto txtDeCorrecao = Texto2("de correção", "of corection");
+const TTexto txtPressaoDeInicio = Texto2("Pressão de inicio", "Start pressure");
+
+} // namespace
+
+// ---- probe ------------------------------------------------------------------------------------------
+
+TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
+{
+    TDefinicaoForm d = DefinicaoMembro(16);
+    d.Colunas = 2;
+    const QString lambda = QStringLiteral("lambda");
+    const QString volts = QStringLiteral("volts");
+    d.Campos = {
+        CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
+                   Texto2("Tipo de sonda", "Type the probe"),
+                   {{{"Desligado", "OFF", "Désactivé", "Apagado"}, tsDesligada},
+                    {{"Narrow band", "Narrow band", "Bande étroite ( narrow )", "Narrow band"}, tsBandaEstreita},
+                    {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3 ( wide )", "Wide band 1,3"}, tsBandaLarga},
+                    {{"Personalizada", "Custom", "Personnalisée", "Costumbre"}, tsPersonalizada}})
+            .Traduzidos(),
+        Centesimos("edtValorAjusteFino", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorAjusteLambda),
+                   Texto2("Ajuste fino do valor lambda", "Fine adjustment of lambda value"), "-9.99", "9.99", "0.1",
+                   lambda),
+        Centesimos(Calibracoes[0].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaLow),
+                   Texto2("Valor lambda low", "Lambda low value"), "0", "9.99", "0.01", lambda),
+        Centesimos(Calibracoes[1].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaHigh),
+                   Texto2("Valor lambda high", "Lambda high value"), "0", "9.99", "0.01", lambda),
+        Centesimos(Calibracoes[2].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoLow),
+                   Texto2("Tensão lambda low", "Lambda low voltage"), "0", "5", "0.1", volts),
+        Centesimos(Calibracoes[3].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoHigh),
+                   Texto2("Tensão lambda high", "Lambda high voltage"), "0", "5", "0.1", volts),
+    };
+    return d;
+}
+
+TFormConfiguracoesDeSondaLambda::TFormConfiguracoesDeSondaLambda(TZembrax &mapa, QWidget *parent)
+    : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+}
+
+void TFormConfiguracoesDeSondaLambda::AposCarregar()
+{
+    for (const TCalibracao &c : Calibracoes) {
+        const TCampoForm *campo = Definicao().Campo(QLatin1String(c.Nome));
+        if (campo->Vinculo.Ler(Mapa()) == Currency(NaoDefinido))
+            ExibirValor(*campo, Edit(QLatin1String(c.Nome)), Currency::fromString(QLatin1String(c.Padrao)));
+    }
+    SetarTipoSonda();
+}
+
+void TFormConfiguracoesDeSondaLambda::AoMudar(const TCampoForm &)
+{
+    if (!FCarregandoDados) SetarTipoSonda();
+}
+
+void TFormConfiguracoesDeSondaLambda::SetarTipoSonda()
+{
+    const bool personalizada = Combo(QStringLiteral("rdgTipoDeSonda"))->currentIndex() == 3;
+    for (const TCalibracao &c : Calibracoes) Controle(QLatin1String(c.Nome))->setEnabled(personalizada);
+}
+
+// ---- closed loop -------------------------------------------------------------------------------------
+
+TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
+{
+    TDefinicaoForm d = DefinicaoMembro(14);
+    d.Titulo = Texto1(QStringLiteral("Malha fechada por sonda"));
+    d.Colunas = 2;
+    d.Campos = {
+        CampoCheck("ckbAtivado", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Ativado), txtAtivado).Em(0, 0),
+        CampoCheck("ckbAutoMapeamento", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.AtivarAutoMapeamento),
+                   Texto2("Auto mapeamento", "Auto mapping"))
+            .Em(1, 0),
+        Bar(edtPressaoInicioCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoDeInicioCorrecao),
+            Juntar(txtPressaoDeInicio, txtDeCorrecao), -1, 1, "0.02")
+            .Em(0, 1),
+        Bar(edtPressaoInicioCarga, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoInicioDeCarga),
+            Juntar(txtPressaoDeInicio, Texto2("de carga", "the charge")), -1, 0, "0.1")
+            .Em(0, 2),
+        Bar(edtPressaoMaximaParaCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoMaximaParaCorrecao),
+            Juntar(Texto2("Pressão maxima", "Maximum pressure"), txtDeCorrecao), 0, 1, "0.1")
+            .Em(0, 3),
+        Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
+               Juntar(Texto2("Lambda de -1,0bar", "Lambda of -1,0bar"),
+                      Texto2("a pressão de carga", "the load pressure")))
+            .Em(1, 1),
+        Lambda(LambdasAlvo[1], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaDeCargaAte0Bar),
+               Juntar(Texto2("Lambda de pressão", "Pressure lambda"), Texto2("de carga até 0 bar", "load up to 0 bar")))
+            .Em(1, 2),
+        Lambda(LambdasAlvo[2], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Lambda0BarAtePressaoPositiva),
+               Juntar(Texto2("Lambda de 0 bar", "Lambda of 0 bar"), Texto2("a pressão positiva", "positive pressure")))
+            .Em(1, 3),
+        CampoInteiro("edtIntervaloDeIgnicao", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.IntervaloIgnicao),
+                     Texto2("Intervalo de ignição", "Range of ignition"), 1, 30, 1, 2)
+            .Em(0, 4),
+        CampoInteiro("edtTemperaturaDeInicio", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.TemperaturaInicioCorrecao),
+                     Juntar(Texto2("Temperatura", "Temperature"), Texto2("início da correção", "start of correction")),
+                     1, 100, 1, 2)
+            .Unidade_("°C")
+            .Em(1, 4),
+        CampoInteiro("edtCorrecaoPositiva", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoPositiva),
+                     Texto2("Correcao positiva ( + )", "Positive correction"), 0, 50, 1, 2)
+            .Unidade_("%")
+            .Em(0, 5),
+        CampoInteiro("edtCorrecaoNegativa", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoNegativa),
+                     Texto2("Correcao negativa ( - )", "Negative correction"), -50, 0, 1, 2)
+            .Unidade_("%")
+            .Em(1, 5),
+    };
+    return d;
+}
+
+TFormMalhaFechada::TFormMalhaFechada(TZembrax &mapa, QWidget *parent) : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+    auto *conteudo = findChild<QScrollArea *>()->widget();
+    ChartControle = new TGraficoLinhas(conteudo);
+    ChartControle->setObjectName(QStringLiteral("ChartControle"));
+    const QPoint p = PosicaoNaGrade(0, 6);
+    ChartControle->setGeometry(p.x(), p.y(), 640, 260);
+    conteudo->setMinimumHeight(p.y() + 280);
+    TModeloGrafico &m = ChartControle->Modelo();
+    m.SetLegendaVisivel(false);
+    TSerieLinha &s = m.AdicionarSerie(QStringLiteral("ControleSeries"), TCores::AjustesAdicionais());
+    s.SetLarguraLinha(3);
+    s.SetTamanhoPonto(8);
+    m.EixoX().SetTitulo(QStringLiteral("MAP ( bar )"));
+    m.EixoX().SetFaixa(-1, 1);
+    m.EixoX().SetIncremento(0.1);
+    m.EixoY().SetTitulo(QStringLiteral("Sonda"));
+    m.EixoY().SetFaixa(0, 2);
+    m.EixoY().SetIncremento(0.1);
+    m.EixoY().SetFormatoRotulo(QStringLiteral("0.0"));
+}
+
+void TFormMalhaFechada::AposPaleta()
+{
+    TModeloGrafico &m = ChartControle->Modelo();
+    m.SetCores(TCores::Fundo(), TCores::Fundo(), TCores::Fundo(), TCores::Texto());
+    for (TEixoGrafico *e : {&m.EixoX(), &m.EixoY()})
+        e->SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), TCores::FundoEdicao());
+}
+
+void TFormMalhaFechada::AposCarregar()
+{
+    // Target lambdas read in volts with a narrow-band probe.
+    const bool estreita = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda == tsBandaEstreita;
+    for (const char *nome : LambdasAlvo)
+        Unidade(QLatin1String(nome))->setText(estreita ? QStringLiteral("volts") : QStringLiteral("lambda"));
+    AtualizarGrafico();
+}
+
+void TFormMalhaFechada::AtualizarGrafico()
+{
+    TSerieLinha &s = ChartControle->Modelo().Serie(0);
+    s.Clear();
+    const char *const pressoes[] = {edtPressaoInicioCorrecao, edtPressaoInicioCarga, edtPressaoMaximaParaCorrecao};
+    for (int i = 0; i < 3; ++i) {
+        TEuComboEdit *p = Edit(QLatin1String(pressoes[i]));
+        Currency x, y;
+        ValorExibido(p, x);
+        ValorExibido(Edit(QLatin1String(LambdasAlvo[i])), y);
+        s.Add(x.toDouble(), y.toDouble(), p->text());
+    }
+}
+
+void TFormMalhaFechada::AoMudar(const TCampoForm &campo)
+{
+    const QString nome = QLatin1String(campo.Nome);
+    if (FCarregandoDados) return; // the questions belong to the user's click
+    if (nome == QLatin1String("ckbAtivado")) ckbAtivadoClick();
+    else if (nome == QLatin1String("ckbAutoMapeamento")) ckbAutoMapeamentoClick();
+    else AtualizarGrafico();
+}
+
+void TFormMalhaFechada::ckbAtivadoClick()
+{
+    TEuCheckBox *ativado = Check(QStringLiteral("ckbAtivado"));
+    TConfiguracaoSondaLambda &sonda = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda;
+    if (!ativado->isChecked() || sonda.TipoDeSonda != tsDesligada) return;
+    if (!AskYesNo(QStringLiteral("Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?"))) return;
+    int escolha = -1;
+    if (!TEuRadioDlg::ClassExecute(QStringLiteral("Tipo de sonda"),
+                                   {QStringLiteral("Sonda Narrow band"), QStringLiteral("Sonda Wide Band")}, escolha) ||
+        escolha < 0) {
+        ShowWarning(QStringLiteral("Operação cancelada!"));
+        // The loop stays off, as the map holds it.
+        const QSignalBlocker bloqueio(ativado);
+        ativado->setChecked(false);
+        Abort();
+    }
+    sonda.TipoDeSonda = escolha == 0 ? tsBandaEstreita : tsBandaLarga;
+}
+
+void TFormMalhaFechada::ckbAutoMapeamentoClick()
+{
+    if (!Check(QStringLiteral("ckbAutoMapeamento"))->isChecked() || Mapa().Configuracoes.Utilizar3D != 0) return;
+    if (AskYesNo(QStringLiteral("O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?")))
+        Mapa().Configuracoes.Utilizar3D = 1;
+}

@@ -1,0 +1,325 @@
+#include "uRelatorioDiagrama.h"
+
+#include "EuStdCtrlsBase.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uZembrax.h"
+#include "uformPrincipal.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr double LarguraA4 = 210;
+constexpr double AlturaA4 = 297;
+constexpr double Margem = 10;
+
+// Millimetres on the device.
+class TPagina {
+public:
+    TPagina(QPainter &p, double dpi) : P(p), K(dpi / 25.4) {}
+
+    QPainter &P;
+    const double K; // device units per millimetre
+    double mm(double v) const { return v * K; }
+    QRectF Ret(double x, double y, double l, double a) const { return {mm(x), mm(y), mm(l), mm(a)}; }
+    QPointF Pt(double x, double y) const { return {mm(x), mm(y)}; }
+
+    void Fonte(double alturaMm, bool negrito = false)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(std::max(1, int(mm(alturaMm) + 0.5)));
+        f.setBold(negrito);
+        // No "fi" ligature: the PDF's text reads and searches as written.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        P.setFont(f);
+    }
+    void Caneta(const QColor &cor, double larguraMm)
+    {
+        QPen pen(cor);
+        pen.setWidthF(mm(larguraMm));
+        P.setPen(pen);
+    }
+    // Plain text (never markup) in the rectangle.
+    void Texto(double x, double y, double l, double a, const QString &texto, int alinhamento = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        P.drawText(Ret(x, y, l, a), alinhamento | Qt::TextSingleLine, texto);
+    }
+};
+
+// The program's logo: a dark rounded tile with a white Z and a red stripe.
+void DesenharLogo(TPagina &g, double x, double y, double lado)
+{
+    g.P.setPen(Qt::NoPen);
+    g.P.setBrush(TCores::Fundo());
+    g.P.drawRoundedRect(g.Ret(x, y, lado, lado), g.mm(lado / 8), g.mm(lado / 8));
+    const double m = lado * 0.2;
+    QPainterPath z;
+    z.moveTo(g.Pt(x + m, y + m));
+    z.lineTo(g.Pt(x + lado - m, y + m));
+    z.lineTo(g.Pt(x + m, y + lado - m));
+    z.lineTo(g.Pt(x + lado - m, y + lado - m));
+    QPen pen(Qt::white);
+    pen.setWidthF(g.mm(lado * 0.12));
+    pen.setJoinStyle(Qt::MiterJoin);
+    g.P.setPen(pen);
+    g.P.setBrush(Qt::NoBrush);
+    g.P.drawPath(z);
+    g.P.setPen(Qt::NoPen);
+    g.P.setBrush(QColor(0xD0, 0x20, 0x20));
+    g.P.drawRect(g.Ret(x + m, y + lado / 2 - lado * 0.04, lado - 2 * m, lado * 0.08));
+}
+
+void DesenharTitulo(TPagina &g)
+{
+    const double y = Margem + 2;
+    DesenharLogo(g, Margem + 3, y, 28);
+    g.P.setPen(Qt::black);
+    const double x = Margem + 36;
+    g.Fonte(6, true);
+    g.Texto(x, y, 150, 8, QStringLiteral("ZEMBRAX ZAV ADEVIVA"));
+    g.Fonte(4.5, true);
+    g.Texto(x, y + 8, 150, 6, QStringLiteral("DIAGRAMA DE INSTALAÇÃO"));
+    g.Texto(x, y + 14, 150, 5, QString());
+    g.Fonte(4);
+    g.Texto(x, y + 19, 150, 5, QStringLiteral("J9 / X9"));
+    g.Fonte(3);
+    g.Texto(x, y + 24, 150, 4, QStringLiteral("www.zembrax.com.br"));
+    g.Caneta(Qt::black, 0.3);
+    g.P.drawLine(g.Pt(Margem, y + 31), g.Pt(LarguraA4 - Margem, y + 31));
+}
+
+struct TFio {
+    QString Rotulo;   // what the wire end is
+    QString Valor;    // what the map makes of it (empty for fixed wires)
+    QString Detalhe;  // a second line under a fixed wire
+    QColor Cor;
+};
+
+// The harness: the ECU connector in the middle, fixed wires to the left, the
+// configurable inputs and outputs to the right.
+void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v)
+{
+    const double topo = 52, base = 196;
+    const double caixaX = 88, caixaL = 34;
+    g.Caneta(Qt::black, 0.4);
+    g.P.setBrush(QColor(0xE8, 0xE8, 0xE8));
+    g.P.drawRoundedRect(g.Ret(caixaX, topo, caixaL, base - topo), g.mm(3), g.mm(3));
+    g.P.setPen(Qt::black);
+    g.Fonte(5, true);
+    g.Texto(caixaX, topo + 2, caixaL, 8, QStringLiteral("ECU"), Qt::AlignCenter);
+    g.Fonte(2.6, true);
+    g.Texto(caixaX - 10, base + 1, caixaL + 20, 5, QStringLiteral("CHICOTE MAIN V2"), Qt::AlignCenter);
+
+    const QColor vermelho(0xC0, 0x10, 0x10), preto(0x20, 0x20, 0x20), azul(0x10, 0x50, 0xC0), verde(0x10, 0x90, 0x30),
+        amarelo(0xC8, 0xA0, 0x00), laranja(0xE0, 0x70, 0x00), cinza(0x80, 0x80, 0x80), roxo(0x80, 0x30, 0xA0);
+    const std::vector<TFio> esquerda = {
+        {QStringLiteral("Sinal TPS"), {}, {}, verde},
+        {QStringLiteral("Temperatura do motor"), {}, {}, amarelo},
+        {QStringLiteral("Cabo manga ( Sinal de rotação )"), {}, QStringLiteral("Malha ( - )   Cabo ( + )"), cinza},
+        {QStringLiteral("Negativo de potência ( - )"), {}, {}, preto},
+        {QStringLiteral("Positivo pós chave ( + )"), {}, {}, vermelho},
+        {QStringLiteral("Sinal 5v para sensores"), {}, {}, laranja},
+        {QStringLiteral("Negativo de sinal ( - )"), {}, {}, preto},
+        {QStringLiteral("Sinal MAP ( 5v )"), {}, {}, azul},
+        {QStringLiteral("Bancada A ( Injetores )"), {}, {}, roxo},
+        {QStringLiteral("Bancada B ( Injetores )"), {}, {}, roxo},
+    };
+    std::vector<TFio> direita;
+    for (int i = 1; i <= 5; ++i)
+        direita.push_back({QStringLiteral("Entrada %1").arg(i), v.value(QStringLiteral("Entrada%1").arg(i)), {}, verde});
+    for (int i = 1; i <= 4; ++i)
+        direita.push_back({QStringLiteral("Ignição %1").arg(i), v.value(QStringLiteral("Ignicao%1").arg(i)), {}, laranja});
+    for (int i = 1; i <= 4; ++i)
+        direita.push_back({QStringLiteral("Saída %1").arg(i), v.value(QStringLiteral("Saida%1").arg(i)), {}, azul});
+
+    const auto fios = [&](const std::vector<TFio> &lista, bool aDireita) {
+        const double passo = (base - topo - 16) / double(lista.size());
+        for (size_t i = 0; i < lista.size(); ++i) {
+            const TFio &f = lista[i];
+            const double y = topo + 14 + passo * (double(i) + 0.5);
+            const double borda = aDireita ? caixaX + caixaL : caixaX;
+            const double ponta = aDireita ? borda + 14 : borda - 14;
+            g.Caneta(f.Cor, 0.6);
+            g.P.drawLine(g.Pt(borda, y), g.Pt(ponta, y));
+            g.P.setBrush(Qt::white);
+            g.Caneta(Qt::black, 0.25);
+            g.P.drawEllipse(g.Pt(ponta, y), g.mm(0.9), g.mm(0.9));
+            g.P.setPen(Qt::black);
+            const double x = aDireita ? ponta + 2 : Margem;
+            const double largura = aDireita ? LarguraA4 - Margem - x : ponta - 2 - Margem;
+            const int alinhar = aDireita ? Qt::AlignLeft : Qt::AlignRight;
+            if (f.Valor.isEmpty() && f.Detalhe.isEmpty()) {
+                g.Fonte(2.6);
+                g.Texto(x, y - 2, largura, 4, f.Rotulo, alinhar | Qt::AlignVCenter);
+                continue;
+            }
+            g.Fonte(2.2);
+            g.P.setPen(QColor(0x50, 0x50, 0x50));
+            g.Texto(x, y - 4, largura, 3.6, f.Rotulo, alinhar | Qt::AlignVCenter);
+            g.P.setPen(Qt::black);
+            g.Fonte(2.6, !f.Valor.isEmpty());
+            g.Texto(x, y - 0.4, largura, 4, f.Valor.isEmpty() ? f.Detalhe : f.Valor, alinhar | Qt::AlignVCenter);
+        }
+    };
+    fios(esquerda, false);
+    fios(direita, true);
+}
+
+void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v)
+{
+    double y = 205;
+    g.Caneta(Qt::black, 0.3);
+    g.P.setBrush(Qt::NoBrush);
+    g.P.drawRect(g.Ret(Margem, y, LarguraA4 - 2 * Margem, 68));
+    g.P.setPen(Qt::black);
+    g.Fonte(3.2, true);
+    g.Texto(Margem + 2, y + 1, 150, 5, QStringLiteral("Configurações do mapa"));
+    y += 7;
+    g.Fonte(2.5);
+    for (const QString &nome : LinhasConfiguracaoDiagrama()) {
+        QString linha = v.value(nome);
+        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = QStringLiteral("Mapa: ") + linha;
+        g.Texto(Margem + 3, y, LarguraA4 - 2 * Margem - 6, 3.6, linha);
+        y += 3.7;
+    }
+}
+
+void DesenharRodape(TPagina &g, const QDateTime &quando)
+{
+    const double y = AlturaA4 - Margem - 5;
+    g.P.setPen(Qt::black);
+    g.Fonte(2.4);
+    g.Texto(Margem, y, 100, 4,
+            FormatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTimeToDateTime(quando)) + QStringLiteral("  ") +
+                FormatDateTime(QStringLiteral("hh:nn:ss"), QDateTimeToDateTime(quando)));
+    g.Texto(LarguraA4 - Margem - 60, y, 60, 4, QStringLiteral("Página 1 de 1"), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+void DesenharDiagrama(QPainter &p, double dpi, const TVariaveisDiagrama &v, const QDateTime &quando)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    TPagina g(p, dpi);
+    DesenharTitulo(g);
+    DesenharChicote(g, v);
+    DesenharConfiguracoes(g, v);
+    DesenharRodape(g, quando);
+    p.restore();
+}
+
+bool GerarPdfDiagrama(const TZembrax &mapa, const QString &arquivo, const QDateTime &quando)
+{
+    QSaveFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&saida);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Zembrax diagrama elétrico"));
+        pdf.setCreator(QStringLiteral("Zembrax ZAV Adeviva"));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            saida.cancelWriting();
+            return false;
+        }
+        DesenharDiagrama(p, pdf.resolution(), VariaveisDiagrama(mapa), quando);
+        p.end();
+    }
+    return saida.commit();
+}
+
+QImage ImagemDiagrama(const TZembrax &mapa, double dpi, const QDateTime &quando)
+{
+    QImage imagem(int(LarguraA4 / 25.4 * dpi + 0.5), int(AlturaA4 / 25.4 * dpi + 0.5), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter p(&imagem);
+    DesenharDiagrama(p, dpi, VariaveisDiagrama(mapa), quando);
+    return imagem;
+}
+
+namespace {
+QString EscolherArquivoPdf(QWidget *dono)
+{
+    QFileDialog dlg(dono, QStringLiteral("Exportar PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
+    dlg.setObjectName(QStringLiteral("SaveDialog"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(QStringLiteral("pdf"));
+    dlg.selectFile(QStringLiteral("Diagrama.pdf"));
+    if (ExecModal(&dlg) != QDialog::Accepted) return QString();
+    QString arquivo = dlg.selectedFiles().value(0);
+    if (arquivo.isEmpty() || QFileInfo(arquivo).isDir()) return QString();
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".pdf");
+    return arquivo;
+}
+} // namespace
+
+void VisualizarDiagrama(const TZembrax &mapa)
+{
+    // The texts are fixed when the preview opens: the page shows this map as it is now.
+    const TVariaveisDiagrama variaveis = VariaveisDiagrama(mapa);
+    const QDateTime quando = QDateTime::currentDateTime();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    impressora.setFullPage(true);
+    impressora.setDocName(QStringLiteral("Zembrax diagrama elétrico"));
+    QPrintPreviewDialog dlg(&impressora);
+    dlg.setObjectName(QStringLiteral("DiagramaPreview"));
+    dlg.setWindowTitle(QStringLiteral("Diagrama de instalação"));
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter *printer) {
+        QPainter p(printer);
+        DesenharDiagrama(p, printer->resolution(), variaveis, quando);
+    });
+    if (QToolBar *barra = dlg.findChild<QToolBar *>()) {
+        QAction *exportar = barra->addAction(QStringLiteral("PDF"));
+        exportar->setObjectName(QStringLiteral("actExportarPdf"));
+        exportar->setToolTip(QStringLiteral("Exportar PDF"));
+        QObject::connect(exportar, &QAction::triggered, &dlg, [&dlg, &mapa] {
+            ExecutarProtegido([&] {
+                const QString arquivo = EscolherArquivoPdf(&dlg);
+                if (arquivo.isEmpty()) return;
+                if (!GerarPdfDiagrama(mapa, arquivo))
+                    throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
+                OpenDocument(arquivo);
+            });
+        });
+    }
+    ExecModal(&dlg);
+}
+
+void GerarDiagrama(const TZembrax *mapa, int idioma, const std::function<void(const QString &)> &mensagem)
+{
+    if (!mapa) {
+        mensagem(MensagemSemMapa(idioma));
+        return;
+    }
+    VisualizarDiagrama(*mapa);
+}
+
+void InstalarDiagrama(TformPrincipal &janela)
+{
+    TformPrincipal *j = &janela;
+    const auto clique = [j] {
+        ExecutarProtegido([j] { GerarDiagrama(MapaAtual(), j->iIdioma, [j](const QString &t) { j->MostrarMensagem(t); }); });
+    };
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(janela.btnGerarDiagrama),
+                               static_cast<QAbstractButton *>(janela.btnGerarDiagramaECU)}) {
+        if (!b) continue;
+        b->setToolTip(QStringLiteral("Gerador de diagrama de instalação"));
+        QObject::connect(b, &QAbstractButton::clicked, j, clique);
+    }
+}

@@ -1,0 +1,242 @@
+// The wiring-diagram report: its texts as a function of the map (a table of maps),
+// the page as a PDF read back with pdftotext, the preview and its PDF export, the
+// message with no map open; page 1 is written as an image.
+#include "FormularioTeste.h"
+#include "ModalHelper.h"
+#include "Seams.h"
+#include "uRelatorioDiagrama.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+namespace {
+
+using Diagrama = FormularioTeste;
+
+struct LinhaDiagrama {
+    const char *nome;
+    std::function<void(TZembrax &)> ajustar;
+    std::vector<std::pair<const char *, const char *>> esperado;
+};
+
+TEST_F(Diagrama, VariablesFollowTheMap)
+{
+    const LinhaDiagrama linhas[] = {
+        {"default image",
+         [](TZembrax &) {},
+         {{"Mapa", ""},
+          {"Saida1", "Tacômetro / conta giro"},
+          {"Saida2", "Shift light"},
+          {"Saida3", "Comando variável"},
+          {"Saida4", "Injetor de gasolina"},
+          {"Entrada1", "Temp. Ar"},
+          {"Entrada2", "Desligado"},
+          {"Entrada5", "Sonda lambda"},
+          {"MapaPrincipal", "Mapa principal por: MAP"},
+          {"LentaPor", "Lenta por: TPS"},
+          {"InjecaoRapidaPor", "Injeção rápida por: TPS"},
+          {"TipoDeInjecao", "Injeção modo: Semissequencial"},
+          {"BancadaDeInjetores", "Bancada de injetores: A / B Simultâneas"},
+          {"Mapa3D", "Utiliza mapa 3D? NÃO"},
+          {"LeituraDeRotacao", "Leitura de rotação: Roda fônica"},
+          {"SensorDeRotacao", "Sensor de rotação: Indutivo"},
+          {"Borda", "Borda: Descida"},
+          {"RodaFonica", "Roda fônica: 60-2"},
+          {"DenteSincronismo", "Dente sincronismo: 15"},
+          {"TipoIgnicao", "Tipo de ignição: Indutiva ( Bobina com ignição interna ou spark )"},
+          {"Ignicao1", "Ignição A ( 1 cil. )"},
+          {"Ignicao3", "Ignição C ( 4 cil. )"},
+          {"Ignicao4", "Ignição D ( 3 cil. )"},
+          {"STipoSinda", "Sonda: Narrow band"},
+          {"SPressaoOleo", "Sensor de pressão de óleo: Desligado"}}},
+        {"six cylinders, multipoint, independent banks, MSD",
+         [](TZembrax &m) {
+             m.Configuracoes.NumeroCilindro = 6;
+             m.Configuracoes.TipoInjecao = tpMultiponto;
+             m.Configuracoes.TipoBancada = tpAB_Independentes;
+             m.Configuracoes.TipoIgnicao = tpMSD;
+             m.Configuracoes.Utilizar3D = 2;
+         },
+         {{"TipoDeInjecao", "Injeção modo: Multiponto"},
+          {"BancadaDeInjetores", "Bancada de injetores: A / B Independentes"},
+          {"Ignicao3", "Ignição C ( 3/4 cil. )"},
+          {"Ignicao4", "Sem uso"},
+          {"Mapa3D", "Utiliza mapa 3D? TPS"},
+          {"TipoIgnicao", "Tipo de ignição: MSD / Similares ( Modulo de faísca MSD 6AL DIS / ODG Thunder )"}}},
+        {"semi-sequential six cylinders print as multipoint",
+         [](TZembrax &m) {
+             m.Configuracoes.NumeroCilindro = 6;
+             m.Configuracoes.TipoBancada = tpAB_Simultanea;
+         },
+         {{"TipoDeInjecao", "Injeção modo: Multiponto"}, {"BancadaDeInjetores", "Bancada de injetores: A / B Simultâneas"}}},
+        {"distributor",
+         [](TZembrax &m) { m.Configuracoes.LeituraRotacao = tpDistribuidor; },
+         {{"RodaFonica", ""},
+          {"DenteSincronismo", ""},
+          {"LeituraDeRotacao", "Leitura de rotação: Distribuidor"},
+          {"Ignicao1", "Ignição A (Bobina/Distribuidor)"},
+          {"Ignicao2", "Sem uso"}}},
+        {"wasted spark on a 36-2-2-2 wheel",
+         [](TZembrax &m) {
+             m.Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+             m.Configuracoes.RodaFonica = rf36_2_2_2;
+         },
+         {{"Ignicao2", "Ignição B ( 2/3 cil. )"}, {"Ignicao3", "Sem uso"}, {"RodaFonica", "Roda fônica: 36-2-2-2"}}},
+        {"function names, never codes",
+         [](TZembrax &m) {
+             m.EntradaSaida.Saida1 = 11;
+             m.EntradaSaida.Saida2 = 8;
+             m.EntradaSaida.Saida3 = 12;
+             m.EntradaSaida.Entrada3 = 9;
+             m.EntradaSaida.Entrada4 = 5;
+         },
+         {{"Saida1", "Nitro progressivo"},
+          {"Saida2", "Sem uso"},
+          {"Saida3", "Sem uso"},
+          {"Entrada3", ""},
+          {"Entrada4", "Shift gear"}}},
+        {"pressures with their decimal",
+         [](TZembrax &m) {
+             m.Configuracoes.SensorPressaoOleo = spPS10;
+             m.Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima = 125;
+             m.Configuracoes.SensorPressaoComb = spVDO;
+             m.AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda = tsBandaLarga;
+         },
+         {{"SPressaoOleo", "Sensor de pressão de óleo: Personalizado / Pressão: 12,5 bar"},
+          {"SPressaoComb", "Sensor de pressão de comb.: VDO"},
+          {"STipoSinda", "Sonda: Wide band K5"}}},
+        {"a name with an apostrophe",
+         [](TZembrax &m) {
+             m.ControleMapa.MapaAtivo = 2;
+             m.ControleMapa.NomeMapa2 = QStringLiteral("   D'Angelo   ");
+         },
+         {{"Mapa", "D'Angelo"}}},
+    };
+    for (const LinhaDiagrama &l : linhas) {
+        SCOPED_TRACE(l.nome);
+        auto m = MontarMapa(ImagemPadrao());
+        l.ajustar(*m);
+        const TVariaveisDiagrama v = VariaveisDiagrama(*m);
+        EXPECT_EQ(v.keys().size(), NomesVariaveisDiagrama().size());
+        for (const auto &[nome, valor] : l.esperado) EXPECT_EQ(v.value(QLatin1String(nome)), QString::fromUtf8(valor)) << nome;
+    }
+}
+
+// The text of a PDF page as pdftotext reads it.
+QString TextoDoPdf(const QString &arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Diagrama, ThePdfPagePrintsTheMapsTextsAsPlainText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct {
+        const char *nome;
+        std::function<void(TZembrax &)> ajustar;
+        QStringList contem;
+        QStringList naoContem;
+    } const linhas[] = {
+        {"default",
+         [](TZembrax &) {},
+         {"ZEMBRAX ZAV ADEVIVA", "DIAGRAMA DE INSTALAÇÃO", "CHICOTE MAIN V2", "Configurações do mapa", "Sinal TPS",
+          "Tacômetro / conta giro", "Sonda lambda", "Dente sincronismo: 15", "Página 1 de 1"},
+         {}},
+        {"nitro and a custom sensor",
+         [](TZembrax &m) {
+             m.EntradaSaida.Saida1 = 11;
+             m.Configuracoes.SensorPressaoOleo = spPS10;
+             m.Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima = 125;
+         },
+         {"Nitro progressivo", "12,5 bar"},
+         {"Tacômetro"}},
+        {"markup in the map name",
+         [](TZembrax &m) {
+             m.ControleMapa.MapaAtivo = 1;
+             m.ControleMapa.NomeMapa1 = QStringLiteral("<b>Rua</b> D'Ávila");
+         },
+         {"<b>Rua</b> D'Ávila"},
+         {}},
+    };
+    for (const auto &l : linhas) {
+        SCOPED_TRACE(l.nome);
+        auto m = MontarMapa(ImagemPadrao());
+        l.ajustar(*m);
+        const QString arquivo = dir.filePath(QLatin1String(l.nome) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(GerarPdfDiagrama(*m, arquivo));
+        const QString texto = TextoDoPdf(arquivo);
+        ASSERT_FALSE(texto.isEmpty());
+        for (const QString &t : l.contem) EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+        for (const QString &t : l.naoContem) EXPECT_FALSE(texto.contains(t)) << t.toStdString();
+    }
+}
+
+TEST_F(Diagrama, PageOneIsWrittenAsAnImage)
+{
+    Mapa().ControleMapa.MapaAtivo = 1;
+    Mapa().ControleMapa.NomeMapa1 = QStringLiteral("Pista");
+    const QImage imagem = ImagemDiagrama(Mapa(), 100);
+    EXPECT_EQ(imagem.size(), QSize(827, 1169));
+    const QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("artefatos"));
+    EXPECT_TRUE(imagem.save(dir.filePath(QStringLiteral("artefatos/DiagramaPagina1.png"))));
+}
+
+TEST_F(Diagrama, WithNoMapOpenTheWindowsMessageIsShown)
+{
+    ModalScript modal; // no preview may open
+    QStringList mensagens;
+    GerarDiagrama(nullptr, 1, [&](const QString &t) { mensagens << t; });
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("No \"MAP\" open to generate a diagram!")});
+    EXPECT_EQ(MensagemSemMapa(0), QStringLiteral("Nenhum \"MAPA\" aberto para gerar um diagrama!"));
+    EXPECT_EQ(MensagemSemMapa(3), QStringLiteral("Ningún \"MAPA\" abierto para generar un diagrama!"));
+}
+
+TEST_F(Diagrama, ThePreviewExportsThePageToPdfAndOpensIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString arquivo = dir.filePath(QStringLiteral("saida.pdf"));
+    QList<QUrl> abertos;
+    SetOpenUrlHandler([&](const QUrl &u) {
+        abertos << u;
+        return true;
+    });
+    Mapa().EntradaSaida.Saida4 = 11;
+    ModalScript modal;
+    modal.answer([&](QDialog *d) {
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog *>(d), nullptr);
+        auto *exportar = d->findChild<QAction *>(QStringLiteral("actExportarPdf"));
+        EXPECT_NE(exportar, nullptr);
+        if (exportar) exportar->trigger();
+        d->reject();
+        return int(d->result());
+    });
+    modal.answer([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        EXPECT_NE(f, nullptr);
+        if (f) f->selectFile(arquivo.chopped(4));
+        d->accept();
+        return int(d->result());
+    });
+    GerarDiagrama(&Mapa(), 0, [](const QString &) { ADD_FAILURE() << "no message with a map"; });
+    SetOpenUrlHandler({});
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[1].title, QStringLiteral("Diagrama de instalação")) << "the preview, closed after its export box";
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(abertos[0].toLocalFile(), arquivo);
+    EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Nitro progressivo")));
+}
+
+} // namespace
