@@ -5,6 +5,7 @@
 // colour. The logger decoder, the datalog reader and writer, the comparison and the
 // min/max table all take their channels from here.
 
+#include "uCoresCanais.h"
 #include "uGravacao.h"
 #include "uLanguage.h"
 
@@ -34,7 +35,7 @@ struct TCanalDatalog {
     double Maximo;
     TFaixaAutomatica Automatica;
     int SecaoConfig;       // "canal" + number of its range settings; -1 for none (flags)
-    TColor TCorCanal::*Cor;
+    QColor TCorCanal::*Cor;
 };
 
 inline constexpr int QuantidadeCanaisDatalog = 20;

@@ -11,6 +11,7 @@
 #include "uComparacao.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
+#include "uEscolherArquivo.h"
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
 #include "uServicosGraficos.h"
@@ -19,7 +20,6 @@
 #include "uformPrincipal.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
@@ -110,7 +110,7 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
 {
     TCarregando carregando(FPrincipal);
     return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
-        DescreverArquivoDatalog(a, FPrincipal.iIdioma, CarregarCoresCanais());
+        DescreverArquivoDatalog(a, FPrincipal.iIdioma, CarregarCoresCanaisLogger());
         if (!a.Comparador) FPrincipal.xValorInjecaoMS = a.Gravacao.ValorInjecaoMS;
         const TGravacao &g = a.Gravacao;
         const double x0 = double(g.Base.InicioUs) / 1e6;
@@ -141,7 +141,12 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
             j.FMapaMax = mapaMax;
         });
         if (!w) return nullptr;
-        if (w->NewDataLogger_PontoTracao && w->RedesenharControle) w->RedesenharControle(*w);
+        if (w->NewDataLogger_PontoTracao) {
+            w->LimparMarcacao();
+            w->CarregarMarcacaoControleTracao();
+            w->PontoTracaoQtd = 10;
+        }
+        if (w->FDetalhes.DL_Visualizar) w->CarregarDadosMarcacao();
         // The view the recording was saved with (a range that cannot be shown is ignored).
         if (a.TemZoom && a.ZoomXMax > a.ZoomXMin) w->SLScope1->Modelo().Zoom(a.ZoomXMin, a.ZoomXMax);
         return w;
@@ -207,15 +212,10 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
 void TServicosGraficos::SalvarLoggerComo()
 {
     if (FPrincipal.pgMestreLogger->count() == 0) return;
-    QFileDialog dlg(&FPrincipal, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
-                    QStringLiteral("Zembrax logger (*.zmbx)"));
-    dlg.setObjectName(QStringLiteral("SaveDialog"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    SalvarAlteracoesGrafico(dlg.selectedFiles().first());
+    QString arquivo;
+    if (EscolherArquivo(&FPrincipal, true, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
+                        QStringLiteral("Zembrax logger (*.zmbx)"), QStringLiteral("zmbx"), arquivo))
+        SalvarAlteracoesGrafico(arquivo);
 }
 
 // ---- comparison -----------------------------------------------------------------------------------
@@ -262,7 +262,7 @@ TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar
         TArquivoDatalog ac;
         ac.Comparador = true;
         ac.Gravacao = std::move(comparacao.Gravacao);
-        DescreverArquivoDatalog(ac, FPrincipal.iIdioma, CarregarCoresCanais());
+        DescreverArquivoDatalog(ac, FPrincipal.iIdioma, CarregarCoresCanaisLogger());
         FPrincipal.xValorInjecaoMS = a1.Gravacao.ValorInjecaoMS;
         const TGravacao &g = ac.Gravacao;
         const double mapaMax = double(g.Base.InstanteUs(g.Amostras() + 1)) / 1e6 + 2;

@@ -4,17 +4,14 @@
 #include "IniFile.h"
 #include "uConstantes.h"
 
-TCorCanal::TCorCanal()
-    : Sonda1(TColor(0x00EE2C91)), Rotacao(TColor(0x0032CD32)), Map(TColor(0x000000FF)), Tps(TColor(0x00FF0000)),
-      TempMotor(TColor(0x00D30094)), TempAr(TColor(0x00D670DA)), Ponto(TColor(0x00000000)),
-      BtTwoStep(TColor(0x00006400)), Booster(TColor(0x00FFFF00)), PressaoComb(TColor(0x008F8FBC)),
-      PressaoOleo(TColor(0x0013458B)), Dwell(TColor(0x00908070)), TIA(TColor(0x0000FFFF)), DutyA(TColor(0x0000D7FF)),
-      TIB(TColor(0x00D2FAFA)), Ventoinha(TColor(0x00578B2E)), ShiftLight(TColor(0x0071B33C)),
-      DutyB(TColor(0x00AAE8EE)), Bateria(TColor(0x00238E6B)), ControleTracao(TColor(0x00FF0000))
-{
-}
+namespace {
 
-const TChaveCorCanal ChavesCoresCanais[22] = {
+struct TChave {
+    const char *Chave;
+    const char *Padrao;
+    QColor TCorCanal::*Campo;
+};
+const TChave kChaves[22] = {
     {"corSonda", "clLime", &TCorCanal::Sonda1},
     {"corRPM", "clRed", &TCorCanal::Rotacao},
     {"corMap", "$000066FF", &TCorCanal::Map},
@@ -39,14 +36,45 @@ const TChaveCorCanal ChavesCoresCanais[22] = {
     {"corDwell", "$00908070", &TCorCanal::Burnout},
 };
 
-TCorCanal CarregarCoresCanais()
+QColor cor(uint32_t bgr) { return TColorToQColor(TColor(bgr)); }
+
+} // namespace
+
+TCorCanal CoresCanaisPadrao()
 {
-    TCorCanal cores;
+    TCorCanal c;
+    c.Sonda1 = cor(0x00EE2C91);
+    c.Rotacao = cor(0x0032CD32);
+    c.Map = cor(0x000000FF);
+    c.Tps = cor(0x00FF0000);
+    c.TempMotor = cor(0x00D30094);
+    c.TempAr = cor(0x00D670DA);
+    c.Ponto = cor(0);
+    c.BtTwoStep = cor(0x00006400);
+    c.BtBurnout = c.BtNitro = cor(0);
+    c.Booster = cor(0x00FFFF00);
+    c.PressaoComb = cor(0x008F8FBC);
+    c.PressaoOleo = cor(0x0013458B);
+    c.CorrecaoSonda = cor(0);
+    c.Dwell = cor(0x00908070);
+    c.TIA = cor(0x0000FFFF);
+    c.DutyA = cor(0x0000D7FF);
+    c.TIB = cor(0x00D2FAFA);
+    c.Ventoinha = cor(0x00578B2E);
+    c.ShiftLight = cor(0x0071B33C);
+    c.Sincronismo = c.Burnout = cor(0);
+    c.DutyB = cor(0x00AAE8EE);
+    c.Bateria = cor(0x00238E6B);
+    c.ControleTracao = cor(0x00FF0000);
+    return c;
+}
+
+TCorCanal CarregarCoresCanaisLogger()
+{
+    TCorCanal cores = CoresCanaisPadrao();
     const TIniFile ini(AppPath() + QStringLiteral("Config.ini"));
     if (!ini.SectionExists(sSecaoCoresLogger)) return cores;
-    for (const TChaveCorCanal &k : ChavesCoresCanais) {
-        const QString texto = ini.ReadString(sSecaoCoresLogger, QLatin1String(k.Chave), QLatin1String(k.Padrao));
-        cores.*k.Campo = QColorToTColor(StringToColor(texto));
-    }
+    for (const TChave &k : kChaves)
+        cores.*k.Campo = StringToColor(ini.ReadString(sSecaoCoresLogger, QLatin1String(k.Chave), QLatin1String(k.Padrao)));
     return cores;
 }

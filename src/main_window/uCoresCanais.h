@@ -10,6 +10,10 @@
 struct TCorCanal {
     QColor Sonda1, Rotacao, Map, Tps, TempMotor, TempAr, Ponto, BtTwoStep, PressaoComb, PressaoOleo, CorrecaoSonda,
         Dwell, TIA, DutyA, TIB, Ventoinha, ShiftLight, DutyB, Bateria, ControleTracao;
+    // Colours no key stores (the datalogger's sync-loss and burnout channels take the
+    // rpm and dwell keys).
+    QColor BtBurnout = Qt::black, BtNitro = Qt::black, Booster = Qt::black, Sincronismo = Qt::black,
+           Burnout = Qt::black;
     // Every field at its default.
     TCorCanal();
 };

@@ -20,10 +20,10 @@ struct CoresFixture : ::testing::Test {
 
 TEST(CorCanal, BuiltInColours)
 {
-    const TCorCanal c;
+    const TCorCanal c = CoresCanaisPadrao();
     struct Caso {
         const char *campo;
-        TColor valor;
+        QColor valor;
         QColor rgb;
     };
     const Caso casos[] = {
@@ -43,39 +43,39 @@ TEST(CorCanal, BuiltInColours)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.campo);
-        EXPECT_EQ(TCorCanal::Cor(k.valor), k.rgb);
+        EXPECT_EQ(k.valor, k.rgb);
     }
 }
 
 TEST_F(CoresFixture, WithoutTheSectionTheBuiltInColoursStay)
 {
     TIniFile(QStringLiteral("Config.ini")).WriteString(QStringLiteral("Principal"), QStringLiteral("Idioma"), "BR");
-    const TCorCanal c = CarregarCoresCanais();
-    EXPECT_EQ(c.Ponto, 0);
-    EXPECT_EQ(c.Rotacao, TCorCanal().Rotacao);
-    EXPECT_EQ(c.Sincronismo, 0);
+    const TCorCanal c = CarregarCoresCanaisLogger();
+    EXPECT_EQ(c.Ponto, QColor(Qt::black));
+    EXPECT_EQ(c.Rotacao, CoresCanaisPadrao().Rotacao);
+    EXPECT_EQ(c.Sincronismo, QColor(Qt::black));
 }
 
 TEST_F(CoresFixture, KeysOfTheSectionAndTheirDefaults)
 {
     escrever(QStringLiteral("CORMAP"), QStringLiteral("$00123456")); // keys match regardless of case
     escrever(QStringLiteral("corDwell"), QStringLiteral("clAqua"));
-    const TCorCanal c = CarregarCoresCanais();
-    EXPECT_EQ(c.Map, TColor(0x00123456));
+    const TCorCanal c = CarregarCoresCanaisLogger();
+    EXPECT_EQ(c.Map, QColor(0x56, 0x34, 0x12));
     // corRPM is missing: rpm and sync loss both take its default.
-    EXPECT_EQ(TCorCanal::Cor(c.Rotacao), QColor(Qt::red));
-    EXPECT_EQ(TCorCanal::Cor(c.Sincronismo), QColor(Qt::red));
+    EXPECT_EQ(c.Rotacao, QColor(Qt::red));
+    EXPECT_EQ(c.Sincronismo, QColor(Qt::red));
     // corDwell gives dwell and burnout.
-    EXPECT_EQ(TCorCanal::Cor(c.Dwell), QColor(Qt::cyan));
-    EXPECT_EQ(TCorCanal::Cor(c.Burnout), QColor(Qt::cyan));
-    EXPECT_EQ(c.TempMotor, TColor(0x00FF6633));
-    EXPECT_EQ(TCorCanal::Cor(c.Ponto), QColor(Qt::yellow));
+    EXPECT_EQ(c.Dwell, QColor(Qt::cyan));
+    EXPECT_EQ(c.Burnout, QColor(Qt::cyan));
+    EXPECT_EQ(c.TempMotor, QColor(0x33, 0x66, 0xFF));
+    EXPECT_EQ(c.Ponto, QColor(Qt::yellow));
     // Keys no setting names keep the built-in colours.
-    EXPECT_EQ(c.Booster, TCorCanal().Booster);
+    EXPECT_EQ(c.Booster, CoresCanaisPadrao().Booster);
 }
 
 TEST_F(CoresFixture, TextThatIsNoColourIsAnError)
 {
     escrever(QStringLiteral("corTps"), QStringLiteral("verde"));
-    EXPECT_THROW(CarregarCoresCanais(), EConvertError);
+    EXPECT_THROW(CarregarCoresCanaisLogger(), EConvertError);
 }
