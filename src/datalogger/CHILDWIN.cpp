@@ -204,6 +204,7 @@ void TMDIChild::criarLayout()
     connect(SLScope1, &TScope::MouseMovido, this,
             [this](double x, QPoint pos) { protegido([&] { SLScope1MouseMove(x, SLScope1->ValorY(pos.y())); }); });
     connect(SLScope1, &TScope::MousePressionado, this, [this](QPoint pos) { protegido([&] { SLScope1MouseDown(pos); }); });
+    connect(SLScope1, &TScope::Redimensionado, this, [this] { protegido([this] { SLScope1Resize(); }); });
     connect(SLScope1, &TScope::SobreCanal, this, [this](int c) { protegido([&] { SLScope1OverChannel(c); }); });
     connect(SLScope1, &TScope::Clicado, this, [this](QPoint pos) {
         protegido([&] {

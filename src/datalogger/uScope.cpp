@@ -329,6 +329,7 @@ void TScope::resizeEvent(QResizeEvent *event)
 {
     QCustomPlot::resizeEvent(event);
     agendar(false);
+    emit Redimensionado();
 }
 
 void TScope::mousePressEvent(QMouseEvent *event)

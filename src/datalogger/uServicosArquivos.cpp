@@ -56,6 +56,12 @@ void sombrearAntesDoZero(TMDIChild &w)
     m.Alterado();
 }
 
+// Steps the progress box of the running open or comparison, when there is one.
+void passo(TformPrincipal &p)
+{
+    if (p.ProgressDownload) p.ProgressDownload->StepIt(false);
+}
+
 // Runs a window's build; any error is logged and the file's failure message shown, and
 // nothing is returned.
 TMDIChild *construirComAviso(TformPrincipal &p, const std::function<TMDIChild *()> &construir)
@@ -110,7 +116,9 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
 {
     TCarregando carregando(FPrincipal);
     return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
+        passo(FPrincipal);
         DescreverArquivoDatalog(a, FPrincipal.iIdioma, CarregarCoresCanaisLogger());
+        passo(FPrincipal);
         if (!a.Comparador) FPrincipal.xValorInjecaoMS = a.Gravacao.ValorInjecaoMS;
         const TGravacao &g = a.Gravacao;
         const double x0 = double(g.Base.InicioUs) / 1e6;
@@ -147,6 +155,7 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
             w->PontoTracaoQtd = 10;
         }
         if (w->FDetalhes.DL_Visualizar) w->CarregarDadosMarcacao();
+        passo(FPrincipal);
         // The view the recording was saved with (a range that cannot be shown is ignored).
         if (a.TemZoom && a.ZoomXMax > a.ZoomXMin) w->SLScope1->Modelo().Zoom(a.ZoomXMin, a.ZoomXMax);
         return w;
@@ -258,7 +267,9 @@ TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar
         TArquivoDatalog a1 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger1));
         TArquivoDatalog a2 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger2));
         if (a1.Comparador || a2.Comparador) throw Exception(QStringLiteral("Um comparador não se compara"));
+        passo(FPrincipal);
         TComparacao comparacao = MesclarGravacoes(a1.Gravacao, a2.Gravacao, pMesclar);
+        passo(FPrincipal);
         TArquivoDatalog ac;
         ac.Comparador = true;
         ac.Gravacao = std::move(comparacao.Gravacao);
