@@ -9,6 +9,7 @@
 #include "uConstantes.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uPaginasJanela.h"
 #include "uTextosMapa.h"
 #include "uformPrincipal.h"
 
@@ -173,11 +174,26 @@ void TMDIChild::criarLayout()
     tabDetalhes->setObjectName(QStringLiteral("tabDetalhes"));
     tabControleLargada = new QWidget(pagMestre);
     tabControleLargada->setObjectName(QStringLiteral("tabControleLargada"));
+    for (QWidget *tab : {tabDetalhes, tabControleLargada}) {
+        auto *l = new QVBoxLayout(tab);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto *rolagem = new QScrollArea(tab);
+        rolagem->setWidgetResizable(true);
+        l->addWidget(rolagem);
+        if (tab == tabDetalhes) {
+            PaginaDetalhes = new TPaginaDetalhes(rolagem);
+            rolagem->setWidget(PaginaDetalhes);
+        } else {
+            PaginaControle = new TPaginaControle(rolagem);
+            rolagem->setWidget(PaginaControle);
+        }
+    }
     pagMestre->addWidget(tabDetalhes);
     pagMestre->addWidget(tabControleLargada);
     lRight->addWidget(pagMestre);
     raiz->addWidget(pnlRight);
 
+    ligarPaginas();
     SLScope1->TextoRotuloMouse = [this] {
         QString t;
         protegido([&] { t = SLScope1CustomMouseHitLabel(); });
@@ -187,6 +203,8 @@ void TMDIChild::criarLayout()
     connect(&m, &TModeloScope::zoomAlterado, this, [this] { protegido([this] { SLScope1ZoomChanged(); }); });
     connect(SLScope1, &TScope::MouseMovido, this,
             [this](double x, QPoint pos) { protegido([&] { SLScope1MouseMove(x, SLScope1->ValorY(pos.y())); }); });
+    connect(SLScope1, &TScope::MousePressionado, this, [this](QPoint pos) { protegido([&] { SLScope1MouseDown(pos); }); });
+    connect(SLScope1, &TScope::Redimensionado, this, [this] { protegido([this] { SLScope1Resize(); }); });
     connect(SLScope1, &TScope::SobreCanal, this, [this](int c) { protegido([&] { SLScope1OverChannel(c); }); });
     connect(SLScope1, &TScope::Clicado, this, [this](QPoint pos) {
         protegido([&] {
@@ -381,7 +399,7 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
     TModeloScope &m = SLScope1->Modelo();
     for (const TCanalGravacao &c : Gravacao.Canais) {
         const int i = AdicionaCanal(0, c.Nome, c.TituloEixo, c.Minimo, c.Maximo, c.Formato, c.Unidade, c.Minimo,
-                                    c.Maximo, TCorCanal::Cor(c.Cor), c.Tag);
+                                    c.Maximo, c.Cor, c.Tag);
         m.SetAmostras(i, c.Tempos(), c.Valores());
     }
     Extremos.clear();
@@ -501,7 +519,9 @@ void TMDIChild::Grafico_Cut()
 void TMDIChild::depoisDoPonto()
 {
     if (SLScope1->Modelo().IndicePorTag(TagControleLargada) < 0) return;
-    if (RedesenharControle) RedesenharControle(*this);
+    CarregarMarcacaoControleTracao();
+    LimparMarcacao();
+    PontoTracaoQtd = 10;
 }
 
 void TMDIChild::SLScope1Click()
@@ -663,7 +683,7 @@ void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
         UltimoX = 0;
         UltimoXValido = false;
     }
-    if (MarcandoControle) {
+    if (PontoTracao) {
         m.Cursor(4).Posicao = x;
         m.Cursor(4).Visivel = true;
         m.Cursor(5).Posicao = yPrincipal;
@@ -676,7 +696,7 @@ void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
 
 void TMDIChild::SLScope1OverChannel(int canal)
 {
-    if (carregando() || MarcandoControle) return;
+    if (carregando() || PontoTracao) return;
     ChAtual = canal;
 }
 
@@ -789,7 +809,7 @@ void TMDIChild::FormShow()
     UltimoXValido = false;
     TModeloScope &m = SLScope1->Modelo();
     if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Visivel = true;
-    QtdPontosControle = 0;
+    PontoTracaoQtd = 0;
     ++FPrincipal.QtdJanela;
     FJanela = FId;
     RedimensionarTitulo();

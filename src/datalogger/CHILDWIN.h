@@ -11,8 +11,10 @@
 
 #include "ClientDataSet.h"
 #include "uArquivoDatalog.h"
+#include "uControleLargada.h"
 #include "uGravacao.h"
 #include "uScope.h"
+#include "uTipo.h"
 
 #include <QMap>
 #include <QStringList>
@@ -29,6 +31,8 @@ class QScrollBar;
 class QStackedWidget;
 class QVBoxLayout;
 class TformPrincipal;
+class TPaginaControle;
+class TPaginaDetalhes;
 
 // The file a name typed for a recording becomes: its file-name part, with the ".zmbx"
 // extension, in the logs folder (never a path of its own); empty for an empty name.
@@ -108,9 +112,17 @@ public:
     // Smallest and largest decoded value of each channel, by tag, as the builder found
     // them (a later cut does not change them).
     QMap<int, std::pair<double, double>> Extremos;
-    // Launch-control points are being marked (the horizontal cursor follows the mouse).
-    bool MarcandoControle = false;
-    int QtdPontosControle = 0;
+    // ---- launch-control curve (the "Controle" page) ----
+    TPaginaControle *PaginaControle;
+    // Index of the rpm channel (the reference of the clicks), of the curve's channel.
+    int NewDataLogger_CanalRPM = -1;
+    int FPontoTracao = -1;
+    // Marking mode: clicks on the chart record points; the next point's number (0 .. 7).
+    bool PontoTracao = false;
+    int PontoTracaoQtd = 0;
+    std::array<double, 7> Pt{};
+    // ---- run details (the "Detalhes" page) ----
+    TPaginaDetalhes *PaginaDetalhes;
 
     // Per channel index: number format ("*B": on/off), unit and name.
     QStringList ChFormat;
@@ -127,8 +139,6 @@ public:
     // Saves the recording under a path (the datalog writer); set by the datalogger's
     // services. Empty: nothing is saved.
     std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
-    // Redraws the launch-control curve from the window's fields; set by its page.
-    std::function<void(TMDIChild &)> RedesenharControle;
 
     // ---- operations of the builders and the main window ----
     void ClearGrafico();
@@ -144,9 +154,6 @@ public:
     void CriarDataSet2();
     void Sonda();
     void RedimensionarTitulo();
-    // Shows (true) or hides the details page or the launch-control page at the right.
-    void AtivarPaginaDetalhes(bool pAtivar);
-    void AtivarPaginaControle(bool pAtivar);
 
     // Takes the recording: clears the chart, adds every channel with its samples and
     // copies the header values. The caller then sets FMapaMax when its rule differs,
@@ -169,6 +176,34 @@ public:
     void ZoomMenos();
     void ZoomOriginal();
     void OnScroll(int p);
+
+    // ---- launch-control page (uControleJanela.cpp) ----
+    void AtivarPaginaControle(bool pAtivar);
+    void NovaMarcacaoControleDeLargada();
+    void VisualizarControleDeLargada();
+    void CarregarMarcacaoControleTracao();
+    void LimparMarcacaoControleTracao();
+    void CarregarControleTracaoMapaAtual();
+    void btnControleSalvarNoMapaAtualClick();
+    void CarregarDadosControleDeLargada();
+    void ImgSalvarControleClick();
+    void ImgCancelarControleClick();
+    // A press on the chart while marking records the next point.
+    void SLScope1MouseDown(QPoint pos);
+    // The page's seven points and back.
+    TPontosControle PontosDaPagina() const;
+    void PontosNaPagina(const TPontosControle &p);
+
+    // ---- run details page (uDetalhesJanela.cpp) ----
+    enum TTipoTempo { cl60, cl100, cl201, cl300, cl402 };
+    void AtivarPaginaDetalhes(bool pAtivar);
+    void AtualizarDetalhesGrafico();
+    void SalvarDetalhesGrafico();
+    void CarregarDadosMarcacao();
+    void GerarMarcacaoTempo(TTipoTempo Tipo, double Tempo, double Km);
+    void LimparMarcacao();
+    void btnDetalhesSalvarClick();
+    void btnDetalhesCancelarClick();
 
     // ---- events ----
     void FormShow();
@@ -202,6 +237,9 @@ protected:
 
 private:
     void criarLayout();
+    void ligarPaginas();
+    int canalControle();
+    void desenharControle(const QVector<double> &x, const QVector<double> &y);
     void liberarLinha(int i);
     void navegar(TNavegacao modo, Qt::CursorShape cursor);
     void limparSelecao();

@@ -5,6 +5,7 @@
 // colour. The logger decoder, the datalog reader and writer, the comparison and the
 // min/max table all take their channels from here.
 
+#include "uCoresCanais.h"
 #include "uGravacao.h"
 #include "uLanguage.h"
 

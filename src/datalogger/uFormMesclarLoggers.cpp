@@ -6,9 +6,9 @@
 #include "EuStdCtrls.h"
 #include "Seams.h"
 #include "uConstantes.h"
+#include "uEscolherArquivo.h"
 #include "uZembrax.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,14 +84,11 @@ TformMesclarLoggers::TformMesclarLoggers()
 
 void TformMesclarLoggers::escolherArquivo(TEuComboEdit *edit)
 {
-    QFileDialog dlg(this, QStringLiteral("Selecione o logger"), MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")),
-                    QStringLiteral("Logger zembrax (*.zmbx)"));
-    dlg.setObjectName(QStringLiteral("OpenDialog"));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    if (ExecModal(&dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        edit->setText(dlg.selectedFiles().first());
+    QString arquivo;
+    if (EscolherArquivo(this, false, QStringLiteral("Selecione o logger"),
+                        MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), QStringLiteral("Logger zembrax (*.zmbx)"),
+                        QStringLiteral("zmbx"), arquivo))
+        edit->setText(arquivo);
 }
 
 void TformMesclarLoggers::edtLogger1ButtonClick() { escolherArquivo(edtLogger1); }

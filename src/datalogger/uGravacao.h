@@ -19,7 +19,6 @@
 // start point or a cut moves or trims each channel exactly, and two recordings of
 // different periods can share one window.
 
-#include "uTipo.h"
 
 #include <QColor>
 #include <QString>
@@ -64,7 +63,7 @@ struct TCanalGravacao {
     QString Formato;        // FormatFloat pattern, or "*B" for an on/off channel
     double Minimo = 0;      // axis range (also its zoom)
     double Maximo = 0;
-    TColor Cor = 0;
+    QColor Cor = Qt::black;
     TEscalaCanal Escala;
     TBaseTempo Tempo;
     QVector<int32_t> Codigos;

@@ -221,12 +221,18 @@ QVector<int> TModeloScope::Decimar(const QVector<double> &x, const QVector<doubl
     QVector<int> r;
     const int n = int(std::min(x.size(), y.size()));
     if (n == 0 || !(xmax > xmin)) return r;
+    colunas = std::max(colunas, 1);
+    // Few points are drawn whole (outside the range they are clipped).
+    if (n <= 2 * colunas) {
+        r.reserve(n);
+        for (int i = 0; i < n; ++i) r << i;
+        return r;
+    }
     int lo = int(std::lower_bound(x.cbegin(), x.cbegin() + n, xmin) - x.cbegin());
     int hi = int(std::upper_bound(x.cbegin(), x.cbegin() + n, xmax) - x.cbegin()); // one past
     // One neighbour outside on each side, so the line reaches the edges.
     lo = std::max(lo - 1, 0);
     hi = std::min(hi + 1, n);
-    colunas = std::max(colunas, 1);
     if (hi - lo <= 2 * colunas) {
         r.reserve(hi - lo);
         for (int i = lo; i < hi; ++i) r << i;

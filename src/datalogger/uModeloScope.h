@@ -36,6 +36,7 @@ struct TCanalScope {
     QColor Cor = Qt::white;
     int Largura = 1;
     bool Visivel = true;
+    bool Marcadores = false; // a marker on every point
     TEixoScope Eixo;
     // Samples in increasing x.
     QVector<double> X;
@@ -60,6 +61,7 @@ struct TLigacaoScope {
     int Fim = 0;
     QString Texto;
     bool Visivel = false;         // measurement line and its label
+    bool RotuloVertical = false;  // the label stands upright at the end cursor instead
     bool SelecaoVisivel = false;  // shading between the two cursors
     QColor CorSelecao = QColor(0xF0, 0xF0, 0xF0);
 };

@@ -145,6 +145,8 @@ void TScope::sincronizar()
             QCPGraph *g = FGraficos[size_t(i)];
             g->setValueAxis(a);
             g->setPen(QPen(c.Cor, c.Largura));
+            g->setScatterStyle(c.Marcadores ? QCPScatterStyle(QCPScatterStyle::ssCircle, c.Cor, 6)
+                                            : QCPScatterStyle(QCPScatterStyle::ssNone));
             g->setName(c.Nome);
             g->setVisible(c.Visivel);
         }
@@ -168,7 +170,16 @@ void TScope::sincronizar()
                 posicaoVertical(r->bottomRight, xAxis, yAxis, std::max(a, b), 1);
                 FItens.push_back(r);
             }
-            if (l.Visivel) {
+            if (l.Visivel && l.RotuloVertical) {
+                auto *texto = new QCPItemText(this);
+                texto->setText(l.Texto);
+                texto->setColor(m.CorTextoX);
+                texto->setRotation(-90);
+                texto->setClipToAxisRect(true);
+                texto->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
+                posicaoVertical(texto->position, xAxis, yAxis, b, 0.03);
+                FItens.push_back(texto);
+            } else if (l.Visivel) {
                 auto *linha = new QCPItemLine(this);
                 linha->setPen(QPen(m.CorTextoX));
                 linha->setHead(QCPLineEnding::esSpikeArrow);
@@ -255,7 +266,7 @@ void TScope::sincronizarDados()
             dados.reserve(idx.size());
             for (int k : idx) dados.append(QCPGraphData(c.X[k], c.Y[k]));
         }
-        g->data()->set(dados, true);
+        g->data()->set(dados, false);
     }
 }
 
@@ -318,6 +329,7 @@ void TScope::resizeEvent(QResizeEvent *event)
 {
     QCustomPlot::resizeEvent(event);
     agendar(false);
+    emit Redimensionado();
 }
 
 void TScope::mousePressEvent(QMouseEvent *event)

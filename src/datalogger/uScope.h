@@ -50,6 +50,8 @@ signals:
     void SobreCanal(int canal);
     // After every drawing.
     void Desenhado();
+    // The widget changed size.
+    void Redimensionado();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

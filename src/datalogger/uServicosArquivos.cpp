@@ -11,6 +11,7 @@
 #include "uComparacao.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
+#include "uEscolherArquivo.h"
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
 #include "uServicosGraficos.h"
@@ -19,7 +20,6 @@
 #include "uformPrincipal.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
@@ -54,6 +54,12 @@ void sombrearAntesDoZero(TMDIChild &w)
     m.Ligacao(6).SelecaoVisivel = true;
     m.Ligacao(6).CorSelecao = ConfigLocal().Escuro() ? kSombraEscuro : kSombraClaro;
     m.Alterado();
+}
+
+// Steps the progress box of the running open or comparison, when there is one.
+void passo(TformPrincipal &p)
+{
+    if (p.ProgressDownload) p.ProgressDownload->StepIt(false);
 }
 
 // Runs a window's build; any error is logged and the file's failure message shown, and
@@ -110,7 +116,9 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
 {
     TCarregando carregando(FPrincipal);
     return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
+        passo(FPrincipal);
         DescreverArquivoDatalog(a, FPrincipal.iIdioma, CarregarCoresCanais());
+        passo(FPrincipal);
         if (!a.Comparador) FPrincipal.xValorInjecaoMS = a.Gravacao.ValorInjecaoMS;
         const TGravacao &g = a.Gravacao;
         const double x0 = double(g.Base.InicioUs) / 1e6;
@@ -141,7 +149,13 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
             j.FMapaMax = mapaMax;
         });
         if (!w) return nullptr;
-        if (w->NewDataLogger_PontoTracao && w->RedesenharControle) w->RedesenharControle(*w);
+        if (w->NewDataLogger_PontoTracao) {
+            w->LimparMarcacao();
+            w->CarregarMarcacaoControleTracao();
+            w->PontoTracaoQtd = 10;
+        }
+        if (w->FDetalhes.DL_Visualizar) w->CarregarDadosMarcacao();
+        passo(FPrincipal);
         // The view the recording was saved with (a range that cannot be shown is ignored).
         if (a.TemZoom && a.ZoomXMax > a.ZoomXMin) w->SLScope1->Modelo().Zoom(a.ZoomXMin, a.ZoomXMax);
         return w;
@@ -207,15 +221,10 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
 void TServicosGraficos::SalvarLoggerComo()
 {
     if (FPrincipal.pgMestreLogger->count() == 0) return;
-    QFileDialog dlg(&FPrincipal, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
-                    QStringLiteral("Zembrax logger (*.zmbx)"));
-    dlg.setObjectName(QStringLiteral("SaveDialog"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    SalvarAlteracoesGrafico(dlg.selectedFiles().first());
+    QString arquivo;
+    if (EscolherArquivo(&FPrincipal, true, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
+                        QStringLiteral("Zembrax logger (*.zmbx)"), QStringLiteral("zmbx"), arquivo))
+        SalvarAlteracoesGrafico(arquivo);
 }
 
 // ---- comparison -----------------------------------------------------------------------------------
@@ -258,7 +267,9 @@ TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar
         TArquivoDatalog a1 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger1));
         TArquivoDatalog a2 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger2));
         if (a1.Comparador || a2.Comparador) throw Exception(QStringLiteral("Um comparador não se compara"));
+        passo(FPrincipal);
         TComparacao comparacao = MesclarGravacoes(a1.Gravacao, a2.Gravacao, pMesclar);
+        passo(FPrincipal);
         TArquivoDatalog ac;
         ac.Comparador = true;
         ac.Gravacao = std::move(comparacao.Gravacao);

@@ -21,7 +21,7 @@ TGravacao GerarGravacao(int canais, int amostras, int periodoMs)
         ch.Unidade = flag ? QString() : QStringLiteral(" u");
         ch.Minimo = 0;
         ch.Maximo = flag ? 10 : 255;
-        ch.Cor = TColor((37 * c + 50) | ((91 * c + 80) % 256) << 8 | ((53 * c + 200) % 256) << 16);
+        ch.Cor = QColor((37 * c + 50) % 256, (91 * c + 80) % 256, (53 * c + 200) % 256);
         ch.Codigos.resize(amostras);
         for (int i = 0; i < amostras; ++i) {
             const double s = std::sin(i / 200.0 + c) * 0.5 + 0.5;

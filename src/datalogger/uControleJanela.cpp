@@ -1,0 +1,337 @@
+// The launch-control curve of a chart window: the "Controle" page, marking by clicks,
+// drawing, the .zmbl file and the copy to and from the current map.
+
+#include "AppEnv.h"
+#include "CHILDWIN.h"
+#include "EuComboEdit.h"
+#include "Seams.h"
+#include "uConf.h"
+#include "uConfigLogger.h"
+#include "uConstantes.h"
+#include "uEscolherArquivo.h"
+#include "uLanguage.h"
+#include "uPaginasJanela.h"
+#include "uTextosMapa.h"
+#include "uZembrax.h"
+#include "uformPrincipal.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+const TTexto txtSalvarNoMapa = {"Deseja salvar o contrôle de largada no mapa atual?",
+                                "Do you want to save the start control on the current map?",
+                                "Voulez-vous enregistrer le contrôle de démarrage sur la carte actuelle?",
+                                "¿Desea guardar el control de salida en el mapa actual?"};
+const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do you want to clear start control?",
+                                  "Voulez-vous effacer le contrôle de démarrage?", "Desea limpiar el control de salida?"};
+const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find start control",
+                                     "Trouver le contrôle de démarrage", "Buscar control de salida"};
+const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+const TTexto txtNomeRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotation (RPM)"};
+const QString kSemRotacao = QStringLiteral("Este logger não tem canal de rotação para marcar o controle de largada.");
+const QString kTracao = QStringLiteral("Tração");
+const QString kFiltroControle = QStringLiteral("Zembrax largada (*.zmbl)");
+
+// Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
+// kept within [minimo, maximo]; true when the key was a step.
+bool passo(TEuComboEdit *e, int key, Qt::KeyboardModifiers mods, Currency passo, Currency passoShift, Currency minimo,
+           Currency maximo)
+{
+    int sentido = 0;
+    if (key == Qt::Key_Up || (key == Qt::Key_Plus && (mods & Qt::KeypadModifier))) sentido = 1;
+    if (key == Qt::Key_Down || (key == Qt::Key_Minus && (mods & Qt::KeypadModifier))) sentido = -1;
+    if (!sentido) return false;
+    const Currency d = (mods & Qt::ShiftModifier) ? passoShift : passo;
+    Currency v = sentido > 0 ? e->AsCurrency() + d : e->AsCurrency() - d;
+    v = std::clamp(v, minimo, maximo);
+    e->SetAsCurrency(v);
+    return true;
+}
+
+} // namespace
+
+void TMDIChild::ligarPaginas()
+{
+    TPaginaControle *p = PaginaControle;
+    for (size_t k = 0; k < 7; ++k) {
+        TEuComboEdit *rpm = p->edtRPM[k];
+        rpm->OnKeyDown = [this, rpm](QObject *, int &key, Qt::KeyboardModifiers mods) {
+            if (passo(rpm, key, mods, Currency(100), Currency(1000), Currency(RPMMinimo), Currency(RPMMaximo))) {
+                key = 0;
+                VisualizarControleDeLargada();
+            }
+        };
+        rpm->OnValidate = [this](QObject *) { VisualizarControleDeLargada(); };
+        if (k == 0) continue;
+        TEuComboEdit *tempo = p->edtTempo[k];
+        tempo->OnKeyDown = [this, tempo](QObject *, int &key, Qt::KeyboardModifiers mods) {
+            if (passo(tempo, key, mods, Currency::fromRaw(1000), Currency::fromRaw(2000), Currency(0), TempoMaximo))
+                key = 0;
+            VisualizarControleDeLargada();
+        };
+    }
+    connect(p->btnControleCriarNovo, &QPushButton::clicked, this, [this] { protegido([this] { NovaMarcacaoControleDeLargada(); }); });
+    connect(p->btnControleAbrirMapaAtual, &QPushButton::clicked, this,
+            [this] { protegido([this] { CarregarControleTracaoMapaAtual(); }); });
+    connect(p->btnControleSalvarNoMapaAtual, &QPushButton::clicked, this,
+            [this] { protegido([this] { btnControleSalvarNoMapaAtualClick(); }); });
+    connect(p->btnControleAbrirPC, &QPushButton::clicked, this, [this] { protegido([this] { CarregarDadosControleDeLargada(); }); });
+    connect(p->ImgSalvarControle, &QToolButton::clicked, this, [this] { protegido([this] { ImgSalvarControleClick(); }); });
+    connect(p->ImgCancelarControle, &QToolButton::clicked, this, [this] { protegido([this] { ImgCancelarControleClick(); }); });
+
+    TPaginaDetalhes *d = PaginaDetalhes;
+    connect(d->btnDetalhesSalvar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesSalvarClick(); }); });
+    connect(d->btnDetalhesCancelar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesCancelarClick(); }); });
+}
+
+// ---- the page ------------------------------------------------------------------------------------
+
+TPontosControle TMDIChild::PontosDaPagina() const
+{
+    TPontosControle p;
+    for (size_t k = 0; k < 7; ++k) {
+        p.RPM[k] = PaginaControle->edtRPM[k]->AsCurrency();
+        p.Tempo[k] = k == 0 ? Currency(0) : PaginaControle->edtTempo[k]->AsCurrency();
+    }
+    return p;
+}
+
+void TMDIChild::PontosNaPagina(const TPontosControle &p)
+{
+    for (size_t k = 0; k < 7; ++k) {
+        PaginaControle->edtRPM[k]->SetAsCurrency(p.RPM[k]);
+        PaginaControle->edtTempo[k]->SetAsCurrency(p.Tempo[k]);
+    }
+}
+
+void TMDIChild::AtivarPaginaControle(bool pAtivar)
+{
+    if (!pAtivar) {
+        pnlRight->setFixedWidth(1);
+        return;
+    }
+    pagMestre->setCurrentWidget(tabControleLargada);
+    pnlRight->setFixedWidth(250);
+    NovaMarcacaoControleDeLargada();
+    PaginaControle->edtRPM[0]->setFocus();
+    const bool mapa = MapaAtual() != nullptr;
+    PaginaControle->btnControleAbrirMapaAtual->setEnabled(mapa);
+    PaginaControle->btnControleSalvarNoMapaAtual->setEnabled(mapa);
+}
+
+// ---- the curve's channel ---------------------------------------------------------------------------
+
+int TMDIChild::canalControle()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    FPontoTracao = m.IndicePorTag(TagControleLargada);
+    if (FPontoTracao >= 0) return FPontoTracao;
+    const TCanal &faixa = ConfigLogger().CanalRotacao();
+    const double minimo = faixa.Automatico() ? 0 : faixa.Min();
+    const double maximo = faixa.Automatico() ? 10000 : faixa.Max();
+    FPontoTracao = AdicionaCanal(0, kTracao, kTracao, minimo, maximo, QStringLiteral("##,##0"), QStringLiteral(" RPM"),
+                                 minimo, maximo, TCorCanal::Cor(CarregarCoresCanais().ControleTracao), TagControleLargada);
+    TCanalScope &c = m.Canal(FPontoTracao);
+    c.Marcadores = true;
+    // The curve shares the rpm channel's axis.
+    c.Eixo.Visivel = false;
+    if (NewDataLogger_CanalRPM >= 0 && NewDataLogger_CanalRPM < m.QuantidadeCanais()) {
+        c.Eixo.Minimo = m.Canal(NewDataLogger_CanalRPM).Eixo.Minimo;
+        c.Eixo.Maximo = m.Canal(NewDataLogger_CanalRPM).Eixo.Maximo;
+    }
+    return FPontoTracao;
+}
+
+void TMDIChild::desenharControle(const QVector<double> &x, const QVector<double> &y)
+{
+    const int i = canalControle();
+    TModeloScope &m = SLScope1->Modelo();
+    m.Canal(i).Visivel = true;
+    m.SetAmostras(i, x, y);
+}
+
+void TMDIChild::LimparMarcacaoControleTracao()
+{
+    PontoTracaoQtd = 0;
+    Controle = TControleLargadaLogger();
+    const int i = SLScope1->Modelo().IndicePorTag(TagControleLargada);
+    if (i >= 0) SLScope1->Modelo().SetAmostras(i, {}, {});
+    PontoTracao = false;
+}
+
+void TMDIChild::NovaMarcacaoControleDeLargada()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    // The rpm channel is the reference of every click: without one nothing starts.
+    const QString nomeRPM = Traduzir(txtNomeRotacao, iIdioma);
+    int rpm = -1;
+    for (int i = 0; i < m.QuantidadeCanais() && rpm < 0; ++i)
+        if (m.Canal(i).Nome == nomeRPM) rpm = i;
+    if (rpm < 0) {
+        FPrincipal.MostrarMensagem(kSemRotacao);
+        return;
+    }
+    LimparMarcacaoControleTracao();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        m.Canal(i).Visivel = false;
+        m.Canal(i).Eixo.Visivel = false;
+        if (i < MaxLinhas && fCheck[size_t(i)]) fCheck[size_t(i)]->setChecked(false);
+    }
+    NewDataLogger_CanalRPM = rpm;
+    m.Canal(rpm).Eixo.Visivel = true;
+    m.Canal(rpm).Largura = 1;
+    m.Canal(rpm).Visivel = true;
+    if (rpm < MaxLinhas && fCheck[size_t(rpm)]) fCheck[size_t(rpm)]->setChecked(true);
+    desenharControle({}, {});
+    NewDataLogger_PontoTracao = true;
+    PontoTracao = true;
+    Alterado = true;
+    navegar(TNavegacao::Pan, Qt::CrossCursor);
+    LimparMarcacao();
+    m.Alterado();
+}
+
+void TMDIChild::VisualizarControleDeLargada()
+{
+    const TPontosControle p = PontosDaPagina();
+    QVector<double> x, y;
+    for (size_t k = 0; k < 7; ++k) {
+        x << p.Tempo[k].toDouble();
+        y << p.RPM[k].toDouble();
+    }
+    PontosParaCurva(p, Controle);
+    if (Controle.CTNome.isEmpty()) Controle.CTNome = FNomeArquivo.left(FNomeArquivo.size() - 5);
+    desenharControle(x, y);
+    PontoTracaoQtd = 7;
+    PontoTracao = false;
+    Alterado = true;
+}
+
+void TMDIChild::CarregarMarcacaoControleTracao()
+{
+    QVector<double> x{Controle.CTTempoInicial}, y{Controle.CTRPMInicial};
+    for (size_t k = 0; k < 8; ++k) {
+        // Points #7 and #8 only when a file gave them: the line runs forward in time.
+        if (k >= 6 && Controle.CTTemp[k] == 0 && Controle.CTRPM[k] == 0) continue;
+        x << Controle.CTTemp[k];
+        y << Controle.CTRPM[k];
+    }
+    desenharControle(x, y);
+    NewDataLogger_PontoTracao = true;
+}
+
+// ---- marking by clicks --------------------------------------------------------------------------------
+
+void TMDIChild::SLScope1MouseDown(QPoint pos)
+{
+    if (!PontoTracao || carregando() || NewDataLogger_CanalRPM < 0) return;
+    if (PontoTracaoQtd > 7) PontoTracaoQtd = 0;
+    const double x = SLScope1->ValorX(pos.x());
+    const double y = SLScope1->ValorY(pos.y(), NewDataLogger_CanalRPM);
+    TPontosControle p = PontosDaPagina();
+    const int n = PontoTracaoQtd;
+    if (n == 7) {
+        Controle.CTFinal = ArredondarTempo(x).toDouble();
+        SLScope1->setFocus();
+        PontoTracao = false;
+        Alterado = true;
+        return;
+    }
+    if (n >= 2 && x < Pt[size_t(n - 1)]) {
+        QString erro = sPontoMenorQue;
+        erro.replace(erro.indexOf(QLatin1String("%s")), 2, QString::number(n));
+        erro.replace(erro.indexOf(QLatin1String("%s")), 2, QString::number(n - 1));
+        throw Exception(erro);
+    }
+    if (n == 0) {
+        Controle.CTNome = FNomeArquivo.left(FNomeArquivo.size() - 5);
+        p.Tempo[0] = Currency(0);
+    } else {
+        Pt[size_t(n)] = x;
+        p.Tempo[size_t(n)] = ArredondarTempo(x);
+    }
+    p.RPM[size_t(n)] = ArredondarRPM(y);
+    PontosNaPagina(p);
+    const QString nome = Controle.CTNome;
+    PontosParaCurva(p, Controle);
+    Controle.CTNome = nome;
+    QVector<double> xs, ys;
+    for (int k = 0; k <= n; ++k) {
+        xs << p.Tempo[size_t(k)].toDouble();
+        ys << p.RPM[size_t(k)].toDouble();
+    }
+    desenharControle(xs, ys);
+    PontoTracaoQtd = n + 1;
+}
+
+// ---- map and files ------------------------------------------------------------------------------------
+
+void TMDIChild::CarregarControleTracaoMapaAtual()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    NovaMarcacaoControleDeLargada();
+    if (!PontoTracao) return;
+    const TPontosControle p = PontosDoMapa(mapa->AjustesAdicionais.ControleLargada);
+    PontosNaPagina(p);
+    PontosParaCurva(p, Controle);
+    Controle.CTNome = FNomeArquivo.left(FNomeArquivo.size() - 5);
+    QVector<double> x, y;
+    for (size_t k = 0; k < 7; ++k) {
+        x << p.Tempo[k].toDouble();
+        y << p.RPM[k].toDouble();
+    }
+    desenharControle(x, y);
+    PontoTracaoQtd = 7;
+}
+
+void TMDIChild::btnControleSalvarNoMapaAtualClick()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa || !Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
+    PontosParaMapa(PontosDaPagina(), mapa->AjustesAdicionais.ControleLargada);
+    mapa->Salvar();
+    if (SalvarGrafico) SalvarGrafico(*this, NewSave_DiretorioArquivo + QStringLiteral("\\") + NewSave_NomeArquivo);
+    FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
+}
+
+void TMDIChild::CarregarDadosControleDeLargada()
+{
+    QString arquivo;
+    if (!EscolherArquivo(this, false, Traduzir(txtLocalizarControle, iIdioma), MapearPastaWindows(sPastaControle),
+                         kFiltroControle, QStringLiteral("zmbl"), arquivo))
+        return;
+    TPontosControle p;
+    try {
+        p = LerArquivoControle(arquivo);
+    } catch (const Exception &e) {
+        // A file that does not load changes nothing.
+        FPrincipal.GravarLog(e.message());
+        FPrincipal.MostrarMensagem(QStringLiteral("Não foi possível abrir o controle de largada!\r") + e.message());
+        return;
+    }
+    NovaMarcacaoControleDeLargada();
+    PontosNaPagina(p);
+    if (PaginaControle->ckbVisualizarControle->isChecked()) VisualizarControleDeLargada();
+}
+
+void TMDIChild::ImgSalvarControleClick()
+{
+    QString arquivo;
+    if (!EscolherArquivo(this, true, Traduzir(txtSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
+                         kFiltroControle, QStringLiteral("zmbl"), arquivo))
+        return;
+    SalvarArquivoControle(arquivo, PontosDaPagina());
+    FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
+}
+
+void TMDIChild::ImgCancelarControleClick()
+{
+    if (!Confirmar(Traduzir(txtLimparControle, iIdioma))) return;
+    PontosNaPagina(TPontosControle());
+    LimparMarcacaoControleTracao();
+}

@@ -1,0 +1,20 @@
+#include "uEscolherArquivo.h"
+
+#include "Seams.h"
+
+#include <QFileDialog>
+
+bool EscolherArquivo(QWidget *pai, bool salvar, const QString &titulo, const QString &pasta, const QString &filtro,
+                     const QString &sufixo, QString &arquivo)
+{
+    QFileDialog dlg(pai, titulo, pasta, filtro);
+    dlg.setObjectName(salvar ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setDefaultSuffix(sufixo);
+    // The writers ask about overwriting themselves.
+    if (salvar) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    arquivo = dlg.selectedFiles().first();
+    return true;
+}

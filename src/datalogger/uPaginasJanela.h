@@ -1,0 +1,53 @@
+#pragma once
+// The two pages of a chart window's right-hand panel: "Controle" (the launch-control
+// curve: seven points of rpm and time, file and map buttons) and "Detalhes" (the run's
+// details and drag-race times). Widgets only; TMDIChild (uControleJanela.cpp,
+// uDetalhesJanela.cpp) holds what they do.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+class QToolButton;
+class TEuComboEdit;
+class TEuEdit;
+class TEuMemo;
+
+class TPaginaControle : public QWidget {
+public:
+    explicit TPaginaControle(QWidget *parent);
+
+    // #0 .. #5 and #6 (edtRPM_Inicial, edtRPM1 .. edtRPM5, edtRPM_Final; the same for times).
+    std::array<TEuComboEdit *, 7> edtRPM{};
+    std::array<TEuComboEdit *, 7> edtTempo{};
+    QCheckBox *ckbVisualizarControle;
+    QPushButton *btnControleAbrirMapaAtual;
+    QPushButton *btnControleSalvarNoMapaAtual;
+    QPushButton *btnControleAbrirPC;
+    QPushButton *btnControleCriarNovo;
+    QToolButton *ImgSalvarControle;
+    QToolButton *ImgCancelarControle;
+};
+
+class TPaginaDetalhes : public QWidget {
+public:
+    explicit TPaginaDetalhes(QWidget *parent);
+
+    QCheckBox *ckbVisualizar;
+    TEuEdit *edtEvento;
+    TEuEdit *edtDataEvento;
+    TEuEdit *edtPiloto;
+    TEuEdit *edtPreparador;
+    TEuEdit *edtReacao;
+    TEuEdit *edt60Pes;
+    TEuEdit *edt100mts;
+    TEuEdit *edt201mts;
+    TEuEdit *edt300mts;
+    TEuEdit *edt402mts;
+    TEuEdit *edt201Velo;
+    TEuEdit *edt402velocidade;
+    TEuMemo *edtObs;
+    QToolButton *btnDetalhesSalvar;
+    QToolButton *btnDetalhesCancelar;
+};

@@ -1,0 +1,419 @@
+// The launch-control page and its .zmbl file, the run details and the drag-race marks.
+
+#include "CHILDWIN.h"
+#include "DataPacketBin.h"
+#include "EuComboEdit.h"
+#include "EuMemo.h"
+#include "EuStdCtrls.h"
+#include "GravacaoDeTeste.h"
+#include "uCanaisDatalog.h"
+#include "uConstantes.h"
+#include "uControleLargada.h"
+#include "uPaginasJanela.h"
+#include "uZembrax.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TPontosControle pontos()
+{
+    TPontosControle p;
+    const int rpm[7] = {4000, 4500, 5000, 5500, 6000, 6500, 7000};
+    for (size_t k = 0; k < 7; ++k) {
+        p.RPM[k] = Currency(rpm[k]);
+        p.Tempo[k] = Currency::fromRaw(int64_t(k) * 2500); // 0.25 s steps
+    }
+    return p;
+}
+
+// A run of 10 s every 50 ms: the rpm channel (named as the window's language names it)
+// climbing 1000 .. 9000 rpm, and a TPS channel.
+TGravacao corrida()
+{
+    TGravacao g;
+    g.Base = TBaseTempo::PorMilissegundos(50);
+    g.FrequenciaMs = 50;
+    TCanalGravacao &rpm = g.AdicionarCanal(TagRotacao);
+    rpm.Nome = QStringLiteral("Rotação (RPM)");
+    rpm.Formato = QStringLiteral("##,##0");
+    rpm.Maximo = 10000;
+    TCanalGravacao &tps = g.AdicionarCanal(TagTPS);
+    tps.Nome = QStringLiteral("TPS");
+    tps.Formato = QStringLiteral("##0.00");
+    tps.Maximo = 100;
+    for (int i = 0; i <= 200; ++i) {
+        g.Canais[0].Codigos << 1000 + 40 * i;
+        g.Canais[1].Codigos << (i < 20 ? 0 : 200);
+    }
+    return g;
+}
+
+// Answers a file dialog with a path.
+std::function<int(QDialog *)> escolher(const QString &arquivo)
+{
+    return [arquivo](QDialog *d) {
+        auto *f = static_cast<QFileDialog *>(d);
+        f->selectFile(arquivo);
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+TEST(ControleLargada, FileRoundTripIsByteForByte)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/largada.zmbl");
+    SalvarArquivoControle(arquivo, pontos());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray primeiro = f.readAll();
+    f.close();
+    EXPECT_TRUE(IsBinaryDataPacket(primeiro));
+    EXPECT_EQ(LerArquivoControle(arquivo), pontos());
+    SalvarArquivoControle(arquivo, LerArquivoControle(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), primeiro);
+    TClientDataSet cds;
+    cds.LoadFromFile(arquivo);
+    for (const char *vazio : {"CTTemp6", "CTRPM7", "CTTemp7", "CTRPM8", "CTTemp8"})
+        EXPECT_TRUE(cds.FieldByName(QLatin1String(vazio))->IsNull()) << vazio;
+    EXPECT_EQ(cds.FieldByName("CTNome")->AsString(), arquivo.right(50));
+    EXPECT_EQ(cds.FieldByName("CTFinal")->AsFloat(), 1.5);
+}
+
+TEST(ControleLargada, MalformedFilesAreRefused)
+{
+    QTemporaryDir pasta;
+    const QString boa = pasta.path() + QStringLiteral("/boa.zmbl");
+    SalvarArquivoControle(boa, pontos());
+    QFile f(boa);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    struct Caso {
+        const char *nome;
+        std::function<QByteArray()> conteudo;
+    };
+    const Caso casos[] = {
+        {"not a packet", [] { return QByteArray("nada disso"); }},
+        {"cut", [&] { return bytes.left(bytes.size() - 9); }},
+        {"rpm out of range", [] {
+             TClientDataSet cds;
+             PrepararDadosControleDeLargada(cds);
+             cds.Append();
+             cds.FieldByName("CTInicial")->SetAsFloat(20000);
+             cds.Post();
+             return cds.SaveToBytes(dfBinary);
+         }},
+        {"time out of range", [] {
+             TClientDataSet cds;
+             PrepararDadosControleDeLargada(cds);
+             cds.Append();
+             cds.FieldByName("CTFinal")->SetAsFloat(-1);
+             cds.Post();
+             return cds.SaveToBytes(dfBinary);
+         }},
+        {"a field missing", [] {
+             TClientDataSet cds;
+             cds.FieldDefs().Add(QStringLiteral("CTNome"), ftString, 50);
+             cds.FieldDefs().Add(QStringLiteral("CTInicial"), ftFloat);
+             cds.CreateDataSet();
+             cds.Append();
+             cds.Post();
+             return cds.SaveToBytes(dfBinary);
+         }},
+        {"no record", [] {
+             TClientDataSet cds;
+             PrepararDadosControleDeLargada(cds);
+             return cds.SaveToBytes(dfBinary);
+         }},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString ruim = pasta.path() + QStringLiteral("/ruim.zmbl");
+        QFile r(ruim);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        r.write(k.conteudo());
+        r.close();
+        EXPECT_THROW(LerArquivoControle(ruim), Exception);
+    }
+}
+
+TEST(ControleLargada, MapUnitsAndClickRoundingInFixedPoint)
+{
+    TPontosControle p;
+    p.RPM[1] = Currency(4550);
+    p.Tempo[1] = Currency::fromRaw(12500); // 1.25 s
+    p.RPM[6] = Currency(16000);
+    p.Tempo[6] = Currency(20);
+    TControleLargada mapa;
+    PontosParaMapa(p, mapa);
+    EXPECT_EQ(mapa.RPM_1, 45);
+    EXPECT_EQ(mapa.Tempo_1, 12);
+    EXPECT_EQ(mapa.RPM_Final, 160);
+    EXPECT_EQ(mapa.Tempo_Final, 200);
+    mapa.Tempo_1 = 15;
+    mapa.RPM_1 = 52;
+    const TPontosControle d = PontosDoMapa(mapa);
+    EXPECT_EQ(d.Tempo[1], Currency::fromRaw(15000));
+    EXPECT_EQ(d.RPM[1], Currency(5200));
+    struct Caso {
+        double rpm, segundos;
+        int rpmArredondado;
+        int64_t decimosX1000;
+    };
+    const Caso casos[] = {{4550, 1.25, 4600, 12000}, {4650, 1.35, 4600, 14000}, {4649.9, 1.349, 4600, 13000}};
+    for (const Caso &k : casos) {
+        EXPECT_EQ(ArredondarRPM(k.rpm), Currency(k.rpmArredondado)) << k.rpm;
+        EXPECT_EQ(ArredondarTempo(k.segundos).raw(), k.decimosX1000) << k.segundos;
+    }
+}
+
+class ControleJanela : public JanelaFixture {
+protected:
+    void TearDown() override
+    {
+        DefinirMapaAtual(nullptr);
+        JanelaFixture::TearDown();
+    }
+    // A click on the chart at a time and an rpm of the rpm channel's axis.
+    void clicar(TMDIChild *w, double t, double rpm)
+    {
+        TScope *s = w->SLScope1;
+        const QPoint pos(int(std::lround(s->PixelX(t))), int(std::lround(s->PixelY(rpm, w->NewDataLogger_CanalRPM))));
+        w->SLScope1MouseDown(pos);
+    }
+};
+
+TEST_F(ControleJanela, MarkingByClicks)
+{
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    w->SLScope1->Modelo().SetFaixaX(0, 10);
+    w->AtivarPaginaControle(true);
+    ASSERT_TRUE(w->PontoTracao);
+    EXPECT_EQ(w->NewDataLogger_CanalRPM, 0);
+    EXPECT_FALSE(w->SLScope1->Modelo().Canal(1).Visivel);
+    const TModeloScope &m = w->SLScope1->Modelo();
+    const double tempos[] = {0.3, 1.04, 2.0, 2.0, 3.56, 5.0};
+    for (int k = 0; k < 6; ++k) clicar(w, tempos[k], 4000 + 500 * k);
+    // A point before the previous one is refused and the count stays.
+    EXPECT_THROW(clicar(w, 4.0, 8000), Exception);
+    EXPECT_EQ(w->PontoTracaoQtd, 6);
+    clicar(w, 6.0, 7000);
+    EXPECT_EQ(w->PontoTracaoQtd, 7);
+    clicar(w, 7.26, 0); // the final click
+    EXPECT_FALSE(w->PontoTracao);
+    EXPECT_DOUBLE_EQ(w->Controle.CTFinal, 7.3);
+    EXPECT_EQ(w->Controle.CTNome, QStringLiteral("Corrida"));
+    const TPontosControle p = w->PontosDaPagina();
+    EXPECT_EQ(p.Tempo[0], Currency(0));
+    EXPECT_EQ(p.Tempo[1], Currency::fromRaw(10000));
+    EXPECT_EQ(p.Tempo[3], Currency(2)); // same time as the previous point: accepted
+    EXPECT_EQ(p.Tempo[4], Currency::fromRaw(36000));
+    EXPECT_EQ(p.RPM[0], Currency(4000));
+    EXPECT_EQ(p.RPM[6], Currency(7000));
+    const int curva = m.IndicePorTag(TMDIChild::TagControleLargada);
+    ASSERT_GE(curva, 0);
+    EXPECT_EQ(m.Canal(curva).X.size(), 7);
+    EXPECT_TRUE(m.Canal(curva).Marcadores);
+    // A ninth click does nothing.
+    clicar(w, 8.0, 5000);
+    EXPECT_EQ(w->PontoTracaoQtd, 7);
+    EXPECT_DOUBLE_EQ(w->Controle.CTFinal, 7.3);
+}
+
+TEST_F(ControleJanela, MarkingNeedsAnRpmChannel)
+{
+    TGravacao g = corrida();
+    g.Canais.erase(g.Canais.begin());
+    TMDIChild *w = abrir(std::move(g), QStringLiteral("SemRpm.zmbx"));
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
+    w->NovaMarcacaoControleDeLargada();
+    EXPECT_FALSE(w->PontoTracao);
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("canal de rotação")));
+    EXPECT_LT(w->SLScope1->Modelo().IndicePorTag(TMDIChild::TagControleLargada), 0);
+}
+
+TEST_F(ControleJanela, PageStepsDrawingFileMapAndClear)
+{
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    w->AtivarPaginaControle(true);
+    TPaginaControle *p = w->PaginaControle;
+    // Keys step within the whole range.
+    p->edtRPM[1]->SetAsCurrency(Currency(1000));
+    QTest::keyClick(p->edtRPM[1], Qt::Key_Down);
+    EXPECT_EQ(p->edtRPM[1]->AsCurrency(), Currency(1000));
+    p->edtRPM[1]->SetAsCurrency(Currency(15500));
+    QTest::keyClick(p->edtRPM[1], Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(p->edtRPM[1]->AsCurrency(), Currency(16000));
+    p->edtTempo[6]->SetAsCurrency(Currency::fromRaw(199000));
+    QTest::keyClick(p->edtTempo[6], Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(p->edtTempo[6]->AsCurrency(), Currency(20));
+    EXPECT_EQ(p->edtRPM[6]->MaxLength(), 5);
+    EXPECT_EQ(p->edtTempo[1]->MaxLength(), 4);
+    // The key redraws the curve from the page and ends marking.
+    EXPECT_FALSE(w->PontoTracao);
+    EXPECT_EQ(w->PontoTracaoQtd, 7);
+
+    // Saved to a file and opened again: the fourteen edits come back.
+    w->PontosNaPagina(pontos());
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/curva.zmbl");
+    {
+        ModalScript modal;
+        modal.answer(escolher(arquivo));
+        w->ImgSalvarControleClick();
+    }
+    w->PontosNaPagina(TPontosControle());
+    {
+        ModalScript modal;
+        modal.answer(escolher(arquivo));
+        w->CarregarDadosControleDeLargada();
+    }
+    EXPECT_EQ(w->PontosDaPagina(), pontos());
+    // A file that does not load changes nothing on the page.
+    QFile ruim(pasta.path() + QStringLiteral("/ruim.zmbl"));
+    ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+    ruim.write("xx");
+    ruim.close();
+    {
+        ModalScript modal;
+        modal.answer(escolher(ruim.fileName())).click(QStringLiteral("Ok"));
+        w->CarregarDadosControleDeLargada();
+    }
+    EXPECT_EQ(w->PontosDaPagina(), pontos());
+
+    // Into the current map, in tenths and hundreds.
+    auto mapa = std::make_unique<TZembrax>();
+    mapa->CarregarDados(); // the built-in default image
+    DefinirMapaAtual(std::move(mapa));
+    TPontosControle q = pontos();
+    q.RPM[1] = Currency(4550);
+    q.Tempo[1] = Currency::fromRaw(12500);
+    w->PontosNaPagina(q);
+    QStringList salvos;
+    w->SalvarGrafico = [&](TMDIChild &, const QString &a) { salvos << a; };
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim"));
+        w->btnControleSalvarNoMapaAtualClick();
+    }
+    EXPECT_EQ(MapaAtual()->AjustesAdicionais.ControleLargada.RPM_1, 45);
+    EXPECT_EQ(MapaAtual()->AjustesAdicionais.ControleLargada.Tempo_1, 12);
+    EXPECT_EQ(salvos.size(), 1);
+    // And back from the map: point #1 = (1.2 s, 4500 rpm); marking stays on for the final click.
+    w->CarregarControleTracaoMapaAtual();
+    EXPECT_EQ(w->PontosDaPagina().RPM[1], Currency(4500));
+    EXPECT_EQ(w->PontosDaPagina().Tempo[1], Currency::fromRaw(12000));
+    EXPECT_TRUE(w->PontoTracao);
+    EXPECT_EQ(w->PontoTracaoQtd, 7);
+
+    // "Cancelar / limpar": every edit to 0 and the curve cleared.
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim"));
+        w->ImgCancelarControleClick();
+    }
+    EXPECT_EQ(w->PontosDaPagina(), TPontosControle());
+    EXPECT_TRUE(w->SLScope1->Modelo().Canal(w->FPontoTracao).X.isEmpty());
+}
+
+TEST_F(ControleJanela, DragRaceMarks)
+{
+    AplicarFormatoBrasileiro();
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    const TModeloScope &m = w->SLScope1->Modelo();
+    w->FDetalhes.DL_Visualizar = true;
+    w->FDetalhes.DL_60pes = 1.35;
+    w->FDetalhes.DL_201mts = 6.02;
+    w->FDetalhes.DL_Vel201 = 180;
+    w->CarregarDadosMarcacao();
+    EXPECT_TRUE(m.Cursor(1).Visivel);
+    EXPECT_DOUBLE_EQ(m.Cursor(1).Posicao, 1.35);
+    EXPECT_TRUE(m.Cursor(3).Visivel);
+    EXPECT_FALSE(m.Cursor(2).Visivel);
+    EXPECT_EQ(m.Ligacao(0).Texto, QStringLiteral("60 pés - 1,35s"));
+    EXPECT_EQ(m.Ligacao(2).Texto, QStringLiteral("201m - 6,02s - 180km/h"));
+    EXPECT_EQ(m.Ligacao(2).Inicio, 1);
+    EXPECT_EQ(m.Ligacao(7).Inicio, 3);
+    EXPECT_TRUE(m.Ligacao(7).SelecaoVisivel);
+    EXPECT_DOUBLE_EQ(m.Cursor(11).Posicao, 10.0);
+    // The page shows the record.
+    EXPECT_TRUE(w->PaginaDetalhes->ckbVisualizar->isChecked());
+    EXPECT_EQ(w->PaginaDetalhes->edt201Velo->AsCurrency(), Currency(180));
+
+    // Only a 60-ft time: the "Final" stretch begins at cursor 2.
+    w->FDetalhes = TDetalhesLogger();
+    w->FDetalhes.DL_Visualizar = true;
+    w->FDetalhes.DL_60pes = 1.5;
+    w->CarregarDadosMarcacao();
+    EXPECT_EQ(m.Ligacao(7).Inicio, 2);
+    EXPECT_FALSE(m.Cursor(3).Visivel);
+
+    // A new launch-control marking hides the marks.
+    w->NovaMarcacaoControleDeLargada();
+    EXPECT_FALSE(m.Cursor(1).Visivel);
+    EXPECT_FALSE(m.Ligacao(0).Visivel);
+}
+
+TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
+{
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    w->FDetalhes.DL_Evento = QStringLiteral("Arrancada");
+    w->FDetalhes.DL_60pes = 1.2;
+    w->AtivarPaginaDetalhes(true);
+    TPaginaDetalhes *p = w->PaginaDetalhes;
+    EXPECT_EQ(p->edtEvento->text(), QStringLiteral("Arrancada"));
+    EXPECT_TRUE(p->edt100mts->text().isEmpty());
+    p->edtPiloto->setText(QStringLiteral("Ana"));
+    w->FDetalhes.DL_Piloto = QStringLiteral("Outro");
+    w->AtivarPaginaDetalhes(true); // a second opening keeps what was typed
+    EXPECT_EQ(p->edtPiloto->text(), QStringLiteral("Ana"));
+    p->edt402mts->SetAsCurrency(Currency::fromRaw(98765));
+    p->ckbVisualizar->setChecked(true);
+    QStringList salvos;
+    w->SalvarGrafico = [&](TMDIChild &, const QString &a) { salvos << a; };
+    w->FArquivoCompleto = QStringLiteral("c:\\zembrax\\logs\\Corrida.zmbx");
+    w->btnDetalhesSalvarClick();
+    EXPECT_EQ(w->FDetalhes.DL_Piloto, QStringLiteral("Ana"));
+    EXPECT_DOUBLE_EQ(w->FDetalhes.DL_402mts, 9.8765);
+    EXPECT_TRUE(w->FDetalhes.DL_Visualizar);
+    EXPECT_TRUE(w->SLScope1->Modelo().Cursor(7).Visivel);
+    EXPECT_EQ(salvos, QStringList{w->FArquivoCompleto});
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim"));
+        w->btnDetalhesCancelarClick();
+    }
+    EXPECT_EQ(w->FDetalhes, TDetalhesLogger());
+    EXPECT_TRUE(p->edtPiloto->text().isEmpty());
+    EXPECT_FALSE(w->SLScope1->Modelo().Cursor(7).Visivel);
+}
+
+TEST_F(ControleJanela, ScreenshotWithLaunchControlAndDragRaceMarks)
+{
+    principal->resize(1357, 791);
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    w->AtivarPaginaControle(true);
+    w->PontosNaPagina(pontos());
+    w->VisualizarControleDeLargada();
+    w->FDetalhes.DL_Visualizar = true;
+    w->FDetalhes.DL_60pes = 1.35;
+    w->FDetalhes.DL_100mts = 4.1;
+    w->FDetalhes.DL_201mts = 6.02;
+    w->FDetalhes.DL_Vel201 = 180;
+    w->FDetalhes.DL_402mts = 9.4;
+    w->CarregarDadosMarcacao();
+    w->SLScope1->Atualizar();
+    const QString pasta = QCoreApplication::applicationDirPath() + "/artifacts";
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + "/datalogger_controle_e_marcas.png";
+    ASSERT_TRUE(principal->grab().save(arquivo));
+    EXPECT_FALSE(QImage(arquivo).isNull());
+}
