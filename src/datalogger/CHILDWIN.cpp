@@ -348,8 +348,17 @@ void TMDIChild::liberarLinha(int i)
 
 void TMDIChild::FormActive()
 {
-    for (int i = 0; i < LinhasRecriadas; ++i) liberarLinha(i);
     TModeloScope &m = SLScope1->Modelo();
+    // Rows that already stand for the chart's channels are kept (rebuilding them would
+    // only cost time); otherwise they are built again from the channels.
+    bool iguais = m.QuantidadeCanais() > 1;
+    for (int i = 0; i < LinhasRecriadas && iguais; ++i) {
+        const bool ha = i < m.QuantidadeCanais();
+        iguais = ha ? fPanel[size_t(i)] && fPanel[size_t(i)]->objectName() == QStringLiteral("Canal%1").arg(m.Canal(i).Tag)
+                    : !fPanel[size_t(i)];
+    }
+    if (!iguais)
+        for (int i = 0; i < LinhasRecriadas; ++i) liberarLinha(i);
     if (m.QuantidadeCanais() <= 1) return;
     for (int i = 0; i < m.QuantidadeCanais() && i < MaxLinhas; ++i) {
         const TCanalScope &c = m.Canal(i);
