@@ -79,6 +79,8 @@ TEST_F(Vistas3D, CellsCarryTheRpmCorrectionTheQuickAdjustmentAndTheOffset)
     auto ig = Abrir<TformIgnicaoXCorrecao>();
     EXPECT_EQ(ig->Tabela.TextoMostrado(10, 4), QStringLiteral("19,00"));
     EXPECT_EQ(ig->Grid->Cells(4, 0), QStringLiteral("-0.50 bar"));
+    SalvarImagem(b.get(), QStringLiteral("InjecaoBancadaB"));
+    SalvarImagem(ig.get(), QStringLiteral("IgnicaoXCorrecao"));
 }
 
 TEST_F(Vistas3D, AShortListLeavesEmptyCells)
