@@ -1,5 +1,7 @@
 #include "CHILDWIN.h"
 
+#include "AppEnv.h"
+#include "EuDialogs.h"
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uConf.h"
@@ -11,9 +13,9 @@
 #include "uformPrincipal.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,6 +70,16 @@ void negrito(QLabel *l, bool b)
 }
 
 } // namespace
+
+QString ArquivoNaPastaLogs(const QString &nome)
+{
+    QString arquivo = nome.trimmed();
+    arquivo.replace(u'\\', u'/');
+    arquivo = arquivo.mid(arquivo.lastIndexOf(u'/') + 1);
+    if (const qsizetype ponto = arquivo.lastIndexOf(u'.'); ponto > 0) arquivo.truncate(ponto);
+    if (arquivo.isEmpty() || arquivo == QLatin1String(".") || arquivo == QLatin1String("..")) return {};
+    return QDir::cleanPath(MapearPastaWindows(sPastaLogs) + u'/' + arquivo + QStringLiteral(".zmbx"));
+}
 
 TMDIChild::TMDIChild(TformPrincipal &principal, QWidget *parent) : QWidget(parent), FPrincipal(principal)
 {
@@ -372,6 +384,11 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
                                     c.Maximo, TCorCanal::Cor(c.Cor), c.Tag);
         m.SetAmostras(i, c.Tempos(), c.Valores());
     }
+    Extremos.clear();
+    for (const TCanalGravacao &c : Gravacao.Canais) {
+        double lo = 0, hi = 0;
+        if (c.Extremos(lo, hi)) Extremos[c.Tag] = {lo, hi};
+    }
     NewSave_DeviceName = Gravacao.DeviceName;
     NewSave_DataHora = Gravacao.DataHora;
     NewSave_Serial = Gravacao.Serial;
@@ -385,6 +402,31 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
     const double periodo = Gravacao.FrequenciaMs / 1000.0;
     FMapaMax = NewSave_StartPoint + (NewSave_Amostras + 1) * periodo + 2;
     AjustarFaixaOriginal();
+}
+
+TArquivoDatalog TMDIChild::ParaArquivo() const
+{
+    TArquivoDatalog a;
+    a.Comparador = FLoggerComparador;
+    a.Nome = NewSave_NomeArquivo;
+    a.Gravacao = Gravacao;
+    TGravacao &g = a.Gravacao;
+    g.DeviceName.clear();
+    g.Serial.clear();
+    g.DataHora = FLoggerComparador ? FormatDateTime(QStringLiteral("ddmmyyyy_hhnnss"), Now()) : NewSave_DataHora;
+    g.NumeroLog = NewSave_NumeroLog;
+    g.FrequenciaMs = NewSave_Frequencia;
+    g.ValorInjecaoMS = NewDataLogger_ValorInjecaoMS;
+    g.SondaNarrow = FSondaNarrow;
+    a.Detalhes = FDetalhes;
+    a.Controle = Controle;
+    const TModeloScope &m = SLScope1->Modelo();
+    a.TemZoom = true;
+    a.ZoomXMin = m.XMin();
+    a.ZoomXMax = m.XMax();
+    a.ZoomYMin = TModeloScope::EixoPrincipalMin;
+    a.ZoomYMax = TModeloScope::EixoPrincipalMax;
+    return a;
 }
 
 void TMDIChild::SincronizarAmostras()
@@ -780,12 +822,9 @@ void TMDIChild::FormClose()
         FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
         if (Confirmar(Traduzir(txtFecharAlterado, iIdioma))) {
             if (NovoArquivo) {
-                QInputDialog dlg;
-                dlg.setObjectName(QStringLiteral("InputBox"));
-                dlg.setWindowTitle(Traduzir(txtSalvarComo, iIdioma));
-                dlg.setLabelText(QStringLiteral("Logger:"));
-                dlg.setTextValue(NewSave_NomeArquivo);
-                if (ExecModal(&dlg) == QDialog::Accepted && SalvarGrafico) SalvarGrafico(*this, dlg.textValue());
+                QString nome = NewSave_NomeArquivo;
+                if (InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome) && SalvarGrafico)
+                    SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
             } else if (SalvarGrafico) {
                 SalvarGrafico(*this, NewSave_DiretorioArquivo + QStringLiteral("\\") + NewSave_NomeArquivo);
             }

@@ -10,9 +10,11 @@
 // (GraficoIni, GraficoFim) armed by the main window's buttons and applied by a click.
 
 #include "ClientDataSet.h"
+#include "uArquivoDatalog.h"
 #include "uGravacao.h"
 #include "uScope.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -27,6 +29,10 @@ class QScrollBar;
 class QStackedWidget;
 class QVBoxLayout;
 class TformPrincipal;
+
+// The file a name typed for a recording becomes: its file-name part, with the ".zmbx"
+// extension, in the logs folder (never a path of its own); empty for an empty name.
+QString ArquivoNaPastaLogs(const QString &nome);
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -95,6 +101,13 @@ public:
     bool GraficoFinal = false;
     double FZoomIn = 0;
     double FPSize = 0;
+    TDetalhesLogger FDetalhes;
+    // The launch-control curve of the recording (NewDataLogger_CT... fields).
+    TControleLargadaLogger Controle;
+    bool NewDataLogger_PontoTracao = false;
+    // Smallest and largest decoded value of each channel, by tag, as the builder found
+    // them (a later cut does not change them).
+    QMap<int, std::pair<double, double>> Extremos;
     // Launch-control points are being marked (the horizontal cursor follows the mouse).
     bool MarcandoControle = false;
     int QtdPontosControle = 0;
@@ -131,11 +144,16 @@ public:
     void CriarDataSet2();
     void Sonda();
     void RedimensionarTitulo();
+    // Shows (true) or hides the details page or the launch-control page at the right.
+    void AtivarPaginaDetalhes(bool pAtivar);
+    void AtivarPaginaControle(bool pAtivar);
 
     // Takes the recording: clears the chart, adds every channel with its samples and
     // copies the header values. The caller then sets FMapaMax when its rule differs,
     // and calls FormActive.
     void CarregarGravacao(TGravacao gravacao);
+    // What the datalog file of this window holds (the writer saves it).
+    TArquivoDatalog ParaArquivo() const;
     // The chart's channels take the recording's samples again (after a start point or a cut).
     void SincronizarAmostras();
     // The samples' extent became the chart's unzoomed range.

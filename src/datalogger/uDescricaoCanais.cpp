@@ -1,5 +1,6 @@
 // Names, units, formats, colours and ranges of the datalog channels (apart from the
 // table, which the file reader's fuzzing builds without the settings).
+#include "uArquivoDatalog.h"
 #include "uCanaisDatalog.h"
 
 #include "uConfigLogger.h"
@@ -40,4 +41,27 @@ void DescreverCanalDatalog(TCanalGravacao &c, const TCanalDatalog &d, int idioma
     }
     c.Minimo = minimo;
     c.Maximo = maximo;
+}
+
+void DescreverArquivoDatalog(TArquivoDatalog &a, int idioma, const TCorCanal &cores)
+{
+    TGravacao &g = a.Gravacao;
+    for (TCanalGravacao &c : g.Canais) {
+        const TEscalaCanal escala = c.Escala;
+        if (a.Comparador) {
+            // Tags 0/1 rpm, 3/4 TPS, 5/6 MAP of the first and second recording.
+            static const int origem[7] = {TagRotacao, TagRotacao, 0, TagTPS, TagTPS, TagMAP, TagMAP};
+            static const char *const titulos[7] = {"RPM 1", "RPM 2", "", "TPS 1", "TPS 2", "MAP 1", "MAP 2"};
+            static const TColor segundas[7] = {0, TColor(0x228B22), 0, 0, TColor(0x8B0000), 0, TColor(0x00008B)};
+            if (c.Tag < 0 || c.Tag > 6 || c.Tag == 2) continue;
+            DescreverCanalDatalog(c, *CanalDatalogPorTag(origem[c.Tag]), idioma, false, g.ValorInjecaoMS, cores);
+            const bool segunda = c.Tag == 1 || c.Tag == 4 || c.Tag == 6;
+            c.Nome += QLatin1String(segunda ? " 2" : " 1");
+            c.TituloEixo = QLatin1String(titulos[c.Tag]);
+            if (segunda) c.Cor = segundas[c.Tag];
+        } else if (const TCanalDatalog *d = CanalDatalogPorTag(c.Tag)) {
+            DescreverCanalDatalog(c, *d, idioma, g.SondaNarrow, g.ValorInjecaoMS, cores);
+        }
+        c.Escala = escala; // the rule read stays (old files' correction, comparison TPS)
+    }
 }

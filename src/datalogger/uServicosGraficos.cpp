@@ -2,6 +2,7 @@
 
 #include "CHILDWIN.h"
 #include "SysUtils.h"
+#include "uComandosDatalogger.h"
 #include "uCloseTabSheet.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
@@ -9,9 +10,11 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(principal)
+TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
+    : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
     QTabWidget *abas = principal.pgMestreLogger;
     abas->setTabsClosable(true);
@@ -25,6 +28,8 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal) : FPrincipal(pri
             if (TMDIChild *j = JanelaAtiva()) j->FormActivate();
         });
     });
+    FConexoes[2] = QObject::connect(principal.btnMesclarLoggers, &QToolButton::clicked, abas,
+                                    [this] { FPrincipal.Protegido([&] { btnMesclarLoggersClick(); }); });
 }
 
 TServicosGraficos::~TServicosGraficos()
@@ -90,9 +95,7 @@ TMDIChild *TServicosGraficos::CriarJanela(const QString &legendaAba, const QStri
     janela->setWindowTitle(nomeArquivo);
     janela->FNomeArquivo = nomeArquivo;
     janela->SLScope1->Modelo().Titulo = nomeArquivo;
-    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) {
-        if (SalvarGrafico) SalvarGrafico(w, arquivo);
-    };
+    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) { SalvarGraficoEm(w, arquivo); };
     aba->FId = slot;
     // The window is set up as shown before it is filled: what the builder sets then stays.
     janela->FormShow();
@@ -164,12 +167,6 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
 }
 
 // ---- services of the main window ---------------------------------------------------------------
-
-void TServicosGraficos::AbreArquivo(const QString &, const QString &) {}
-
-void TServicosGraficos::ConverterLoggerBaixado() {}
-
-void TServicosGraficos::SalvarLoggerComo() {}
 
 void TServicosGraficos::CarregarEscalasCanais() { ConfigLogger().CarregarCanais(); }
 

@@ -10,6 +10,7 @@
 //
 // which returns nullptr (after the 15-window warning) when every slot is taken.
 
+#include "uAmostrasLogger.h"
 #include "uServicosDatalogger.h"
 
 #include <QMetaObject>
@@ -17,9 +18,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 class TCloseTabSheet;
+class TComandosDatalogger;
 class TGravacao;
+struct TArquivoDatalog;
+struct TMesclarLogger;
 class TMDIChild;
 class TformPrincipal;
 
@@ -29,6 +34,8 @@ public:
     ~TServicosGraficos() override;
 
     TformPrincipal &Principal() const { return FPrincipal; }
+    // The tool bar of the datalogger tab.
+    TComandosDatalogger &Comandos() const { return *FComandos; }
 
     // ---- slots ----
     TMDIChild *Janela(int slot) const;
@@ -57,12 +64,37 @@ public:
     void Fechar(TMDIChild *janela);
     // The close button of a chart tab.
     void CloseTabeProc(QObject *Sender);
-    // The writer every window uses to save (set by the datalog files); empty: none.
-    std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
+
+    // ---- datalog files ----
+    // Opens NomeDiretorio + "/" + NomeArquivo as a new window: a window already showing
+    // it is brought forward, the 15-window limit and a file that does not load show
+    // their message; each of these ends with the silent abort and changes nothing open.
+    void ArquivoZMBX(const QString &NomeDiretorio, const QString &NomeArquivo);
+    // The window of a file already read; nullptr after the 15-window warning.
+    TMDIChild *AbreGrafico_from_DataSet(TArquivoDatalog arquivo, const QString &LogDiretorio, const QString &LogNome);
+    // Saves the active window to Arquivo (see the file rules in the .cpp); a failure or
+    // a refused overwrite ends with the silent abort, leaving the window as it was.
+    void SalvarAlteracoesGrafico(const QString &Arquivo);
+    // Saves a window to a path with the overwrite question of a never-saved recording.
+    void SalvarGraficoEm(TMDIChild &janela, const QString &Arquivo);
+
+    // ---- comparison ----
+    void btnMesclarLoggersClick();
+    // The comparison window of two datalog files; nullptr (after its message) when it
+    // cannot be built.
+    TMDIChild *AbreGrafico_Mesclar(const TMesclarLogger &pMesclar);
+
+    // ---- min/max table of the active window ----
+    bool MostrarMinMax();
 
     // ---- IServicosDatalogger ----
     void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) override;
-    void ConverterLoggerBaixado() override;
+    void LimparAmostrasLogger() override;
+    bool AdicionarPaginaLogger(const uint8_t *amostras) override;
+    int QuantidadeAmostrasLogger() const override;
+    void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) override;
+    // The samples of the last logger download (the grid Dados).
+    const TAmostrasLogger &AmostrasLogger() const { return FAmostras; }
     void SalvarLoggerComo() override;
     void CarregarEscalasCanais() override;
     bool ExisteGrafico(int i) const override;
@@ -72,8 +104,10 @@ public:
 
 private:
     TformPrincipal &FPrincipal;
+    TAmostrasLogger FAmostras;
+    std::unique_ptr<TComandosDatalogger> FComandos;
     std::array<QPointer<TMDIChild>, MaxGraficos> FChild;
-    std::array<QMetaObject::Connection, 2> FConexoes;
+    std::array<QMetaObject::Connection, 3> FConexoes;
 };
 
 // Gives the main window the datalogger's services (they wire its chart tabs); returns

@@ -17,16 +17,39 @@
 template class TEuCaptioned<QLineEdit>;
 
 // The length limit applies to what the user types or pastes: text that the program
-// sets may be longer, and the user may still shorten it.
+// sets may be longer, and the user may still shorten it. What the user pastes or
+// drops passes the same character filter as what he types.
 class TLimiteDigitacao : public QValidator {
 public:
     explicit TLimiteDigitacao(TEuEdit *edit) : QValidator(edit), FEdit(edit) {}
 
     State validate(QString &input, int &) const override
     {
-        if (!FEdit->FDigitando || FEdit->FMaxLength <= 0) return Acceptable;
+        if (!FEdit->FDigitando) return Acceptable;
+        if (!FEdit->FTeclaFiltrada && !CaracteresAceitos(input)) return Invalid;
+        if (FEdit->FMaxLength <= 0) return Acceptable;
         if (input.size() <= FEdit->FMaxLength || input.size() <= FEdit->FTextoAnterior.size()) return Acceptable;
         return Invalid;
+    }
+
+private:
+    // The characters that the change inserts into the previous text.
+    bool CaracteresAceitos(const QString &input) const
+    {
+        const QString &anterior = FEdit->FTextoAnterior;
+        qsizetype inicio = 0;
+        while (inicio < input.size() && inicio < anterior.size() && input[inicio] == anterior[inicio]) ++inicio;
+        qsizetype fim = 0;
+        while (fim < input.size() - inicio && fim < anterior.size() - inicio &&
+               input[input.size() - 1 - fim] == anterior[anterior.size() - 1 - fim])
+            ++fim;
+        for (qsizetype i = inicio; i < input.size() - fim; ++i) {
+            QChar c = input[i];
+            if (!FEdit->IsValidChar(c)) return false;
+            if (FEdit->OnKeyPress) FEdit->OnKeyPress(FEdit, c);
+            if (c != input[i]) return false;
+        }
+        return true;
     }
 
 private:
@@ -266,6 +289,9 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
         return;
     }
     const QString typed = e->text();
+    // A printable key inserts itself, filtered here; a control key (a paste) inserts other text.
+    const bool imprimivel = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
+    const QScopedValueRollback<bool> filtrada(FTeclaFiltrada, imprimivel);
     if (typed.size() == 1) {
         QChar ch = typed[0];
         KeyPress(ch);

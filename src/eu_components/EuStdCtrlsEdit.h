@@ -137,5 +137,7 @@ private:
     int FMaxLength = 0;
     // Set while the user (not the program) changes the text.
     bool FDigitando = false;
+    // Set while a typed character that KeyPress has already filtered goes in.
+    bool FTeclaFiltrada = false;
     QString FTextoAnterior;
 };

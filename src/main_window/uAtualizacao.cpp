@@ -55,7 +55,9 @@ void LerVersoes(TAtualizador &dados)
     dados.FirmwareDisponivelX9 = LerChave(disponivel, kFirmwareX9);
 }
 
-int CompararVersoes(const QString &a, const QString &b)
+namespace {
+// Unlike the firmware packages' versions, a module version may carry words ("1.0.rc").
+int CompararVersoesModulo(const QString &a, const QString &b)
 {
     const QStringList pa = a.trimmed().split(u'.');
     const QStringList pb = b.trimmed().split(u'.');
@@ -73,10 +75,11 @@ int CompararVersoes(const QString &a, const QString &b)
     }
     return 0;
 }
+} // namespace
 
 bool VersaoMaisNova(const QString &instalada, const QString &disponivel)
 {
-    return CompararVersoes(disponivel, instalada) > 0;
+    return CompararVersoesModulo(disponivel, instalada) > 0;
 }
 
 bool NomeModuloValido(const QString &nome)

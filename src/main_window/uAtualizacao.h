@@ -41,10 +41,9 @@ void LerVersoes(TAtualizador &dados);
 // Whether the file beside the program has Modulo1 in "Atualizacoes".
 bool TemModulo(const QString &arquivoIni);
 
-// Compares dotted versions component by component, numerically where both components
-// are numbers ("1.0.0.10" > "1.0.0.9"), as text otherwise; a missing component counts
-// as 0. Negative, 0 or positive.
-int CompararVersoes(const QString &a, const QString &b);
+// Whether the available version is newer: dotted versions compared component by
+// component, numerically where both components are numbers ("1.0.0.10" > "1.0.0.9"),
+// as text otherwise; a missing component counts as 0.
 bool VersaoMaisNova(const QString &instalada, const QString &disponivel);
 
 // The server's module name is used as a bare file name: empty names, "." and "..",

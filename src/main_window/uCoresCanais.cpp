@@ -1,48 +1,66 @@
 #include "uCoresCanais.h"
 
-#include "ColorText.h"
 #include "IniFile.h"
 #include "uConstantes.h"
 
-const std::array<TChaveCorCanal, 20> ChavesCoresCanais = {{
-    {"corSonda", &TCorCanal::Sonda1, "clLime"},
-    {"corRpm", &TCorCanal::Rotacao, "clRed"},
-    {"corMap", &TCorCanal::Map, "$000066FF"},
-    {"corTps", &TCorCanal::Tps, "clGray"},
-    {"corTempMotor", &TCorCanal::TempMotor, "$00FF6633"},
-    {"corTempAr", &TCorCanal::TempAr, "$0099FFFF"},
-    {"corPonto", &TCorCanal::Ponto, "clYellow"},
-    {"corBotao", &TCorCanal::BtTwoStep, "$00669933"},
-    {"corVentoinha", &TCorCanal::Ventoinha, "$00578B2E"},
-    {"corDWell", &TCorCanal::Dwell, "$00908070"},
-    {"corTIA", &TCorCanal::TIA, "clWhite"},
-    {"corPIA", &TCorCanal::DutyA, "clSilver"},
-    {"corTIB", &TCorCanal::TIB, "$00003399"},
-    {"corPIB", &TCorCanal::DutyB, "$000099FF"},
-    {"corBateria", &TCorCanal::Bateria, "$00238E6B"},
-    {"corTracao", &TCorCanal::ControleTracao, "clBlue"},
-    {"corShiftLight", &TCorCanal::ShiftLight, "$0071B33C"},
-    {"corPressaoOleo", &TCorCanal::PressaoOleo, "clFuchsia"},
-    {"corPressaoComb", &TCorCanal::PressaoComb, "$00996666"},
-    {"corCorrecaoSonda", &TCorCanal::CorrecaoSonda, "$00999933"},
-}};
-
 TCorCanal::TCorCanal()
+    : Sonda1(TColor(0x00EE2C91)), Rotacao(TColor(0x0032CD32)), Map(TColor(0x000000FF)), Tps(TColor(0x00FF0000)),
+      TempMotor(TColor(0x00D30094)), TempAr(TColor(0x00D670DA)), Ponto(TColor(0x00000000)),
+      BtTwoStep(TColor(0x00006400)), Booster(TColor(0x00FFFF00)), PressaoComb(TColor(0x008F8FBC)),
+      PressaoOleo(TColor(0x0013458B)), Dwell(TColor(0x00908070)), TIA(TColor(0x0000FFFF)), DutyA(TColor(0x0000D7FF)),
+      TIB(TColor(0x00D2FAFA)), Ventoinha(TColor(0x00578B2E)), ShiftLight(TColor(0x0071B33C)),
+      DutyB(TColor(0x00AAE8EE)), Bateria(TColor(0x00238E6B)), ControleTracao(TColor(0x00FF0000))
 {
-    for (const TChaveCorCanal &c : ChavesCoresCanais) this->*c.Campo = StringToColor(QLatin1String(c.Padrao));
 }
 
-std::unique_ptr<TCorCanal> CarregarCoresCanais()
+const TChaveCorCanal ChavesCoresCanais[22] = {
+    {"corSonda", "clLime", &TCorCanal::Sonda1},
+    {"corRPM", "clRed", &TCorCanal::Rotacao},
+    {"corMap", "$000066FF", &TCorCanal::Map},
+    {"corTps", "clGray", &TCorCanal::Tps},
+    {"corTempMotor", "$00FF6633", &TCorCanal::TempMotor},
+    {"corTempAr", "$0099FFFF", &TCorCanal::TempAr},
+    {"corPonto", "clYellow", &TCorCanal::Ponto},
+    {"corBotao", "$00669933", &TCorCanal::BtTwoStep},
+    {"corVentoinha", "$00578B2E", &TCorCanal::Ventoinha},
+    {"corDwell", "$00908070", &TCorCanal::Dwell},
+    {"corTIA", "clWhite", &TCorCanal::TIA},
+    {"corPIA", "clSilver", &TCorCanal::DutyA},
+    {"corTIB", "$00003399", &TCorCanal::TIB},
+    {"corPIB", "$000099FF", &TCorCanal::DutyB},
+    {"corBateria", "$00238E6B", &TCorCanal::Bateria},
+    {"corTracao", "clBlue", &TCorCanal::ControleTracao},
+    {"corShiftLight", "$0071B33C", &TCorCanal::ShiftLight},
+    {"corPressaoOleo", "clFuchsia", &TCorCanal::PressaoOleo},
+    {"corPressaoComb", "$00996666", &TCorCanal::PressaoComb},
+    {"corCorrecaoSonda", "$00999933", &TCorCanal::CorrecaoSonda},
+    {"corRPM", "clRed", &TCorCanal::Sincronismo},
+    {"corDwell", "$00908070", &TCorCanal::Burnout},
+};
+
+namespace {
+TColor CorDoTexto(const QString &texto, const char *padrao)
 {
-    auto cores = std::make_unique<TCorCanal>();
-    TIniFile ini(sArquivoConfig);
+    QColor cor;
+    if (!TryStringToColor(texto, cor)) cor = StringToColor(QLatin1String(padrao));
+    return QColorToTColor(cor);
+}
+} // namespace
+
+TCorCanal CarregarCoresCanais()
+{
+    TCorCanal cores;
+    const TIniFile ini(sArquivoConfig);
     if (!ini.SectionExists(sSecaoCoresLogger)) return cores;
-    for (const TChaveCorCanal &c : ChavesCoresCanais) {
-        QColor cor;
-        // A text that is no colour keeps the default.
-        if (TryStringToColor(ini.ReadString(sSecaoCoresLogger, QLatin1String(c.Chave), QLatin1String(c.Padrao)), cor))
-            (*cores).*c.Campo = cor;
-    }
+    for (const TChaveCorCanal &k : ChavesCoresCanais)
+        cores.*k.Campo = CorDoTexto(ini.ReadString(sSecaoCoresLogger, QLatin1String(k.Chave), QLatin1String(k.Padrao)), k.Padrao);
+    return cores;
+}
+
+TCorCanal CoresCanaisPadrao()
+{
+    TCorCanal cores;
+    for (const TChaveCorCanal &k : ChavesCoresCanais) cores.*k.Campo = CorDoTexto(QLatin1String(k.Padrao), k.Padrao);
     return cores;
 }
 
@@ -50,7 +68,9 @@ bool SalvarCoresCanais(const TCorCanal &cores)
 {
     TIniFile ini(sArquivoConfig);
     bool ok = true;
-    for (const TChaveCorCanal &c : ChavesCoresCanais)
-        ok = ini.WriteString(sSecaoCoresLogger, QLatin1String(c.Chave), ColorToString(cores.*c.Campo)) && ok;
+    for (int i = 0; i < KChavesPreferencias; ++i) {
+        const TChaveCorCanal &k = ChavesCoresCanais[i];
+        ok = ini.WriteString(sSecaoCoresLogger, QLatin1String(k.Chave), ColorToString(TCorCanal::Cor(cores.*k.Campo))) && ok;
+    }
     return ok;
 }

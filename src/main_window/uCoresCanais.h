@@ -1,30 +1,66 @@
 #pragma once
-// The colours of the datalogger channels, kept in section "Zembrax-log-" of
-// Config.ini as the colour texts of the Windows program ("clLime", "$000066FF").
+// The line colours of the datalog channels. A fresh record carries the built-in
+// colours; CarregarCoresCanais starts from one and takes the colours saved in
+// Config.ini (section "Zembrax-log-") when that section exists. The preferences
+// window edits 20 of them; the datalogger draws with them.
+
+#include "ColorText.h"
 
 #include <QColor>
-#include <QString>
-#include <array>
-#include <memory>
 
-struct TCorCanal {
-    QColor Sonda1, Rotacao, Map, Tps, TempMotor, TempAr, Ponto, BtTwoStep, PressaoComb, PressaoOleo, CorrecaoSonda,
-        Dwell, TIA, DutyA, TIB, Ventoinha, ShiftLight, DutyB, Bateria, ControleTracao;
-    // Every field at its default.
+class TCorCanal {
+public:
+    // The built-in colours; a field without one is black (0).
     TCorCanal();
+
+    TColor Sonda1 = 0;
+    TColor Rotacao = 0;
+    TColor Map = 0;
+    TColor Tps = 0;
+    TColor TempMotor = 0;
+    TColor TempAr = 0;
+    TColor Ponto = 0;
+    TColor BtTwoStep = 0;
+    TColor BtBurnout = 0;
+    TColor BtNitro = 0;
+    TColor Booster = 0;
+    TColor PressaoComb = 0;
+    TColor PressaoOleo = 0;
+    TColor CorrecaoSonda = 0;
+    TColor Dwell = 0;
+    TColor TIA = 0;
+    TColor DutyA = 0;
+    TColor TIB = 0;
+    TColor Ventoinha = 0;
+    TColor ShiftLight = 0;
+    TColor Sincronismo = 0;
+    TColor Burnout = 0;
+    TColor DutyB = 0;
+    TColor Bateria = 0;
+    TColor ControleTracao = 0;
+
+    // A field as the widgets draw it.
+    static QColor Cor(TColor c) { return TColorToQColor(c); }
 };
 
-// One stored colour: its key, its field, and its default text.
+// Settings key and default text of each stored colour. The first
+// KChavesPreferencias are the keys the preferences window writes, in its order;
+// Sincronismo and Burnout have no key of their own: they read the rpm key and the
+// dwell key.
 struct TChaveCorCanal {
     const char *Chave;
-    QColor TCorCanal::*Campo;
     const char *Padrao;
+    TColor TCorCanal::*Campo;
 };
+constexpr int KChavesPreferencias = 20;
+extern const TChaveCorCanal ChavesCoresCanais[22];
 
-// The 20 keys in the order the preferences window writes them.
-extern const std::array<TChaveCorCanal, 20> ChavesCoresCanais;
-
-// The stored colours, each at its default where nothing (or no colour) is stored.
-std::unique_ptr<TCorCanal> CarregarCoresCanais();
-// Writes the 20 keys, in table order.
+// A record with the colours of Config.ini's "Zembrax-log-" section, or the built-in
+// colours when the section is missing. A key that is missing or holds no colour
+// takes its default text.
+TCorCanal CarregarCoresCanais();
+// The built-in record with every keyed colour at its key's default text: what the
+// preferences window's defaults button shows.
+TCorCanal CoresCanaisPadrao();
+// Writes the preferences window's 20 keys, in table order.
 bool SalvarCoresCanais(const TCorCanal &cores);

@@ -315,6 +315,22 @@ void TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
     if (OnReceberBootloader) OnReceberBootloader(n);
 }
 
+int TEuFTDI::LerRestante(int lidos, int esperaMs)
+{
+    lidos = std::clamp(lidos, 0, TamanhoRx);
+    TLinkOcupado ocupado(*this);
+    if (esperaMs > 0) Sleep(esperaMs);
+    uint32_t aguardando = 0;
+    m_ftStatus = m_driver->GetQueueStatus(m_handle, aguardando);
+    ReportarStatus(QStringLiteral("FT_GetQueueStatus"), m_ftStatus);
+    if (m_ftStatus != ft::Ok || aguardando == 0 || lidos == TamanhoRx) return lidos;
+    uint32_t novos = 0;
+    m_ftStatus = m_driver->Read(m_handle, RxBuffer.data() + lidos,
+                                std::min<uint32_t>(aguardando, uint32_t(TamanhoRx - lidos)), novos);
+    ReportarStatus(QStringLiteral("FT_Read"), m_ftStatus);
+    return m_ftStatus == ft::Ok ? lidos + int(novos) : lidos;
+}
+
 // ---- driver helpers and texts ---------------------------------------------------------
 
 void TEuFTDI::Debug(const QString &AMsg)

@@ -102,6 +102,9 @@ public:
     void WriteFormatar(int ATamanho);
     // The bootloader exchange (TempoMS has no effect).
     void WritePROGRAM(int ATamanho, int TempoMS = 0);
+    // The rest of a reply that arrived in part: waits esperaMs, then appends what is
+    // waiting to RxBuffer after its first `lidos` bytes. Returns the new byte count.
+    int LerRestante(int lidos, int esperaMs);
 
     void Debug(const QString &AMsg);
     void SetDeviceString(const QByteArray &descricao);

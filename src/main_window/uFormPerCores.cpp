@@ -36,7 +36,7 @@ struct TLinhaCanal {
     TRotuloAcionavel *TfrmPerCores::*Rotulo;
     const char *NomeRotulo;
     TBotaoCor *TfrmPerCores::*Botao;
-    QColor TCorCanal::*Campo;
+    TColor TCorCanal::*Campo;
     const char *NomeBotao;
     const TTexto *Texto; // nullptr: the label keeps its design caption
     const char *Design;
@@ -263,7 +263,7 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
 
 TfrmPerCores::~TfrmPerCores() = default;
 
-TBotaoCor *TfrmPerCores::Botao(QColor TCorCanal::*campo) const
+TBotaoCor *TfrmPerCores::Botao(TColor TCorCanal::*campo) const
 {
     for (const TLinhaCanal &l : kLinhas)
         if (l.Campo == campo) return this->*l.Botao;
@@ -281,8 +281,8 @@ void TfrmPerCores::showEvent(QShowEvent *e)
 void TfrmPerCores::FormShow()
 {
     Idioma();
-    const std::unique_ptr<TCorCanal> cores = CarregarCoresCanais();
-    for (const TLinhaCanal &l : kLinhas) (this->*l.Botao)->SetCor((*cores).*l.Campo);
+    const TCorCanal cores = CarregarCoresCanais();
+    for (const TLinhaCanal &l : kLinhas) (this->*l.Botao)->SetCor(TCorCanal::Cor(cores.*l.Campo));
     edtPastaLogger->setText(ConfigLocal().PastaLoggers());
     edtPastaMapa->setText(ConfigLocal().PastaMapas());
     ckbFundoEscuro->setChecked(ConfigLocal().Escuro());
@@ -360,9 +360,9 @@ void TfrmPerCores::btnPadraoClick()
 {
     if (!Confirmar(Traduzir(txtPrefPadrao, iIdioma).trimmed() + u'?')) return;
     ckbFundoEscuro->setChecked(true);
-    const TCorCanal padrao;
+    const TCorCanal padrao = CoresCanaisPadrao();
     for (const TLinhaCanal &l : kLinhas)
-        if (l.Campo != &TCorCanal::ControleTracao) (this->*l.Botao)->SetCor(padrao.*l.Campo);
+        if (l.Campo != &TCorCanal::ControleTracao) (this->*l.Botao)->SetCor(TCorCanal::Cor(padrao.*l.Campo));
 }
 
 bool TfrmPerCores::btnSalvarClick()
@@ -376,8 +376,8 @@ bool TfrmPerCores::btnSalvarClick()
     }
     TIniFile ini(sArquivoConfig);
     ini.WriteInteger(kPRINCIPAL, QStringLiteral("LayoutEscuro"), ckbFundoEscuro->isChecked() ? 1 : 0);
-    TCorCanal cores;
-    for (const TLinhaCanal &l : kLinhas) cores.*l.Campo = (this->*l.Botao)->Cor();
+    TCorCanal cores = CoresCanaisPadrao();
+    for (const TLinhaCanal &l : kLinhas) cores.*l.Campo = QColorToTColor((this->*l.Botao)->Cor());
     SalvarCoresCanais(cores);
     if (edtPastaLogger->text().trimmed() != ConfigLocal().PastaLoggers())
         ini.WriteString(kPRINCIPAL, QStringLiteral("PastaLoggers"), edtPastaLogger->text().trimmed());

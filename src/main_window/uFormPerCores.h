@@ -4,6 +4,8 @@
 // the dark layout. Nothing is written until Salvar, except a language change, which
 // is stored at once; every value is checked before anything is written.
 
+#include "ColorText.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
@@ -16,7 +18,7 @@ class QGroupBox;
 class QPushButton;
 class QTabWidget;
 class TEuComboEdit;
-struct TCorCanal;
+class TCorCanal;
 
 // A button that shows the colour it holds.
 class TBotaoCor : public QToolButton {
@@ -82,7 +84,7 @@ public:
     // Writes everything and closes; false, writing nothing, when a value is not valid.
     bool btnSalvarClick();
     // The button of each colour field.
-    TBotaoCor *Botao(QColor TCorCanal::*campo) const;
+    TBotaoCor *Botao(TColor TCorCanal::*campo) const;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -6,6 +6,7 @@
 #include "uFormConfigEscalaPressao.h"
 #include "uLogs.h"
 #include "uMontagemMapa.h"
+#include "uTempoRealJanela.h"
 #include "uformPrincipal.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ void TMapaECU::SalvarMapa()
 }
 
 bool TMapaECU::MapaSalvo() const { return m_janela.MapaSalvo; }
-void TMapaECU::LimparGradeLogger() { m_janela.LimparGrade(m_janela.Dados); }
-bool TMapaECU::TempoRealAtivo() const { return m_janela.TimerTempoReal->isActive(); }
-void TMapaECU::PararTempoReal() { m_janela.TimerTempoReal->stop(); }
-void TMapaECU::IniciarTempoReal() { m_janela.TimerTempoReal->start(); }
+void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
+bool TMapaECU::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }
+void TMapaECU::PararTempoReal() { m_janela.TempoReal->Modo().Pausar(); }
+void TMapaECU::IniciarTempoReal() { m_janela.TempoReal->Modo().Retomar(); }

@@ -6,6 +6,14 @@
 // which hold no chart window and do nothing.
 
 #include <QString>
+#include <cstdint>
+
+// What the pages of a logger download said of its samples, as the decoding needs it.
+struct TCabecalhoLogger {
+    int ValorInjecaoMS = 0;     // injection-time scale (header byte 16 of the first page that had one)
+    double FracaoTempo = 0;     // sample period in ms (header byte 20 of the last page)
+    bool SondaNarrow = false;   // narrow-band lambda probe (header byte 17 = 2 on the last page)
+};
 
 class IServicosDatalogger {
 public:
@@ -16,8 +24,14 @@ public:
     // Opens NomeDiretorio (no final delimiter) + "/" + NomeArquivo as a chart window on a
     // new tab. Loading errors propagate; an already open window ends with the silent abort.
     virtual void AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo) = 0;
-    // Decodes the samples the logger download left in the window's grid Dados into a new chart.
-    virtual void ConverterLoggerBaixado() = 0;
+    // The samples of a logger download (the grid Dados): emptied before a download,
+    // filled page by page. AdicionarPaginaLogger takes one page's 50 samples of 20
+    // bytes (1000 bytes); false when the buffer is full and the page was not kept.
+    virtual void LimparAmostrasLogger() = 0;
+    virtual bool AdicionarPaginaLogger(const uint8_t *amostras) = 0;
+    virtual int QuantidadeAmostrasLogger() const = 0;
+    // Decodes the downloaded samples into a new chart window; failures are told to the user.
+    virtual void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) = 0;
     // Asks for a file name and writes the active chart window to it.
     virtual void SalvarLoggerComo() = 0;
     // Reads the fifteen channel axis ranges from the settings again.
@@ -37,7 +51,10 @@ public:
 class TServicosDataloggerNulos : public IServicosDatalogger {
 public:
     void AbreArquivo(const QString &, const QString &) override {}
-    void ConverterLoggerBaixado() override {}
+    void LimparAmostrasLogger() override {}
+    bool AdicionarPaginaLogger(const uint8_t *) override { return true; }
+    int QuantidadeAmostrasLogger() const override { return 0; }
+    void ConverterLoggerBaixado(const TCabecalhoLogger &) override {}
     void SalvarLoggerComo() override {}
     void CarregarEscalasCanais() override {}
     bool ExisteGrafico(int) const override { return false; }

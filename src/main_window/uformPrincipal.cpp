@@ -12,10 +12,13 @@
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "uFirmwareJanela.h"
 #include "uLanguage.h"
+#include "uLoggerJanela.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
+#include "uTempoRealJanela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,10 +78,13 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);
     ligarLink();
     MapaECU = std::make_unique<TMapaECU>(*this);
+    TempoReal = std::make_unique<TTempoRealJanela>(*this);
     DefinirBlocosMapa(&Blocos);
     InstalarMenuLateral(*this);
     ArquivosMapa = std::make_unique<TArquivosMapaJanela>(*this);
     new TRedeJanela(*this); // the update check, the e-mail button and the preferences; a child of the window
+    Firmware = std::make_unique<TFirmwareJanela>(*this);
+    LoggerECU = std::make_unique<TLoggerJanela>(*this);
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -118,6 +124,9 @@ TformPrincipal::~TformPrincipal()
     if (BlocosMapa() == &Blocos) DefinirBlocosMapa(nullptr);
     // The roads' reply handlers and the link's events point into LinkECU: both go before it.
     MapaECU.reset();
+    Firmware.reset();
+    TempoReal.reset();
+    LoggerECU.reset();
     LinkECU.reset();
     FecharTrace();
     if (formPrincipal == this) formPrincipal = nullptr;
@@ -213,11 +222,6 @@ void TformPrincipal::formShow()
         } catch (...) {
         }
     }
-
-    Dados->setRowCount(LinhasDados);
-    Dados->setColumnCount(ColunasDados);
-    LinhaLogger = 0;
-    ColunaLogger = 0;
 
     if (EuFTDI->NumDevices() > 0) {
         FConectandoIniciar = true;
@@ -526,15 +530,6 @@ void TformPrincipal::AppHint(const QString &dica)
 void TformPrincipal::GravarLog(const QString &sMsg) { ::GravarLog(sMsg); }
 
 void TformPrincipal::RegistrarLog(const QString &msg) { GravarLog(msg); }
-
-void TformPrincipal::LimparGrade(QTableWidget *grade)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (QTableWidgetItem *it = grade->item(r, c)) it->setText(QString());
-    LinhaLogger = 0;
-    ColunaLogger = 0;
-}
 
 int TformPrincipal::intJanelaAtiva() const
 {

@@ -40,6 +40,9 @@ class TAlertaDesktop;
 class TEuProgressDlg;
 class TMapaECU;
 class TArquivosMapaJanela;
+class TFirmwareJanela;
+class TTempoRealJanela;
+class TLoggerJanela;
 
 // What modules built later plug into the window. An empty hook does nothing.
 struct TGanchosPrincipal {
@@ -71,8 +74,6 @@ class TformPrincipal : public QMainWindow, public IServicosJanela {
     Q_OBJECT
 public:
     static constexpr int LarguraMenu = 300;
-    static constexpr int LinhasDados = 10000;
-    static constexpr int ColunasDados = 20;
 
     // driver: the FTDI driver of the link; nullptr uses the adapter through libftdi1.
     explicit TformPrincipal(IFtdiDriver *driver = nullptr, QWidget *parent = nullptr);
@@ -92,6 +93,12 @@ public:
     std::unique_ptr<TMapaECU> MapaECU;
     // Map files and the map buttons (new, open, save, save as, close, rename).
     std::unique_ptr<TArquivosMapaJanela> ArquivosMapa;
+    // The firmware update through the bootloader and its tab.
+    std::unique_ptr<TFirmwareJanela> Firmware;
+    // Real-time mode, its panel's instruments and its button.
+    std::unique_ptr<TTempoRealJanela> TempoReal;
+    // The ECU's logger: download, format and touch calibration, and their buttons.
+    std::unique_ptr<TLoggerJanela> LoggerECU;
     TComando Comando() const { return LinkECU->Comando(); }
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 
@@ -102,9 +109,6 @@ public:
     bool FConectandoIniciar = false;
     bool MapaSalvo = false;
     bool SenhaDigitada = false;
-    int nPaginaTotal = 0;
-    int nPagina = 0;
-    bool FSondaNarrow = false;
     int pTentativaDeConexao = 0;
     bool Start = false;
     bool MapaBaixado = false;
@@ -119,16 +123,12 @@ public:
     bool bBuffer1 = false;
     bool bBuffer2 = false;
     bool bBuffer3 = false;
-    double pRead_FracaoTempo = 0;
     int LoggerDownload = 0;
     int xValorInjecaoMS = 0;
     bool LoadingData = false;
     bool FMapaAlteradoSucesso = false;
     int QtdJanela = 0;
     bool FExpandido = false;
-    // Where the logger download writes its next sample in Dados.
-    int LinhaLogger = 0;
-    int ColunaLogger = 0;
     // The base-map generator's inputs of its last generation.
     TGeradorMapa FGeradorMapa;
 
@@ -163,7 +163,6 @@ public:
     QWidget *navBootloader;
     QToolButton *btnBootloaderAtualizar;
     QFrame *pnlBootLoader;
-    QTableWidget *Dados;
     QPlainTextEdit *mmDecimal;
     QProgressBar *Progress;
     // manuals tab
@@ -198,8 +197,6 @@ public:
     // ---- logs ----------------------------------------------------------------------------
     void GravarLog(const QString &sMsg) override;
     void RegistrarLog(const QString &msg);
-    // Empties every cell from row 1 on and resets the logger row and column counters.
-    void LimparGrade(QTableWidget *grade);
     // Index 0..14 of the chart window of the active datalogger tab; 0 when none matches.
     int intJanelaAtiva() const;
 

@@ -241,6 +241,25 @@ void TformPrincipal::criarLayout()
     btnZoomOriginal = botao(ScroolTop, "btnZoomOriginal", QStringLiteral("Zoom\noriginal"));
     btnZoomMenos = botao(ScroolTop, "btnZoomMenos", QStringLiteral("Zoom -"));
     btnZoomMais = botao(ScroolTop, "btnZoomMais", QStringLiteral("Zoom +"));
+    const std::pair<QToolButton *, const char *> dicasLogger[] = {
+        {btnBaixarLogger, "Baixar Logger atual..."},
+        {btnLoggerTouch, "Clique para calibrar a tela touch da sua ECU."},
+        {btnAbrirLogger, "Abrir logger em disco..."},
+        {btnSalvarLogger, "Salvar logger em disco..."},
+        {btnSalvarLoggerComo, "Salvar logger em disco como..."},
+        {btnZoomMais, "( + ) Zoom"},
+        {btnZoomMenos, "( - ) Zoom"},
+        {btnZoomOriginal, "Zoom original"},
+        {btnLargada, "Marcar ponto de largada ( Início )"},
+        {btnCortarPTraz, "Cortar o mapa da seleção para traz."},
+        {btnCortarPFrente, "Cortar o mapa da seleção para frente."},
+        {btnLoggerMinMax, "Visualizar os valores mínimos e máximos do logger."},
+        {btnLoggerControleLargada, "Informações do logger."},
+        {btnInformacoesLogger, "Informações do logger."},
+        {btnFecharLoggAtual, "Fechar logger atual."}};
+    for (const auto &[b, dica] : dicasLogger) b->setProperty("dica", QString::fromUtf8(dica));
+    // The chart tools wait for a chart window.
+    Botoes(false);
     static_cast<QHBoxLayout *>(ScroolTop->layout())->addStretch(1);
     Image5 = imagem(ScroolTop, "Image5", DesenharLogo(QSize(150, 46), true));
     ScroolTop->layout()->addWidget(Image5);
@@ -261,9 +280,6 @@ void TformPrincipal::criarLayout()
     pnlBootLoader = criar<QFrame>(tbAtualizacao, "pnlBootLoader");
     pnlBootLoader->setAutoFillBackground(true);
     auto *lBoot = new QVBoxLayout(pnlBootLoader);
-    Dados = criar<QTableWidget>(pnlBootLoader, "Dados");
-    Dados->setVisible(false);
-    lBoot->addWidget(Dados);
     mmDecimal = criar<QPlainTextEdit>(pnlBootLoader, "mmDecimal");
     mmDecimal->setReadOnly(true);
     lBoot->addWidget(mmDecimal, 1);

@@ -14,6 +14,7 @@
 #include "uCores.h"
 #include "uLanguage.h"
 #include "uMenuLateral.h"
+#include "uTempoRealJanela.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ void TformPrincipal::CarregarTraducao()
             lb->setText(texto);
         }
     }
+    if (TempoReal) TempoReal->Modo().CarregarTraducao();
 }
 
 void TformPrincipal::AplicarDicas()

@@ -74,8 +74,10 @@ TEST_F(CoresFixture, KeysOfTheSectionAndTheirDefaults)
     EXPECT_EQ(c.Booster, TCorCanal().Booster);
 }
 
-TEST_F(CoresFixture, TextThatIsNoColourIsAnError)
+TEST_F(CoresFixture, TextThatIsNoColourTakesTheKeysDefault)
 {
+    // One unreadable setting must not keep every chart window from opening.
     escrever(QStringLiteral("corTps"), QStringLiteral("verde"));
-    EXPECT_THROW(CarregarCoresCanais(), EConvertError);
+    const TCorCanal c = CarregarCoresCanais();
+    EXPECT_EQ(TCorCanal::Cor(c.Tps), QColor(128, 128, 128));
 }

@@ -329,8 +329,9 @@ TEST_F(Janela, CutModesToggleAndCutOnlyOverData)
 TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
 {
     QStringList salvos;
-    servicos->SalvarGrafico = [&](TMDIChild &, const QString &arquivo) { salvos << arquivo; };
+    auto gravar = [&](TMDIChild &, const QString &arquivo) { salvos << arquivo; };
     TMDIChild *inalterada = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("A.zmbx"));
+    inalterada->SalvarGrafico = gravar;
     {
         ModalScript modal; // no box may show
         servicos->FecharGrafico(inalterada->FId);
@@ -339,6 +340,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
     EXPECT_FALSE(servicos->ExisteGrafico(0));
 
     TMDIChild *nova = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("B.zmbx"));
+    nova->SalvarGrafico = gravar;
     nova->Alterado = nova->NovoArquivo = true;
     nova->NewSave_NomeArquivo = QStringLiteral("B.zmbx");
     {
@@ -355,6 +357,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
     EXPECT_FALSE(servicos->ExisteGrafico(0));
 
     TMDIChild *arquivo = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("C.zmbx"));
+    arquivo->SalvarGrafico = gravar;
     arquivo->Alterado = true;
     arquivo->NewSave_DiretorioArquivo = QStringLiteral("c:\\zembrax\\logs");
     arquivo->NewSave_NomeArquivo = QStringLiteral("C.zmbx");

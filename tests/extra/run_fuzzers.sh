@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the data-packet fuzzers with clang++ (-fsanitize=fuzzer,address,undefined) and
-# runs each for ZX_FUZZ_SECONDS (30) seconds on a copy of the committed seed corpus.
+# Builds the data-packet, firmware-package and datalog-file fuzzers with clang++
+# (-fsanitize=fuzzer,address,undefined) and runs each for ZX_FUZZ_SECONDS (30) seconds
+# on a copy of the committed seed corpus.
 # Exit 77 (skipped) when clang++ is not installed.
 set -eu
 src=$1
@@ -23,3 +24,11 @@ for format in xml bin; do
     "$build/fuzz_datapacket_$format" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
         -print_final_stats=1 $dict "$work" "$src/tests/extra/corpus/$format"
 done
+work="$build/corpus-fzmbx"
+mkdir -p "$work"
+"$build/fuzz_pacote_firmware" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    -print_final_stats=1 -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/fzmbx"
+work="$build/corpus-zmbx"
+mkdir -p "$work"
+"$build/fuzz_datalog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
+    -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/zmbx"

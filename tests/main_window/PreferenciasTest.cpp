@@ -119,8 +119,9 @@ TEST_F(PreferenciasTest, SalvarGravaCoresEscuroESoAPastaAlterada)
     TIniFile ini(sArquivoConfig);
     EXPECT_EQ(ini.ReadString("PRINCIPAL", "LayoutEscuro", "?"), QStringLiteral("0"));
     EXPECT_EQ(Cor("corTps"), QStringLiteral("$00563412"));
-    EXPECT_EQ(Cor("corSonda"), QStringLiteral("clLime"));
-    EXPECT_EQ(Cor("corMap"), QStringLiteral("$000066FF"));
+    // With nothing stored the window showed, and so saves, the colours the charts draw with.
+    EXPECT_EQ(Cor("corSonda"), QStringLiteral("$00EE2C91"));
+    EXPECT_EQ(Cor("corMap"), QStringLiteral("clRed"));
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).size(), 20);
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).first(), QStringLiteral("corSonda"));
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).last(), QStringLiteral("corCorrecaoSonda"));

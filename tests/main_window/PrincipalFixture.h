@@ -23,9 +23,26 @@ class DataloggerGravador : public IServicosDatalogger {
 public:
     QStringList chamadas;
     QStringList nomes = QStringList(MaxGraficos, QString()); // file name per chart slot
+    QList<QByteArray> paginas; // the logger pages' samples handed over
+    TCabecalhoLogger cabecalho;
 
     void AbreArquivo(const QString &d, const QString &a) override { chamadas << "AbreArquivo(" + d + "," + a + ")"; }
-    void ConverterLoggerBaixado() override { chamadas << "ConverterLoggerBaixado"; }
+    void LimparAmostrasLogger() override
+    {
+        chamadas << "LimparAmostrasLogger";
+        paginas.clear();
+    }
+    bool AdicionarPaginaLogger(const uint8_t *a) override
+    {
+        paginas << QByteArray(reinterpret_cast<const char *>(a), 1000);
+        return true;
+    }
+    int QuantidadeAmostrasLogger() const override { return int(paginas.size()) * 50; }
+    void ConverterLoggerBaixado(const TCabecalhoLogger &c) override
+    {
+        chamadas << "ConverterLoggerBaixado";
+        cabecalho = c;
+    }
     void SalvarLoggerComo() override { chamadas << "SalvarLoggerComo"; }
     void CarregarEscalasCanais() override { chamadas << "CarregarEscalasCanais"; }
     bool ExisteGrafico(int i) const override { return !nomes.value(i).isEmpty(); }

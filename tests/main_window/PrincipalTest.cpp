@@ -32,8 +32,7 @@ TEST_F(Principal, FirstShowPreparesTheWindowOnce)
     EXPECT_EQ(w.Painel(0), "ECU DESCONECTADA");
     EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tbECU);
     EXPECT_TRUE(QDir(DataRoot() + "Controle").exists());
-    EXPECT_EQ(w.Dados->rowCount(), TformPrincipal::LinhasDados);
-    EXPECT_EQ(w.Dados->columnCount(), TformPrincipal::ColunasDados);
+    EXPECT_FALSE(w.btnZoomMais->isEnabled());
     EXPECT_FALSE(w.btnGerarDiagrama->isEnabled());
     EXPECT_FALSE(w.btnGerarDiagramaECU->isEnabled());
     EXPECT_EQ(w.pnlLeft->width(), TformPrincipal::LarguraMenu);

@@ -1,5 +1,7 @@
 #include "PrincipalFixture.h"
+#include "TempoRealTeste.h"
 
+#include "EuInstrumentos.h"
 #include "uCores.h"
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
@@ -42,4 +44,26 @@ TEST_F(Screenshot, MainWindowSplashAndLanguageDialogRender)
 
     TformIdiomaDlg idioma;
     EXPECT_FALSE(QImage(salvar(idioma, "formIdiomaDlg.png")).isNull());
+}
+
+using ScreenshotTempoReal = TempoRealFixture;
+
+// Real time on, the panel showing a reply with every instrument off its rest position.
+TEST_F(ScreenshotTempoReal, MainWindowWithRealTimePanel)
+{
+    ecu.setRealTimeFrame(QuadroTrabalhado());
+    TformPrincipal &w = conectada();
+    w.resize(1357, 791);
+    ligar(w);
+    tick(w);
+    QApplication::processEvents();
+    ASSERT_EQ(w.pnlTempoReal->height(), 215);
+
+    const QImage tela(salvar(w, "formPrincipalTempoReal.png"));
+    ASSERT_FALSE(tela.isNull());
+    // The two-step LED is lit red.
+    const TEuLed *corte = painel(w).ledCorte;
+    const QColor led = tela.pixelColor(corte->mapTo(&w, QPoint(8, corte->height() / 2)));
+    EXPECT_GT(led.red(), 200);
+    EXPECT_LT(led.green(), 150);
 }

@@ -7,93 +7,24 @@
 
 #include "PrincipalFixture.h"
 
+#include "EcuEmTempoReal.h"
 #include "JanelaMapaTeste.h"
 #include "Seams.h"
 #include "uMapaECU.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-// The simulated ECU on the real clock: its clock follows the wall clock at every
-// driver call, and a write longer than the chip's buffer blocks until its excess has
-// crossed the line, as the adapter's write does.
-class EcuEmTempoReal : public IFtdiDriver {
-public:
-    explicit EcuEmTempoReal(SimulatedEcu &ecu) : m_ecu(ecu) { m_relogio.start(); }
-
-    int bytes = 0; // bytes on the line, both ways
-
-    FtStatus ListDevices(uint32_t &n) override { return (sincronizar(), m_ecu.ListDevices(n)); }
-    FtStatus OpenByDescription(const QByteArray &d, FtHandle &h) override
-    {
-        return (sincronizar(), m_ecu.OpenByDescription(d, h));
-    }
-    FtStatus OpenByIndex(int i, FtHandle &h) override { return (sincronizar(), m_ecu.OpenByIndex(i, h)); }
-    FtStatus Close(FtHandle h) override { return (sincronizar(), m_ecu.Close(h)); }
-    FtStatus SetBaudRate(FtHandle h, uint32_t b) override { return (sincronizar(), m_ecu.SetBaudRate(h, b)); }
-    FtStatus SetDataCharacteristics(FtHandle h, uint8_t w, uint8_t s, uint8_t p) override
-    {
-        return (sincronizar(), m_ecu.SetDataCharacteristics(h, w, s, p));
-    }
-    FtStatus ResetDevice(FtHandle h) override { return (sincronizar(), m_ecu.ResetDevice(h)); }
-    FtStatus Write(FtHandle h, const uint8_t *d, uint32_t n, uint32_t &escritos) override
-    {
-        sincronizar();
-        const FtStatus st = m_ecu.Write(h, d, n, escritos);
-        bytes += int(escritos);
-        // The simulator moved its clock past the excess: the write returns when the wall clock is there too.
-        while (uint64_t(m_relogio.nsecsElapsed() / 1000) < m_ecu.nowUs()) QThread::usleep(200);
-        return st;
-    }
-    FtStatus GetQueueStatus(FtHandle h, uint32_t &n) override { return (sincronizar(), m_ecu.GetQueueStatus(h, n)); }
-    FtStatus GetStatus(FtHandle h, uint32_t &rx, uint32_t &tx, uint32_t &ev) override
-    {
-        return (sincronizar(), m_ecu.GetStatus(h, rx, tx, ev));
-    }
-    FtStatus Read(FtHandle h, uint8_t *b, uint32_t n, uint32_t &lidos) override
-    {
-        sincronizar();
-        const FtStatus st = m_ecu.Read(h, b, n, lidos);
-        bytes += int(lidos);
-        return st;
-    }
-    FtStatus Probe(FtHandle h, int32_t &porta) override { return (sincronizar(), m_ecu.Probe(h, porta)); }
-
-private:
-    void sincronizar()
-    {
-        const int64_t real = m_relogio.nsecsElapsed() / 1000000;
-        const int64_t sim = int64_t(m_ecu.nowMs());
-        if (real > sim) m_ecu.advanceMs(int(real - sim));
-    }
-
-    SimulatedEcu &m_ecu;
-    QElapsedTimer m_relogio;
-};
-
-uint64_t MsNoFio(int bytes) { return (SimulatedEcu::wireUs(bytes) + 999) / 1000; }
-
-} // namespace
 
 class BenchmarkTransferenciaMapa : public PrincipalFixture {};
 
 TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
 {
     ModalScript modal; // any box would fail the run instead of waiting for a user
-    SetSleeper({});
-    SetTickSource({});
     ecu.plug();
     ecu.setBlock(0, Imagem());
     EcuEmTempoReal driver(ecu);
-    janela = std::make_unique<TformPrincipal>(&driver);
-    TformPrincipal &w = *janela;
-    w.show();
-    w.TimerAbout->stop();
-    w.TimerAtualizacao->stop();
+    TformPrincipal &w = MostrarJanelaEmTempoReal(janela, driver);
     ASSERT_TRUE(w.EuFTDI->Conectado);
     w.MapaSalvo = true;
 

@@ -281,8 +281,32 @@ SimulatedEcu::Request SimulatedEcu::classify(const QByteArray &f) const
     return Request::Unknown;
 }
 
+SimulatedEcu::Request SimulatedEcu::byDownload(Request kind, const QByteArray &frame)
+{
+    constexpr uint64_t kIdleUs = 5000000;
+    const bool logger = kind == Request::LoggerHeader || kind == Request::LoggerPage ||
+                        kind == Request::LoggerFormat || kind == Request::RealTime;
+    if (!logger || m_nowUs - m_downloadAtUs > kIdleUs) {
+        m_downloadNext = -1;
+        m_lastServed = -1;
+    }
+    if (!logger) return kind;
+    // Only the very next logger request may repeat the page just served.
+    const int repeatOf = m_lastServed;
+    m_lastServed = -1;
+    const int k = at(frame, 12);
+    const bool page = (m_downloadNext >= 0 && (k == m_downloadNext || k == m_downloadNext - 1)) || k == repeatOf;
+    if (page) return Request::LoggerPage;
+    if (kind == Request::RealTime || kind == Request::LoggerFormat) {
+        m_downloadNext = -1;
+        m_lastServed = -1;
+    }
+    return kind;
+}
+
 QByteArray SimulatedEcu::answer(Request kind, const QByteArray &frame, bool &refused)
 {
+    if (kind == Request::LoggerHeader || kind == Request::LoggerPage) m_downloadAtUs = m_nowUs;
     switch (kind) {
     case Request::MapStep:
     case Request::UploadStep:
@@ -306,9 +330,14 @@ QByteArray SimulatedEcu::answer(Request kind, const QByteArray &frame, bool &ref
     }
     case Request::Identify: return m_identity;
     case Request::RealTime: return m_realTime;
-    case Request::LoggerHeader: return kLoggerHeader;
+    case Request::LoggerHeader:
+        if (m_downloadNext < 0) m_downloadNext = 0;
+        return kLoggerHeader;
     case Request::LoggerPage: {
         const int k = at(frame, 12);
+        const int last = std::max<int>(0, int(m_loggerPages.size()) - 1);
+        m_downloadNext = k < last ? k + 1 : -1;
+        m_lastServed = k;
         if (k < m_loggerPages.size()) return m_loggerPages.at(k);
         QByteArray blank = loggerPage(k, std::max<int>(0, int(m_loggerPages.size()) - 1));
         std::fill(blank.begin() + 23, blank.end(), char(0xFF));
@@ -555,6 +584,7 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
     f.adapter = m_handles.at(handle);
     const bool lineOk = a->line == LineSettings{kBaud, ft::Bits8, ft::StopBits1, ft::ParityNone};
     f.kind = lineOk ? classify(f.bytes) : Request::Unreadable;
+    if (lineOk && a->wired) f.kind = byDownload(f.kind, f.bytes);
 
     Fault fault;
     bool faulty = false;

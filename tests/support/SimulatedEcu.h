@@ -32,6 +32,13 @@
 //   "<Datalogger>?" (13)                  -> logger header "<Log>" (5)
 //   "<Datalogger>" + page byte (13)       -> that 1024-byte logger page (a blank page,
 //       0xFF with its header, past the last stored one)
+//       A page request carries the page number as a byte, so the requests of pages
+//       62, 63 and 82 are the very bytes of "<Datalogger>>", "<Datalogger>?" and
+//       "<Datalogger>R". The ECU tells them apart by the download under way: the
+//       header query opens it (next page 0), each page served moves it on, the last
+//       stored page, any other request or 5 s without a logger request end it. Within
+//       it the next page and a repeat of the one just served are pages, and so is the
+//       logger request right after a page (a repeat of it).
 //   "<Datalogger>>" (13)                  -> erases the logger pages, ack
 //   "<Datalogger>" (12)                   -> touch calibration, ack
 //   bootloader frames (SOH, DLE-escaped payload + CRC-16/XMODEM low byte first, EOT):
@@ -189,6 +196,8 @@ public:
     // Bootloader.
     void setBootloaderVersion(uint8_t byte3, uint8_t byte4) { m_bootVersion = {byte3, byte4}; }
     const QByteArray &flash() const { return m_flash; } // from physical 0x1D000000
+    // A flash cell that changed after programming (a bad cell, a glitch).
+    void setFlashByte(int offset, uint8_t value) { m_flash[offset] = char(value); }
     int erases() const { return m_erases; }
     int hexErrors() const { return m_hexErrors; }
     QList<QByteArray> programPayloads() const { return m_programPayloads; } // unescaped, command byte first
@@ -232,6 +241,8 @@ private:
     int readyCount(const Adapter &a) const;
     void schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs);
     Request classify(const QByteArray &frame) const;
+    // The kind a logger frame has within the download under way (see ECU above).
+    Request byDownload(Request kind, const QByteArray &frame);
     QByteArray answer(Request kind, const QByteArray &frame, bool &refused);
     QByteArray answerBootloader(Request kind, const QByteArray &payload);
     bool takeFault(Request kind, Fault &fault);
@@ -257,6 +268,9 @@ private:
     QByteArray m_identity;
     QByteArray m_realTime;
     QList<QByteArray> m_loggerPages;
+    int m_downloadNext = -1;   // next page of the download under way; -1: none
+    int m_lastServed = -1;     // page just served (its repeat is a page too); -1: none
+    uint64_t m_downloadAtUs = 0;
     int m_formats = 0;
     int m_touch = 0;
     std::pair<uint8_t, uint8_t> m_bootVersion{2, 6};

@@ -1,0 +1,409 @@
+#include "uArquivoDatalog.h"
+
+#include "DataPacketXml.h"
+#include "uCanaisDatalog.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kVersao = 71;
+// The signed time of the first sample, beside StartPoint (which keeps only its distance
+// from zero), so a recording cut at its start reopens at the same times.
+const QString kTempoInicial = QStringLiteral("TempoInicial");
+
+const char *const kCamposNormais[] = {"cnhRPMHI",   "cnhRPMLO",      "cnhTPS",        "cnhADV",   "cnhMAPHI",
+                                      "cnhMAPLO",   "cnhPercA",      "cnhPercB",      "cnhShift", "cnhVentoinha",
+                                      "cnhTempM",   "cnhTempA",      "cnhBateria",    "cnhLambda", "cnhPFuel",
+                                      "cnhPOleo",   "cnh2Step",      "cnhCorrLambda", "cnhTIAHI", "cnhTIALO",
+                                      "cnhTIBHI",   "cnhTIBLO",      "cnhDWELLHI",    "cnhDWELLLO", "cnhSincronismo",
+                                      "cnhBurnout"};
+
+// The comparison layout's six channels: axis title, tag, fields, rule of the values.
+struct TCanalComparador {
+    const char *Titulo;
+    int Tag;
+    int TagOrigem; // the normal layout's channel it compares
+    const char *CampoLo;
+    const char *CampoHi;
+};
+const TCanalComparador kComparador[6] = {
+    {"RPM 1", 0, TagRotacao, "cnhRPMLO1", "cnhRPMHI1"}, {"RPM 2", 1, TagRotacao, "cnhRPMLO2", "cnhRPMHI2"},
+    {"TPS 1", 3, TagTPS, "cnhTPS1", nullptr},           {"TPS 2", 4, TagTPS, "cnhTPS2", nullptr},
+    {"MAP 1", 5, TagMAP, "cnhMAPLO1", "cnhMAPHI1"},     {"MAP 2", 6, TagMAP, "cnhMAPLO2", "cnhMAPHI2"},
+};
+
+void campo(TFieldDefs &defs, const char *nome, TFieldType tipo, int tamanho = 0)
+{
+    defs.Add(QString::fromLatin1(nome), tipo, tamanho);
+}
+
+void camposDetalhesEControle(TFieldDefs &d)
+{
+    campo(d, "ArrVisualizar", ftBoolean);
+    campo(d, "ArrEvento", ftString, 35);
+    campo(d, "ArrData", ftDate);
+    campo(d, "ArrPiloto", ftString, 35);
+    campo(d, "ArrPreparador", ftString, 50);
+    for (const char *n : {"ArrReacao", "Arr60pes", "Arr100mts", "Arr201mts", "ArrVel201", "Arr300mts", "Arr402mts",
+                          "ArrVel402", "ArrTempoFinal"})
+        campo(d, n, ftFloat);
+    campo(d, "ArrObs", ftMemo);
+    campo(d, "CTNome", ftString, 30);
+    campo(d, "CTTInicial", ftFloat);
+    campo(d, "CTInicial", ftFloat);
+    for (int i = 1; i <= 8; ++i) {
+        d.Add(QStringLiteral("CTTemp%1").arg(i), ftFloat);
+        d.Add(QStringLiteral("CTRPM%1").arg(i), ftFloat);
+    }
+    campo(d, "CTFinal", ftFloat);
+    for (const char *n : {"ZoomXMin", "ZoomXMax", "ZoomYMin", "ZoomYMax"}) campo(d, n, ftFloat);
+}
+
+int tamanhoBytes(int n) { return std::max(n, 1); }
+
+void setFloat(TClientDataSet &cds, const char *nome, double v)
+{
+    cds.FieldByName(QString::fromLatin1(nome))->SetAsCurrency(Currency::fromDouble(v));
+}
+
+// Floats of the file hold four decimals; values no recording can hold are refused.
+double getFloat(const TClientDataSet &cds, const QString &nome)
+{
+    const TField *f = cds.FieldByName(nome);
+    const double v = f->AsFloat();
+    if (!std::isfinite(v) || std::abs(v) > 1e9) throw Exception(QStringLiteral("Valor inválido em ") + nome);
+    return Currency::fromDouble(v).toDouble();
+}
+double getFloat(const TClientDataSet &cds, const char *nome) { return getFloat(cds, QString::fromLatin1(nome)); }
+
+// The codes of a channel as bytes of a field of n bytes: the low byte, or the high byte.
+QByteArray bytesDoCanal(const TCanalGravacao &c, int n, bool alto)
+{
+    QByteArray b(tamanhoBytes(n), '\0');
+    const int k = std::min(n, c.Count());
+    for (int i = 0; i < k; ++i) {
+        const int32_t codigo = c.Codigos[i];
+        b[i] = char(alto ? (codigo >> 8) & 0xFF : codigo & 0xFF);
+    }
+    return b;
+}
+
+void escreverCanal(TClientDataSet &cds, const TCanalGravacao &c, const char *lo, const char *hi, int n)
+{
+    cds.FieldByName(QString::fromLatin1(lo))->SetAsBytes(bytesDoCanal(c, n, false));
+    if (hi) cds.FieldByName(QString::fromLatin1(hi))->SetAsBytes(bytesDoCanal(c, n, true));
+}
+
+void escreverDetalhes(TClientDataSet &cds, const TDetalhesLogger &d)
+{
+    cds.FieldByName(QStringLiteral("ArrVisualizar"))->SetAsBoolean(d.DL_Visualizar);
+    cds.FieldByName(QStringLiteral("ArrEvento"))->SetAsString(d.DL_Evento);
+    if (d.DL_Data != 0) cds.FieldByName(QStringLiteral("ArrData"))->SetAsDateTime(d.DL_Data);
+    cds.FieldByName(QStringLiteral("ArrPiloto"))->SetAsString(d.DL_Piloto);
+    cds.FieldByName(QStringLiteral("ArrPreparador"))->SetAsString(d.DL_Preparador);
+    setFloat(cds, "ArrReacao", d.DL_Reacao);
+    setFloat(cds, "Arr60pes", d.DL_60pes);
+    setFloat(cds, "Arr100mts", d.DL_100mts);
+    setFloat(cds, "Arr201mts", d.DL_201mts);
+    setFloat(cds, "ArrVel201", d.DL_Vel201);
+    setFloat(cds, "Arr300mts", d.DL_300mts);
+    setFloat(cds, "Arr402mts", d.DL_402mts);
+    setFloat(cds, "ArrVel402", d.DL_Vel402);
+    cds.FieldByName(QStringLiteral("ArrObs"))->SetAsString(d.DL_ObsString);
+}
+
+void escreverZoom(TClientDataSet &cds, const TArquivoDatalog &a)
+{
+    setFloat(cds, "ZoomXMin", a.ZoomXMin);
+    setFloat(cds, "ZoomXMax", a.ZoomXMax);
+    setFloat(cds, "ZoomYMin", a.ZoomYMin);
+    setFloat(cds, "ZoomYMax", a.ZoomYMax);
+}
+
+} // namespace
+
+// ---- layouts --------------------------------------------------------------------------
+
+void PrepararDados(TClientDataSet &cds, int Tamanho)
+{
+    TFieldDefs &d = cds.FieldDefs();
+    d.Clear();
+    campo(d, "Versao", ftInteger);
+    campo(d, "DeviceName", ftString, 25);
+    campo(d, "DataHora", ftString, 20);
+    campo(d, "NumeroLog", ftInteger);
+    campo(d, "NumeroCanais", ftInteger);
+    campo(d, "Frequencia", ftInteger);
+    campo(d, "StartPoint", ftFloat);
+    campo(d, "Amostras", ftInteger);
+    campo(d, "Serial", ftString, 9);
+    campo(d, "ValorInjecaoMS", ftInteger);
+    campo(d, "eSondaNarrow", ftBoolean);
+    campo(d, "eixoX", ftBytes, tamanhoBytes(Tamanho));
+    for (const char *n : kCamposNormais) campo(d, n, ftBytes, tamanhoBytes(Tamanho));
+    camposDetalhesEControle(d);
+    d.Add(kTempoInicial, ftFloat);
+    cds.CreateDataSet();
+}
+
+void PrepararDadosComparador(TClientDataSet &cds, int Tamanho)
+{
+    TFieldDefs &d = cds.FieldDefs();
+    d.Clear();
+    campo(d, "LoggerComparador", ftBoolean);
+    campo(d, "Nome", ftString, 25);
+    campo(d, "DataHora", ftString, 20);
+    campo(d, "NumeroCanais", ftInteger);
+    campo(d, "Frequencia", ftInteger);
+    campo(d, "StartPoint", ftFloat);
+    campo(d, "Amostras", ftInteger);
+    campo(d, "eSondaNarrow", ftBoolean);
+    for (const char *n : {"cnhRPMHI1", "cnhRPMLO1", "cnhRPMHI2", "cnhRPMLO2", "cnhTPS1", "cnhTPS2", "cnhMAPHI1",
+                          "cnhMAPLO1", "cnhMAPHI2", "cnhMAPLO2", "cnhADV1", "cnhADV2", "cnhLambda1", "cnhLambda2",
+                          "cnh2Step1", "cnh2Step2"})
+        campo(d, n, ftBytes, tamanhoBytes(Tamanho));
+    camposDetalhesEControle(d);
+    d.Add(kTempoInicial, ftFloat);
+    cds.CreateDataSet();
+}
+
+bool EuExisteCampo(const TClientDataSet &pCds, const QString &pCampo)
+{
+    for (int i = 0; i < pCds.FieldCount(); ++i)
+        if (pCds.Fields(i)->DisplayName() == pCampo) return true;
+    return false;
+}
+
+// ---- writer ------------------------------------------------------------------------------
+
+void MontarDataSetDatalog(TClientDataSet &cds, const TArquivoDatalog &a)
+{
+    const TGravacao &g = a.Gravacao;
+    const int n = g.Amostras();
+    if (a.Comparador)
+        PrepararDadosComparador(cds, n);
+    else
+        PrepararDados(cds, n);
+    cds.Append();
+    cds.FieldByName(QStringLiteral("DataHora"))->SetAsString(g.DataHora);
+    cds.FieldByName(QStringLiteral("Frequencia"))->SetAsInteger(g.FrequenciaMs);
+    const double primeiro = double(g.PrimeiroInstanteUs()) / 1e6;
+    setFloat(cds, "StartPoint", std::abs(primeiro));
+    setFloat(cds, "TempoInicial", primeiro);
+    cds.FieldByName(QStringLiteral("Amostras"))->SetAsInteger(n);
+    cds.FieldByName(QStringLiteral("eSondaNarrow"))->SetAsBoolean(g.SondaNarrow);
+    if (a.Comparador) {
+        cds.FieldByName(QStringLiteral("LoggerComparador"))->SetAsBoolean(true);
+        cds.FieldByName(QStringLiteral("Nome"))->SetAsString(a.Nome);
+        for (const TCanalComparador &k : kComparador)
+            if (const TCanalGravacao *c = g.CanalPorTag(k.Tag)) escreverCanal(cds, *c, k.CampoLo, k.CampoHi, n);
+    } else {
+        cds.FieldByName(QStringLiteral("Versao"))->SetAsInteger(kVersao);
+        cds.FieldByName(QStringLiteral("NumeroLog"))->SetAsInteger(g.NumeroLog);
+        cds.FieldByName(QStringLiteral("ValorInjecaoMS"))->SetAsInteger(g.ValorInjecaoMS);
+        for (const TCanalDatalog &d : CanaisDatalog)
+            if (const TCanalGravacao *c = g.CanalPorTag(d.Tag)) escreverCanal(cds, *c, d.CampoLo, d.CampoHi, n);
+        const TControleLargadaLogger &ct = a.Controle;
+        if (!ct.CTNome.isEmpty()) {
+            cds.FieldByName(QStringLiteral("CTNome"))->SetAsString(ct.CTNome);
+            setFloat(cds, "CTTInicial", ct.CTTempoInicial);
+            setFloat(cds, "CTInicial", ct.CTRPMInicial);
+            for (int i = 0; i < 8; ++i) {
+                cds.FieldByName(QStringLiteral("CTTemp%1").arg(i + 1))->SetAsCurrency(Currency::fromDouble(ct.CTTemp[size_t(i)]));
+                cds.FieldByName(QStringLiteral("CTRPM%1").arg(i + 1))->SetAsCurrency(Currency::fromDouble(ct.CTRPM[size_t(i)]));
+            }
+            setFloat(cds, "CTFinal", ct.CTFinal);
+        }
+    }
+    escreverDetalhes(cds, a.Detalhes);
+    escreverZoom(cds, a);
+    cds.Post();
+}
+
+void SalvarArquivoDatalog(const QString &caminho, const TArquivoDatalog &arquivo)
+{
+    TClientDataSet cds;
+    MontarDataSetDatalog(cds, arquivo);
+    cds.SaveToFile(caminho, dfXMLUTF8);
+}
+
+// ---- reader ------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void falha(const QString &motivo) { throw Exception(motivo); }
+
+TField *exigir(const TClientDataSet &cds, const QString &nome)
+{
+    TField *f = cds.FindField(nome);
+    if (!f) falha(QStringLiteral("Campo ausente: ") + nome);
+    return f;
+}
+
+QByteArray bytes(const TClientDataSet &cds, const char *nome)
+{
+    TField *f = cds.FindField(QString::fromLatin1(nome));
+    return f ? f->AsBytes() : QByteArray();
+}
+
+// Codes of a channel from its field(s); false when the first field is absent or empty.
+bool codigos(const TClientDataSet &cds, const char *lo, const char *hi, bool comSinal, int n, QVector<int32_t> &c)
+{
+    const QByteArray b = bytes(cds, lo);
+    if (b.isEmpty()) return false;
+    QByteArray alto;
+    if (hi) alto = exigir(cds, QString::fromLatin1(hi))->AsBytes();
+    c.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const auto u = uint8_t(b[i]);
+        int32_t v = comSinal ? int32_t(int8_t(u)) : int32_t(u);
+        if (hi) v += int32_t(i < alto.size() ? uint8_t(alto[i]) : 0) * 256;
+        c[i] = v;
+    }
+    return true;
+}
+
+// Samples: Amostras, but never more than the shortest channel field present.
+int amostras(const TClientDataSet &cds, const QList<const char *> &campos)
+{
+    const int declarado = exigir(cds, QStringLiteral("Amostras"))->AsInteger();
+    if (declarado < 0) falha(QStringLiteral("Quantidade de amostras negativa"));
+    int n = declarado;
+    for (const char *c : campos) {
+        const QByteArray b = bytes(cds, c);
+        if (!b.isEmpty()) n = std::min(n, int(b.size()));
+    }
+    return n;
+}
+
+} // namespace
+
+TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
+{
+    if (cds.RecordCount() < 1) falha(QStringLiteral("Arquivo sem registro"));
+    TArquivoDatalog a;
+    a.Comparador = EuExisteCampo(cds, QStringLiteral("LoggerComparador"));
+    TGravacao &g = a.Gravacao;
+
+    QList<const char *> campos;
+    if (a.Comparador) {
+        for (const TCanalComparador &k : kComparador) campos << k.CampoLo;
+    } else {
+        for (const TCanalDatalog &d : CanaisDatalog) campos << d.CampoLo;
+    }
+    const int n = amostras(cds, campos);
+    a.StartPoint = getFloat(cds, "StartPoint");
+    const int frequencia = exigir(cds, QStringLiteral("Frequencia"))->AsInteger();
+    if (frequencia <= 0 || frequencia > 65535)
+        falha(QStringLiteral("Período de amostragem inválido: %1").arg(frequencia));
+    g.FrequenciaMs = frequencia;
+
+    // The first sample's time, from the start point: three decimals; above 1000 it was
+    // stored in milliseconds; it lies before time zero.
+    int64_t x0ms = DivRoundHalfEven(Currency::fromDouble(a.StartPoint).raw(), 10);
+    if (x0ms > 1000 * 1000) x0ms = DivRoundHalfEven(x0ms, 1000);
+    if (x0ms > 0) x0ms = -x0ms;
+    if (TField *t = cds.FindField(kTempoInicial); t && !t->IsNull())
+        x0ms = DivRoundHalfEven(Currency::fromDouble(getFloat(cds, kTempoInicial)).raw(), 10);
+    g.Base = {x0ms * 1000, int64_t(frequencia) * 1000};
+
+    if (a.Comparador) {
+        a.Nome = cds.FindField(QStringLiteral("Nome")) ? cds.FieldByName(QStringLiteral("Nome"))->AsString() : QString();
+        g.DataHora = cds.FindField(QStringLiteral("DataHora")) ? cds.FieldByName(QStringLiteral("DataHora"))->AsString()
+                                                              : QString();
+        struct Lido {
+            const TCanalComparador *k;
+            QVector<int32_t> c;
+        };
+        QList<Lido> lidos;
+        for (const TCanalComparador &k : kComparador) {
+            exigir(cds, QString::fromLatin1(k.CampoLo));
+            if (k.CampoHi) exigir(cds, QString::fromLatin1(k.CampoHi));
+            QVector<int32_t> c;
+            if (codigos(cds, k.CampoLo, k.CampoHi, false, n, c)) lidos << Lido{&k, std::move(c)};
+        }
+        for (Lido &l : lidos) {
+            TCanalGravacao &c = g.AdicionarCanal(l.k->Tag);
+            c.Codigos = std::move(l.c);
+            c.Escala = CanalDatalogPorTag(l.k->TagOrigem)->Escala;
+            // The comparison shows TPS without its upper limit.
+            c.Escala.CodigoMaximo = INT32_MAX;
+        }
+    } else {
+        for (const char *nome : {"ValorInjecaoMS", "DeviceName", "DataHora", "NumeroLog", "NumeroCanais", "Serial"})
+            exigir(cds, QString::fromLatin1(nome));
+        g.ValorInjecaoMS = cds.FieldByName(QStringLiteral("ValorInjecaoMS"))->AsInteger();
+        g.DeviceName = cds.FieldByName(QStringLiteral("DeviceName"))->AsString();
+        g.DataHora = cds.FieldByName(QStringLiteral("DataHora"))->AsString();
+        g.NumeroLog = cds.FieldByName(QStringLiteral("NumeroLog"))->AsInteger();
+        a.NumeroCanais = cds.FieldByName(QStringLiteral("NumeroCanais"))->AsInteger();
+        g.Serial = cds.FieldByName(QStringLiteral("Serial"))->AsString();
+        TField *narrow = cds.FindField(QStringLiteral("eSondaNarrow"));
+        g.SondaNarrow = narrow && narrow->AsBoolean();
+        TField *versao = cds.FindField(QStringLiteral("Versao"));
+        const bool decimos = versao && versao->AsInteger() == kVersao;
+        struct Lido {
+            const TCanalDatalog *d;
+            QVector<int32_t> c;
+        };
+        QList<Lido> lidos;
+        for (const TCanalDatalog &d : CanaisDatalog) {
+            QVector<int32_t> c;
+            if (codigos(cds, d.CampoLo, d.CampoHi, d.ComSinal, n, c)) lidos << Lido{&d, std::move(c)};
+        }
+        for (Lido &l : lidos) {
+            TCanalGravacao &c = g.AdicionarCanal(l.d->Tag);
+            c.Codigos = std::move(l.c);
+            c.Escala = l.d->Escala;
+            if (l.d->Tag == TagTIA || l.d->Tag == TagTIB) c.Escala.Multiplicador = g.ValorInjecaoMS;
+            if (l.d->Tag == TagCorrecaoSonda && !decimos) c.Escala.Divisor = 1;
+        }
+        TField *ct = exigir(cds, QStringLiteral("CTNome"));
+        a.Controle.CTNome = ct->AsString();
+        if (!a.Controle.CTNome.isEmpty()) {
+            a.Controle.CTTempoInicial = getFloat(cds, "CTTInicial");
+            a.Controle.CTRPMInicial = getFloat(cds, "CTInicial");
+            for (int i = 0; i < 8; ++i) {
+                a.Controle.CTTemp[size_t(i)] = getFloat(cds, QStringLiteral("CTTemp%1").arg(i + 1));
+                a.Controle.CTRPM[size_t(i)] = getFloat(cds, QStringLiteral("CTRPM%1").arg(i + 1));
+            }
+            a.Controle.CTFinal = getFloat(cds, "CTFinal");
+        }
+    }
+
+    TDetalhesLogger &d = a.Detalhes;
+    d.DL_Visualizar = exigir(cds, QStringLiteral("ArrVisualizar"))->AsBoolean();
+    d.DL_Evento = exigir(cds, QStringLiteral("ArrEvento"))->AsString();
+    TField *data = exigir(cds, QStringLiteral("ArrData"));
+    d.DL_Data = data->IsNull() ? 0 : data->AsDateTime();
+    d.DL_Piloto = exigir(cds, QStringLiteral("ArrPiloto"))->AsString();
+    d.DL_Preparador = exigir(cds, QStringLiteral("ArrPreparador"))->AsString();
+    d.DL_Reacao = getFloat(cds, "ArrReacao");
+    d.DL_60pes = getFloat(cds, "Arr60pes");
+    d.DL_100mts = getFloat(cds, "Arr100mts");
+    d.DL_201mts = getFloat(cds, "Arr201mts");
+    d.DL_300mts = getFloat(cds, "Arr300mts");
+    d.DL_402mts = getFloat(cds, "Arr402mts");
+    d.DL_Vel201 = getFloat(cds, "ArrVel201");
+    d.DL_Vel402 = getFloat(cds, "ArrVel402");
+    d.DL_ObsString = exigir(cds, QStringLiteral("ArrObs"))->AsString();
+    if (EuExisteCampo(cds, QStringLiteral("ZoomXMin"))) {
+        a.TemZoom = true;
+        a.ZoomXMin = getFloat(cds, "ZoomXMin");
+        a.ZoomXMax = getFloat(cds, "ZoomXMax");
+        a.ZoomYMin = getFloat(cds, "ZoomYMin");
+        a.ZoomYMax = getFloat(cds, "ZoomYMax");
+    }
+    return a;
+}
+
+TArquivoDatalog LerArquivoDatalog(const QString &caminho)
+{
+    TClientDataSet cds;
+    cds.LoadFromFile(caminho);
+    cds.First();
+    return LerDataSetDatalog(cds);
+}

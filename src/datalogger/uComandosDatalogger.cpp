@@ -1,0 +1,248 @@
+#include "uComandosDatalogger.h"
+
+#include "AppEnv.h"
+#include "CHILDWIN.h"
+#include "EuProgressDlg.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uCloseTabSheet.h"
+#include "uConstantes.h"
+#include "uJanelaMapa.h"
+#include "uTextosMapa.h"
+#include "uServicosGraficos.h"
+#include "uformPrincipal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
+                            "Il y a déjà un enregistreur ouvert!", "¡Hay un logger abierto!"};
+const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
+                                    "Chargement de \"Journal\" depuis le PC", "Loading \"Logger\" from the PC"};
+const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
+                                "Voulez-vous fermer l'enregistreur?", "¿Desea cerrar el logger?"};
+const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x-point\" for beginning 0.0s!",
+                          "Sélectionnez le \"x-point\" pour commencer 0.0s!",
+                          "Seleccione el \"punto x\" para el inicio 0,0s!"};
+const TTexto txtSelecione = {"Selecione o \"ponto x\"", "Select the \"x-point\"", "Sélectionnez le \"x-point\"",
+                             "Seleccione el \"punto x\""};
+const TTexto txtCortarTraz = {"onde deseja excluir o restante do logger para traz. <<",
+                              "where you want to delete the remainder of the logger back. <<",
+                              "où vous voulez supprimer le reste de l'enregistreur. <<",
+                              "donde desea eliminar el resto del logger para traer. <<"};
+const TTexto txtCortarFrente = {"onde deseja excluir o restante do logger para frente. >>",
+                                "where you want to delete the rest of the logger forward. >>",
+                                "où vous voulez supprimer le reste de l'enregistreur avant. >>",
+                                "donde desea eliminar el resto del registro hacia adelante. >>"};
+const QString kTituloAbrir = QStringLiteral("Selecione o logger");
+const QString kPastaLogs = QStringLiteral("c:\\zembrax\\logs\\");
+
+QString canonico(const QString &caminho)
+{
+    if (caminho.isEmpty()) return {};
+    const QFileInfo fi(caminho);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
+}
+
+} // namespace
+
+TComandosDatalogger::TComandosDatalogger(TServicosGraficos &servicos)
+    : FServicos(servicos), FPrincipal(servicos.Principal())
+{
+    TformPrincipal &p = FPrincipal;
+    const std::pair<QToolButton *, void (TComandosDatalogger::*)()> botoes[] = {
+        {p.btnAbrirLogger, &TComandosDatalogger::btnAbrirLoggerClick},
+        {p.btnFecharLoggAtual, &TComandosDatalogger::btnFecharLoggAtualClick},
+        {p.btnSalvarLogger, &TComandosDatalogger::btnSalvarLoggerClick},
+        {p.btnSalvarLoggerComo, &TComandosDatalogger::btnSalvarLoggerComoClick},
+        {p.btnZoomMais, &TComandosDatalogger::btnZoomMaisClick},
+        {p.btnZoomMenos, &TComandosDatalogger::btnZoomMenosClick},
+        {p.btnZoomOriginal, &TComandosDatalogger::btnZoomOriginalClick},
+        {p.btnLargada, &TComandosDatalogger::btnLargadaClick},
+        {p.btnCortarPTraz, &TComandosDatalogger::btnCortarPTrazClick},
+        {p.btnCortarPFrente, &TComandosDatalogger::btnCortarPFrenteClick},
+        {p.btnInformacoesLogger, &TComandosDatalogger::btnInformacoesLoggerClick},
+        {p.btnLoggerControleLargada, &TComandosDatalogger::btnLoggerControleLargadaClick},
+        {p.btnLoggerMinMax, &TComandosDatalogger::btnLoggerMinMaxClick},
+    };
+    for (const auto &[botao, acao] : botoes)
+        connect(botao, &QToolButton::clicked, this, [this, acao] { FPrincipal.Protegido([&] { (this->*acao)(); }); });
+}
+
+TComandosDatalogger::~TComandosDatalogger() = default;
+
+TMDIChild *TComandosDatalogger::ativa() const
+{
+    return FPrincipal.pgMestreLogger->count() > 0 ? FServicos.JanelaAtiva() : nullptr;
+}
+
+TMDIChild *TComandosDatalogger::JanelaDoArquivo(const QString &arquivo) const
+{
+    const QString alvo = canonico(arquivo);
+    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
+        TMDIChild *j = FServicos.Janela(i);
+        if (!j) continue;
+        for (const QString &c : {j->SLScope1->Modelo().Titulo, j->FArquivoCompleto})
+            if (!c.isEmpty() && canonico(c) == alvo) return j;
+    }
+    return nullptr;
+}
+
+// ---- open ---------------------------------------------------------------------------------
+
+void TComandosDatalogger::btnAbrirLoggerClick()
+{
+    TformPrincipal &p = FPrincipal;
+    // Another command's box is up (a download, a comparison): it is not taken from it.
+    if (p.ProgressDownload) return;
+    p.btnAbrirLogger->setEnabled(false);
+    struct TFim {
+        TformPrincipal &p;
+        ~TFim()
+        {
+            if (p.ProgressDownload) p.ProgressDownload->Close();
+            p.ProgressDownload.reset();
+            p.btnAbrirLogger->setEnabled(true);
+        }
+    } fim{p};
+
+    QFileDialog dlg(&p, kTituloAbrir, MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"));
+    dlg.setObjectName(QStringLiteral("OpenDialog"));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
+    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    const QString arquivo = QDir::cleanPath(dlg.selectedFiles().first());
+
+    if (TMDIChild *aberta = JanelaDoArquivo(arquivo)) {
+        p.MostrarMensagem(Traduzir(txtJaAberto, p.iIdioma));
+        p.pgMestreLogger->setCurrentWidget(FServicos.Aba(aberta));
+        return;
+    }
+
+    p.ProgressDownload = std::make_unique<TEuProgressDlg>();
+    TEuProgressDlg &box = *p.ProgressDownload;
+    box.SetTitle(Traduzir(txtAguarde, p.iIdioma));
+    box.SetCaption(Traduzir(txtCarregandoLogger, p.iIdioma));
+    box.SetMin(0);
+    box.SetMax(10);
+    box.SetShowElapsedTime(true);
+    box.SetShowPercent(true);
+    box.Show();
+
+    p.xValorInjecaoMS = 0;
+    p.FNomeLogger = arquivo;
+    const QFileInfo fi(arquivo);
+    const int antes = FServicos.QuantidadeJanelas();
+    try {
+        FServicos.AbreArquivo(fi.absolutePath(), fi.fileName());
+    } catch (const EAbort &) {
+        // A window already showing the file was brought forward.
+        return;
+    }
+    // The 15-window limit refused the file.
+    if (FServicos.QuantidadeJanelas() == antes) return;
+    if (TMDIChild *nova = FServicos.JanelaAtiva()) {
+        nova->SLScope1->Modelo().Titulo = arquivo;
+        nova->SLScope1->Modelo().Alterado();
+        nova->Sonda();
+    }
+}
+
+// ---- close and save -------------------------------------------------------------------------
+
+void TComandosDatalogger::btnFecharLoggAtualClick()
+{
+    TMDIChild *w = ativa();
+    if (!w) return;
+    if (!FPrincipal.Perguntar(
+            ComQuebras(Traduzir(txtFecharLogger, FPrincipal.iIdioma) + u'\r' + w->SLScope1->Modelo().Titulo)))
+        return;
+    FServicos.Fechar(w);
+}
+
+void TComandosDatalogger::btnSalvarLoggerClick()
+{
+    TMDIChild *w = ativa();
+    if (!w || !w->SalvarGrafico) return;
+    const QString arquivo = w->NewSave_DiretorioArquivo.isEmpty()
+                                ? w->NewSave_NomeArquivo
+                                : QDir(w->NewSave_DiretorioArquivo).filePath(w->NewSave_NomeArquivo);
+    w->SalvarGrafico(*w, arquivo);
+}
+
+void TComandosDatalogger::btnSalvarLoggerComoClick() { FServicos.SalvarLoggerComo(); }
+
+// ---- zoom ----------------------------------------------------------------------------------------
+
+void TComandosDatalogger::btnZoomMaisClick()
+{
+    if (TMDIChild *w = ativa()) w->ZoomMais();
+}
+
+void TComandosDatalogger::btnZoomMenosClick()
+{
+    if (TMDIChild *w = ativa()) w->ZoomMenos();
+}
+
+void TComandosDatalogger::btnZoomOriginalClick()
+{
+    if (TMDIChild *w = ativa()) w->ZoomOriginal();
+}
+
+// ---- start point and cuts -------------------------------------------------------------------------
+
+void TComandosDatalogger::marcar(const QString &mensagem, void (TMDIChild::*modo)())
+{
+    TMDIChild *w = ativa();
+    if (!w) return;
+    FPrincipal.MostrarMensagem(ComQuebras(mensagem));
+    (w->*modo)();
+}
+
+void TComandosDatalogger::btnLargadaClick()
+{
+    marcar(Traduzir(txtInicio, FPrincipal.iIdioma), &TMDIChild::Grafico_Split);
+}
+
+void TComandosDatalogger::btnCortarPTrazClick()
+{
+    const int i = FPrincipal.iIdioma;
+    marcar(Traduzir(txtSelecione, i) + u'\r' + Traduzir(txtCortarTraz, i), &TMDIChild::GraficoIni);
+}
+
+void TComandosDatalogger::btnCortarPFrenteClick()
+{
+    const int i = FPrincipal.iIdioma;
+    marcar(Traduzir(txtSelecione, i) + u'\r' + Traduzir(txtCortarFrente, i), &TMDIChild::GraficoFim);
+}
+
+// ---- pages and min/max --------------------------------------------------------------------------------
+
+void TComandosDatalogger::btnInformacoesLoggerClick()
+{
+    TMDIChild *w = ativa();
+    if (!w) return;
+    w->InformacoesAtivo = !w->InformacoesAtivo;
+    w->AtivarPaginaDetalhes(w->InformacoesAtivo);
+}
+
+void TComandosDatalogger::btnLoggerControleLargadaClick()
+{
+    TMDIChild *w = ativa();
+    if (!w) return;
+    w->ControleAtivo = !w->ControleAtivo;
+    w->AtivarPaginaControle(w->ControleAtivo);
+}
+
+void TComandosDatalogger::btnLoggerMinMaxClick()
+{
+    TMDIChild *w = ativa();
+    if (w && MostrarMinMax) MostrarMinMax(*w);
+}

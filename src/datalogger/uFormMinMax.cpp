@@ -1,0 +1,137 @@
+#include "uFormMinMax.h"
+
+#include "CHILDWIN.h"
+#include "EuDBGrid.h"
+#include "EuDialogs.h"
+#include "Seams.h"
+#include "uCanaisDatalog.h"
+#include "uCores.h"
+#include "uLanguage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TLinhaMinMax {
+    int Tag;        // the channel of a normal window
+    TTexto Legenda;
+    bool TresDecimais;
+};
+const TTexto kPorcento = {"%", "%", "%", "%"};
+const TTexto kBar = {"bar", "bar", "bar", "bar"};
+const TTexto kGraus = {"° C", "° C", "° C", "° C"};
+const TTexto kVolts = {"volts", "volts", "volts", "volts"};
+const TTexto kMs = {"ms", "ms", "ms", "ms"};
+const TLinhaMinMax kLinhas[15] = {
+    {TagSonda, {"λ", "λ", "λ", "λ"}, false},
+    {TagCorrecaoSonda, kPorcento, false},
+    {TagRotacao, {"RPM", "RPM", "RPM", "RPM"}, false},
+    {TagMAP, kBar, false},
+    {TagTPS, kPorcento, false},
+    {3, {"° APMS", "° TDC", "° PMH", "° APMS"}, false},
+    {TagTIA, kMs, true},
+    {5, kPorcento, false},
+    {TagTIB, kMs, true},
+    {6, kPorcento, false},
+    {9, kGraus, false},
+    {10, kGraus, false},
+    {11, kVolts, false},
+    {13, kBar, false},
+    {14, kBar, false},
+};
+const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
+                             "Sonda lambda ( Narrow )"};
+
+} // namespace
+
+TformMinMax::TformMinMax(const TMDIChild &janela) : FJanela(janela)
+{
+    setObjectName(QStringLiteral("formMinMax"));
+    setWindowTitle(QStringLiteral("Mínimos e máximos"));
+    setFont(QFont(QStringLiteral("Myriad Pro"), 9));
+    auto *layout = new QVBoxLayout(this);
+    Grid = new TEuDBGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetReadOnly(true);
+    Grid->SetOption(dgEditing, false);
+    for (TDBGridOption o : {dgTitles, dgColLines, dgRowSelect}) Grid->SetOption(o, true);
+    layout->addWidget(Grid);
+    resize(460, 420);
+    // FormCreate: the bottom right of the screen.
+    if (const QScreen *tela = QGuiApplication::primaryScreen()) {
+        const QRect r = tela->geometry();
+        move(r.width() - width() - 10, r.height() - height() - 55);
+    }
+}
+
+TformMinMax::~TformMinMax() { Grid->SetDataSet(nullptr); }
+
+void TformMinMax::FormShow()
+{
+    CorDeFundo(this, TCores::Fundo());
+    Grid->SetColor(TCores::Fundo());
+    Grid->SetFixedColor(TCores::Fundo());
+    Grid->SetGradientStartColor(TCores::Fundo());
+    Grid->SetGradientEndColor(TCores::Fundo());
+    Grid->SetReadOnlyColor(TCores::Fundo());
+    Grid->SetCalculatedColor(TCores::Fundo());
+    Grid->SetZebraColor(TCores::Fundo());
+    Grid->SetCurrentRowColor(TCores::FundoEdicao());
+    Grid->SetFontColor(TCores::Texto());
+    CriarDataSet();
+    CarregarDados();
+}
+
+void TformMinMax::CriarDataSet()
+{
+    TFieldDefs &d = cds.FieldDefs();
+    d.Clear();
+    d.Add(QStringLiteral("Id"), ftInteger);
+    d.Add(QStringLiteral("NomeCanal"), ftString, 50);
+    d.Add(QStringLiteral("Min"), ftFloat);
+    d.Add(QStringLiteral("Max"), ftFloat);
+    d.Add(QStringLiteral("Legenda"), ftString, 8);
+    cds.CreateDataSet();
+    cds.FieldByName(QStringLiteral("Id"))->SetVisible(false);
+    cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(QStringLiteral("Nome do canal"));
+}
+
+void TformMinMax::CarregarDados()
+{
+    iIdioma = IndiceIdioma();
+    const bool narrow = FJanela.FSondaNarrow;
+    for (int id = 0; id < 15; ++id) {
+        const TLinhaMinMax &l = kLinhas[id];
+        const TCanalDatalog *d = CanalDatalogPorTag(l.Tag);
+        cds.Append();
+        cds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
+        QString nome = id == 0 && narrow ? Traduzir(kSondaNarrow, iIdioma) : Traduzir(d->Nome, iIdioma).trimmed();
+        cds.FieldByName(QStringLiteral("NomeCanal"))->SetAsString(nome);
+        const auto e = FJanela.Extremos.constFind(l.Tag);
+        // A recording without samples of the channel leaves its cells empty.
+        if (e != FJanela.Extremos.cend()) {
+            Currency lo = Currency::fromDouble(e->first), hi = Currency::fromDouble(e->second);
+            if (l.TresDecimais) {
+                lo = lo.roundTo(3);
+                hi = hi.roundTo(3);
+            }
+            cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(lo);
+            cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(hi);
+        }
+        cds.FieldByName(QStringLiteral("Legenda"))
+            ->SetAsString(id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));
+        cds.Post();
+    }
+    cds.SetIndexFieldNames(QStringLiteral("Id"));
+    cds.First();
+    Grid->SetDataSet(&cds);
+}
+
+bool MostrarMinMax(const TMDIChild &janela)
+{
+    TformMinMax form(janela);
+    form.FormShow();
+    return ExecModal(&form) == QDialog::Accepted;
+}

@@ -1,0 +1,297 @@
+// The datalogger services that read and write datalog files and build the comparison
+// window (TServicosGraficos, second file).
+
+#include "AppEnv.h"
+#include "CHILDWIN.h"
+#include "EuProgressDlg.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uArquivoDatalog.h"
+#include "uCloseTabSheet.h"
+#include "uComparacao.h"
+#include "uConfigLocal.h"
+#include "uConstantes.h"
+#include "uFormMesclarLoggers.h"
+#include "uFormMinMax.h"
+#include "uServicosGraficos.h"
+#include "uTextosMapa.h"
+#include "uZembrax.h"
+#include "uformPrincipal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+// The stretch before time zero: $373737 on the dark layout, clBtnFace on the light one.
+const QColor kSombraEscuro = QColor(0x37, 0x37, 0x37);
+const QColor kSombraClaro = QColor(0xF0, 0xF0, 0xF0);
+
+// LoadingData is held while a window is built, and dropped on every way out.
+struct TCarregando {
+    TformPrincipal &p;
+    explicit TCarregando(TformPrincipal &principal) : p(principal) { p.LoadingData = true; }
+    ~TCarregando() { p.LoadingData = false; }
+};
+
+QString caminhoDe(const QString &pasta, const QString &nome)
+{
+    return MapearPastaWindows(pasta.isEmpty() ? nome : pasta + QStringLiteral("\\") + nome);
+}
+
+// Shades what lies before time zero, when the recording starts before it.
+void sombrearAntesDoZero(TMDIChild &w)
+{
+    const double x0 = double(w.Gravacao.PrimeiroInstanteUs()) / 1e6;
+    if (!(x0 < 0)) return;
+    TModeloScope &m = w.SLScope1->Modelo();
+    m.Cursor(10).Posicao = x0;
+    m.Cursor(10).Visivel = true;
+    m.Ligacao(6).SelecaoVisivel = true;
+    m.Ligacao(6).CorSelecao = ConfigLocal().Escuro() ? kSombraEscuro : kSombraClaro;
+    m.Alterado();
+}
+
+// Runs a window's build; any error is logged and the file's failure message shown, and
+// nothing is returned.
+TMDIChild *construirComAviso(TformPrincipal &p, const std::function<TMDIChild *()> &construir)
+{
+    try {
+        return construir();
+    } catch (const Exception &e) {
+        p.GravarLog(e.message());
+    } catch (const std::exception &e) {
+        p.GravarLog(QString::fromUtf8(e.what()));
+    }
+    p.btnAbrirLogger->setEnabled(true);
+    p.MostrarMensagem(sErroAbrirLoggerPC);
+    return nullptr;
+}
+
+} // namespace
+
+// ---- opening ------------------------------------------------------------------------------
+
+void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString &NomeArquivo)
+{
+    const QString caminho = caminhoDe(NomeDiretorio, NomeArquivo);
+    const QString canonico = QFileInfo(caminho).canonicalFilePath();
+    for (const auto &j : FChild) {
+        if (!j) continue;
+        const bool mesmo = j->FNomeArquivo == NomeArquivo
+                           || (!canonico.isEmpty() && QFileInfo(MapearPastaWindows(j->FArquivoCompleto)).canonicalFilePath() == canonico);
+        if (mesmo) {
+            FPrincipal.pgMestreLogger->setCurrentWidget(Aba(j.data()));
+            Abort();
+        }
+    }
+    if (SlotLivre() < 0) {
+        FPrincipal.MostrarMensagem(sLimiteGraficos);
+        Abort();
+    }
+    FPrincipal.GravarLog(caminho);
+    TArquivoDatalog arquivo;
+    try {
+        arquivo = LerArquivoDatalog(caminho);
+    } catch (const Exception &e) {
+        FPrincipal.GravarLog(e.message());
+        FPrincipal.MostrarMensagem(sErroAbrirLoggerPC);
+        Abort();
+    }
+    if (!AbreGrafico_from_DataSet(std::move(arquivo), NomeDiretorio, NomeArquivo)) Abort();
+}
+
+TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const QString &LogDiretorio,
+                                                       const QString &LogNome)
+{
+    TCarregando carregando(FPrincipal);
+    return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
+        DescreverArquivoDatalog(a, FPrincipal.iIdioma, CarregarCoresCanais());
+        if (!a.Comparador) FPrincipal.xValorInjecaoMS = a.Gravacao.ValorInjecaoMS;
+        const TGravacao &g = a.Gravacao;
+        const double x0 = double(g.Base.InicioUs) / 1e6;
+        const double mapaMax = x0 + g.Amostras() * (g.Base.PeriodoUs / 1e6) + 2;
+        TMDIChild *w = AbrirGravacao(a.Gravacao, LogNome.left(LogNome.size() - 5), LogNome, [&](TMDIChild &j) {
+            j.FArquivoCompleto = LogDiretorio + QStringLiteral("\\") + LogNome;
+            j.NewSave_DiretorioArquivo = LogDiretorio;
+            j.NewSave_NomeArquivo = LogNome;
+            j.Alterado = false;
+            if (a.Comparador) {
+                j.FLoggerComparador = true;
+                j.NovoArquivo = true;
+                j.NewSave_DeviceName.clear();
+                j.NewSave_DataHora.clear();
+                j.NewSave_Serial.clear();
+                j.NewSave_NumeroLog = 0;
+                j.NewSave_Amostras = 0;
+                j.NewSave_StartPoint = 0;
+            } else {
+                j.NovoArquivo = false;
+                j.NewSave_NumeroCanais = a.NumeroCanais;
+                j.NewSave_StartPoint = a.StartPoint;
+            }
+            sombrearAntesDoZero(j);
+            j.NewDataLogger_PontoTracao = !a.Controle.CTNome.isEmpty();
+            j.Controle = a.Controle;
+            j.FDetalhes = a.Detalhes;
+            j.FMapaMax = mapaMax;
+        });
+        if (!w) return nullptr;
+        if (w->NewDataLogger_PontoTracao && w->RedesenharControle) w->RedesenharControle(*w);
+        // The view the recording was saved with (a range that cannot be shown is ignored).
+        if (a.TemZoom && a.ZoomXMax > a.ZoomXMin) w->SLScope1->Modelo().Zoom(a.ZoomXMin, a.ZoomXMax);
+        return w;
+    });
+}
+
+void TServicosGraficos::AbreArquivo(const QString &NomeDiretorio, const QString &NomeArquivo)
+{
+    ArquivoZMBX(NomeDiretorio, NomeArquivo);
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+void TServicosGraficos::SalvarAlteracoesGrafico(const QString &Arquivo)
+{
+    if (TMDIChild *w = JanelaAtiva()) SalvarGraficoEm(*w, Arquivo);
+}
+
+void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
+{
+    // A comparison, and a recording without a file name, go to the logs folder under
+    // the name's file part; any other recording to the path given.
+    QString caminho;
+    if (w.FLoggerComparador)
+        caminho = ArquivoNaPastaLogs(w.NewSave_NomeArquivo);
+    else if (!w.FNomeArquivo.isEmpty())
+        caminho = Arquivo.trimmed().isEmpty() ? QString() : MapearPastaWindows(Arquivo);
+    else
+        caminho = ArquivoNaPastaLogs(Arquivo.isEmpty() ? w.NewSave_NomeArquivo : Arquivo);
+    if (caminho.isEmpty()) Abort();
+
+    const QFileInfo destino(caminho);
+    TClientDataSet cds;
+    try {
+        QDir().mkpath(destino.absolutePath());
+        FPrincipal.xValorInjecaoMS = w.NewDataLogger_ValorInjecaoMS;
+        MontarDataSetDatalog(cds, w.ParaArquivo());
+        if (w.NovoArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return;
+        cds.SaveToFile(caminho, dfXMLUTF8);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        FPrincipal.GravarLog(e.message());
+        Abort();
+    }
+    const QString nome = destino.fileName();
+    w.FNomeArquivo = nome;
+    w.FArquivoCompleto = caminho;
+    w.NewSave_DiretorioArquivo = destino.absolutePath();
+    w.NewSave_NomeArquivo = nome;
+    w.Alterado = false;
+    w.GraficoAlterado = true;
+    w.NovoArquivo = false;
+    if (TCloseTabSheet *aba = Aba(&w)) {
+        const int i = FPrincipal.pgMestreLogger->indexOf(aba);
+        if (i >= 0) FPrincipal.pgMestreLogger->setTabText(i, nome.left(nome.size() - 5));
+    }
+    w.SLScope1->Modelo().Titulo = caminho;
+    w.SLScope1->Modelo().Alterado();
+    FPrincipal.StatusBar(Traduzir(txtSucesso, FPrincipal.iIdioma));
+}
+
+void TServicosGraficos::SalvarLoggerComo()
+{
+    if (FPrincipal.pgMestreLogger->count() == 0) return;
+    QFileDialog dlg(&FPrincipal, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
+                    QStringLiteral("Zembrax logger (*.zmbx)"));
+    dlg.setObjectName(QStringLiteral("SaveDialog"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    SalvarAlteracoesGrafico(dlg.selectedFiles().first());
+}
+
+// ---- comparison -----------------------------------------------------------------------------------
+
+void TServicosGraficos::btnMesclarLoggersClick()
+{
+    TMesclarLogger m;
+    if (!ObterMesclarLogger(m)) return;
+    FPrincipal.ProgressDownload = std::make_unique<TEuProgressDlg>();
+    struct Liberar {
+        std::unique_ptr<TEuProgressDlg> &p;
+        ~Liberar() { p.reset(); }
+    } liberar{FPrincipal.ProgressDownload};
+    TEuProgressDlg &progresso = *FPrincipal.ProgressDownload;
+    progresso.SetTitle(QStringLiteral("Aguarde..."));
+    progresso.SetCaption(m.Nome);
+    progresso.SetMin(0);
+    progresso.SetMax(10);
+    progresso.SetShowElapsedTime(true);
+    progresso.SetShowPercent(true);
+    progresso.Show();
+    FPrincipal.xValorInjecaoMS = 0;
+    if (TMDIChild *w = AbreGrafico_Mesclar(m)) {
+        w->SLScope1->Modelo().Titulo = m.Nome;
+        w->NewSave_NomeArquivo = m.Nome;
+        w->Sonda();
+        w->FLoggerComparador = true;
+    }
+    progresso.Close();
+}
+
+TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar)
+{
+    TCarregando carregando(FPrincipal);
+    if (SlotLivre() < 0) {
+        FPrincipal.MostrarMensagem(sLimiteGraficos);
+        return nullptr;
+    }
+    return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
+        TArquivoDatalog a1 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger1));
+        TArquivoDatalog a2 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger2));
+        if (a1.Comparador || a2.Comparador) throw Exception(QStringLiteral("Um comparador não se compara"));
+        TComparacao comparacao = MesclarGravacoes(a1.Gravacao, a2.Gravacao, pMesclar);
+        TArquivoDatalog ac;
+        ac.Comparador = true;
+        ac.Gravacao = std::move(comparacao.Gravacao);
+        DescreverArquivoDatalog(ac, FPrincipal.iIdioma, CarregarCoresCanais());
+        FPrincipal.xValorInjecaoMS = a1.Gravacao.ValorInjecaoMS;
+        const TGravacao &g = ac.Gravacao;
+        const double mapaMax = double(g.Base.InstanteUs(g.Amostras() + 1)) / 1e6 + 2;
+        return AbrirGravacao(ac.Gravacao, pMesclar.Nome, pMesclar.Nome, [&](TMDIChild &j) {
+            j.FLoggerComparador = true;
+            j.Alterado = true;
+            j.NovoArquivo = true;
+            const TGravacao &g1 = a1.Gravacao;
+            j.NewSave_DeviceName = g1.DeviceName;
+            j.NewSave_DataHora = g1.DataHora;
+            j.NewSave_NumeroLog = g1.NumeroLog;
+            j.NewSave_NumeroCanais = a1.NumeroCanais;
+            j.NewSave_StartPoint = a1.StartPoint;
+            j.NewSave_Serial = g1.Serial;
+            j.NewDataLogger_ValorInjecaoMS = g1.ValorInjecaoMS;
+            j.NewSave_DiretorioArquivo.clear();
+            j.FArquivoCompleto.clear();
+            j.NewSave_NomeArquivo = pMesclar.Nome;
+            j.Extremos = comparacao.Extremos;
+            sombrearAntesDoZero(j);
+            j.FMapaMax = mapaMax;
+        });
+    });
+}
+
+// ---- min/max ---------------------------------------------------------------------------------------
+
+bool TServicosGraficos::MostrarMinMax()
+{
+    TMDIChild *w = JanelaAtiva();
+    return w && ::MostrarMinMax(*w);
+}

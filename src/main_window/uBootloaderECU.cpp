@@ -1,0 +1,451 @@
+#include "uBootloaderECU.h"
+
+#include "AppEnv.h"
+#include "SysUtils.h"
+#include "uCodecBootloader.h"
+#include "uEuFTDI.h"
+#include "uFormGeracaoX9.h"
+#include "uFormInformarECU.h"
+#include "uJanelaBootloader.h"
+#include "uLanguage.h"
+#include "uLinkECU.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", "Fichier non trouvé:",
+                                 "Archivo no encontrado:"};
+const TTexto txtMaisAntiga = {
+    "A versão da firmware da sua injeção é superior a versão que você quer atualizar",
+    "The firmware version of your injection is higher than the version you want to update",
+    "La version du micrologiciel de votre injection est supérieure à la version que vous souhaitez mettre à jour.",
+    "La versión del firmware de su inyección es superior a la versión que desea actualizar"};
+const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
+                                      "Do you really want to update the firmware?",
+                                      "Voulez-vous vraiment mettre à jour le firmware?",
+                                      "¿Desea realmente actualizar el firmware?"};
+const TTexto txtMesmaVersao = {"A Versão do arquivo é igual a sua versão da injeção!",
+                               "The File version is the same as your version of the injection!",
+                               "La version du fichier est la même que votre version de l'injection!",
+                               "La versión del archivo es igual a su versión de la inyección!"};
+const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção?",
+                                       "Do you really want to update your injection?",
+                                       "Voulez-vous vraiment mettre à jour votre injection?",
+                                       "¿Desea realmente actualizar su inyección?"};
+const TTexto txtCancelou = {"Você cancelou a atualização de firmware!", "You have canceled the firmware update!",
+                            "Vous avez annulé la mise à jour du firmware!", "Ha cancelado la actualización de firmware!"};
+const TTexto txtInicio = {"Verificando versão bootloader", "Checking bootloader version",
+                          "Vérification de la version du chargeur de démarrage", "Verificación de la versión de bootloader"};
+const TTexto txtSemBootloader = {"Não foi possível realizar consulta do bootloader!", "Could not query bootloader!",
+                                 "Impossible d'interroger le chargeur de démarrage!",
+                                 "No se pudo realizar la consulta del gestor de arranque!"};
+const TTexto txtAposApagar[4] = {
+    {"Aguarde... Preparando arquivo", "Please wait ... Preparing file", "Veuillez patienter ... Préparation du fichier",
+     "Espera ... Preparando el archivo"},
+    {"Processo demorado...", "Delayed process ...", "Processus différé ...", "Proceso largo ..."},
+    {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas la clé de contact en marche!",
+     "No conecte la llave de encendido."},
+    {"Não funcione o carro!", "Do not run the car!", "Ne pas courir la voiture!", "¡No funcione el coche!"}};
+const TTexto txtProgramando = {"Atualizando firmware zembrax ECU", "Updating Zembrax ECU firmware",
+                               "Mise à jour du micrologiciel du calculateur Zembrax", "Actualizando firmware zembrax ECU"};
+const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating CRC file ...", "Validation du fichier CRC ...",
+                          "Validación del archivo CRC ..."};
+const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",
+                       "Nouveau firmware mis à jour avec succès ...", "Nuevo firmware actualizado con éxito ..."};
+const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your injection and connect again!",
+                            "Déconnectez votre injection et reconnectez-vous!",
+                            "¡Desconecte su inyección y vuelva a conectar!"};
+const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your injection and reconnect it",
+                          "Veuillez déconnecter votre injection et la reconnecter",
+                          "Por favor desconecte su inyección y vuelva a conectarla"};
+const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
+                              "Nouveau firmware mis à jour avec succès!", "Nuevo firmware actualizado con éxito!"};
+const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation ECU", "Inicializando ECU"};
+const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory is off!", "La mémoire flash est désactivée!",
+                           "¡Memoria FLASH apagada!"};
+const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\"",
+                            "Ne débranchez pas le \"USB\"", "No desconecte el cable \"USB\""};
+
+// Failures the update tells the user about before it sends anything, or when it stops.
+const TTexto txtPacoteRecusado = {"Arquivo de firmware recusado:", "Firmware file refused:",
+                                  "Fichier de firmware refusé:", "Archivo de firmware rechazado:"};
+const TTexto txtRegistro = {"Registro", "Record", "Enregistrement", "Registro"};
+const TTexto txtNadaEnviado = {"Nada foi enviado à ECU.", "Nothing was sent to the ECU.",
+                               "Rien n'a été envoyé au calculateur.", "No se envió nada a la ECU."};
+const TTexto txtMotivo[] = {
+    {"", "", "", ""},
+    {"O arquivo não pôde ser lido", "The file could not be read", "Le fichier n'a pas pu être lu",
+     "No se pudo leer el archivo"},
+    {"Campo ausente", "Missing field", "Champ manquant", "Campo ausente"},
+    {"O arquivo não tem registros", "The file has no records", "Le fichier ne contient aucun enregistrement",
+     "El archivo no tiene registros"},
+    {"Tamanho do quadro fora dos limites", "Frame size out of bounds", "Taille de trame hors limites",
+     "Tamaño de la trama fuera de los límites"},
+    {"Quadro mal formado", "Malformed frame", "Trame mal formée", "Trama mal formada"},
+    {"CRC do quadro não confere", "Frame CRC does not match", "Le CRC de la trame ne correspond pas",
+     "El CRC de la trama no coincide"},
+    {"O quadro não é de programação", "The frame is not a program frame",
+     "La trame n'est pas une trame de programmation", "La trama no es de programación"},
+    {"Registro hex inválido", "Invalid hex record", "Enregistrement hex invalide", "Registro hex inválido"},
+};
+const TTexto txtModeloErrado = {"O arquivo de firmware é da ECU %1 e a ECU é %2.",
+                                "The firmware file is for ECU %1 and the ECU is %2.",
+                                "Le fichier de firmware est pour le calculateur %1 et le calculateur est %2.",
+                                "El archivo de firmware es de la ECU %1 y la ECU es %2."};
+const TTexto txtFalhaApagar = {"Não foi possível apagar a memória FLASH!", "Could not erase the flash memory!",
+                               "Impossible d'effacer la mémoire flash!", "¡No se pudo borrar la memoria FLASH!"};
+const TTexto txtRegistroRecusado = {"A ECU recusou o registro %1 do arquivo de firmware!",
+                                    "The ECU refused record %1 of the firmware file!",
+                                    "Le calculateur a refusé l'enregistrement %1 du fichier de firmware!",
+                                    "¡La ECU rechazó el registro %1 del archivo de firmware!"};
+const TTexto txtCRCDiferente = {"O CRC da memória FLASH não confere com o arquivo de firmware!",
+                                "The flash memory CRC does not match the firmware file!",
+                                "Le CRC de la mémoire flash ne correspond pas au fichier de firmware!",
+                                "¡El CRC de la memoria FLASH no coincide con el archivo de firmware!"};
+const TTexto txtSemCRC = {"A ECU não respondeu à validação do CRC!", "The ECU did not answer the CRC validation!",
+                          "Le calculateur n'a pas répondu à la validation du CRC!",
+                          "¡La ECU no respondió a la validación del CRC!"};
+const TTexto txtRefazer = {"Execute a atualização de firmware novamente.", "Run the firmware update again.",
+                           "Exécutez à nouveau la mise à jour du firmware.",
+                           "Ejecute la actualización de firmware nuevamente."};
+
+const QString kRecuo = QStringLiteral("    ");
+
+} // namespace
+
+// What holds while an update runs, undone however it ends: the link busy, real time
+// paused, the ECU commands disabled and Atualizando set.
+struct TBootloaderECU::TEmAtualizacao {
+    TBootloaderECU &road;
+    TLinkOcupado ocupado;
+    bool tempoReal;
+
+    explicit TEmAtualizacao(TBootloaderECU &r)
+        : road(r), ocupado(r.link()), tempoReal(r.m_janela.TempoRealAtivo())
+    {
+        if (tempoReal) road.m_janela.PararTempoReal();
+        road.m_janela.HabilitarComandos(false);
+        road.boot().Atualizando = true;
+    }
+    ~TEmAtualizacao()
+    {
+        TBootloader &b = road.boot();
+        b.Atualizando = false;
+        b.Versao = b.Erase = b.Programar = b.CRC = false;
+        road.link().BootloaderInicializar = false;
+        road.m_janela.HabilitarComandos(true);
+        if (tempoReal && road.link().Conectado) road.m_janela.IniciarTempoReal();
+    }
+};
+
+TBootloaderECU::TBootloaderECU(IJanelaBootloader &janela) : m_janela(janela)
+{
+    m_janela.LinkECU().RegistrarTratadorBootloader([this](int n) { EuFTDIReceberBootloader(n); });
+}
+
+TBootloaderECU::~TBootloaderECU() { m_janela.LinkECU().RegistrarTratadorBootloader({}); }
+
+TBootloader &TBootloaderECU::boot() const { return m_janela.LinkECU().dsPICBootloader; }
+TEuFTDI &TBootloaderECU::link() const { return m_janela.LinkECU().EuFTDI(); }
+
+void TBootloaderECU::log(const QString &linha) { m_janela.AdicionarLog(linha); }
+
+QString TBootloaderECU::ArquivoPacote(TTipoECU tipo, TTipoGeracao geracao)
+{
+    // The folder where the program keeps the files it ships with.
+    if (tipo == efiJ9) return ArquivoDoPrograma(QStringLiteral("atualizacao\\J9.fzmbx"));
+    return ArquivoDoPrograma(geracao == geracao2 ? QStringLiteral("atualizacao\\X9_g2.fzmbx")
+                                                 : QStringLiteral("atualizacao\\X9.fzmbx"));
+}
+
+// ---- choosing the package ----------------------------------------------------------------
+
+void TBootloaderECU::btnBootloaderAtualizarClick()
+{
+    if (link().Ocupado()) return;
+    TBootloader &b = boot();
+    const bool conectado = b.Conectado;
+    if (conectado && b.ModeloECU.isEmpty()) {
+        try {
+            m_janela.LinkECU().BootloaderECUVersaoInfo(0);
+        } catch (const EEuFTDI &) {
+            // No identification: the model is asked.
+        }
+    }
+    TTipoECU tipo = efiX9;
+    if (b.Conectado && b.ModeloECU == QLatin1String("J9")) tipo = efiJ9;
+    else if (!(b.Conectado && b.ModeloECU == QLatin1String("X9")) && !InformarECU(tipo)) return;
+    TTipoGeracao geracao = geracao1;
+    if (tipo == efiX9 && !EscolherGeracaoX9(geracao)) return;
+    if (tipo != efiJ9 && tipo != efiX9) return;
+    const QString arquivo = ArquivoPacote(tipo, geracao);
+    if (!QFile::exists(arquivo)) {
+        m_janela.MostrarMensagem(Traduzir(txtNaoEncontrado, m_janela.Idioma()) + arquivo);
+        return;
+    }
+    BootloaderAtualizarFirmware(arquivo);
+    if (conectado) m_janela.ProcessarMensagens();
+}
+
+// ---- the update ---------------------------------------------------------------------------------
+
+void TBootloaderECU::recusar(const QString &arquivo, const QString &motivo)
+{
+    const int idioma = m_janela.Idioma();
+    const QString cabecalho = Traduzir(txtPacoteRecusado, idioma) + u' ' + arquivo;
+    log(kRecuo + cabecalho);
+    log(kRecuo + motivo);
+    m_janela.MostrarMensagem(cabecalho + QStringLiteral("\r\n") + motivo + QStringLiteral("\r\n") +
+                             Traduzir(txtNadaEnviado, idioma));
+}
+
+QString TBootloaderECU::textoErro(const TErroPacote &erro) const
+{
+    const int idioma = m_janela.Idioma();
+    QString motivo = Traduzir(txtMotivo[int(erro.Motivo)], idioma);
+    if (!erro.Detalhe.isEmpty()) motivo += QStringLiteral(": ") + erro.Detalhe;
+    if (erro.Registro > 0)
+        motivo = Traduzir(txtRegistro, idioma) + u' ' + QString::number(erro.Registro) + QStringLiteral(": ") + motivo;
+    return motivo;
+}
+
+void TBootloaderECU::falhar(const QString &texto)
+{
+    const QString refazer = Traduzir(txtRefazer, m_janela.Idioma());
+    log(kRecuo + texto);
+    log(kRecuo + refazer);
+    m_janela.MostrarMensagem(texto + QStringLiteral("\r\n") + refazer);
+}
+
+bool TBootloaderECU::BootloaderAtualizarFirmware(const QString &eECU)
+{
+    if (link().Ocupado()) return false;
+    const int idioma = m_janela.Idioma();
+    TBootloader &b = boot();
+    m_janela.MostrarAbaAtualizacao();
+
+    TErroPacote erro;
+    if (!LerArquivoPacoteFirmware(eECU, m_pacote, erro)) {
+        recusar(eECU, textoErro(erro));
+        return false;
+    }
+    b.VersaoArquivo = m_pacote.Versao;
+    b.ModeloECUArquivo = m_pacote.Modelo;
+    const int total = int(m_pacote.Quadros.size());
+    m_janela.DefinirProgresso(0, total, 0);
+
+    // The model the package must be for: the identified ECU's, else the one the user chose.
+    const QString modelo = !b.ModeloECU.isEmpty() ? b.ModeloECU
+                           : eECU == ArquivoPacote(efiJ9) ? QStringLiteral("J9")
+                                                          : QStringLiteral("X9");
+    if (m_pacote.Modelo != modelo) {
+        recusar(eECU, Traduzir(txtModeloErrado, idioma).arg(m_pacote.Modelo, modelo));
+        return false;
+    }
+
+    const QString versaoECU = modelo == QLatin1String("J9") ? b.VersaoECUJ9 : b.VersaoECUX9;
+    const int comparacao = CompararVersoes(b.VersaoArquivo, versaoECU);
+    if (comparacao < 0) {
+        if (!m_janela.Perguntar(Traduzir(txtMaisAntiga, idioma) + u'\r' + Traduzir(txtMaisAntigaPergunta, idioma)))
+            return false;
+    } else if (comparacao == 0) {
+        if (!m_janela.Perguntar(Traduzir(txtMesmaVersao, idioma) + QStringLiteral("\r\n") +
+                                Traduzir(txtMesmaVersaoPergunta, idioma))) {
+            m_janela.MostrarMensagem(Traduzir(txtCancelou, idioma));
+            log(QStringLiteral("    Você cancelou a atualização de firmware."));
+            return false;
+        }
+    }
+
+    const TEmAtualizacao emCurso(*this);
+    b.VersaoOK = b.EraseOK = b.ProgramarOK = b.CRC_OK = b.Inicializar = false;
+    b.PosicaoLoop = 0;
+    try {
+        if (!executar()) return false;
+    } catch (const EEuFTDI &) {
+        // The adapter stopped taking frames. While the link counts as open, its
+        // disconnect handling tells the user (Atualizando is still set).
+        if (link().Conectado) link().Desconectar();
+        else falhar(Traduzir(txtSemBootloader, idioma));
+        return false;
+    }
+
+    b.Atualizando = false;
+    m_janela.MostrarMensagem(Traduzir(txtFim, idioma) + QStringLiteral("\r\n") + Traduzir(txtFimCaixa, idioma));
+    m_janela.StatusBar(Traduzir(txtFim, idioma));
+    log(kRecuo + Traduzir(txtFim, idioma));
+    log(kRecuo + Traduzir(txtFimLog, idioma));
+    m_janela.DefinirProgresso(0, 0, 0);
+    return true;
+}
+
+bool TBootloaderECU::executar()
+{
+    const int idioma = m_janela.Idioma();
+    TBootloader &b = boot();
+    log(QString());
+    log(kRecuo + Traduzir(txtInicio, idioma));
+
+    for (int tentativa = 1; tentativa <= TentativasInfo && !b.VersaoOK; ++tentativa) BootloaderReadBootInfo();
+    if (!b.VersaoOK) {
+        m_janela.MostrarMensagem(Traduzir(txtSemBootloader, idioma));
+        log(kRecuo + Traduzir(txtSemBootloader, idioma));
+        return false;
+    }
+
+    for (int pedido = 0; pedido <= RepeticoesApagar && !b.EraseOK; ++pedido) BootloaderEraseFlash();
+    if (!b.EraseOK) {
+        falhar(Traduzir(txtFalhaApagar, idioma));
+        return false;
+    }
+    for (const TTexto &t : txtAposApagar) log(kRecuo + Traduzir(t, idioma));
+
+    const int total = int(m_pacote.Quadros.size());
+    m_janela.DefinirProgresso(0, total, 0);
+    log(QStringLiteral("    ECU ") + b.ModeloECUArquivo + QStringLiteral(" Versão: ") + b.VersaoArquivo);
+    log(kRecuo + Traduzir(txtProgramando, idioma) + u' ' + b.ModeloECUArquivo + QStringLiteral(" Versão: ") +
+        b.VersaoArquivo);
+
+    b.Programar = true;
+    for (int i = 0; i < total; ++i) {
+        // The link was lost between records: its disconnect handling told the user.
+        if (!b.Conectado || !link().Conectado) return false;
+        if (!programarRegistro(i)) {
+            falhar(Traduzir(txtRegistroRecusado, idioma).arg(i + 1));
+            return false;
+        }
+        m_janela.ProcessarMensagens();
+    }
+    b.Programar = false;
+    b.ProgramarOK = true;
+
+    BootloaderCRC();
+    if (!b.CRC_OK) {
+        falhar(Traduzir(b.CRC ? txtSemCRC : txtCRCDiferente, idioma));
+        return false;
+    }
+    BootloaderInicializar();
+    return true;
+}
+
+bool TBootloaderECU::programarRegistro(int indice)
+{
+    TBootloader &b = boot();
+    const int total = int(m_pacote.Quadros.size());
+    const int numero = indice + 1;
+    m_janela.AvancarProgresso();
+    b.ProgramarErro = false;
+    m_janela.TextoPainel(1, QStringLiteral("Posição: ") + QString::number(numero) + QStringLiteral(" / ") +
+                                QString::number(total));
+    const double percentual = std::round(double(numero) * 10000.0 / double(total)) / 100.0;
+    m_janela.TextoPainel(2, QStringLiteral("Percentual: ") + FormatFloat(QStringLiteral("0.00%"), percentual));
+    b.PosicaoLoop = numero;
+    for (int envio = 0; envio <= RepeticoesPrograma; ++envio) {
+        m_quadroAceito = false;
+        enviar(m_pacote.Quadros.at(indice));
+        if (m_quadroAceito) return true;
+        b.ProgramarErro = true;
+        log(QStringLiteral("    Erro!"));
+        if (!link().Conectado) return false;
+    }
+    return false;
+}
+
+// ---- requests ------------------------------------------------------------------------------------
+
+void TBootloaderECU::enviar(const QByteArray &quadro)
+{
+    TEuFTDI &l = link();
+    std::memcpy(l.TxBuffer.data(), quadro.constData(), size_t(quadro.size()));
+    l.WritePROGRAM(int(quadro.size()), 0);
+}
+
+void TBootloaderECU::BootloaderReadBootInfo()
+{
+    boot().Versao = true;
+    enviar(Bootloader::PedidoLerInfo());
+}
+
+void TBootloaderECU::BootloaderEraseFlash()
+{
+    TBootloader &b = boot();
+    b.BuscarVersaoECU = false;
+    b.Erase = true;
+    enviar(Bootloader::PedidoApagarFlash());
+}
+
+void TBootloaderECU::BootloaderCRC()
+{
+    log(kRecuo + Traduzir(txtLerCRC, m_janela.Idioma()));
+    boot().CRC = true;
+    enviar(Bootloader::PedidoLerCRC());
+}
+
+void TBootloaderECU::BootloaderInicializar()
+{
+    boot().Inicializar = true;
+    TEuFTDI &l = link();
+    l.BootloaderInicializar = true;
+    struct Limpar {
+        bool &flag;
+        ~Limpar() { flag = false; }
+    } limpar{l.BootloaderInicializar};
+    enviar(Bootloader::PedidoSaltarAplicacao());
+}
+
+// ---- answers -------------------------------------------------------------------------------------
+
+bool TBootloaderECU::lerResposta(int Tamanho, QByteArray &payload)
+{
+    TEuFTDI &l = link();
+    int n = std::clamp(Tamanho, 0, TEuFTDI::TamanhoRx);
+    for (int leitura = 0;; ++leitura) {
+        switch (Bootloader::LerQuadro(l.RxBuffer.data(), n, payload)) {
+        case Bootloader::TLeitura::Completo: return true;
+        case Bootloader::TLeitura::Invalido: return false;
+        case Bootloader::TLeitura::Incompleto: break;
+        }
+        if (leitura == LeiturasResto || n >= TEuFTDI::TamanhoRx) return false;
+        n = l.LerRestante(n, EsperaResto);
+    }
+}
+
+void TBootloaderECU::EuFTDIReceberBootloader(int Tamanho)
+{
+    TBootloader &b = boot();
+    if (!(b.Versao || b.Erase || b.Programar || b.CRC)) return;
+    QByteArray payload;
+    if (!lerResposta(Tamanho, payload)) return;
+    const uint8_t comando = uint8_t(payload.at(0));
+    const int idioma = m_janela.Idioma();
+
+    if (b.Versao && comando == Bootloader::cmdLerInfo && payload.size() >= 3) {
+        const uint8_t minor = uint8_t(payload.at(1)), major = uint8_t(payload.at(2));
+        b.Minor = minor;
+        b.Major = major;
+        log(QStringLiteral("    Bootleader versão: ") + QString::number(minor) + u'.' + QString::number(major));
+        b.Versao = false;
+        b.VersaoOK = true;
+    }
+    if (b.Erase && payload == QByteArray(1, char(Bootloader::cmdApagarFlash))) {
+        log(kRecuo + Traduzir(txtApagada, idioma));
+        log(kRecuo + Traduzir(txtApagada2, idioma));
+        b.Erase = false;
+        b.EraseOK = true;
+    }
+    if (b.Programar && payload == QByteArray(1, char(Bootloader::cmdProgramarFlash))) m_quadroAceito = true;
+    if (b.CRC && comando == Bootloader::cmdLerCRC && payload.size() >= 3) {
+        // An answer came: a wrong value is a mismatch, not a missing answer.
+        b.CRC = false;
+        const uint16_t crc = uint16_t(uint8_t(payload.at(1)) | uint8_t(payload.at(2)) << 8);
+        if (crc == m_pacote.CRCEsperado) {
+            log(kRecuo + Traduzir(txtCRCConfere, idioma));
+            log(kRecuo + Traduzir(txtCRCConfere2, idioma));
+            b.CRC_OK = true;
+        }
+    }
+}

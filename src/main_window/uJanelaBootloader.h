@@ -1,0 +1,41 @@
+#pragma once
+// What the firmware update needs of the main window, which implements it: the link
+// and its dispatcher, the firmware tab's log memo and progress bar, the status
+// panels, the ECU command buttons, the boxes and real time.
+
+#include <QString>
+
+class TLinkECU;
+
+class IJanelaBootloader {
+public:
+    virtual ~IJanelaBootloader() = default;
+
+    // The dispatcher that holds the identification and update state; its link is EuFTDI().
+    virtual TLinkECU &LinkECU() = 0;
+    virtual int Idioma() const = 0;
+
+    // Makes the firmware tab the active page.
+    virtual void MostrarAbaAtualizacao() = 0;
+    // Appends one line to the firmware tab's memo.
+    virtual void AdicionarLog(const QString &linha) = 0;
+    virtual void DefinirProgresso(int minimo, int maximo, int posicao) = 0;
+    virtual void AvancarProgresso() = 0;
+    // Status panels 1 and 2.
+    virtual void TextoPainel(int painel, const QString &texto) = 0;
+
+    virtual void StatusBar(const QString &texto) = 0;
+    virtual void MostrarMensagem(const QString &texto) = 0;
+    virtual bool Perguntar(const QString &texto) = 0;
+
+    // While an update runs every ECU command button is disabled; afterwards the
+    // update button is enabled and the others follow the link.
+    virtual void HabilitarComandos(bool habilitar) = 0;
+
+    virtual bool TempoRealAtivo() const = 0;
+    virtual void PararTempoReal() = 0;
+    virtual void IniciarTempoReal() = 0;
+
+    // Lets pending window messages run.
+    virtual void ProcessarMensagens() = 0;
+};

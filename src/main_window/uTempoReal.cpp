@@ -1,0 +1,142 @@
+#include "uTempoReal.h"
+
+#include "EuInstrumentos.h"
+#include "uDM.h"
+#include "uLanguage.h"
+#include "uLinkECU.h"
+#include "uPainelTempoReal.h"
+#include "uZembrax.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you want to enable real-time mode?",
+                                 "Voulez-vous activer le mode temps réel?", "¿Desea habilitar el modo en tiempo real?"};
+const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to real-time mode?",
+                                    "Voulez-vous passer en mode temps réel?", "¿Desea para el modo en tiempo real?"};
+const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter en temps réel", "Parar el tiempo real"};
+const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Commencer en temps réel", "Iniciar tiempo real"};
+
+const char kPedido[] = "<Datalogger>R";
+constexpr int kTamanhoPedido = 13;
+
+} // namespace
+
+TModoTempoReal::TModoTempoReal(IJanelaTempoReal &janela) : m_janela(janela)
+{
+    m_painel = std::make_unique<TPainelTempoReal>(m_janela.PainelTempoReal());
+    m_janela.PainelTempoReal()->setFixedHeight(AlturaDesligado);
+    m_janela.TimerTempoReal()->setInterval(Intervalo);
+    m_janela.BotaoTempoReal()->setProperty("dica", QStringLiteral("Habilitar modo tempo real"));
+    m_janela.LinkECU().RegistrarTratador(ft_temporeal, [this](int n) { AtualizarTempoReal(n); });
+}
+
+TModoTempoReal::~TModoTempoReal() { m_janela.LinkECU().RegistrarTratador(ft_temporeal, nullptr); }
+
+// ---- on and off ------------------------------------------------------------------------------
+
+void TModoTempoReal::btnModoTempoRealClick()
+{
+    const int idioma = m_janela.Idioma();
+    TDM *dm = m_janela.DataModule();
+    // On and off follow the user's choice, not the timer: a transfer may have paused it.
+    if (!m_ligado) {
+        if (!m_janela.Perguntar(Traduzir(txtPerguntaLigar, idioma))) return;
+        m_ligado = true;
+        legendaBotao();
+        m_janela.PainelTempoReal()->setFixedHeight(AlturaLigado);
+        if (dm) dm->TempoRealAtivo = true;
+        m_janela.TimerTempoReal()->start();
+        if (const TZembrax *mapa = m_janela.MapaAberto()) {
+            const TConfiguracoes &c = mapa->Configuracoes;
+            m_painel->MostrarPressoes(c.SensorPressaoComb != spDesligado, c.SensorPressaoOleo != spDesligado);
+        }
+        return;
+    }
+    if (!m_janela.Perguntar(Traduzir(txtPerguntaDesligar, idioma))) return;
+    m_ligado = false;
+    legendaBotao();
+    if (dm) dm->TempoRealAtivo = false;
+    m_janela.TimerTempoReal()->stop();
+    m_janela.PainelTempoReal()->setFixedHeight(AlturaDesligado);
+}
+
+void TModoTempoReal::legendaBotao()
+{
+    QAbstractButton *b = m_janela.BotaoTempoReal();
+    const QString texto = Traduzir(m_ligado ? txtLigado : txtDesligado, m_janela.Idioma());
+    b->setText(texto);
+    b->setToolTip(texto);
+    b->setStatusTip(texto);
+}
+
+void TModoTempoReal::CarregarTraducao()
+{
+    legendaBotao();
+    m_painel->CarregarTraducao(m_janela.Idioma());
+}
+
+bool TModoTempoReal::Rodando() const { return m_janela.TimerTempoReal()->isActive(); }
+
+void TModoTempoReal::Pausar() { m_janela.TimerTempoReal()->stop(); }
+
+void TModoTempoReal::Retomar()
+{
+    if (m_ligado) m_janela.TimerTempoReal()->start();
+}
+
+// ---- polling -----------------------------------------------------------------------------------
+
+void TModoTempoReal::TimerTempoRealTimer()
+{
+    TEuFTDI &link = m_janela.LinkECU().EuFTDI();
+    // Without an ECU, or while another chain holds the link, this tick sends nothing.
+    if (!link.Conectado || link.Ocupado() || m_janela.Ocupado()) return;
+    m_painel->ledTempoReal->setAceso(false);
+    try {
+        SolicitarTempoReal();
+    } catch (const EAbort &) {
+        // No reply after the link's polls: the next tick asks again.
+    } catch (const EEuFTDI &e) {
+        m_janela.GravarLog(QStringLiteral("Tempo real: ") + e.message());
+        // The request did not go out: let the link see at once whether the adapter is gone.
+        link.Conectar();
+    } catch (const Exception &e) {
+        m_janela.GravarLog(QStringLiteral("Tempo real: ") + e.message());
+    } catch (const std::exception &e) {
+        m_janela.GravarLog(QStringLiteral("Tempo real: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TModoTempoReal::SolicitarTempoReal()
+{
+    TEuFTDI &link = m_janela.LinkECU().EuFTDI();
+    link.TxBuffer.fill(0);
+    m_janela.LinkECU().SetComando(ft_temporeal);
+    link.Modo = mdTempoReal;
+    std::memcpy(link.TxBuffer.data(), kPedido, kTamanhoPedido);
+    link.WriteTempoReal(kTamanhoPedido);
+}
+
+void TModoTempoReal::AtualizarTempoReal(int Tamanho)
+{
+    const TEuFTDI &link = m_janela.LinkECU().EuFTDI();
+    const size_t n = size_t(std::clamp(Tamanho, 0, int(link.RxBuffer.size())));
+    const auto leitura = DecodificarTempoReal(std::span<const uint8_t>(link.RxBuffer.data(), n));
+    if (!leitura) {
+        // Part of a frame: the panel keeps its last values.
+        ++m_respostasCurtas;
+        m_janela.GravarLog(QStringLiteral("Tempo real: resposta curta de %1 bytes (%2 até agora)")
+                               .arg(int(n))
+                               .arg(m_respostasCurtas));
+        return;
+    }
+    m_painel->ledTempoReal->setAceso(true);
+    m_painel->Mostrar(*leitura);
+    if (TDM *dm = m_janela.DataModule()) CopiarTempoReal(*leitura, dm->FTempoReal);
+}

@@ -1,0 +1,517 @@
+#include "uFormConfiguracao.h"
+
+#include "EuComboEdit.h"
+#include "EuExtCtrls.h"
+#include "EuMemo.h"
+#include "IServicosJanela.h"
+#include "Seams.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uDlg.h"
+#include "uRegistroFormularios.h"
+#include "uZembrax.h"
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int LarguraColuna = 330;
+constexpr int AlturaLinha = 54;
+constexpr int AlturaRotulo = 18;
+constexpr int LarguraControle = 200;
+constexpr int AlturaControle = 24;
+
+// What leaves a handler of these forms goes to the debug list; nothing is shown.
+void Evento(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const EAbort &) {
+    } catch (const std::exception &e) {
+        if (IServicosJanela *s = ServicosJanela()) s->GravarLog(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CorDoTexto(QWidget *w, const QColor &cor, QPalette::ColorRole papel = QPalette::WindowText)
+{
+    QPalette p = w->palette();
+    p.setColor(papel, cor);
+    w->setPalette(p);
+}
+
+void FontePlana(QWidget *w)
+{
+    QFont f = w->font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    w->setFont(f);
+}
+
+void Fundo(QWidget *w, const QColor &cor)
+{
+    w->setAutoFillBackground(true);
+    CorDoTexto(w, cor, QPalette::Window);
+}
+
+// Items of a combo: which entry of the field's list each row shows.
+const char *const PropriedadeItens = "ItensDoCampo";
+
+QList<int> ItensVisiveis(const QComboBox *c) { return c->property(PropriedadeItens).value<QList<int>>(); }
+
+} // namespace
+
+QPoint PosicaoNaGrade(int coluna, int linha) { return {20 + coluna * LarguraColuna, 12 + linha * AlturaLinha}; }
+
+// ---- frame --------------------------------------------------------------------------------------
+
+TFormConfiguracao::TFormConfiguracao(TZembrax &mapa, TDefinicaoForm definicao, QWidget *parent)
+    : TEuForm(parent), FMapa(mapa), FDefinicao(std::move(definicao))
+{
+    setObjectName(QLatin1String(FDefinicao.Classe).mid(1));
+    SetCaption(FDefinicao.LegendaJanela.isEmpty() ? TituloDoForm(FDefinicao, 0).trimmed() : FDefinicao.LegendaJanela);
+    construir();
+}
+
+TFormConfiguracao::~TFormConfiguracao() = default;
+
+void TFormConfiguracao::construir()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Header = new TCabecalhoDlg(this);
+    QFont fonte = Header->font();
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    Header->setFont(fonte);
+    Header->SetCorDoTexto(TCores::Claro());
+    Header->setFixedHeight(33);
+    Header->installEventFilter(this);
+    layout->addWidget(Header);
+
+    FRolagem = new QScrollArea(this);
+    FRolagem->setObjectName(QStringLiteral("Rolagem"));
+    FRolagem->setFrameShape(QFrame::NoFrame);
+    FConteudo = new QWidget;
+    FConteudo->setObjectName(QStringLiteral("pnlConteudo"));
+    layout->addWidget(FRolagem, 1);
+
+    const int colunas = std::max(1, FDefinicao.Colunas);
+    int proximo = 0;
+    QSize extensao(0, 0);
+    for (const TCampoForm &campo : FDefinicao.Campos) {
+        int coluna = campo.Coluna;
+        int linha = campo.Linha;
+        if (coluna < 0 || linha < 0) {
+            coluna = proximo % colunas;
+            linha = proximo / colunas;
+            ++proximo;
+        }
+        QWidget *w = criarControle(campo, coluna, linha);
+        ligar(campo, w);
+        const QPoint p = PosicaoNaGrade(coluna, linha);
+        extensao = extensao.expandedTo(QSize(p.x() + LarguraColuna, p.y() + AlturaLinha));
+    }
+    for (const TRotuloForm &r : FDefinicao.Rotulos) {
+        QLabel *lb = r.Plano ? new QLabel(FConteudo) : new TEuLabel(FConteudo);
+        lb->setObjectName(QLatin1String(r.Nome));
+        lb->setProperty("Tag", r.Secao ? 1 : 0);
+        const QPoint p = PosicaoNaGrade(r.Coluna, r.Linha);
+        lb->move(p.x(), p.y() + AlturaRotulo);
+        lb->resize(LarguraColuna - 10, AlturaControle);
+        lb->setText(Traduzir(r.Texto, 0));
+        FRotulos.insert(lb->objectName(), lb);
+        extensao = extensao.expandedTo(QSize(p.x() + LarguraColuna, p.y() + AlturaLinha));
+    }
+    if (FDefinicao.RolagemAmpla) extensao = extensao.expandedTo(QSize(700, 400));
+    FConteudo->setMinimumSize(extensao + QSize(20, 20));
+    FConteudo->resize(FConteudo->minimumSize());
+    FRolagem->setWidget(FConteudo);
+    FRolagem->setWidgetResizable(true);
+}
+
+QWidget *TFormConfiguracao::criarControle(const TCampoForm &campo, int coluna, int linha)
+{
+    const QPoint p = PosicaoNaGrade(coluna, linha);
+    const QRect area(p.x(), p.y() + AlturaRotulo, LarguraControle, AlturaControle);
+    const QString nome = QLatin1String(campo.Nome);
+    QWidget *w = nullptr;
+    switch (campo.Controle) {
+    case TControle::Edit: {
+        auto *e = new TEuComboEdit(FConteudo);
+        e->SetLabelPos(poTopLeft);
+        e->SetDataType(campo.Tipo == TTipoValor::Real      ? dtFloat
+                       : campo.Tipo == TTipoValor::Inteiro ? dtInteger
+                                                           : dtString);
+        e->SetDisplayFormat(campo.Formato);
+        e->SetMaxLength(campo.TamanhoMaximo);
+        e->SetLabelCaption(Traduzir(campo.Rotulo, 0).trimmed());
+        w = e;
+        break;
+    }
+    case TControle::Combo: {
+        auto *c = new TEuComboBox(FConteudo);
+        c->SetLabelPos(poTopLeft);
+        QList<int> visiveis;
+        for (size_t i = 0; i < campo.Itens.size(); ++i) {
+            c->addItem(Traduzir(campo.Itens[i].Texto, 0));
+            visiveis.append(int(i));
+        }
+        c->setProperty(PropriedadeItens, QVariant::fromValue(visiveis));
+        c->setCurrentIndex(-1);
+        c->SetLabelCaption(Traduzir(campo.Rotulo, 0).trimmed());
+        w = c;
+        break;
+    }
+    case TControle::Check: {
+        auto *k = new TEuCheckBox(FConteudo);
+        k->setText(Traduzir(campo.Rotulo, 0).trimmed());
+        w = k;
+        break;
+    }
+    }
+    w->setObjectName(nome);
+    w->setGeometry(area);
+    FControles.insert(nome, w);
+    if (!Traduzir(campo.Unidade, 0).isEmpty()) {
+        auto *u = new QLabel(Traduzir(campo.Unidade, 0), FConteudo);
+        u->setObjectName(QStringLiteral("lbUnidade_") + nome);
+        u->setGeometry(area.right() + 6, area.y(), LarguraColuna - LarguraControle - 16, AlturaControle);
+        FUnidades.insert(nome, u);
+    }
+    return w;
+}
+
+void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
+{
+    const TCampoForm *c = &campo;
+    auto alterou = [this, c] { Evento([this, c] { AoAlterar(*c); }); };
+    if (auto *e = qobject_cast<TEuComboEdit *>(w)) {
+        if (campo.Tipo != TTipoValor::Texto)
+            e->OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers m) { OnKeyDownCampo(s, k, m); };
+        if (campo.Filtro == TFiltro::Bloqueado)
+            e->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyBloqueadaDigitacao(s, k); };
+        else if (campo.Filtro == TFiltro::NomeMapa)
+            e->OnKeyPress = [](QObject *, QChar &k) {
+                if (!CaractereAceito(TFiltro::NomeMapa, k)) k = QChar();
+            };
+        connect(e, &QLineEdit::textChanged, this, alterou);
+        e->OnExit = [this, c](QObject *) {
+            if (c->Gatilho == TGatilho::Saida) Salvar();
+        };
+        e->OnValidate = [this](QObject *s) { ValidarCampo(s); };
+    } else if (auto *cb = qobject_cast<TEuComboBox *>(w)) {
+        connect(cb, &QComboBox::activated, this, alterou);
+    } else if (auto *k = qobject_cast<TEuCheckBox *>(w)) {
+        connect(k, &QCheckBox::toggled, this, alterou);
+    }
+}
+
+// ---- controls --------------------------------------------------------------------------------
+
+QWidget *TFormConfiguracao::Controle(const QString &nome) const { return FControles.value(nome); }
+TEuComboEdit *TFormConfiguracao::Edit(const QString &nome) const { return qobject_cast<TEuComboEdit *>(Controle(nome)); }
+TEuComboBox *TFormConfiguracao::Combo(const QString &nome) const { return qobject_cast<TEuComboBox *>(Controle(nome)); }
+TEuCheckBox *TFormConfiguracao::Check(const QString &nome) const { return qobject_cast<TEuCheckBox *>(Controle(nome)); }
+
+bool TFormConfiguracao::ValorExibido(const TEuComboEdit *edit, Currency &valor)
+{
+    if (!edit || edit->IsNull()) return false;
+    return TryStrToCurr(edit->text().trimmed(), valor);
+}
+
+Currency TFormConfiguracao::ValorDoLimite(const TLimite &l) const
+{
+    switch (l.Origem) {
+    case TLimite::Constante: return l.Valor;
+    case TLimite::RotacaoMaxima: return RotacaoMaximaInteira(FMapa);
+    case TLimite::Campo: {
+        Currency v;
+        return ValorExibido(Edit(QLatin1String(l.NomeCampo)), v) ? v : Currency();
+    }
+    }
+    return l.Valor;
+}
+
+Currency TFormConfiguracao::MinimoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Minimo); }
+Currency TFormConfiguracao::MaximoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Maximo); }
+
+void TFormConfiguracao::ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor)
+{
+    if (!edit) return;
+    if (campo.Tipo == TTipoValor::Inteiro) edit->SetAsInteger(int(valor.trunc()));
+    else edit->SetAsCurrency(valor);
+}
+
+// ---- showing -------------------------------------------------------------------------------
+
+void TFormConfiguracao::FormShow() { exibirNaOrdem(); }
+
+void TFormConfiguracao::exibirNaOrdem()
+{
+    switch (FDefinicao.Ordem) {
+    case TOrdemExibicao::IdiomaPaletaCarregar:
+        Idioma();
+        PassePaleta();
+        CarregarDados();
+        break;
+    case TOrdemExibicao::PaletaIdiomaCarregar:
+        PassePaleta();
+        Idioma();
+        CarregarDados();
+        break;
+    case TOrdemExibicao::PaletaCarregarIdioma:
+        PassePaleta();
+        CarregarDados();
+        Idioma();
+        break;
+    case TOrdemExibicao::CriacaoPaletaCarregar:
+        if (!FCriado) {
+            PassePaleta();
+            CarregarDados();
+        }
+        fundo();
+        Idioma();
+        break;
+    }
+    FCriado = true;
+}
+
+void TFormConfiguracao::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    Header->SetCaption(TituloDoForm(FDefinicao, iIdioma));
+    if (FDefinicao.LegendaJanela.isEmpty()) SetCaption(TituloDoForm(FDefinicao, iIdioma).trimmed());
+    for (const TCampoForm &campo : FDefinicao.Campos) {
+        const QString nome = QLatin1String(campo.Nome);
+        const QString rotulo = Traduzir(campo.Rotulo, iIdioma).trimmed();
+        if (auto *e = Edit(nome)) e->SetLabelCaption(rotulo);
+        if (auto *k = Check(nome)) k->setText(rotulo);
+        if (QLabel *u = FUnidades.value(nome)) u->setText(Traduzir(campo.Unidade, iIdioma));
+        auto *c = Combo(nome);
+        if (!c) continue;
+        c->SetLabelCaption(rotulo);
+        const bool condicional =
+            std::any_of(campo.Itens.begin(), campo.Itens.end(), [](const TItem &i) { return bool(i.Condicao); });
+        if (!campo.ItensTraduzidos && !condicional) continue;
+        // The list is built anew; the item shown stays when the new list has it.
+        const QList<int> antes = ItensVisiveis(c);
+        const int anterior = c->currentIndex() >= 0 && c->currentIndex() < antes.size() ? antes[c->currentIndex()] : -1;
+        QList<int> visiveis;
+        c->clear();
+        for (size_t i = 0; i < campo.Itens.size(); ++i) {
+            const TItem &item = campo.Itens[i];
+            if (item.Condicao && !item.Condicao(FMapa)) continue;
+            c->addItem(Traduzir(item.Texto, iIdioma).trimmed());
+            visiveis.append(int(i));
+        }
+        c->setProperty(PropriedadeItens, QVariant::fromValue(visiveis));
+        int novo = visiveis.indexOf(anterior);
+        if (novo < 0 && campo.ItemInicial >= 0) novo = visiveis.indexOf(campo.ItemInicial);
+        c->setCurrentIndex(novo);
+    }
+    for (const TRotuloForm &r : FDefinicao.Rotulos)
+        if (QLabel *lb = FRotulos.value(QLatin1String(r.Nome))) lb->setText(Traduzir(r.Texto, iIdioma));
+    AposIdioma();
+}
+
+void TFormConfiguracao::fundo()
+{
+    Fundo(this, TCores::Fundo());
+    Fundo(FConteudo, TCores::Fundo());
+    Fundo(FRolagem->viewport(), TCores::Fundo());
+    Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+}
+
+void TFormConfiguracao::PassePaleta()
+{
+    fundo();
+    const QColor grupo = FDefinicao.CorGrupo ? FDefinicao.CorGrupo() : TCores::Texto();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w == Header || qobject_cast<TEuCaptionLabel *>(w)) continue;
+        if (auto *lb = qobject_cast<TEuLabel *>(w)) {
+            const bool secao = lb->property("Tag").toInt() == 1 && !FDefinicao.RotulosSecundarios;
+            CorDoTexto(lb, secao ? TCores::Claro() : TCores::TextoSecundario());
+            FontePlana(lb);
+        } else if (auto *e = qobject_cast<TEuEdit *>(w)) {
+            e->SetLabelFontColor(TCores::TextoSecundario());
+            CorDoTexto(e, TCores::Claro(), QPalette::Text);
+            FontePlana(e);
+            e->SetEnabledColor(TCores::FundoEdicao());
+            e->SetDisabledColor(TCores::FundoEdicao());
+            e->SetColor(TCores::FundoEdicao());
+            if (auto *ce = qobject_cast<TEuComboEdit *>(e); ce && FDefinicao.EditsSemBotaoEBorda) {
+                ce->SetButtonVisible(false);
+                ce->setFrame(false);
+            }
+        } else if (auto *c = qobject_cast<TEuComboBox *>(w)) {
+            c->SetLabelFontColor(TCores::TextoSecundario());
+            CorDoTexto(c, TCores::TextoSecundario(), QPalette::Text);
+            CorDoTexto(c, TCores::TextoSecundario(), QPalette::ButtonText);
+            c->SetEnabledColor(TCores::Claro());
+            c->SetDisabledColor(TCores::Claro());
+            c->SetColor(TCores::Claro());
+        } else if (auto *k = qobject_cast<TEuCheckBox *>(w)) {
+            CorDoTexto(k, TCores::TextoSecundario());
+            Fundo(k, TCores::FundoEdicao());
+        } else if (auto *r = qobject_cast<TEuRadioGroup *>(w)) {
+            CorDoTexto(r, TCores::TextoSecundario());
+            Fundo(r, TCores::Claro());
+        } else if (auto *plano = qobject_cast<QLabel *>(w); plano && plano->parentWidget() == FConteudo) {
+            CorDoTexto(plano, grupo);
+            FontePlana(plano);
+        }
+    }
+}
+
+// ---- loading and saving --------------------------------------------------------------------
+
+void TFormConfiguracao::CarregarDados()
+{
+    FCarregandoDados = true;
+    const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
+    for (const TCampoForm &campo : FDefinicao.Campos) ExibirCampo(campo);
+    AposCarregar();
+}
+
+void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
+{
+    if (!campo.Vinculo) return;
+    const QString nome = QLatin1String(campo.Nome);
+    const Currency armazenado = campo.Vinculo.Ler(FMapa);
+    if (auto *e = Edit(nome)) {
+        ExibirValor(campo, e, campo.Escala.Exibir(armazenado));
+    } else if (auto *c = Combo(nome)) {
+        const int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
+        c->setCurrentIndex(ItensVisiveis(c).indexOf(item));
+    } else if (auto *k = Check(nome)) {
+        k->setChecked(armazenado != Currency());
+    }
+}
+
+void TFormConfiguracao::GravarCampo(const TCampoForm &campo)
+{
+    if (!campo.Vinculo) return;
+    const QString nome = QLatin1String(campo.Nome);
+    if (auto *e = Edit(nome)) {
+        Currency v;
+        if (!ValorExibido(e, v) || !DentroDaFaixa(v, MinimoDe(campo), MaximoDe(campo))) return;
+        campo.Vinculo.Gravar(FMapa, campo.Escala.Armazenar(v));
+    } else if (auto *c = Combo(nome)) {
+        const QList<int> visiveis = ItensVisiveis(c);
+        const int linha = c->currentIndex();
+        if (linha >= 0 && linha < visiveis.size()) campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
+        else if (campo.CodigoSemSelecao) campo.Vinculo.Gravar(FMapa, *campo.CodigoSemSelecao);
+    } else if (auto *k = Check(nome)) {
+        campo.Vinculo.Gravar(FMapa, k->isChecked() ? 1 : 0);
+    }
+}
+
+void TFormConfiguracao::Salvar()
+{
+    if (FCarregandoDados) return;
+    AntesDeGravar();
+    for (const TCampoForm &campo : FDefinicao.Campos) GravarCampo(campo);
+    switch (FDefinicao.Modelo) {
+    case TModeloSalvar::SoRegistro: break;
+    case TModeloSalvar::Imediato: FMapa.Salvar(); break;
+    case TModeloSalvar::Marcado:
+        FMapa.Salvar();
+        SetTemAlteracao(false);
+        break;
+    }
+}
+
+void TFormConfiguracao::AoAlterar(const TCampoForm &campo)
+{
+    AoMudar(campo);
+    if (FDefinicao.Modelo == TModeloSalvar::Marcado) {
+        if (!FCarregandoDados) SetTemAlteracao(true);
+        return;
+    }
+    if (campo.Gatilho == TGatilho::Mudanca) Salvar();
+}
+
+bool TFormConfiguracao::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == Header && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+        Evento([this] { HeaderClick(); });
+    return TEuForm::eventFilter(obj, e);
+}
+
+void TFormConfiguracao::HeaderClick()
+{
+    if (IServicosJanela *s = ServicosJanela()) s->MostrarEsconder();
+}
+
+// ---- keys and validation --------------------------------------------------------------------
+
+void TFormConfiguracao::OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    auto *edit = qobject_cast<TEuComboEdit *>(Sender);
+    const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
+    const int sentido = SentidoDoPasso(Key, Shift);
+    if (!campo || !sentido || edit->ReadOnly() || !edit->isEnabled()) return;
+    if (campo->Passo.Ciclo.empty() && campo->Passo.Passo == Currency() && campo->Passo.PassoShift == Currency()) return;
+    Currency atual;
+    if (!ValorExibido(edit, atual)) atual = Currency();
+    const Currency novo =
+        PassoDoCampo(campo->Passo, atual, sentido, Shift & Qt::ShiftModifier, MinimoDe(*campo), MaximoDe(*campo));
+    Key = 0;
+    ExibirValor(*campo, edit, novo);
+}
+
+void TFormConfiguracao::ValidarCampo(QObject *Sender)
+{
+    auto *edit = qobject_cast<TEuComboEdit *>(Sender);
+    const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
+    if (!campo || Validar(*campo, edit)) return;
+    Currency v;
+    if (campo->Validacao != TValidacao::Nenhuma && ValorExibido(edit, v)) {
+        const Currency minimo = MinimoDe(*campo);
+        const Currency maximo = MaximoDe(*campo);
+        Currency novo = v;
+        const bool comMensagem = campo->Validacao == TValidacao::LimitarComMensagem;
+        if (v < minimo) {
+            if (comMensagem) MensagemDlg(campo->MensagemMinimo);
+            novo = minimo;
+        } else if (v > maximo) {
+            if (comMensagem) MensagemDlg(campo->MensagemMaximo);
+            novo = maximo;
+        }
+        novo = Ajustar(campo->Passo.Ajuste, novo);
+        if (novo != v) ExibirValor(*campo, edit, novo);
+    }
+    if (campo->Gatilho == TGatilho::Validacao) Salvar();
+}
+
+// ---- as a dialog ------------------------------------------------------------------------------
+
+bool ExecutarComoDialogo(TFormConfiguracao *form)
+{
+    QDialog dialogo;
+    dialogo.setObjectName(form->objectName() + QStringLiteral("Dlg"));
+    dialogo.setWindowTitle(form->Definicao().LegendaJanela);
+    auto *layout = new QVBoxLayout(&dialogo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form->setParent(&dialogo);
+    layout->addWidget(form);
+    dialogo.resize(form->sizeHint().expandedTo(QSize(700, 420)));
+    dialogo.setFixedSize(dialogo.size());
+    return ExecModal(&dialogo) == QDialog::Accepted;
+}
+
+void RegistrarFormularioDoMapa(const QString &classe, std::function<TEuForm *(TZembrax &)> fabrica)
+{
+    RegistrarFormulario(classe, [fabrica = std::move(fabrica)]() -> TEuForm * {
+        TZembrax *mapa = MapaAtual();
+        return mapa ? fabrica(*mapa) : nullptr;
+    });
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The frame of every set-up and auxiliary-function form: a coloured header and
+// the form's controls, built from its definition (uCamposFormulario.h), over the
+// map it is given. Showing runs the texts (Idioma), the palette pass and the load
+// (CarregarDados) in the definition's order; a change writes the form back by its
+// save model; the arrow and keypad keys step numeric fields within their bounds.
+// A form with rules of its own derives from it and uses the hooks below.
+
+#include "uCamposFormulario.h"
+#include "uEuForm.h"
+#include "uFormInjecaoCorrecaoDLG.h"
+
+#include <QHash>
+
+class QScrollArea;
+class TEuComboBox;
+class TEuComboEdit;
+class TEuCheckBox;
+class TZembrax;
+
+class TFormConfiguracao : public TEuForm {
+    Q_OBJECT
+public:
+    TFormConfiguracao(TZembrax &mapa, TDefinicaoForm definicao, QWidget *parent = nullptr);
+    ~TFormConfiguracao() override;
+
+    TZembrax &Mapa() const { return FMapa; }
+    const TDefinicaoForm &Definicao() const { return FDefinicao; }
+
+    // True only inside CarregarDados; Salvar does nothing while it is set.
+    bool FCarregandoDados = false;
+    // Language of the form's texts: 0 Portuguese, 1 English, 2 French, 3 Spanish.
+    int iIdioma = 0;
+
+    // The header: the form's title; a click shows or hides the main window's left menu.
+    TCabecalhoDlg *Header;
+
+    // ---- controls by name (nullptr when the form has none of that name and kind) ----
+    TEuComboEdit *Edit(const QString &nome) const;
+    TEuComboBox *Combo(const QString &nome) const;
+    TEuCheckBox *Check(const QString &nome) const;
+    QWidget *Controle(const QString &nome) const;
+
+    // ---- the frame's operations ---------------------------------------------------------
+    void FormShow() override;
+    // Header caption, captions, units and the translated item lists.
+    void Idioma();
+    // Form and header in the background colour, then every control in its colours.
+    void PassePaleta();
+    // Fills every control from the map; the loading flag is cleared also on an error.
+    void CarregarDados() override;
+    // Writes every control into the map (unless loading), then by the save model.
+    void Salvar() override;
+    void HeaderClick();
+
+    // A step key on a numeric edit (Key is set to 0 when it stepped).
+    void OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    // Leaving an edit that accepts typing: clamps by the field's rule.
+    void ValidarCampo(QObject *Sender);
+    // The change event of a control: its form's save model.
+    void AoAlterar(const TCampoForm &campo);
+
+    // A field's bounds as they stand now (the engine's maximum rpm, another edit).
+    Currency MinimoDe(const TCampoForm &campo) const;
+    Currency MaximoDe(const TCampoForm &campo) const;
+    // The edit's shown value; false when its text is empty or does not convert.
+    static bool ValorExibido(const TEuComboEdit *edit, Currency &valor);
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+    // ---- hooks ----
+    // After the texts are applied (lists that depend on the map).
+    virtual void AposIdioma() {}
+    // After every control is filled, still loading.
+    virtual void AposCarregar() {}
+    // Before the fields are written (fields without a binding).
+    virtual void AntesDeGravar() {}
+    // A control changed (by the user or the program), before the save.
+    virtual void AoMudar(const TCampoForm &) {}
+    // Leaving an edit: true when the form handled it.
+    virtual bool Validar(const TCampoForm &, TEuComboEdit *) { return false; }
+
+    // Shows a field's value from the map.
+    void ExibirCampo(const TCampoForm &campo);
+    // Writes a field back: an empty or out-of-range edit and an unselected combo
+    // (without a code of its own) leave the map as it is.
+    void GravarCampo(const TCampoForm &campo);
+    void ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor);
+
+private:
+    Currency ValorDoLimite(const TLimite &l) const;
+    void construir();
+    QWidget *criarControle(const TCampoForm &campo, int coluna, int linha);
+    void ligar(const TCampoForm &campo, QWidget *w);
+    void exibirNaOrdem();
+    void fundo();
+
+    TZembrax &FMapa;
+    TDefinicaoForm FDefinicao;
+    QScrollArea *FRolagem = nullptr;
+    QWidget *FConteudo = nullptr;
+    QHash<QString, QWidget *> FControles;
+    QHash<QString, QLabel *> FUnidades;
+    QHash<QString, QLabel *> FRotulos;
+    bool FCriado = false;
+};
+
+// The form's place on the page grid, in pixels.
+QPoint PosicaoNaGrade(int coluna, int linha);
+
+// Shows the form as a modal dialog (through the modal seam) titled with its window
+// caption, frees it, and tells whether it ended with OK. The set-up dialogs have no
+// control that ends them with OK: they close by the window's close command.
+bool ExecutarComoDialogo(TFormConfiguracao *form);
+
+// Registers a form class with the main window's form registry: the form is made
+// over the current map (none while no map is open).
+void RegistrarFormularioDoMapa(const QString &classe, std::function<TEuForm *(TZembrax &)> fabrica);

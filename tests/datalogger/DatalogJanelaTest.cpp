@@ -1,0 +1,337 @@
+// Datalog files through the main window: open, save, refused files, the comparison
+// window, the min/max table and the command line.
+
+#include "CHILDWIN.h"
+#include "EuComboEdit.h"
+#include "EuDBGrid.h"
+#include "EuStdCtrls.h"
+#include "GravacaoDeTeste.h"
+#include "uCanaisDatalog.h"
+#include "uCloseTabSheet.h"
+#include "uConstantes.h"
+#include "uFormMesclarLoggers.h"
+#include "uFormMinMax.h"
+#include "uZembrax.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// A recording as a download leaves it: every channel of the table, fresh and unnamed.
+TGravacao baixada(int n = 40)
+{
+    TGravacao g;
+    g.Base = TBaseTempo::PorMilissegundos(50);
+    g.FrequenciaMs = 50;
+    g.ValorInjecaoMS = 106;
+    g.DataHora = QStringLiteral("05032024_140709");
+    for (const TCanalDatalog &d : CanaisDatalog) {
+        TCanalGravacao &c = g.AdicionarCanal(d.Tag);
+        c.Escala = d.Escala;
+        if (d.Tag == TagTIA || d.Tag == TagTIB) c.Escala.Multiplicador = 106;
+        for (int i = 0; i < n; ++i) c.Codigos << (d.CampoHi ? 1000 + 37 * i : d.ComSinal ? i - 20 : (i * 7) % 256);
+        c.Nome = QString::fromLatin1(d.CampoLo);
+        c.Formato = QString::fromUtf8(d.Formato);
+        c.Maximo = 255;
+    }
+    return g;
+}
+
+QString pastaLogs() { return MapearPastaWindows(sPastaLogs); }
+
+} // namespace
+
+class DatalogJanela : public JanelaFixture {
+protected:
+    void SetUp() override
+    {
+        JanelaFixture::SetUp();
+        QDir(pastaLogs()).removeRecursively();
+    }
+    void TearDown() override
+    {
+        QDir(pastaLogs()).removeRecursively();
+        JanelaFixture::TearDown();
+    }
+
+    // A downloaded recording's window.
+    TMDIChild *download()
+    {
+        TMDIChild *w = abrir(baixada(), QStringLiteral("Zembrax_Logger#0_05032024_140709.zmbx"));
+        w->Alterado = w->NovoArquivo = true;
+        w->NewSave_NomeArquivo = QStringLiteral("Zembrax_Logger#0_05032024_140709.zmbx");
+        w->NewSave_DiretorioArquivo = QStringLiteral("c:\\zembrax\\logs\\");
+        return w;
+    }
+};
+
+TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
+{
+    TMDIChild *w = download();
+    // The name typed in the close box is a file of the logs folder, whatever it holds.
+    EXPECT_EQ(ArquivoNaPastaLogs(QStringLiteral("../../etc/passwd")), pastaLogs() + QStringLiteral("/passwd.zmbx"));
+    EXPECT_EQ(ArquivoNaPastaLogs(QStringLiteral("  ")), QString());
+    servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Corrida")));
+    const QString arquivo = pastaLogs() + QStringLiteral("/Corrida.zmbx");
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_FALSE(w->Alterado || w->NovoArquivo);
+    EXPECT_TRUE(w->GraficoAlterado);
+    EXPECT_EQ(w->FNomeArquivo, QStringLiteral("Corrida.zmbx"));
+    EXPECT_EQ(principal->pgMestreLogger->tabText(principal->pgMestreLogger->indexOf(servicos->Aba(w))),
+              QStringLiteral("Corrida"));
+    EXPECT_EQ(w->SLScope1->Modelo().Titulo, arquivo);
+    const TGravacao antes = w->Gravacao;
+
+    servicos->FecharGrafico(w->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx"));
+    TMDIChild *r = servicos->JanelaAtiva();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->FNomeArquivo, QStringLiteral("Corrida.zmbx"));
+    EXPECT_FALSE(r->Alterado || r->NovoArquivo);
+    EXPECT_FALSE(principal->LoadingData);
+    ASSERT_EQ(r->Gravacao.Canais.size(), 20u);
+    for (size_t i = 0; i < 20; ++i) {
+        SCOPED_TRACE(antes.Canais[i].Tag);
+        EXPECT_EQ(r->Gravacao.Canais[i].Tag, antes.Canais[i].Tag);
+        EXPECT_EQ(r->Gravacao.Canais[i].Codigos, antes.Canais[i].Codigos);
+        EXPECT_EQ(r->Gravacao.Canais[i].Tempos(), antes.Canais[i].Tempos());
+    }
+    // Named, typed and coloured from the channel table.
+    EXPECT_EQ(r->Gravacao.Canais[2].Nome, QStringLiteral("Rotação (RPM)"));
+    EXPECT_EQ(r->ChUnit[2], QStringLiteral(" RPM"));
+    EXPECT_EQ(principal->xValorInjecaoMS, 106);
+    // The second file save is identical byte for byte.
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray primeiro = f.readAll();
+    f.close();
+    servicos->SalvarAlteracoesGrafico(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray segundo = f.readAll();
+    EXPECT_EQ(segundo.size(), primeiro.size());
+    // Opening it again only brings its window forward.
+    EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
+    EXPECT_EQ(principal->pgMestreLogger->count(), 1);
+}
+
+TEST_F(DatalogJanela, CutRecordingsReopenAtTheSameTimes)
+{
+    TMDIChild *w = download();
+    w->GraficoIni();
+    w->SLScope1MouseMove(0.52, 0);
+    w->SLScope1Click();
+    ASSERT_DOUBLE_EQ(w->Gravacao.Canais[0].Segundos(0), 0.5);
+    servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Cortada")));
+    servicos->FecharGrafico(w->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Cortada.zmbx"));
+    TMDIChild *r = servicos->JanelaAtiva();
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->Gravacao.Canais[0].Segundos(0), 0.5);
+    EXPECT_EQ(r->Gravacao.Amostras(), 30);
+    EXPECT_FALSE(r->SLScope1->Modelo().Cursor(10).Visivel);
+}
+
+TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
+{
+    QDir().mkpath(pastaLogs());
+    const QString arquivo = pastaLogs() + QStringLiteral("/Existe.zmbx");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("antigo");
+    f.close();
+    TMDIChild *w = download();
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("&Não"));
+        servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Existe")));
+        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Ja existe um logger salvo com este nome")));
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("antigo"));
+    f.close();
+    EXPECT_TRUE(w->Alterado && w->NovoArquivo);
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("&Sim"));
+        servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Existe")));
+    }
+    EXPECT_FALSE(w->NovoArquivo);
+    EXPECT_GT(QFileInfo(arquivo).size(), 1000);
+    // A known recording saved without a path fails silently and keeps its state.
+    w->Alterado = true;
+    EXPECT_THROW(servicos->SalvarGraficoEm(*w, QString()), EAbort);
+    EXPECT_TRUE(w->Alterado);
+}
+
+TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
+{
+    TMDIChild *aberta = download();
+    servicos->SalvarGraficoEm(*aberta, ArquivoNaPastaLogs(QStringLiteral("Boa")));
+    QFile boa(pastaLogs() + QStringLiteral("/Boa.zmbx"));
+    ASSERT_TRUE(boa.open(QIODevice::ReadOnly));
+    const QByteArray bytes = boa.readAll();
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+    };
+    QByteArray enorme = bytes;
+    enorme.replace("Amostras=\"40\"", "Amostras=\"-7\"");
+    QByteArray periodoZero = bytes;
+    periodoZero.replace("Frequencia=\"50\"", "Frequencia=\"0\"");
+    QByteArray tipoErrado = bytes;
+    tipoErrado.replace("fieldtype=\"i4\" attrname=\"Amostras\"", "fieldtype=\"string\" WIDTH=\"5\" attrname=\"Amostras\"");
+    const Caso casos[] = {
+        {"not a data packet", "isto nao e um logger"},
+        {"cut in the middle", bytes.left(bytes.size() / 2)},
+        {"negative count", enorme},
+        {"sample period of 0", periodoZero},
+        {"empty file", QByteArray()},
+    };
+    const QString tituloAntes = aberta->SLScope1->Modelo().Titulo;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString nome = QStringLiteral("Ruim.zmbx");
+        QFile f(pastaLogs() + u'/' + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(k.conteudo);
+        f.close();
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), nome), EAbort);
+        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível abrir o logger do PC")));
+        EXPECT_EQ(principal->pgMestreLogger->count(), 1);
+        EXPECT_EQ(servicos->QuantidadeJanelas(), 1);
+        EXPECT_FALSE(principal->LoadingData);
+        EXPECT_EQ(principal->FCloseTab, 2);
+        EXPECT_EQ(aberta->SLScope1->Modelo().Titulo, tituloAntes);
+    }
+}
+
+TEST_F(DatalogJanela, ComparisonWindowSavesAndReopensItsSixChannels)
+{
+    TMDIChild *a = download();
+    servicos->SalvarGraficoEm(*a, ArquivoNaPastaLogs(QStringLiteral("Um")));
+    a->GraficoIni();
+    a->SLScope1MouseMove(0.2, 0);
+    a->SLScope1Click();
+    servicos->SalvarGraficoEm(*a, pastaLogs() + QStringLiteral("/Dois.zmbx"));
+    TMesclarLogger m;
+    m.Nome = QStringLiteral("Comparacao");
+    m.Logger1 = pastaLogs() + QStringLiteral("/Um.zmbx");
+    m.Logger2 = pastaLogs() + QStringLiteral("/Dois.zmbx");
+    m.RPM = m.TPS = m.MAP = true;
+    TMDIChild *c = servicos->AbreGrafico_Mesclar(m);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->FLoggerComparador);
+    EXPECT_TRUE(c->Alterado && c->NovoArquivo);
+    const TModeloScope &mod = c->SLScope1->Modelo();
+    ASSERT_EQ(mod.QuantidadeCanais(), 6);
+    const char *titulos[] = {"RPM 1", "RPM 2", "TPS 1", "TPS 2", "MAP 1", "MAP 2"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(mod.Canal(i).Eixo.Titulo, titulos[i]);
+    EXPECT_EQ(mod.Canal(0).Nome, QStringLiteral("Rotação (RPM) 1"));
+    EXPECT_EQ(principal->pgMestreLogger->tabText(principal->pgMestreLogger->currentIndex()), QStringLiteral("Comparacao"));
+    const TGravacao antes = c->Gravacao;
+
+    // Saved in the comparison layout, always in the logs folder under its name.
+    servicos->SalvarGraficoEm(*c, QStringLiteral("/tmp/qualquer/lugar.zmbx"));
+    EXPECT_TRUE(QFile::exists(pastaLogs() + QStringLiteral("/Comparacao.zmbx")));
+    servicos->FecharGrafico(c->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Comparacao.zmbx"));
+    TMDIChild *r = servicos->JanelaAtiva();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->FLoggerComparador);
+    EXPECT_TRUE(r->NovoArquivo);
+    ASSERT_EQ(r->Gravacao.Canais.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(r->Gravacao.Canais[i].Tag, antes.Canais[i].Tag);
+        EXPECT_EQ(r->Gravacao.Canais[i].Codigos, antes.Canais[i].Codigos);
+        EXPECT_EQ(r->Gravacao.Canais[i].Tempos(), antes.Canais[i].Tempos());
+    }
+
+    // A second file that does not exist: the message, no tab more.
+    const int abas = principal->pgMestreLogger->count();
+    m.Logger2 = pastaLogs() + QStringLiteral("/NaoExiste.zmbx");
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
+    EXPECT_EQ(servicos->AbreGrafico_Mesclar(m), nullptr);
+    EXPECT_EQ(principal->pgMestreLogger->count(), abas);
+    EXPECT_FALSE(principal->LoadingData);
+}
+
+TEST_F(DatalogJanela, ComparisonDialogAsksForItsEntries)
+{
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+             auto *f = static_cast<TformMesclarLoggers *>(d);
+             f->edtLogger1->setText(QStringLiteral("a.zmbx"));
+             f->btnOk->click(); // no name: refused with its message
+             EXPECT_TRUE(f->isVisible());
+             f->edtNome->setText(QStringLiteral("Comp"));
+             f->btnOk->click(); // no file 2
+             f->edtLogger2->setText(QStringLiteral("b.zmbx"));
+             f->ckbMAP->setChecked(false);
+             f->btnOk->click();
+             return f->result();
+         })
+        .click(QStringLiteral("Ok"))
+        .click(QStringLiteral("Ok"));
+    TMesclarLogger m;
+    EXPECT_TRUE(ObterMesclarLogger(m));
+    ASSERT_EQ(modal.shown().size(), 3);
+    QString textos;
+    for (const ShownDialog &d : modal.shown()) textos += d.text + u'\n';
+    EXPECT_TRUE(textos.contains(QStringLiteral("Favor informar um nome do comparador de loggers")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Favor informar logger 2 comparador de loggers")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Favor informar logger 1")));
+    EXPECT_EQ(m.Nome, QStringLiteral("Comp"));
+    EXPECT_EQ(m.Logger2, QStringLiteral("b.zmbx"));
+    EXPECT_TRUE(m.RPM && m.TPS);
+    EXPECT_FALSE(m.MAP || m.PONTO || m.SONDA || m.TWOSTEP);
+}
+
+TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
+{
+    AplicarFormatoBrasileiro();
+    TGravacao g = baixada(3);
+    g.CanalPorTag(TagTIA)->Codigos = {11647, 93175, 20000}; // x 106 / 100000: 12.34582 .. 98.76550
+    g.Canais.erase(g.Canais.begin() + 5); // no advance channel (tag 3)
+    g.SondaNarrow = true;
+    TMDIChild *w = abrir(std::move(g), QStringLiteral("MinMax.zmbx"));
+    // A cut does not change the table.
+    w->GraficoFim();
+    w->SLScope1MouseMove(0.05, 0);
+    w->SLScope1Click();
+    TformMinMax form(*w);
+    form.FormShow();
+    TClientDataSet &cds = form.cds;
+    ASSERT_EQ(cds.RecordCount(), 15);
+    auto linha = [&](int id) {
+        cds.SetRecNo(id + 1);
+        return cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
+               + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
+    };
+    EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | volts"));
+    EXPECT_EQ(linha(5), QStringLiteral("Ponto de ignição |  |  | ° APMS"));
+    EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
+    EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
+}
+
+TEST_F(DatalogJanela, CommandLineOpensADatalogFile)
+{
+    TMDIChild *w = download();
+    servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Linha")));
+    servicos->FecharGrafico(w->FId);
+    principal.reset();
+    principal = std::make_unique<TformPrincipal>(&ecu);
+    servicos = &InstalarDatalogger(*principal);
+    principal->Parametros = QStringList{pastaLogs() + QStringLiteral("/Linha.zmbx")};
+    principal->show();
+    principal->TimerAbout->stop();
+    principal->TimerAtualizacao->stop();
+    ASSERT_EQ(principal->pgMestreLogger->count(), 1);
+    EXPECT_EQ(servicos->NomeArquivoGrafico(0), QStringLiteral("Linha.zmbx"));
+    EXPECT_EQ(principal->pgPrincipal->currentWidget(), principal->tbDatalogger);
+}

@@ -1,0 +1,163 @@
+// The firmware update in the real main window: its button, tab, memo, progress bar
+// and panels, the commands it holds while it runs; and the benchmark of a 200-record
+// package with real waits (disabled in the normal run; ctest "benchmark_bootloader").
+
+#include "PrincipalFixture.h"
+
+#include "EcuEmTempoReal.h"
+#include "PacoteFirmwareTeste.h"
+#include "Seams.h"
+#include "uBootloaderECU.h"
+#include "uFirmwareJanela.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void GravarPacote(const QList<QByteArray> &quadros, const QString &versao = QStringLiteral("8.53.0"))
+{
+    QDir().mkpath(AppPath() + QStringLiteral("atualizacao"));
+    GravarArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
+                  PacoteFirmware(Registros(QStringLiteral("J9"), versao, quadros), dfBinary));
+}
+
+} // namespace
+
+class BootloaderJanela : public PrincipalFixture {
+protected:
+    TformPrincipal &conectada()
+    {
+        ecu.plug();
+        TformPrincipal &w = mostrar();
+        w.TimerAbout->stop();
+        w.TimerAtualizacao->stop();
+        EXPECT_TRUE(w.EuFTDI->Conectado);
+        EXPECT_TRUE(w.btnBootloaderAtualizar->isEnabled());
+        return w;
+    }
+};
+
+TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
+{
+    const QByteArray imagem = ImagemFirmware(7848);
+    GravarPacote(QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 400));
+    TformPrincipal &w = conectada();
+    w.TimerTempoReal->start();
+    w.TimerTempoReal->setInterval(3600 * 1000); // running, but no tick during the test
+    w.pgPrincipal->setCurrentWidget(w.tbECU);
+
+    QStringList durante;
+    QTimer::singleShot(0, &w, [&] {
+        for (QToolButton *b : {w.btnBootloaderAtualizar, w.btnLoggerTouch, w.btnECU_Baixar, w.btnECU_Enviar,
+                               w.btnTrocarMapa, w.btnModoTempoReal, w.btnBaixarLogger, w.btnFormatarLogger})
+            if (b->isEnabled()) durante << b->objectName();
+        if (w.TimerTempoReal->isActive()) durante << QStringLiteral("tempo real");
+        if (w.pgPrincipal->currentWidget() != w.tbAtualizacao) durante << QStringLiteral("outra aba");
+        durante << QStringLiteral("%1/%2").arg(w.Progress->value()).arg(w.Progress->maximum());
+    });
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
+    w.btnBootloaderAtualizar->click();
+
+    EXPECT_EQ(durante, QStringList{QStringLiteral("1/20")});
+    EXPECT_TRUE(ecu.jumped());
+    EXPECT_EQ(ecu.flash().left(7848), imagem);
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Nova firmware atualizada com sucesso...")));
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Desconecte sua injeção e conecte novamente!")));
+    const QStringList memo = w.mmDecimal->toPlainText().split(u'\n');
+    EXPECT_TRUE(memo.contains(QStringLiteral("    Bootleader versão: 2.6")));
+    EXPECT_EQ(memo.last(), QStringLiteral("    Favor desconectar sua injeção e reconectá-la"));
+    EXPECT_EQ(w.Painel(1), QStringLiteral("Nova firmware atualizada com sucesso..."));
+    EXPECT_EQ(w.Painel(2), QStringLiteral("Percentual: 100,00%"));
+    EXPECT_EQ(w.Progress->value(), 0);
+    for (QToolButton *b : {w.btnBootloaderAtualizar, w.btnLoggerTouch, w.btnECU_Baixar, w.btnModoTempoReal})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.TimerTempoReal->isActive());
+    EXPECT_FALSE(w.LinkECU->dsPICBootloader.Atualizando);
+    EXPECT_FALSE(w.EuFTDI->Ocupado());
+}
+
+TEST_F(BootloaderJanela, BotaoComOLinkFechadoPerguntaOModelo)
+{
+    TformPrincipal &w = mostrar();
+    w.TimerAbout->stop();
+    w.TimerAtualizacao->stop();
+    EXPECT_FALSE(w.btnBootloaderAtualizar->isEnabled());
+    EXPECT_EQ(w.btnBootloaderAtualizar->statusTip(), QStringLiteral("Atualização de firmware da injeção."));
+    ModalScript modal;
+    modal.close();
+    w.Firmware->Bootloader().btnBootloaderAtualizarClick();
+    EXPECT_EQ(modal.last().title, QStringLiteral("Informe a ECU"));
+    EXPECT_TRUE(ecu.frames().isEmpty());
+}
+
+// ---- benchmark ----------------------------------------------------------------------------------
+
+class BenchmarkBootloader : public PrincipalFixture {};
+
+TEST_F(BenchmarkBootloader, DISABLED_PacoteDe200RegistrosComEsperasReais)
+{
+    ModalScript modal; // the success box of each round
+    ecu.plug();
+    // 200 records of 288 bytes of flash each, about 400 bytes on the wire.
+    const QByteArray imagem = ImagemFirmware(200 * 288);
+    const QList<QByteArray> quadros = QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 288);
+    ASSERT_EQ(quadros.size(), 200);
+    GravarPacote(quadros);
+    EcuEmTempoReal driver(ecu);
+    TformPrincipal &w = MostrarJanelaEmTempoReal(janela, driver);
+    ASSERT_TRUE(w.EuFTDI->Conectado);
+    TBootloaderECU &road = w.Firmware->Bootloader();
+
+    // Every request and its answer on the line; one 100 ms wait per request.
+    int bytes = 0;
+    // The adapter takes 256 bytes at once, so only a frame's excess delays the wait
+    // after it: the least the link itself can take, shown beside the floor.
+    uint64_t minimoDoLinkUs = 0;
+    for (const QByteArray &q : quadros) {
+        bytes += int(q.size()) + 5;
+        minimoDoLinkUs += 100000 + SimulatedEcu::wireUs(std::max(0, int(q.size()) - 256));
+    }
+    const uint64_t esperas = uint64_t(quadros.size() + 4) * 100;
+
+    QList<double> tempos;
+    double piso = 0;
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        modal.click(QStringLiteral("Ok"));
+        driver.bytes = 0;
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(road.BootloaderAtualizarFirmware(TBootloaderECU::ArquivoPacote(efiJ9)));
+        tempos << double(t.nsecsElapsed()) / 1e6;
+        const uint16_t flash = road.Pacote().CRCEsperado;
+        QByteArray resposta(1, char(Bootloader::cmdLerCRC));
+        resposta.append(char(flash & 0xFF)).append(char(flash >> 8));
+        const int esperados = bytes + int(Bootloader::PedidoLerInfo().size() +
+                                          Bootloader::MontarQuadro(QByteArray::fromHex("010206")).size() +
+                                          Bootloader::PedidoApagarFlash().size() * 2 + Bootloader::PedidoLerCRC().size() +
+                                          Bootloader::MontarQuadro(resposta).size() +
+                                          Bootloader::PedidoSaltarAplicacao().size());
+        EXPECT_EQ(driver.bytes, esperados);
+        piso = double(esperas + MsNoFio(esperados));
+        EXPECT_TRUE(ecu.jumped());
+        EXPECT_EQ(ecu.flash().left(imagem.size()), imagem);
+    }
+    const double melhor = *std::min_element(tempos.begin(), tempos.end());
+    for (int i = 0; i < tempos.size(); ++i)
+        std::printf("[ benchmark ] rodada %d: atualização de 200 registros %.1f ms (piso %.0f ms)\n", i + 1, tempos[i],
+                    piso);
+    const double minimoDoLink = double(minimoDoLinkUs) / 1000.0 + 4 * 100;
+    std::printf("[ benchmark ] melhor atualização %.1f ms = %.1f %% do piso; mínimo do link (espera e excesso do "
+                "buffer do adaptador) %.0f ms = %.1f %%\n",
+                melhor, 100.0 * melhor / piso, minimoDoLink, 100.0 * melhor / minimoDoLink);
+    std::fflush(stdout);
+    EXPECT_LE(melhor, piso * 1.05);
+    janela.reset();
+}

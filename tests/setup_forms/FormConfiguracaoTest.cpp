@@ -1,0 +1,285 @@
+// The frame of the set-up forms, driven through a small form declared as data:
+// showing leaves the map alone, the three save models, key steps with constant,
+// engine and field bounds, hundreds of rpm, typing and pasting filters, and the
+// orders of showing.
+#include "FormularioTeste.h"
+#include "ModalHelper.h"
+#include "uAjustesAdicionais.h"
+#include "uFormConfiguracao.h"
+
+#include "EuComboEdit.h"
+#include "EuMemo.h"
+#include "uCores.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+TDefinicaoForm DefinicaoTeste(TModeloSalvar modelo, TOrdemExibicao ordem = TOrdemExibicao::IdiomaPaletaCarregar)
+{
+    TDefinicaoForm d = DefinicaoMembro(10);
+    d.Classe = "TformTeste";
+    d.Modelo = modelo;
+    d.Ordem = ordem;
+    d.Campos = {
+        CampoCheck("chkAtivado", NO_MAPA(AjustesAdicionais.ShiftAlert.Ativado), txtAtivadoPergunta),
+        CampoInteiro("edtRotacao", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno),
+                     Texto2("Rotação", "Rotation"), 1000, 0, 100, 1000)
+            .Ate(LimiteRotacaoMaxima())
+            .Unidade_("RPM"),
+        CampoInteiro("edtCorte", NO_MAPA(AjustesAdicionais.ModoBurnout.CorteArrancadaRPM), Texto2("Corte", "Cut"),
+                     1000, 16000, 100, 1000)
+            .Centenas(),
+        CampoInteiro("edtDesliga", NO_MAPA(AjustesAdicionais.Eletroventilador.DesacionarAbaixo),
+                     Texto2("Desligar abaixo de", "Off below"), 0, 150, 1, 5),
+        CampoInteiro("edtLiga", NO_MAPA(AjustesAdicionais.Eletroventilador.AcionarAcima),
+                     Texto2("Ligar acima de", "On above"), 0, 150, 1, 5)
+            .De(LimiteDoCampo("edtDesliga")),
+        CampoCombo("cbxSinal", NO_MAPA(AjustesAdicionais.ControleDeBOOST.SinalDeSaida), Texto2("Sinal", "Signal"),
+                   {{{"Normal", "Normal", "Normal", "Normal"}, tpNormal}, {Texto2("Invertido", "Inverted"), tpInvertido}})
+            .Traduzidos(),
+        CampoReal("edtPonto", NO_MAPA(AjustesAdicionais.ModoBurnout.PontoFixoNoCorte), Texto2("Ponto", "Advance"), -10,
+                  30, Currency::fromRaw(2500), 1)
+            .Digitavel()
+            .Unidade_(txtGrausAPMS),
+    };
+    return d;
+}
+
+class TFormTeste : public TFormConfiguracao {
+public:
+    TFormTeste(TZembrax &mapa, TDefinicaoForm d) : TFormConfiguracao(mapa, std::move(d)) {}
+    QStringList passos;
+    bool falharAoCarregar = false;
+
+protected:
+    void AposIdioma() override { passos << QStringLiteral("Idioma"); }
+    void AposCarregar() override
+    {
+        passos << QStringLiteral("Carregar");
+        if (falharAoCarregar) throw Exception(QStringLiteral("falha"));
+    }
+};
+
+class FormConfiguracao : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        FormularioTeste::SetUp();
+        auto &a = Mapa().AjustesAdicionais;
+        a.ShiftAlert.RotacaoAlertaInterno = 6000;
+        a.ModoBurnout.CorteArrancadaRPM = 80;
+        a.Eletroventilador.DesacionarAbaixo = 90;
+        a.Eletroventilador.AcionarAcima = 95;
+        Mapa().Salvar();
+    }
+    std::unique_ptr<TFormTeste> Criar(TModeloSalvar modelo, TOrdemExibicao ordem = TOrdemExibicao::IdiomaPaletaCarregar)
+    {
+        auto f = std::make_unique<TFormTeste>(Mapa(), DefinicaoTeste(modelo, ordem));
+        Mostrar(f.get());
+        return f;
+    }
+    static void Tecla(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
+    // Ctrl+V as the desktop sends it (its text the control character).
+    static void Colar(QWidget *w, const QString &texto)
+    {
+        QApplication::clipboard()->setText(texto);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(FormConfiguracao, ShowingFillsEveryControlAndLeavesTheMapAlone)
+{
+    const QByteArray antes = Imagem();
+    auto f = Criar(TModeloSalvar::Imediato);
+    EXPECT_FALSE(f->FCarregandoDados);
+    EXPECT_EQ(f->Edit("edtRotacao")->text(), QStringLiteral("6000"));
+    EXPECT_EQ(f->Edit("edtCorte")->text(), QStringLiteral("8000"));
+    EXPECT_EQ(f->Combo("cbxSinal")->currentIndex(), int(Mapa().AjustesAdicionais.ControleDeBOOST.SinalDeSaida));
+    EXPECT_EQ(f->Check("chkAtivado")->isChecked(), Mapa().AjustesAdicionais.ShiftAlert.Ativado);
+    EXPECT_EQ(Imagem(), antes);
+    EXPECT_EQ(Codificar(), antes);
+    EXPECT_EQ(f->Header->Caption(), QString(13, ' ') + "Shift alert");
+}
+
+TEST_F(FormConfiguracao, TheLoadingFlagIsClearedWhenTheLoadFails)
+{
+    auto f = std::make_unique<TFormTeste>(Mapa(), DefinicaoTeste(TModeloSalvar::Imediato));
+    f->falharAoCarregar = true;
+    EXPECT_THROW(f->CarregarDados(), Exception);
+    EXPECT_FALSE(f->FCarregandoDados);
+}
+
+TEST_F(FormConfiguracao, SaveModelsReachTheImageAsTheyShould)
+{
+    const bool ativado = Mapa().AjustesAdicionais.ShiftAlert.Ativado;
+    const QByteArray antes = Imagem();
+    {
+        auto f = Criar(TModeloSalvar::Imediato);
+        f->Check("chkAtivado")->click();
+        EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.Ativado, !ativado);
+        EXPECT_NE(Imagem(), antes);
+        EXPECT_FALSE(f->TemAlteracao());
+        f->Check("chkAtivado")->click();
+        EXPECT_EQ(Imagem(), antes);
+    }
+    {
+        auto f = Criar(TModeloSalvar::SoRegistro);
+        f->Check("chkAtivado")->click();
+        EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.Ativado, !ativado);
+        EXPECT_EQ(Imagem(), antes) << "the image waits for the next encoding";
+        EXPECT_NE(Codificar(), antes);
+        f->Check("chkAtivado")->click();
+        Codificar();
+    }
+    {
+        auto f = Criar(TModeloSalvar::Marcado);
+        f->Check("chkAtivado")->click();
+        EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.Ativado, ativado) << "nothing written before the pull";
+        EXPECT_TRUE(f->TemAlteracao());
+        EXPECT_EQ(Imagem(), antes);
+        f->Salvar();
+        EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.Ativado, !ativado);
+        EXPECT_NE(Imagem(), antes);
+        EXPECT_FALSE(f->TemAlteracao()) << "a saved form is no longer marked";
+    }
+}
+
+TEST_F(FormConfiguracao, KeysStepWithinConstantEngineAndFieldBounds)
+{
+    Mapa().Configuracoes.RotacaoMaxima = 7000;
+    Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno = 6950;
+    auto f = Criar(TModeloSalvar::Imediato);
+    TEuComboEdit *rotacao = f->Edit("edtRotacao");
+    Tecla(rotacao, Qt::Key_Up);
+    EXPECT_EQ(rotacao->text(), QStringLiteral("7000"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 7000);
+    // The engine's maximum rpm is read again at the next key.
+    Mapa().Configuracoes.RotacaoMaxima = Currency::fromString(QStringLiteral("6000.9"));
+    Tecla(rotacao, Qt::Key_Up);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 6000);
+    Tecla(rotacao, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 5000);
+    Tecla(rotacao, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 4900);
+    Tecla(rotacao, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 5000);
+
+    // The switch-on temperature cannot go below the switch-off one shown now.
+    TEuComboEdit *liga = f->Edit("edtLiga");
+    for (int i = 0; i < 10; ++i) Tecla(liga, Qt::Key_Down);
+    EXPECT_EQ(Mapa().AjustesAdicionais.Eletroventilador.AcionarAcima, 90);
+    Tecla(f->Edit("edtDesliga"), Qt::Key_Down, Qt::ShiftModifier);
+    Tecla(liga, Qt::Key_Down);
+    EXPECT_EQ(Mapa().AjustesAdicionais.Eletroventilador.AcionarAcima, 89);
+}
+
+TEST_F(FormConfiguracao, HundredsOfRpmAreShownTimesAHundredAndStoredWithoutTheRemainder)
+{
+    auto f = Criar(TModeloSalvar::Imediato);
+    Tecla(f->Edit("edtCorte"), Qt::Key_Up);
+    EXPECT_EQ(f->Edit("edtCorte")->text(), QStringLiteral("8100"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 81);
+}
+
+TEST_F(FormConfiguracao, EmptyOrOutOfRangeTextIsNotSaved)
+{
+    auto f = Criar(TModeloSalvar::Imediato);
+    TEuComboEdit *corte = f->Edit("edtCorte");
+    corte->setFocus();
+    corte->end(false);
+    Tecla(corte, Qt::Key_Backspace); // "800": below the range
+    EXPECT_EQ(corte->text(), QStringLiteral("800"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 80);
+    corte->clear();
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 80);
+    // A value loaded outside the range is shown and kept until the user steps it.
+    Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM = 200;
+    f->CarregarDados();
+    f->Check("chkAtivado")->click();
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 200);
+    Tecla(corte, Qt::Key_Down);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 160);
+}
+
+TEST_F(FormConfiguracao, BlockedFieldsRefuseTypedAndPastedText)
+{
+    auto f = Criar(TModeloSalvar::Imediato);
+    TEuComboEdit *rotacao = f->Edit("edtRotacao");
+    rotacao->setFocus();
+    rotacao->end(false);
+    QTest::keyClicks(rotacao, QStringLiteral("5"));
+    EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
+    Colar(rotacao, QStringLiteral("12"));
+    EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
+    Tecla(rotacao, Qt::Key_Backspace);
+    EXPECT_EQ(rotacao->text(), QStringLiteral("600"));
+
+    // A typing field takes digits, but not pasted letters.
+    TEuComboEdit *ponto = f->Edit("edtPonto");
+    ponto->setFocus();
+    ponto->selectAll();
+    Colar(ponto, QStringLiteral("1x"));
+    EXPECT_EQ(ponto->text(), QStringLiteral("29"));
+    ponto->selectAll();
+    Colar(ponto, QStringLiteral("12,5"));
+    EXPECT_EQ(ponto->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency::fromString(QStringLiteral("12.5")));
+}
+
+TEST_F(FormConfiguracao, LeavingATypedValueClampsItToTheRange)
+{
+    auto f = Criar(TModeloSalvar::Imediato);
+    TEuComboEdit *ponto = f->Edit("edtPonto");
+    ponto->setFocus();
+    ponto->selectAll();
+    QTest::keyClicks(ponto, QStringLiteral("45"));
+    f->Edit("edtCorte")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ponto->text(), QStringLiteral("30"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency(30));
+}
+
+TEST_F(FormConfiguracao, ACombosStoredCodeWithoutAnItemIsKept)
+{
+    Mapa().AjustesAdicionais.ControleDeBOOST.SinalDeSaida = TTipoAcionamento(7);
+    auto f = Criar(TModeloSalvar::Imediato);
+    EXPECT_EQ(f->Combo("cbxSinal")->currentIndex(), -1);
+    f->Check("chkAtivado")->click();
+    EXPECT_EQ(int(Mapa().AjustesAdicionais.ControleDeBOOST.SinalDeSaida), 7);
+    Escolher(f->Combo("cbxSinal"), 1);
+    EXPECT_EQ(Mapa().AjustesAdicionais.ControleDeBOOST.SinalDeSaida, tpInvertido);
+}
+
+TEST_F(FormConfiguracao, ShowOrdersRunTextsAndLoadInTheirOrder)
+{
+    EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::IdiomaPaletaCarregar)->passos,
+              QStringList({"Idioma", "Carregar"}));
+    EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::PaletaIdiomaCarregar)->passos,
+              QStringList({"Idioma", "Carregar"}));
+    EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::PaletaCarregarIdioma)->passos,
+              QStringList({"Carregar", "Idioma"}));
+    auto f = Criar(TModeloSalvar::Imediato, TOrdemExibicao::CriacaoPaletaCarregar);
+    EXPECT_EQ(f->passos, QStringList({"Carregar", "Idioma"}));
+    f->hide();
+    f->show();
+    EXPECT_EQ(f->passos, QStringList({"Carregar", "Idioma", "Idioma"})) << "loaded at creation only";
+}
+
+TEST_F(FormConfiguracao, APaletteColoursTheControlsAndTheLabels)
+{
+    auto f = Criar(TModeloSalvar::Imediato);
+    EXPECT_EQ(f->palette().color(QPalette::Window), TCores::Fundo());
+    EXPECT_EQ(f->Edit("edtCorte")->Color(), TCores::FundoEdicao());
+    EXPECT_EQ(f->Edit("edtCorte")->LabelFontColor(), TCores::TextoSecundario());
+    EXPECT_EQ(f->Combo("cbxSinal")->Color(), TCores::Claro());
+    auto *unidade = f->findChild<QLabel *>(QStringLiteral("lbUnidade_edtRotacao"));
+    ASSERT_NE(unidade, nullptr);
+    EXPECT_EQ(unidade->palette().color(QPalette::WindowText), TCores::AjustesAdicionais());
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "FormularioTeste.h"
+
+// The map is built from the default image the way the ECU-image tests build it.
+#include "../ecu_image/MontarMapa.cpp"
+
+#include "SysUtils.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+void FormularioTeste::SetUp()
+{
+    AplicarFormatoBrasileiro();
+    mapa = MontarMapa(ImagemPadrao());
+    DefinirBlocosMapa(&blocos);
+    mapa->Salvar();
+}
+
+void FormularioTeste::TearDown()
+{
+    DefinirBlocosMapa(nullptr);
+    mapa.reset();
+    RestaurarFormatoPadrao();
+}
+
+QByteArray FormularioTeste::Codificar()
+{
+    mapa->Salvar();
+    return ImagemRX(*mapa);
+}
+
+void FormularioTeste::Mostrar(QWidget *form)
+{
+    form->resize(760, 480);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+}
+
+void FormularioTeste::SalvarImagem(QWidget *form, const QString &nome)
+{
+    QCoreApplication::processEvents();
+    const QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("artefatos"));
+    EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("artefatos/") + nome + QStringLiteral(".png"))));
+}
+
+void FormularioTeste::Escolher(QComboBox *combo, int item)
+{
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The set-up forms' tests work on a map decoded from the default image, in the
+// program's number format, with the modal boxes answered by a script.
+
+#include "../ecu_image/MontarMapa.h"
+#include "uZembrax.h"
+
+#include <QByteArray>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class QComboBox;
+class QWidget;
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class FormularioTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TZembrax &Mapa() { return *mapa; }
+    // The image the map holds now, as encoded last (no new encoding).
+    QByteArray Imagem() const { return ImagemRX(*mapa); }
+    // The image the map encodes to now.
+    QByteArray Codificar();
+    // Shows a page as the main window docks it, and waits for it to be exposed.
+    void Mostrar(QWidget *form);
+    // Saves a picture of the page under the build folder's "artefatos".
+    void SalvarImagem(QWidget *form, const QString &nome);
+    // The user picks a combo item.
+    static void Escolher(QComboBox *combo, int item);
+
+    std::unique_ptr<TZembrax> mapa;
+    TBlocosMapa blocos;
+};
