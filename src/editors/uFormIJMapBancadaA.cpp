@@ -48,14 +48,6 @@ int ajusteRapido(const TZembrax &m, bool a)
     return a ? m.Injecao.AjusteRapidoMapaPrincipalA : m.Injecao.AjusteRapidoMapaPrincipalB;
 }
 
-// 1 -> 0.001 ms, 22 -> 0.020 ms, any other code -> 0.040 ms.
-Currency passoDaResolucao(uint8_t codigo)
-{
-    if (codigo == 1) return Currency::fromRaw(10);
-    if (codigo == 22) return Currency::fromRaw(200);
-    return Currency::fromRaw(400);
-}
-
 // The rules of a bank's times: three decimals, 0 .. 14 ms for every command, the
 // key step of the bank's resolution (doubled with Shift).
 TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
@@ -63,7 +55,7 @@ TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
     TPoliticaValor p;
     p.Minimo = TempoMinimo;
     p.Maximo = TempoMaximo;
-    p.Passo = passoDaResolucao(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B);
+    p.Passo = PassoDaResolucao(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B);
     p.PassoShift = p.Passo + p.Passo;
     p.Decimais = 3;
     p.Formato = QStringLiteral("0.000");

@@ -31,10 +31,15 @@ public:
         const bool selecionada = opcao.state.testFlag(QStyle::State_Selected);
         const QRect r = opcao.rect;
         p->save();
-        p->fillRect(r, selecionada ? FGrade->CorDestaque() : FGrade->CorFundo());
+        QColor fundo = selecionada ? FGrade->CorDestaque() : FGrade->CorFundo();
+        const bool colorida = !selecionada && FGrade->CorDaCelula &&
+                              (fundo = FGrade->CorDaCelula(FGrade->LinhaDaTabela(indice.row() + 1), indice.column()),
+                               fundo.isValid());
+        if (!colorida && !selecionada) fundo = FGrade->CorFundo();
+        p->fillRect(r, fundo);
         QFont fonte = opcao.font;
         QColor cor = FGrade->CorTexto();
-        if (selecionada) {
+        if (selecionada || colorida) {
             fonte.setBold(true);
             cor = Qt::black;
         } else if (indice.data(TModeloTabelaQt::PapelSomenteLeitura).toBool()) {
@@ -89,6 +94,13 @@ void TGradeTabela::Ligar(TTabela &tabela, const QList<int> &linhas)
     setModel(FModelo);
     delete anterior;
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TGradeTabela::Clicado);
+}
+
+void TGradeTabela::SetTitulosDasLinhas(bool visiveis)
+{
+    verticalHeader()->setVisible(visiveis);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setMinimumWidth(visiveis ? LarguraColuna : 0);
 }
 
 int TGradeTabela::LinhaDaTabela(int row) const { return FModelo ? FModelo->LinhaDaTabela(row - 1) : -1; }
@@ -184,10 +196,11 @@ void TGradeTabela::aplicarEstilo()
     pal.setColor(QPalette::Window, FFundo);
     pal.setColor(QPalette::Text, FTexto);
     setPalette(pal);
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none;"
-                       " border-right: 1px solid %3; padding-left: 2px; }")
-            .arg(FFundoFixo.name(), FTexto.name(), FFundo.name()));
+    const QString estilo = QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none;"
+                                          " border-right: 1px solid %3; padding-left: 2px; }")
+                               .arg(FFundoFixo.name(), FTexto.name(), FFundo.name());
+    horizontalHeader()->setStyleSheet(estilo);
+    verticalHeader()->setStyleSheet(estilo);
     viewport()->update();
 }
 
@@ -440,9 +453,11 @@ void EscalaPonto(TEixoGrafico &eixo, double menor, double maior)
 
 // ---- keys -------------------------------------------------------------------------------------
 
-int DirecaoDaTecla(const QKeyEvent &e)
+int DirecaoDaTecla(const QKeyEvent &e) { return DirecaoDaTecla(e.key()); }
+
+int DirecaoDaTecla(int tecla)
 {
-    switch (e.key()) {
+    switch (tecla) {
     case Qt::Key_Up:
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -462,6 +477,13 @@ bool TeclaDeDigitacao(const QKeyEvent &e)
 {
     if (e.key() == Qt::Key_Backspace) return true;
     return e.text().size() == 1 && e.text().at(0) >= u'0' && e.text().at(0) <= u'9';
+}
+
+Currency PassoDaResolucao(uint8_t codigo)
+{
+    if (codigo == 1) return Currency::fromRaw(10);
+    if (codigo == 22) return Currency::fromRaw(200);
+    return Currency::fromRaw(400);
 }
 
 // ---- texts ------------------------------------------------------------------------------------

@@ -74,6 +74,11 @@ public:
 
     // Previews every key; true consumes it.
     std::function<bool(QKeyEvent *)> OnKeyDown;
+    // When set and valid for a cell (table row, column), an unselected cell is filled
+    // with it and its text drawn black and bold (the coloured tables of the 3-D views).
+    std::function<QColor(int linha, int coluna)> CorDaCelula;
+    // The row titles as a fixed first column.
+    void SetTitulosDasLinhas(bool visiveis);
 
 signals:
     // The selection or the current cell changed, or a cell was clicked.
@@ -205,9 +210,14 @@ void EscalaPonto(TEixoGrafico &eixo, double menor, double maior);
 // +1 for Up and the plus keys (keypad plus, the main keyboard's plus/equals key),
 // -1 for Down and the minus keys, 0 for any other key.
 int DirecaoDaTecla(const QKeyEvent &e);
+int DirecaoDaTecla(int tecla);
 bool ComShift(const QKeyEvent &e);
 // A digit or Backspace typed into a grid.
 bool TeclaDeDigitacao(const QKeyEvent &e);
+
+// The key step of a bank's map resolution code: 1 -> 0.001 ms, 22 -> 0.020 ms, any
+// other code -> 0.040 ms.
+Currency PassoDaResolucao(uint8_t codigo);
 
 // ---- cell texts -----------------------------------------------------------------------------
 

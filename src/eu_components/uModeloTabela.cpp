@@ -28,6 +28,19 @@ Currency ArredondarComoTexto(Currency v, int decimais)
 
 } // namespace
 
+TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Currency passoShift, int decimais,
+                          const QString &formato)
+{
+    TPoliticaValor p;
+    p.Minimo = minimo;
+    p.Maximo = maximo;
+    p.Passo = passo;
+    p.PassoShift = passoShift;
+    p.Decimais = decimais;
+    p.Formato = formato;
+    return p;
+}
+
 Currency Normalizar(const TPoliticaValor &p, Currency v)
 {
     const int decimais = std::clamp(p.Decimais, 0, 4);

@@ -63,6 +63,11 @@ struct TPoliticaValor {
     std::function<Currency(Currency primeiro, Currency ultimo, int n)> PassoInterpolacao;
 };
 
+// The usual rules in one call: range, key steps, decimals (kept and shown by the
+// format); the rule is ComoTexto, with no grid and no key range of its own.
+TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Currency passoShift, int decimais,
+                          const QString &formato);
+
 // A value brought to the row's decimals, rule and grid (not limited).
 Currency Normalizar(const TPoliticaValor &p, Currency v);
 // A value inside the row's range.

@@ -29,6 +29,14 @@ protected:
     void Mostrar(QWidget *form);
     // Saves a picture of the page under the build folder's "artefatos".
     void SalvarImagem(QWidget *form, const QString &nome);
+    // A new page of the class, shown.
+    template <typename F>
+    std::unique_ptr<F> Abrir()
+    {
+        auto f = std::make_unique<F>();
+        Mostrar(f.get());
+        return f;
+    }
 
     TBlocosMapa blocos;
 };

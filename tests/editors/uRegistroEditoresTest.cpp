@@ -37,4 +37,32 @@ TEST_F(RegistroEditores, TheMenuOpensTheFuelAndIgnitionEditorsInSlotsOneAndEleve
     EXPECT_EQ(menu->Formulario(1), nullptr);
 }
 
+TEST_F(RegistroEditores, EachEditorOpensFromItsEntry)
+{
+    Mapa().Configuracoes.LentaPor = tpTPS;
+    Mapa().Configuracoes.NumeroCilindro = 6;
+    const struct {
+        const char *entrada;
+        int slot;
+        const char *classe;
+    } casos[] = {
+        {"lbIJ_AjusteRapido", 2, "TformInjecaoAjusteRapido"},
+        {"lbIJ_MapaPrincipalxRPM", 4, "TformInjecaoBancadaA"},
+        {"lbIJ_MapaPrincipalxRPM_B", 5, "TFormInjecaoBancadaB"},
+        {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS"},
+        {"lbIJ_CorrecaoBateria", 11, "TformCorrecaoPorTensaoBateria"},
+        {"lbIJ_Mapa3DAuxiliar", 12, "TformMapa3DAuxiliar"},
+        {"lbIG_AjusteRapido", 12, "TFormIG_AjusteRapido"},
+        {"lbIG_MapaPrincipalX3D", 17, "TformIgnicaoXCorrecao"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        menu->Clicar(QString::fromLatin1(c.entrada));
+        TEuForm *form = menu->Formulario(c.slot);
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(FormularioProvisorio(form));
+        EXPECT_EQ(ClasseDoFormulario(form), QString::fromLatin1(c.classe));
+    }
+}
+
 } // namespace

@@ -1,0 +1,165 @@
+#include "uFormAjusteRapido.h"
+
+#include "EuStdCtrlsEdit.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uZembrax.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+
+// A labelled edit of the page, on the edit background with light text and no border.
+TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
+                    TEuDataType tipo)
+{
+    auto *campo = new TEuEdit(form);
+    campo->setObjectName(nome);
+    campo->SetDataType(tipo);
+    campo->SetLabelCaption(legenda);
+    campo->setToolTip(dica);
+    campo->setFrame(false);
+    campo->setFixedWidth(120);
+    campo->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                             .arg(TCores::FundoEdicao().name(), TCores::Claro().name()));
+    auto *linha = new QHBoxLayout;
+    linha->setContentsMargins(20, 20, 0, 0);
+    linha->addWidget(campo);
+    linha->addStretch(1);
+    layout->addLayout(linha);
+    return campo;
+}
+
+// A key step on the field: the field's value stepped by the rules, written back.
+bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::KeyboardModifiers Shift)
+{
+    const int direcao = DirecaoDaTecla(Key);
+    if (!direcao) return false;
+    campo.SetAsCurrency(PassoDeTecla(p, campo.AsCurrency(), direcao, Shift.testFlag(Qt::ShiftModifier)));
+    return true;
+}
+
+// No field's handler reaches a form that is going.
+void Desligar(std::initializer_list<TEuEdit *> campos)
+{
+    for (TEuEdit *c : campos) {
+        c->OnValidate = nullptr;
+        c->OnKeyDown = nullptr;
+    }
+}
+
+// Keys step the field by the rules and mark the page changed; a validated field is
+// clamped, written back and saved into the map.
+void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
+{
+    campo->OnKeyDown = [form, campo, politica](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        ExecutarEvento([&] {
+            if (PassoNoCampo(*campo, politica(), Key, Shift)) {
+                form->SetTemAlteracao(true);
+                Key = 0;
+            }
+        });
+    };
+    campo->OnValidate = [form, campo, politica](QObject *) {
+        form->SetTemAlteracao(true);
+        campo->SetAsCurrency(Ajustar(politica(), campo->AsCurrency()));
+        form->Salvar();
+    };
+}
+
+QBoxLayout *PaginaDeAjuste(QWidget *form, TCabecalhoEditor *&header)
+{
+    QBoxLayout *layout = CriarLayoutPagina(form);
+    TRotuloClicavel *legenda = nullptr;
+    header = CriarCabecalho(form, layout, legenda, QString());
+    legenda->setVisible(false);
+    header->SetCaption(QString(13, u' ') + QStringLiteral("Ajuste rápido"));
+    return layout;
+}
+
+} // namespace
+
+// ---- fuel ------------------------------------------------------------------------------------------
+
+TPoliticaValor TformInjecaoAjusteRapido::Politica()
+{
+    return PoliticaDe(Currency(-128), Currency(127), Currency(1), Currency(2), 0, QStringLiteral("0"));
+}
+
+TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabela(parent)
+{
+    setObjectName(QStringLiteral("formInjecaoAjusteRapido"));
+    SetCaption(QStringLiteral("Ajuste rápido"));
+    QBoxLayout *layout = PaginaDeAjuste(this, Header);
+    edtAjusteRapidoBancada_A = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"),
+                                          QStringLiteral("Todo o mapa ( A )"),
+                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger);
+    edtAjusteRapidoBancada_B = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"),
+                                          QStringLiteral("Todo o mapa ( B )"),
+                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger);
+    layout->addStretch(1);
+    for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
+}
+
+TformInjecaoAjusteRapido::~TformInjecaoAjusteRapido() { Desligar({edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}); }
+
+void TformInjecaoAjusteRapido::FormShow()
+{
+    TFormTabela::FormShow();
+    TFormTabela::CarregarDados();
+}
+
+void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
+{
+    FCarregandoDados = true;
+    edtAjusteRapidoBancada_A->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalA);
+    edtAjusteRapidoBancada_B->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalB);
+    FCarregandoDados = false;
+}
+
+void TformInjecaoAjusteRapido::Salvar(TZembrax &m)
+{
+    if (FCarregandoDados) return;
+    m.Injecao.AjusteRapidoMapaPrincipalA = int(Ajustar(Politica(), edtAjusteRapidoBancada_A->AsCurrency()).trunc());
+    m.Injecao.AjusteRapidoMapaPrincipalB = int(Ajustar(Politica(), edtAjusteRapidoBancada_B->AsCurrency()).trunc());
+    m.Salvar();
+    SetTemAlteracao(false);
+}
+
+// ---- ignition -----------------------------------------------------------------------------------------
+
+TPoliticaValor TFormIG_AjusteRapido::Politica()
+{
+    return PoliticaDe(Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500), Currency(1), 2,
+                      QStringLiteral("0.00"));
+}
+
+TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent)
+{
+    setObjectName(QStringLiteral("FormIG_AjusteRapido"));
+    SetCaption(QStringLiteral("Ajuste rápido"));
+    QBoxLayout *layout = PaginaDeAjuste(this, Header);
+    edtAjusteRapido_Ignicao = CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"),
+                                         QStringLiteral("Todo o mapa de ignição"),
+                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat);
+    edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
+    layout->addStretch(1);
+    LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);
+    // Loaded when created, and again on every activation.
+    TFormTabela::CarregarDados();
+}
+
+TFormIG_AjusteRapido::~TFormIG_AjusteRapido() { Desligar({edtAjusteRapido_Ignicao}); }
+
+void TFormIG_AjusteRapido::CarregarDados(const TZembrax &m)
+{
+    edtAjusteRapido_Ignicao->SetAsCurrency(m.Ignicao.AjusteRapidoIgnicao);
+}
+
+void TFormIG_AjusteRapido::Salvar(TZembrax &m)
+{
+    m.Ignicao.AjusteRapidoIgnicao = Ajustar(Politica(), edtAjusteRapido_Ignicao->AsCurrency());
+    SetTemAlteracao(false);
+    m.Salvar();
+}

@@ -1,0 +1,263 @@
+#include "uFormMapa3DAuxiliar.h"
+
+#include "EuStdCtrlsEdit.h"
+#include "EuDialogs.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uDM.h"
+#include "uLanguage.h"
+#include "uZembrax.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+const TTexto txtTitulo = {"Mapa 3D complementar", "3D complementary table", "Cartographie 3D complémentaire",
+                          "Mapa 3D Complementario"};
+const QStringList RotulosMAP = {"-0,70 bar", "-0,60 bar", "-0,50 bar", "-0,40 bar",
+                                "-0,30 bar", "-0,20 bar", "-0,10 bar", "-0,00 bar"};
+const QStringList RotulosTPS = {" 0.0 %", " 0.5 %", "10.0 %", "20.0 %", "40.0 %", "60.0 %", "80.0 %", "100.0 %"};
+const QList<double> CargasTPS = {0, 0.5, 10, 20, 40, 60, 80, 100};
+
+} // namespace
+
+TPoliticaValor TformMapa3DAuxiliar::Politica()
+{
+    return PoliticaDe(Currency(-100), Currency(100), Currency(1), Currency(1), 0, QStringLiteral("0%"));
+}
+
+QColor TformMapa3DAuxiliar::CorDoValor(int v)
+{
+    if (v >= 100) return QColor(0, 255, 0);
+    if (v >= 4) return QColor(2 * (100 - v), 255, 0);
+    if (v == 3) return QColor(205, 255, 0);
+    if (v == 2) return QColor(215, 255, 0);
+    if (v == 1) return QColor(225, 255, 0);
+    if (v >= -1) return QColor(255, 255, 0);
+    return QColor(255, 257 + 2 * std::max(v, -100), 0);
+}
+
+int TformMapa3DAuxiliar::LinhaDaRotacao(double rpm)
+{
+    if (rpm <= 500) return 0;
+    if (rpm > 5500) return 11;
+    return int(std::ceil(rpm / 500.0)) - 1;
+}
+
+int TformMapa3DAuxiliar::ColunaDoMAP(double bar)
+{
+    if (bar >= 0) return 7;
+    // Tenths of a bar above -0.7, counted in millionths so -0.6 is exactly column 1.
+    const long long micro = std::llround(bar * 1e6) + 700000;
+    if (micro < 100000) return 0;
+    return std::min(7, int(micro / 100000));
+}
+
+TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
+{
+    setObjectName(QStringLiteral("formMapa3DAuxiliar"));
+    SetCaption(QStringLiteral("Mapa auxiliar 3D"));
+    QBoxLayout *layout = CriarLayoutPagina(this);
+    TRotuloClicavel *legenda = nullptr;
+    Header = CriarCabecalho(this, layout, legenda, QString());
+    legenda->setVisible(false);
+    auto *grade = new QGridLayout;
+    grade->setContentsMargins(8, 8, 8, 8);
+    grade->setSpacing(2);
+    auto *titulo = new QLabel(QStringLiteral("[ RPM ]"), this);
+    grade->addWidget(titulo, 0, 0);
+    for (int k = 0; k < Colunas; ++k) {
+        auto *lb = new QLabel(this);
+        lb->setObjectName(QStringLiteral("lb%1").arg(k));
+        CorDaFonte(lb, TCores::TextoSecundario());
+        RotulosColunas << lb;
+        grade->addWidget(lb, 0, k + 1);
+    }
+    QStringList titulos;
+    for (int r = 0; r < Linhas; ++r) {
+        titulos << FormatCurr(QStringLiteral("0.000"), Currency::fromInt(r + 1) * Currency::fromRaw(5000));
+        auto *lb = new QLabel(titulos.last(), this);
+        CorDaFonte(lb, TCores::TextoSecundario());
+        grade->addWidget(lb, r + 1, 0);
+        for (int k = 0; k < Colunas; ++k) {
+            const int i = r * Colunas + k;
+            auto *e = new TEuEdit(this);
+            e->setObjectName(QStringLiteral("edtRPM_%1").arg(i));
+            e->SetDataType(dtInteger);
+            e->SetDisplayFormat(QStringLiteral("0%"));
+            e->setFixedWidth(60);
+            e->setAlignment(Qt::AlignRight);
+            // Digits and Backspace only: no comma in a whole percent, no sign typed.
+            e->OnKeyPress = [this](QObject *s, QChar &Key) { OnKeySVirgula(s, Key); };
+            e->OnKeyDown = [this, i](QObject *, int &Key, Qt::KeyboardModifiers) {
+                ExecutarEvento([&] {
+                    if (Key == Qt::Key_Left || Key == Qt::Key_Right) {
+                        focusNextPrevChild(Key == Qt::Key_Right);
+                        Key = 0;
+                    } else if (const int direcao = DirecaoDaTecla(Key)) {
+                        passo(i, direcao);
+                        Key = 0;
+                    }
+                });
+            };
+            connect(e, &QLineEdit::textEdited, this, [this, i] { ExecutarEvento([this, i] { aoMudar(i); }); });
+            e->OnValidate = [this, i](QObject *) { aoMudar(i); };
+            Celulas << e;
+            grade->addWidget(e, r + 1, k + 1);
+        }
+    }
+    QStringList cabecalhos;
+    for (int k = 0; k < Colunas; ++k) cabecalhos << QString::number(k);
+    Tabela.DefinirColunas(cabecalhos);
+    for (int r = 0; r < Linhas; ++r) Tabela.AdicionarLinha(Politica(), titulos[r]);
+    auto *corpo = new QHBoxLayout;
+    corpo->addLayout(grade);
+    P3D = new TSuperficie3D(this);
+    P3D->setObjectName(QStringLiteral("P3D"));
+    corpo->addWidget(P3D, 1);
+    layout->addLayout(corpo, 1);
+    TempoReal = new QTimer(this);
+    TempoReal->setObjectName(QStringLiteral("TempoReal"));
+    TempoReal->setInterval(200);
+    connect(TempoReal, &QTimer::timeout, this, [this] { ExecutarEvento([this] { TempoRealTimer(); }); });
+    Idioma();
+}
+
+TformMapa3DAuxiliar::~TformMapa3DAuxiliar()
+{
+    // No cell's handler reaches a form that is going.
+    for (TEuEdit *e : Celulas) {
+        e->OnValidate = nullptr;
+        e->OnKeyDown = nullptr;
+        e->OnKeyPress = nullptr;
+    }
+    DesligarEventos(this);
+}
+
+void TformMapa3DAuxiliar::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+}
+
+void TformMapa3DAuxiliar::FormShow()
+{
+    TFormTabela::FormShow();
+    Idioma();
+    TFormTabela::CarregarDados();
+    TempoReal->start();
+}
+
+void TformMapa3DAuxiliar::CarregarDados(const TZembrax &m)
+{
+    const int usar3D = m.Configuracoes.Utilizar3D;
+    if (usar3D <= 2)
+        for (int k = 0; k < Colunas; ++k) RotulosColunas[k]->setText(usar3D < 2 ? RotulosMAP[k] : RotulosTPS[k]);
+    FCarregandoDados = true;
+    const auto &linhas = m.Injecao.Mapa3DComplementar;
+    for (int r = 0; r < Linhas; ++r)
+        for (int k = 0; k < Colunas; ++k) {
+            const bool existe = r < linhas.Count() && k < linhas[r].Lista.Count();
+            Tabela.SetValor(r, k, Currency(existe ? int(linhas[r].Lista[k]) : 0));
+            Celulas[r * Colunas + k]->SetAsInteger(int(Tabela.Valor(r, k).trunc()));
+        }
+    FCarregandoDados = false;
+    FUsar3DPorTPS = usar3D >= 2;
+    Tabela.Notificar();
+    pintar();
+    CarregarGrafico();
+    SetTemAlteracao(false);
+}
+
+void TformMapa3DAuxiliar::aoMudar(int indice)
+{
+    if (FCarregandoDados) return;
+    TEuEdit *e = Celulas[indice];
+    if (e->text().trimmed() == QLatin1String("-")) return;
+    const Currency v = Ajustar(Politica(), Currency(e->AsInteger()));
+    if (v != Currency(e->AsInteger())) e->SetAsInteger(int(v.trunc()));
+    Tabela.SetValor(indice / Colunas, indice % Colunas, v);
+    Tabela.Notificar();
+    SetTemAlteracao(true);
+    pintar();
+    TFormTabela::Salvar();
+}
+
+void TformMapa3DAuxiliar::passo(int indice, int direcao)
+{
+    const int r = indice / Colunas, k = indice % Colunas;
+    if (!ComandoPasso(Tabela, TSelecao::Colunas(r, k, k), direcao, false)) return;
+    Celulas[indice]->SetAsInteger(int(Tabela.Valor(r, k).trunc()));
+    aoMudar(indice);
+    CarregarGrafico();
+}
+
+void TformMapa3DAuxiliar::pintar()
+{
+    for (int i = 0; i < Celulas.size(); ++i) {
+        const QColor cor = CorDoValor(int(Tabela.Valor(i / Colunas, i % Colunas).trunc()));
+        const bool viva = i == FCelulaViva;
+        Celulas[i]->setStyleSheet(QStringLiteral("background-color: %1; color: black;%2")
+                                      .arg(cor.name(), viva ? QStringLiteral(" border: 2px solid %1;").arg(TCores::Ignicao().name())
+                                                            : QString()));
+    }
+}
+
+void TformMapa3DAuxiliar::Salvar(TZembrax &m)
+{
+    if (FCarregandoDados) return;
+    auto &linhas = m.Injecao.Mapa3DComplementar;
+    linhas.Clear();
+    for (int r = 0; r < Linhas; ++r) {
+        auto &linha = linhas.Add(std::make_unique<TMapa3DComplementar>());
+        for (int k = 0; k < Colunas; ++k) linha.Lista.Add(int8_t(Tabela.Valor(r, k).trunc()));
+    }
+    m.Salvar();
+    SetTemAlteracao(false);
+}
+
+void TformMapa3DAuxiliar::CarregarGrafico()
+{
+    TModeloSuperficie &s = P3D->Modelo();
+    QList<double> xs, ys;
+    QList<QList<std::optional<double>>> valores;
+    for (int k = 0; k < Colunas; ++k) xs << (FUsar3DPorTPS ? CargasTPS[k] : -0.7 + 0.1 * k);
+    for (int r = 0; r < Linhas; ++r) {
+        ys << 500.0 * (r + 1);
+        QList<std::optional<double>> linha;
+        for (int k = 0; k < Colunas; ++k) linha << Tabela.Valor(r, k).toDouble();
+        valores << linha;
+    }
+    s.DefinirGrade(xs, ys, valores);
+    s.EixoX = {FUsar3DPorTPS ? QStringLiteral("TPS") : QStringLiteral("MAP"), FUsar3DPorTPS ? 0.0 : -0.7,
+               FUsar3DPorTPS ? 100.0 : 0.0, 1};
+    s.EixoY = {QStringLiteral("Rotação"), 500, 6000, 0};
+    s.EixoZ = {QStringLiteral("Correção"), -100, 100, 0};
+    s.CorBaixa = QColor(255, 0, 0);
+    s.CorMedia = QColor(255, 255, 0);
+    s.CorAlta = QColor(0, 255, 0);
+    s.EscalaMinimo = -20;
+    s.EscalaMaximo = 20;
+    s.RotacaoX = 40;
+    s.RotacaoZ = 220;
+    s.Ampliacao = 0.7;
+    s.Fundo = TCores::Fundo();
+    P3D->Atualizar();
+}
+
+void TformMapa3DAuxiliar::TempoRealTimer()
+{
+    if (!DM || !DM->TempoRealAtivo || !isVisible()) return;
+    const int i = LinhaDaRotacao(DM->FTempoReal.RPM) * Colunas + ColunaDoMAP(DM->FTempoReal.MAP);
+    if (i == FCelulaViva) return;
+    FCelulaViva = i;
+    pintar();
+    // The highlight follows the live point; the focus only while no cell is being edited.
+    auto *foco = qobject_cast<TEuEdit *>(focusWidget());
+    const bool editando = foco && Celulas.contains(foco) && foco->isModified();
+    if (!editando) Celulas[i]->setFocus(Qt::OtherFocusReason);
+}

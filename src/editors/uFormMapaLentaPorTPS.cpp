@@ -1,0 +1,144 @@
+#include "uFormMapaLentaPorTPS.h"
+
+#include "EuDialogs.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uLanguage.h"
+#include "uZembrax.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Slow motion map TPS", "Cartographie de ralenti par TPS",
+                          "Mapa de marcha lenta TPS"};
+const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
+                        "Mapa principal de inyeccion"};
+const QStringList Colunas = {"0.250", "0.500", "0.750", "1.000", "1.250", "1.500", "1.750", "2.000"};
+
+bool bancadaB(const TZembrax &m)
+{
+    return m.Configuracoes.TipoInjecao == tpMultiponto && m.Configuracoes.TipoBancada == tpAB_Independentes;
+}
+
+TFormEditorBancadas::TConfiguracao configuracao()
+{
+    TFormEditorBancadas::TConfiguracao c;
+    c.DuasBancadas = true;
+    c.CorA = TCores::Injecao();
+    c.CorB = TCores::InjecaoBancadaB();
+    c.LarguraFaixa = 20;
+    c.TextoLegenda = QStringLiteral("RPM 0.000 | 0,000 T.I");
+    return c;
+}
+
+} // namespace
+
+TPoliticaValor TFormMapaLentaPorTPS::Politica(uint8_t resolucao)
+{
+    const Currency passo = PassoDaResolucao(resolucao);
+    return PoliticaDe(Currency(0), Currency(14), passo, passo + passo, 3, QStringLiteral("0.000"));
+}
+
+TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancadas(parent, configuracao())
+{
+    setObjectName(QStringLiteral("FormMapaLentaPorTPS"));
+    SetCaption(QStringLiteral("Mapa de lenta por TPS"));
+    iIdioma = IndiceIdioma();
+    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixo, iIdioma));
+    Chart->Modelo().EixoX().SetTitulo(QStringLiteral("( RPM )"));
+    lbLegenda->setVisible(iIdioma == idPortugues);
+    Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    for (bool a : {true, false})
+        connect(Bancada(a).Grid, &TGradeTabela::DuploClique, this,
+                [this, a] { ExecutarEvento([this, a] { InformarCadaValor(a); }); });
+}
+
+void TFormMapaLentaPorTPS::FormShow()
+{
+    TFormEditorBancadas::FormShow();
+    TFormTabela::CarregarDados();
+    Chart->Modelo().EixoX().SetTamanhoRotulos(45);
+    Chart->Modelo().EixoY().SetTamanhoRotulos(45);
+}
+
+void TFormMapaLentaPorTPS::CarregarDados(const TZembrax &m)
+{
+    if (m.Configuracoes.LentaPor == tpMAP && !FHabilitarPorTPS &&
+        AskYesNo(QStringLiteral("Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?"))) {
+        FHabilitarPorTPS = true;
+        SetTemAlteracao(true);
+    }
+    FDeadTime[0] = m.Configuracoes.DeadTimeA;
+    FDeadTime[1] = m.Configuracoes.DeadTimeB;
+    FRotacaoMaxima = m.Configuracoes.RotacaoMaxima;
+    const bool b = bancadaB(m);
+    for (bool a : {true, false}) {
+        if (!a && !b) continue;
+        TTabela &t = Bancada(a).Tabela;
+        const TList<int> &lista = a ? m.Injecao.MarchaLentaPorTPSA : m.Injecao.MarchaLentaPorTPSB;
+        t.Limpar();
+        t.DefinirColunas(Colunas.mid(0, std::min<int>(8, lista.Count())));
+        t.AdicionarLinha(Politica(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B));
+        // Microseconds to milliseconds, exactly.
+        for (int c = 0; c < t.Colunas(); ++c) t.SetValor(0, c, Currency::fromRaw(int64_t(lista[c]) * 10));
+        t.Notificar(true);
+    }
+    MostrarBancadaB(b);
+    Carregado();
+}
+
+void TFormMapaLentaPorTPS::Salvar(TZembrax &m)
+{
+    if (FHabilitarPorTPS) m.Configuracoes.LentaPor = tpTPS;
+    for (bool a : {true, false}) {
+        if (!a && !bancadaB(m)) continue;
+        const TTabela &t = Bancada(a).Tabela;
+        TList<int> &lista = a ? m.Injecao.MarchaLentaPorTPSA : m.Injecao.MarchaLentaPorTPSB;
+        lista.Clear();
+        // Whole microseconds of the exact value, so a loaded value goes back unchanged.
+        for (int c = 0; c < t.Colunas(); ++c) lista.Add(int(t.Valor(0, c).raw() / 10));
+    }
+    FHabilitarPorTPS = false;
+    SetTemAlteracao(false);
+}
+
+QString TFormMapaLentaPorTPS::TextoLegenda(bool a, int coluna) const
+{
+    const TTabela &t = Bancada(a).Tabela;
+    Currency duty = CalcularDutyInjecao(t.Valor(0, coluna), FDeadTime[a ? 0 : 1], FRotacaoMaxima);
+    if (duty < Currency()) duty = Currency();
+    return QStringLiteral("RPM ") + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
+           QStringLiteral(" T.I  ") + QStringLiteral("( ") + CurrToStr(duty) + QStringLiteral("% )");
+}
+
+void TFormMapaLentaPorTPS::AtualizarGrafico()
+{
+    // While bank B is the selected one the axis keeps its range.
+    if (FMapaAHabilitado) TFormEditorBancadas::AtualizarGrafico();
+}
+
+bool TFormMapaLentaPorTPS::TeclaExtra(bool a, QKeyEvent *e)
+{
+    // A digit or Backspace only selects again.
+    if (!TeclaDeDigitacao(*e)) return false;
+    SelecionarGrid(a);
+    AtualizarLegenda();
+    return true;
+}
+
+void TFormMapaLentaPorTPS::InformarCadaValor(bool a)
+{
+    TBancada &b = Bancada(a);
+    const TSelecao s = b.Grid->SelecaoDaTabela();
+    if (!s.Valida(b.Tabela)) return;
+    bool alterou = false;
+    for (int c = s.Esquerda; c <= s.Direita; ++c) {
+        double valor = b.Tabela.Valor(0, c).toDouble();
+        if (!InformarTempoInjecao(valor, a)) continue;
+        alterou = ComandoValorFixo(b.Tabela, TSelecao::Colunas(0, c, c), Currency::fromDouble(valor)) || alterou;
+    }
+    if (alterou) Alterado(a);
+}

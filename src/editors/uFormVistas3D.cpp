@@ -1,0 +1,243 @@
+#include "uFormVistas3D.h"
+
+#include "EuDialogs.h"
+#include "SysUtils.h"
+#include "uCores.h"
+#include "uZembrax.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D A", "Carte principale x RPM 3D A",
+                            "Mapa principal x RPM 3D A"};
+const QString SomenteVisualizacao = QStringLiteral(" ** Somente visualização **");
+constexpr int MaximoLinhas = 100;
+
+int linhasAte(Currency rotacaoMaxima)
+{
+    int n = 0;
+    while (n < MaximoLinhas && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
+    return n;
+}
+
+int colunasMAP(Currency pressaoMaxima)
+{
+    int n = 0;
+    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= pressaoMaxima) ++n;
+    return n;
+}
+
+QStringList colunasMAPComBar(const TZembrax &m)
+{
+    QStringList r;
+    for (int j = 0; j < colunasMAP(m.Configuracoes.PressaoMaxima); ++j) r << LegendaMAP[size_t(j)] + QStringLiteral(" bar");
+    return r;
+}
+
+TPoliticaValor politicaDaVista(bool injecao)
+{
+    TPoliticaValor p;
+    p.Decimais = 4;
+    p.Formato = injecao ? QStringLiteral("0.000") : QStringLiteral("0.00");
+    return p;
+}
+
+} // namespace
+
+TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent), FInjecao(injecao)
+{
+    QBoxLayout *layout = CriarLayoutPagina(this);
+    TRotuloClicavel *legenda = nullptr;
+    Header = CriarCabecalho(this, layout, legenda, QString());
+    legenda->setVisible(false);
+    auto *corpo = new QHBoxLayout;
+    corpo->setContentsMargins(0, 0, 0, 0);
+    if (injecao) {
+        pnlLeft = new QWidget(this);
+        pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+        pnlLeft->setFixedWidth(8);
+        corpo->addWidget(pnlLeft);
+    }
+    auto *coluna = new QVBoxLayout;
+    Grid = new TGradeTabela(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetTitulosDasLinhas(true);
+    Grid->Ligar(Tabela, {});
+    AplicarCoresGrade(*Grid, injecao ? TCores::Injecao() : TCores::Ignicao());
+    Grid->CorDaCelula = [this](int l, int c) { return CorDaCelula(l, c); };
+    coluna->addWidget(Grid, 1);
+    P3D = new TSuperficie3D(this);
+    P3D->setObjectName(QStringLiteral("P3D"));
+    coluna->addWidget(P3D, 2);
+    corpo->addLayout(coluna, 1);
+    layout->addLayout(corpo, 1);
+    TModeloSuperficie &s = P3D->Modelo();
+    s.EixoY.Titulo = QStringLiteral("Rotação");
+    s.EixoZ.Titulo = injecao ? QStringLiteral("Tempo de injeção") : QStringLiteral("Avanço de ignição");
+    s.EixoX.Decimais = 1;
+    s.EixoY.Decimais = 1;
+    s.EixoZ.Decimais = 2;
+}
+
+void TFormVista3D::Estrutura(const TZembrax &m, const QStringList &colunas)
+{
+    const int linhas = linhasAte(m.Configuracoes.RotacaoMaxima);
+    Tabela.Limpar();
+    Tabela.DefinirColunas(colunas);
+    for (int i = 0; i < linhas; ++i) Tabela.AdicionarLinha(politicaDaVista(FInjecao), LegendaRPM[size_t(i)]);
+    FRotacaoMaxima = m.Configuracoes.RotacaoMaxima.toDouble();
+}
+
+void TFormVista3D::CarregarDados(const TZembrax &m)
+{
+    FCarregandoDados = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{FCarregandoDados};
+    Calcular(m);
+    FMaximo = -9999999;
+    for (int l = 0; l < Tabela.Linhas(); ++l)
+        if (const auto maior = Tabela.MaiorMostrado(l)) FMaximo = std::max(FMaximo, maior->toDouble());
+    Tabela.Notificar(true);
+    CarregarGrafico3D();
+    SetTemAlteracao(false);
+}
+
+void TFormVista3D::CarregarGrafico3D()
+{
+    TModeloSuperficie &s = P3D->Modelo();
+    QList<double> xs, ys;
+    QList<QList<std::optional<double>>> valores;
+    for (int c = 0; c < Tabela.Colunas(); ++c) xs << (FXTitulo == QLatin1String("TPS") ? 5.0 * c : EixoMAP[size_t(c)].toDouble());
+    for (int l = 0; l < Tabela.Linhas(); ++l) {
+        ys << EixoRPM[size_t(l)].toDouble();
+        QList<std::optional<double>> linha;
+        for (int c = 0; c < Tabela.Colunas(); ++c)
+            linha << (Tabela.Vazia(l, c) ? std::nullopt : std::optional<double>(Tabela.Mostrado(l, c).toDouble()));
+        valores << linha;
+    }
+    s.DefinirGrade(xs, ys, valores);
+    s.EixoX.Titulo = FXTitulo;
+    s.EixoX.Minimo = FXMin;
+    s.EixoX.Maximo = FXMax;
+    s.EixoY.Minimo = 0;
+    s.EixoY.Maximo = FRotacaoMaxima;
+    s.EixoZ.Minimo = 0;
+    s.EixoZ.Maximo = FMaximo + 1;
+    s.EscalaMinimo = 0;
+    s.EscalaMaximo = FMaximo + 2;
+    s.RotacaoX = 41;
+    s.RotacaoZ = 320;
+    s.Ampliacao = 0.7;
+    s.Fundo = TCores::Fundo();
+    P3D->Atualizar();
+}
+
+QColor TFormVista3D::CorDoValor(double v, double fator)
+{
+    const double escalado = v * fator;
+    int p = escalado > 100 ? 100 : int(std::trunc(escalado));
+    p = std::max(p, 0);
+    if (p <= 50) return QColor(p * 255 / 50, 255, 0);
+    return QColor(255, 255 - (p - 50) * 255 / 50, 0);
+}
+
+QColor TFormVista3D::CorDaCelula(int linha, int coluna) const
+{
+    if (Tabela.Vazia(linha, coluna)) return {};
+    // The text's value: 100 % at 8.33 ms (injection) or at 40 degrees (ignition).
+    TPoliticaValor texto;
+    texto.Decimais = FInjecao ? 3 : 2;
+    const Currency v = Normalizar(texto, Tabela.Mostrado(linha, coluna));
+    return CorDoValor(v.toDouble(), FInjecao ? 12 : 2.5);
+}
+
+void TFormVista3D::FormShow()
+{
+    TFormTabela::FormShow();
+    Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
+    if (pnlLeft) CorDeFundo(pnlLeft, TCores::Fundo());
+    TFormTabela::CarregarDados();
+}
+
+void TFormVista3D::FormActivate() { TFormTabela::CarregarDados(); }
+
+// ---- injection ------------------------------------------------------------------------------
+
+TformInjecaoBancadaA::TformInjecaoBancadaA(QWidget *parent, bool bancadaA)
+    : TFormVista3D(parent, true), FBancadaA(bancadaA)
+{
+    setObjectName(bancadaA ? QStringLiteral("formInjecaoBancadaA") : QStringLiteral("FormInjecaoBancadaB"));
+    SetCaption(bancadaA ? QStringLiteral("Mapa principal 3D ( Bancada A )") : QStringLiteral("Mapa principal 3D ( Bancada B )"));
+    if (bancadaA) Idioma();
+    else Header->SetCaption(QStringLiteral("               Mapa principal 3D ( Bancada B )") + SomenteVisualizacao);
+}
+
+void TformInjecaoBancadaA::Idioma()
+{
+    Header->SetCaption(Cabecalho(txtBancadaA, IndiceIdioma()) + SomenteVisualizacao);
+}
+
+void TformInjecaoBancadaA::AtualizarDados() { TFormTabela::CarregarDados(); }
+
+void TformInjecaoBancadaA::Calcular(const TZembrax &m)
+{
+    const bool porMAP = m.Configuracoes.MapaPrincipal == tpMAP;
+    QStringList colunas;
+    if (porMAP) {
+        colunas = colunasMAPComBar(m);
+        FXMin = -0.9;
+        FXMax = m.Configuracoes.PressaoMaxima.toDouble();
+        FXTitulo = QStringLiteral("MAP");
+    } else {
+        for (const QString &t : LegendaTPS5) colunas << t;
+        FXMin = 0;
+        FXMax = 100;
+        FXTitulo = QStringLiteral("TPS");
+    }
+    Estrutura(m, colunas);
+    const TList<Currency> &base = porMAP ? (FBancadaA ? m.Injecao.MapaPrincipal_A : m.Injecao.MapaPrincipal_B)
+                                         : (FBancadaA ? m.Injecao.TPS_A : m.Injecao.TPS_B);
+    const TList<int8_t> &correcao = m.Injecao.InjecaoXRPM;
+    for (int l = 0; l < Tabela.Linhas(); ++l) {
+        for (int c = 0; c < Tabela.Colunas(); ++c) {
+            if (c >= base.Count() || l >= correcao.Count()) continue; // left empty
+            // The rpm correction, kept to four decimals.
+            Tabela.SetValor(l, c, base[c] * Currency(100 + correcao[l]) / Currency(100));
+        }
+        Tabela.DefinirAjuste(l, AjustePercentualInjecao(FBancadaA ? m.Injecao.AjusteRapidoMapaPrincipalA
+                                                                   : m.Injecao.AjusteRapidoMapaPrincipalB,
+                                                        FBancadaA ? m.Configuracoes.DeadTimeA : m.Configuracoes.DeadTimeB));
+    }
+}
+
+TFormInjecaoBancadaB::TFormInjecaoBancadaB(QWidget *parent) : TformInjecaoBancadaA(parent, false) {}
+
+// ---- ignition -------------------------------------------------------------------------------
+
+TformIgnicaoXCorrecao::TformIgnicaoXCorrecao(QWidget *parent) : TFormVista3D(parent, false)
+{
+    setObjectName(QStringLiteral("formIgnicaoXCorrecao"));
+    SetCaption(QStringLiteral("Ignição RPM x MAP"));
+    Header->SetCaption(QString(13, u' ') + QStringLiteral("Mapa principal x RPM 3D") + SomenteVisualizacao);
+}
+
+void TformIgnicaoXCorrecao::Calcular(const TZembrax &m)
+{
+    Estrutura(m, colunasMAPComBar(m));
+    FXMin = -0.9;
+    FXMax = m.Configuracoes.PressaoMaxima.toDouble();
+    FXTitulo = QStringLiteral("MAP");
+    const TList<Currency> &rpm = m.Ignicao.IgnicaoXRPM;
+    const TList<Currency> &map = m.Ignicao.IgnicaoXMAP;
+    for (int l = 0; l < Tabela.Linhas(); ++l) {
+        for (int c = 0; c < Tabela.Colunas(); ++c)
+            if (l < rpm.Count() && c < map.Count()) Tabela.SetValor(l, c, rpm[l] + map[c]);
+        Tabela.DefinirAjuste(l, AjusteDeslocamento(m.Ignicao.AjusteRapidoIgnicao));
+    }
+}

@@ -1,0 +1,130 @@
+#include "uformCorrecaoPorTensaoBateria.h"
+
+#include "EuDialogs.h"
+#include "SysUtils.h"
+#include "uConfig.h"
+#include "uCores.h"
+#include "uLanguage.h"
+#include "uZembrax.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+const TTexto txtTitulo = {"Correção por tensão bateria", "Battery voltage correction",
+                          "Correction de la tension de la batterie", "Correccion por tension bateria"};
+const TTexto txtEixoY = {"Tempo de Inj.", "Time of Inj.", "Enrich. Carburant", "Tiempo de Inyec."};
+const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tension"};
+constexpr int Colunas = 8;
+
+TFormEditorBancadas::TConfiguracao configuracao()
+{
+    TFormEditorBancadas::TConfiguracao c;
+    c.CorA = TCores::Injecao();
+    c.CorB = TCores::Injecao();
+    c.LarguraFaixa = 10;
+    c.TextoLegenda = QStringLiteral("TENSÃO 8V | 0,00 ms ( T.I )");
+    return c;
+}
+
+} // namespace
+
+TPoliticaValor TformCorrecaoPorTensaoBateria::Politica()
+{
+    // What a signed byte of 1.06 / 100 ms holds: -128 .. 127 steps.
+    TPoliticaValor p = PoliticaDe(Currency::fromRaw(-13568), Currency::fromRaw(13462), Currency::fromRaw(100),
+                                  Currency(1), 4, QStringLiteral("0.00"));
+    p.MinimoTecla = Currency(-1);
+    p.MaximoTecla = Currency::fromRaw(15300);
+    // The step to three decimals, ties to even.
+    p.PassoInterpolacao = [](Currency primeiro, Currency ultimo, int n) {
+        TPoliticaValor tres;
+        tres.Decimais = 3;
+        return PassoInterpolacaoPadrao(tres, primeiro, ultimo, n);
+    };
+    return p;
+}
+
+TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
+    : TFormEditorBancadas(parent, configuracao())
+{
+    setObjectName(QStringLiteral("formCorrecaoPorTensaoBateria"));
+    SetCaption(QStringLiteral("Correção por tensão da bateria"));
+    Grid = Bancada(true).Grid;
+    iIdioma = IndiceIdioma();
+    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixoY, iIdioma).trimmed());
+    Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
+    lbLegenda->setVisible(iIdioma == idPortugues);
+    Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    popZerarCorrecoes = AdicionarComandoExtra(true, QStringLiteral("Zerar correções"), QStringLiteral("popZerarCorrecoes"),
+                                              [this] { ZerarCorrecoes(); });
+    connect(Grid, &TGradeTabela::DuploClique, this, [this] { ExecutarEvento([this] { InformarValor(true); }); });
+}
+
+void TformCorrecaoPorTensaoBateria::FormShow()
+{
+    TFormEditorBancadas::FormShow();
+    TFormTabela::CarregarDados();
+    Chart->Modelo().EixoX().SetTamanhoRotulos(45);
+    Chart->Modelo().EixoY().SetTamanhoRotulos(45);
+}
+
+void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
+{
+    FLegendaPorMAP = m.Configuracoes.MapaPrincipal == tpMAP;
+    TTabela &t = Bancada(true).Tabela;
+    QStringList cabecalhos, rotulos;
+    for (int v = 8; v < 8 + Colunas; ++v) {
+        cabecalhos << QStringLiteral("%1V v").arg(v);
+        rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" v");
+    }
+    t.Limpar();
+    t.DefinirColunas(cabecalhos, rotulos);
+    t.AdicionarLinha(Politica());
+    const TList<Currency> &lista = m.Injecao.InjecaoCorrecaoBateria;
+    // Exactly as decoded: an untouched cell is stored back as it came.
+    for (int c = 0; c < Colunas && c < lista.Count(); ++c) t.SetValor(0, c, lista[c]);
+    t.Notificar(true);
+    Carregado();
+}
+
+void TformCorrecaoPorTensaoBateria::Salvar(TZembrax &m)
+{
+    const TTabela &t = Bancada(true).Tabela;
+    TList<Currency> &lista = m.Injecao.InjecaoCorrecaoBateria;
+    lista.Clear();
+    for (int c = 0; c < t.Colunas(); ++c) lista.Add(t.Valor(0, c));
+    SetTemAlteracao(false);
+}
+
+void TformCorrecaoPorTensaoBateria::ZerarCorrecoes()
+{
+    if (!AskYesNo(QStringLiteral("Deseja \"zerar\" toda a correção por tensão de bateria?"))) return;
+    TTabela &t = Bancada(true).Tabela;
+    if (ComandoValorFixo(t, {0, 0, 0, t.Colunas() - 1}, Currency())) Alterado(true);
+}
+
+QString TformCorrecaoPorTensaoBateria::TextoLegenda(bool, int coluna) const
+{
+    // Only while the main map is by MAP; otherwise the legend keeps its text.
+    if (!FLegendaPorMAP) return QString();
+    const TTabela &t = Bancada(true).Tabela;
+    return QStringLiteral("TENSÃO ") + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
+           QStringLiteral(" ms ( T.I )");
+}
+
+void TformCorrecaoPorTensaoBateria::AtualizarGrafico()
+{
+    const TSerieLinha &s = *Bancada(true).Serie;
+    if (s.Count() == 0) return;
+    Chart->Modelo().EixoY().SetFaixa(Config()->ChartDrawMSMin(s.MinY()), Config()->ChartDrawMS(s.MaxY()));
+}
+
+bool TformCorrecaoPorTensaoBateria::TeclaExtra(bool, QKeyEvent *e)
+{
+    // A typed character other than a digit or Backspace opens the value dialog.
+    if (e->text().isEmpty() || !e->text().at(0).isPrint() || TeclaDeDigitacao(*e)) return false;
+    InformarValor(true);
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The 3-D surface of the map views: a model of what the surface shows (a grid of
+// values over an x and a y axis, the ranges, titles and colour scale, the view
+// angles) kept apart from its view, so it tests without painting. The view is Qt
+// Data Visualization's Q3DSurface; where no OpenGL context can be had (the offscreen
+// platform, where Q3DSurface crashes) the view is a null one showing a message.
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+struct TEixoSuperficie {
+    QString Titulo;
+    double Minimo = 0;
+    double Maximo = 1;
+    int Decimais = 1;
+};
+
+class TModeloSuperficie {
+public:
+    // One value per (y, x); a missing value (nullopt) is drawn at zero.
+    void DefinirGrade(const QList<double> &xs, const QList<double> &ys, const QList<QList<std::optional<double>>> &valores);
+    const QList<double> &Xs() const { return FXs; }
+    const QList<double> &Ys() const { return FYs; }
+    int Colunas() const { return int(FXs.size()); }
+    int Linhas() const { return int(FYs.size()); }
+    std::optional<double> Valor(int linha, int coluna) const;
+
+    // x: the load axis; y: the rpm axis; z: the values.
+    TEixoSuperficie EixoX, EixoY, EixoZ;
+    // Colour scale of the values: low, middle and high colours over Minimo..Maximo.
+    QColor CorBaixa = QColor(0, 255, 0);
+    QColor CorMedia = QColor(255, 255, 0);
+    QColor CorAlta = QColor(255, 0, 0);
+    double EscalaMinimo = 0;
+    double EscalaMaximo = 1;
+    // The colour of a value on the scale (clamped to its ends).
+    QColor CorDoValor(double v) const;
+    // View: rotation about the x axis and about the z axis, in degrees, and the magnification.
+    double RotacaoX = 41;
+    double RotacaoZ = 320;
+    double Ampliacao = 0.7;
+    QColor Fundo = Qt::black;
+
+private:
+    QList<double> FXs, FYs;
+    QList<QList<std::optional<double>>> FValores;
+};
+
+class TSuperficie3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSuperficie3D(QWidget *parent = nullptr);
+    ~TSuperficie3D() override;
+
+    TModeloSuperficie &Modelo() { return FModelo; }
+    // Shows the model as it stands.
+    void Atualizar();
+    // True when the view is the null one.
+    bool Nula() const { return FSuperficie == nullptr; }
+    // The surface drawn into an image (null on the null view).
+    QImage Imagem(const QSize &tamanho);
+    // Whether this process can draw the surface (an OpenGL context can be made).
+    static bool OpenGLDisponivel();
+
+private:
+    TModeloSuperficie FModelo;
+    void *FSuperficie = nullptr; // the Q3DSurface, owned by its window container
+};

@@ -1,0 +1,243 @@
+// The idle map, battery correction and quick adjustment editors on a map decoded from
+// the default image: their commands and clamps, and untouched values saved unchanged.
+#include "MapaDeTeste.h"
+#include "EuStdCtrlsEdit.h"
+#include "ModalHelper.h"
+#include "uFormAjusteRapido.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uFormMapaLentaPorTPS.h"
+#include "uFormPercentualDlg.h"
+#include "uformCorrecaoPorTensaoBateria.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class EditoresDeLinha : public EditorTeste {
+protected:
+    TConfiguracoes &Cfg() { return Mapa().Configuracoes; }
+    void Percentual(ModalScript &modal, int p)
+    {
+        modal.answer([p](QDialog *d) {
+            qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QString::number(p));
+            return int(QDialog::Accepted);
+        });
+    }
+    void Valor(ModalScript &modal, const QString &ms)
+    {
+        modal.answer([ms](QDialog *d) {
+            qobject_cast<TFormInjecaoMSDlg *>(d)->edtMS->setText(ms);
+            return int(QDialog::Accepted);
+        });
+    }
+};
+
+// ---- idle map ---------------------------------------------------------------------------------
+
+TEST_F(EditoresDeLinha, IdleAsksToSwitchToTpsAndTakesTheAnswerOnSave)
+{
+    Cfg().LentaPor = tpMAP;
+    ModalScript modal;
+    modal.click(QStringLiteral("&Não"));
+    auto f = Abrir<TFormMapaLentaPorTPS>();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Deseja habilitar por TPS agora?")));
+    EXPECT_FALSE(f->TemAlteracao());
+    EXPECT_EQ(f->Bancada(true).Tabela.Colunas(), 8);
+
+    modal.click(QStringLiteral("&Sim"));
+    f = Abrir<TFormMapaLentaPorTPS>();
+    EXPECT_TRUE(f->TemAlteracao());
+    f->Salvar();
+    EXPECT_EQ(Cfg().LentaPor, tpTPS);
+}
+
+TEST_F(EditoresDeLinha, IdleKeepsEveryPathWithinZeroToFourteenAndSavesWholeMicroseconds)
+{
+    Cfg().LentaPor = tpTPS;
+    Cfg().TipoInjecao = tpMultiponto;
+    Cfg().TipoBancada = tpAB_Independentes;
+    Cfg().ResolucaoMAPA_A = 40;
+    TList<int> &a = Mapa().Injecao.MarchaLentaPorTPSA;
+    for (int c = 0; c < 8; ++c) a[c] = 500 + 100 * c;
+    a[0] = 660;
+    a[1] = 289;
+    a[2] = 13990;
+    a[3] = 10;
+    const QByteArray imagem = Codificar();
+    auto f = Abrir<TFormMapaLentaPorTPS>();
+    TTabela &t = f->Bancada(true).Tabela;
+    EXPECT_EQ(t.Texto(0, 0), QStringLiteral("0,660"));
+    EXPECT_EQ(f->Bancada(true).Grid->Cells(7, 0), QStringLiteral("2.000"));
+    EXPECT_TRUE(f->Bancada(false).Painel->isVisible());
+    f->Salvar();
+    EXPECT_EQ(Codificar(), imagem); // untouched: the same image
+
+    struct Caso {
+        const char *nome;
+        int esq, dir;
+        std::function<void(ModalScript &)> acao;
+        QStringList esperado; // from esq
+    };
+    TGradeTabela *g = f->Bancada(true).Grid;
+    const Caso casos[] = {
+        {"step up saturates", 2, 2, [&](ModalScript &) { QTest::keyClick(g, Qt::Key_Up); }, {"14"}},
+        {"step down saturates", 3, 3, [&](ModalScript &) { QTest::keyClick(g, Qt::Key_Down); }, {"0"}},
+        {"percent saturates", 4, 4,
+         [&](ModalScript &m) {
+             Percentual(m, 3000);
+             f->Bancada(true).AdicionarPerc->trigger();
+         },
+         {"14"}},
+        {"dialog saturates", 5, 5,
+         [&](ModalScript &m) {
+             Valor(m, QStringLiteral("20"));
+             QTest::keyClick(g, Qt::Key_Return);
+         },
+         {"14"}},
+        {"interpolation in rounded thousandths", 0, 7,
+         [&](ModalScript &) {
+             t.SetValor(0, 0, Currency::fromString("0.5"));
+             t.SetValor(0, 7, Currency::fromString("1.2"));
+             f->Bancada(true).Interpolar->trigger();
+         },
+         {"0.5", "0.6", "0.7", "0.8", "0.9", "1", "1.1", "1.2"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        f->SetTemAlteracao(false);
+        g->SetSelection({c.esq, 1, c.dir, 1});
+        ModalScript modal;
+        c.acao(modal);
+        for (int k = 0; k < c.esperado.size(); ++k) EXPECT_EQ(t.Valor(0, c.esq + k).toString(), c.esperado[k]) << k;
+        EXPECT_TRUE(f->TemAlteracao());
+    }
+    // Bank B has no interpolation; with simultaneous banks only bank A is saved.
+    EXPECT_EQ(f->Bancada(false).Interpolar, nullptr);
+    const TList<int> b = Mapa().Injecao.MarchaLentaPorTPSB;
+    Cfg().TipoBancada = tpAB_Simultanea;
+    f = Abrir<TFormMapaLentaPorTPS>();
+    EXPECT_FALSE(f->Bancada(false).Painel->isVisible());
+    ModalScript modal;
+    Valor(modal, QStringLiteral("3"));
+    f->Bancada(true).Grid->SetSelection({0, 1, 7, 1});
+    f->InformarValor(true);
+    f->Salvar();
+    EXPECT_EQ(Mapa().Injecao.MarchaLentaPorTPSA[7], 3000);
+    EXPECT_EQ(Mapa().Injecao.MarchaLentaPorTPSB[0], b[0]);
+    SalvarImagem(f.get(), QStringLiteral("MapaLentaPorTPS"));
+}
+
+// ---- battery correction -------------------------------------------------------------------------
+
+TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
+{
+    TList<Currency> &l = Mapa().Injecao.InjecaoCorrecaoBateria;
+    for (int c = 0; c < 8; ++c) l[c] = Currency::fromRaw(106 * (c * 7 - 20)); // whole bytes
+    l[0] = Currency::fromString("0.265"); // byte 0x19
+    l[1] = Currency::fromString("1.50");
+    l[2] = Currency::fromString("-0.99");
+    Mapa().Salvar();
+    const QByteArray imagem = Codificar();
+    auto f = Abrir<TformCorrecaoPorTensaoBateria>();
+    TTabela &t = f->Bancada(true).Tabela;
+    EXPECT_EQ(f->Grid->Cells(0, 0), QStringLiteral("8V v"));
+    EXPECT_EQ(t.Valor(0, 0), Currency::fromString("0.265"));
+    EXPECT_EQ(f->Grid->Cells(0, 1), QStringLiteral("0,27"));
+    f->Salvar();
+    EXPECT_EQ(Codificar(), imagem); // no +0.01 ms on untouched cells
+
+    struct Caso {
+        int coluna, tecla;
+        Qt::KeyboardModifiers mod;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {1, Qt::Key_Up, Qt::ShiftModifier, "1.3462"},   // the byte's top, below the keys' 1.53
+        {2, Qt::Key_Down, Qt::ShiftModifier, "-1"},     // the keys' bottom
+        {0, Qt::Key_Up, Qt::NoModifier, "0.275"},
+    };
+    for (const Caso &c : casos) {
+        f->Grid->SetSelection({c.coluna, 1, c.coluna, 1});
+        QTest::keyClick(f->Grid, Qt::Key(c.tecla), c.mod);
+        EXPECT_EQ(t.Valor(0, c.coluna), Currency::fromString(c.esperado)) << c.coluna;
+    }
+    ModalScript modal;
+    Valor(modal, QStringLiteral("-5"));
+    f->Grid->SetSelection({3, 1, 3, 1});
+    f->InformarValor(true);
+    EXPECT_EQ(t.Valor(0, 3), Currency::fromString("-1.3568"));
+
+    modal.click(QStringLiteral("&Não"));
+    f->popZerarCorrecoes->trigger();
+    EXPECT_EQ(t.Valor(0, 3), Currency::fromString("-1.3568"));
+    f->SetTemAlteracao(false);
+    modal.click(QStringLiteral("&Sim"));
+    f->popZerarCorrecoes->trigger();
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(t.Valor(0, c), Currency()) << c;
+    EXPECT_TRUE(f->TemAlteracao());
+    f->Salvar();
+    EXPECT_EQ(Mapa().Injecao.InjecaoCorrecaoBateria[0], Currency());
+    SalvarImagem(f.get(), QStringLiteral("CorrecaoPorTensaoBateria"));
+}
+
+TEST_F(EditoresDeLinha, BatteryLegendOnlyWithTheMainMapByMap)
+{
+    Cfg().MapaPrincipal = tpTPS;
+    auto f = Abrir<TformCorrecaoPorTensaoBateria>();
+    const QString inicial = f->lbLegenda->text();
+    f->Grid->SetSelection({2, 1, 2, 1});
+    f->AtualizarLegenda();
+    EXPECT_EQ(f->lbLegenda->text(), inicial);
+    Cfg().MapaPrincipal = tpMAP;
+    f = Abrir<TformCorrecaoPorTensaoBateria>();
+    f->Grid->SetSelection({2, 1, 2, 1});
+    f->AtualizarLegenda();
+    EXPECT_TRUE(f->lbLegenda->text().startsWith(QStringLiteral("TENSÃO 10V v | ")));
+}
+
+// ---- quick adjustments ------------------------------------------------------------------------------
+
+TEST_F(EditoresDeLinha, QuickAdjustmentsStepClampAndSaveWhenValidated)
+{
+    auto inj = Abrir<TformInjecaoAjusteRapido>();
+    struct Caso {
+        TEuEdit *campo;
+        const char *inicio;
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        const char *esperado;
+    };
+    auto ig = Abrir<TFormIG_AjusteRapido>();
+    const Caso casos[] = {
+        {inj->edtAjusteRapidoBancada_A, "126", Qt::Key_Up, Qt::ShiftModifier, "127"},
+        {inj->edtAjusteRapidoBancada_B, "-128", Qt::Key_Minus, Qt::NoModifier, "-128"},
+        {inj->edtAjusteRapidoBancada_A, "5", Qt::Key_Plus, Qt::NoModifier, "6"},
+        {ig->edtAjusteRapido_Ignicao, "31.5", Qt::Key_Up, Qt::ShiftModifier, "31.75"},
+        {ig->edtAjusteRapido_Ignicao, "0", Qt::Key_Down, Qt::NoModifier, "-0.25"},
+    };
+    for (const Caso &c : casos) {
+        c.campo->SetAsCurrency(Currency::fromString(c.inicio));
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, Qt::Key(c.tecla), c.mod);
+        EXPECT_EQ(c.campo->AsCurrency(), Currency::fromString(c.esperado)) << c.inicio;
+    }
+    // Keys alone do not save; a validated field does, clamped, and the image follows.
+    EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);
+    inj->edtAjusteRapidoBancada_A->setText(QStringLiteral("200"));
+    inj->edtAjusteRapidoBancada_A->Validate();
+    EXPECT_EQ(inj->edtAjusteRapidoBancada_A->AsInteger(), 127);
+    EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 127);
+    EXPECT_EQ(uint8_t(blocos.xMap_00[700]), 127);
+    EXPECT_FALSE(inj->TemAlteracao());
+
+    ig->edtAjusteRapido_Ignicao->setText(QStringLiteral("40"));
+    ig->edtAjusteRapido_Ignicao->Validate();
+    EXPECT_EQ(Mapa().Ignicao.AjusteRapidoIgnicao, Currency::fromRaw(317500));
+    EXPECT_EQ(uint8_t(blocos.xMap_00[739]), 127);
+    SalvarImagem(inj.get(), QStringLiteral("InjecaoAjusteRapido"));
+    SalvarImagem(ig.get(), QStringLiteral("IG_AjusteRapido"));
+}
+
+} // namespace
