@@ -40,6 +40,15 @@ public:
     TEuComboBox *Combo(const QString &nome) const;
     TEuCheckBox *Check(const QString &nome) const;
     QWidget *Controle(const QString &nome) const;
+    QLabel *Rotulo(const QString &nome) const { return FRotulos.value(nome); }
+    QLabel *Unidade(const QString &nome) const { return FUnidades.value(nome); }
+    // Shows or hides a field's control with its unit label.
+    void MostrarCampo(const QString &nome, bool visivel);
+    // The scrolled page the controls stand on.
+    QWidget *Conteudo() const { return FConteudo; }
+    // Places a widget of the form's own (a chart, a grid) on the page and widens the
+    // scrolled extent to hold it.
+    void AdicionarAoConteudo(QWidget *w, const QRect &area);
 
     // ---- the frame's operations ---------------------------------------------------------
     void FormShow() override;
@@ -90,6 +99,7 @@ protected:
 
 private:
     Currency ValorDoLimite(const TLimite &l) const;
+    QString EstadoDoControle(const QString &nome) const;
     void construir();
     QWidget *criarControle(const TCampoForm &campo, int coluna, int linha);
     void ligar(const TCampoForm &campo, QWidget *w);
@@ -103,6 +113,7 @@ private:
     QHash<QString, QWidget *> FControles;
     QHash<QString, QLabel *> FUnidades;
     QHash<QString, QLabel *> FRotulos;
+    QHash<QString, QString> FCarregado; // what each control showed after the last load
     bool FCriado = false;
 };
 

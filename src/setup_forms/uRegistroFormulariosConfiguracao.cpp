@@ -3,6 +3,7 @@
 #include "uFormCaracteristicasDoMotor.h"
 #include "uFormConfiguracaoIgnicao.h"
 #include "uFormConfiguracaoInjecao.h"
+#include "uRegistroAjustesAdicionais.h"
 
 namespace {
 template <class TForm>
@@ -18,4 +19,5 @@ void RegistrarFormulariosConfiguracao()
     Registrar<TformCaracteristicasDoMotor>();
     Registrar<TformConfiguracaoInjecao>();
     Registrar<TformConfiguracaoIgnicao>();
+    RegistrarAjustesAdicionais();
 }

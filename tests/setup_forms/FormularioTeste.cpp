@@ -4,11 +4,15 @@
 #include "../ecu_image/MontarMapa.cpp"
 
 #include "SysUtils.h"
+#include "uMenuLateral.h"
+#include "uRegistroFormularios.h"
+#include "uRegistroFormulariosConfiguracao.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 void FormularioTeste::SetUp()
@@ -52,4 +56,32 @@ void FormularioTeste::Escolher(QComboBox *combo, int item)
 {
     combo->setCurrentIndex(item);
     emit combo->activated(item);
+}
+
+void MenuLateralTeste::SetUp()
+{
+    AplicarFormatoBrasileiro();
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    LimparRegistroFormularios();
+    RegistrarFormulariosConfiguracao();
+    mestre.addWidget(new QWidget(&mestre));
+    auto *layout = new QVBoxLayout(&coluna);
+    layout->addStretch(1);
+    TJanelaMenu j;
+    j.Mestre = &mestre;
+    j.Layout = layout;
+    j.Idioma = [] { return 0; };
+    j.Perguntar = [](const QString &) { return true; };
+    menu = std::make_unique<TMenuLateral>(j);
+    mestre.resize(900, 600);
+    mestre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mestre));
+}
+
+void MenuLateralTeste::TearDown()
+{
+    menu.reset();
+    LimparRegistroFormularios();
+    DefinirMapaAtual(nullptr);
+    RestaurarFormatoPadrao();
 }

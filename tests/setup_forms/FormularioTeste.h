@@ -9,10 +9,13 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <QStackedWidget>
+#include <memory>
 #include <ostream>
 
 class QComboBox;
 class QWidget;
+class TMenuLateral;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -35,4 +38,15 @@ protected:
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;
+};
+
+// The left menu over the current map (decoded from the default image) with every
+// set-up form registered, its pages docked in a shown page stack.
+class MenuLateralTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QStackedWidget mestre;
+    QWidget coluna;
+    std::unique_ptr<TMenuLateral> menu;
 };
