@@ -67,26 +67,6 @@ protected:
         ASSERT_NE(w, nullptr) << nome;
         QTest::keyClick(w, tecla, m);
     }
-    // The user leaves the edit (its validation runs).
-    static void Sair(TEuComboEdit *e)
-    {
-        e->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
-        e->setFocus();
-        QApplication::processEvents();
-        e->clearFocus();
-        QApplication::processEvents();
-    }
-    // Types the text key by key at the end of the edit's text.
-    static void Digitar(TEuComboEdit *e, const QString &texto)
-    {
-        e->setFocus();
-        e->end(false);
-        for (QChar c : texto) {
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &tecla);
-        }
-    }
 };
 
 // ---- every member ------------------------------------------------------------------------------

@@ -59,27 +59,6 @@ protected:
         Mostrar(f.get());
         return f;
     }
-    // The user leaves the edit (its validation runs).
-    static void Sair(TEuComboEdit *e)
-    {
-        // A box shown before leaves the form's window inactive.
-        e->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
-        e->setFocus();
-        QApplication::processEvents();
-        e->clearFocus();
-        QApplication::processEvents();
-    }
-    // Types the text as the keyboard sends it, accented letters too.
-    static void Digitar(TEuComboEdit *e, const QString &texto)
-    {
-        e->setFocus();
-        e->selectAll();
-        for (QChar c : texto) {
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &tecla);
-        }
-    }
 };
 
 TEST_F(FormsConfiguracao, ShowingAFormLeavesTheImageAsItWasAndScreenshots)

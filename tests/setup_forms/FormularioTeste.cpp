@@ -8,7 +8,10 @@
 #include "uRegistroFormularios.h"
 #include "uRegistroFormulariosConfiguracao.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -56,6 +59,27 @@ void FormularioTeste::Escolher(QComboBox *combo, int item)
 {
     combo->setCurrentIndex(item);
     emit combo->activated(item);
+}
+
+void FormularioTeste::Sair(QWidget *e)
+{
+    // A box shown before leaves the form's window inactive.
+    e->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
+    e->setFocus();
+    QApplication::processEvents();
+    e->clearFocus();
+    QApplication::processEvents();
+}
+
+void FormularioTeste::Digitar(QWidget *e, const QString &texto)
+{
+    e->setFocus();
+    if (auto *l = qobject_cast<QLineEdit *>(e)) l->selectAll();
+    for (QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &tecla);
+    }
 }
 
 void MenuLateralTeste::SetUp()

@@ -35,6 +35,11 @@ protected:
     void SalvarImagem(QWidget *form, const QString &nome);
     // The user picks a combo item.
     static void Escolher(QComboBox *combo, int item);
+    // The user leaves the edit (its validation runs).
+    static void Sair(QWidget *edit);
+    // Types the text over the edit's selected text as the keyboard sends it,
+    // accented letters too.
+    static void Digitar(QWidget *edit, const QString &texto);
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;
