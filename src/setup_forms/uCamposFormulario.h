@@ -211,6 +211,8 @@ struct TCampoForm {
     std::optional<int> CodigoSemSelecao; // what no selection writes; none: the stored value stays
 
     TGatilho Gatilho = TGatilho::Mudanca;
+    QString Dica;              // tooltip (Portuguese only)
+    bool SoLeitura = false;    // shown, never edited nor written back
 
     // ---- builders for the tables ----
     TCampoForm &Em(int coluna, int linha) { Coluna = coluna; Linha = linha; return *this; }
@@ -234,6 +236,8 @@ struct TCampoForm {
     TCampoForm &Traduzidos(int itemInicial = -1) { ItensTraduzidos = true; ItemInicial = itemInicial; return *this; }
     TCampoForm &OutroCodigo(int item) { ItemOutroCodigo = item; return *this; }
     TCampoForm &SemSelecaoGrava(int codigo) { CodigoSemSelecao = codigo; return *this; }
+    TCampoForm &ComDica(const QString &d) { Dica = d; return *this; }
+    TCampoForm &SomenteLeitura() { SoLeitura = true; return *this; }
 };
 
 // A real-valued edit: min..max, step (Shift step).
@@ -283,6 +287,9 @@ struct TDefinicaoForm {
     TModeloSalvar Modelo = TModeloSalvar::Imediato;
     bool RolagemAmpla = false; // the scroll range 700 x 400
     int Colunas = 1;           // the grid places fill this many columns
+    // Saving writes only the fields whose control differs from what the last load
+    // showed (forms that share a record with another form).
+    bool SoCamposAlterados = false;
     std::vector<TCampoForm> Campos;
     std::vector<TRotuloForm> Rotulos;
 

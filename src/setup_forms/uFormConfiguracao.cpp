@@ -180,6 +180,15 @@ QWidget *TFormConfiguracao::criarControle(const TCampoForm &campo, int coluna, i
     }
     w->setObjectName(nome);
     w->setGeometry(area);
+    if (!campo.Dica.isEmpty()) w->setToolTip(campo.Dica);
+    if (campo.SoLeitura) {
+        if (auto *e = qobject_cast<TEuComboEdit *>(w)) {
+            e->SetReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        } else {
+            w->setEnabled(false);
+        }
+    }
     FControles.insert(nome, w);
     if (!Traduzir(campo.Unidade, 0).isEmpty()) {
         auto *u = new QLabel(Traduzir(campo.Unidade, 0), FConteudo);
@@ -218,7 +227,6 @@ void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
 // ---- controls --------------------------------------------------------------------------------
 
 QWidget *TFormConfiguracao::Controle(const QString &nome) const { return FControles.value(nome); }
-QLabel *TFormConfiguracao::Unidade(const QString &nome) const { return FUnidades.value(nome); }
 
 void TFormConfiguracao::DefinirItens(TEuComboBox *combo, const TCampoForm &campo, const QList<int> &itens)
 {
@@ -229,6 +237,29 @@ void TFormConfiguracao::DefinirItens(TEuComboBox *combo, const TCampoForm &campo
 TEuComboEdit *TFormConfiguracao::Edit(const QString &nome) const { return qobject_cast<TEuComboEdit *>(Controle(nome)); }
 TEuComboBox *TFormConfiguracao::Combo(const QString &nome) const { return qobject_cast<TEuComboBox *>(Controle(nome)); }
 TEuCheckBox *TFormConfiguracao::Check(const QString &nome) const { return qobject_cast<TEuCheckBox *>(Controle(nome)); }
+
+void TFormConfiguracao::MostrarCampo(const QString &nome, bool visivel)
+{
+    if (QWidget *w = Controle(nome)) w->setVisible(visivel);
+    if (QLabel *u = Unidade(nome)) u->setVisible(visivel);
+}
+
+void TFormConfiguracao::AdicionarAoConteudo(QWidget *w, const QRect &area)
+{
+    w->setParent(FConteudo);
+    w->setGeometry(area);
+    w->show();
+    const QSize extensao = FConteudo->minimumSize().expandedTo(QSize(area.right() + 21, area.bottom() + 21));
+    FConteudo->setMinimumSize(extensao);
+}
+
+QString TFormConfiguracao::EstadoDoControle(const QString &nome) const
+{
+    if (auto *e = Edit(nome)) return e->text();
+    if (auto *c = Combo(nome)) return QString::number(c->currentIndex());
+    if (auto *k = Check(nome)) return k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return {};
+}
 
 bool TFormConfiguracao::ValorExibido(const TEuComboEdit *edit, Currency &valor)
 {
@@ -384,6 +415,9 @@ void TFormConfiguracao::CarregarDados()
     const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
     for (const TCampoForm &campo : FDefinicao.Campos) ExibirCampo(campo);
     AposCarregar();
+    FCarregado.clear();
+    for (const TCampoForm &campo : FDefinicao.Campos)
+        FCarregado.insert(QLatin1String(campo.Nome), EstadoDoControle(QLatin1String(campo.Nome)));
 }
 
 void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
@@ -403,11 +437,14 @@ void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
 
 void TFormConfiguracao::GravarCampo(const TCampoForm &campo)
 {
-    if (!campo.Vinculo || !DeveGravar(campo)) return;
+    if (!campo.Vinculo || campo.SoLeitura || !DeveGravar(campo)) return;
     const QString nome = QLatin1String(campo.Nome);
+    if (FDefinicao.SoCamposAlterados && EstadoDoControle(nome) == FCarregado.value(nome)) return;
     if (auto *e = Edit(nome)) {
         Currency v;
-        if (!ValorExibido(e, v) || !DentroDaFaixa(v, MinimoDe(campo), MaximoDe(campo))) return;
+        // In range is what a step can give: with a maximum below the minimum (the
+        // engine's maximum rpm under a field's floor) that is the maximum.
+        if (!ValorExibido(e, v) || Limitar(v, MinimoDe(campo), MaximoDe(campo)) != v) return;
         campo.Vinculo.Gravar(FMapa, campo.Escala.Armazenar(v));
     } else if (auto *c = Combo(nome)) {
         const QList<int> visiveis = ItensVisiveis(c);

@@ -41,7 +41,15 @@ public:
     TEuCheckBox *Check(const QString &nome) const;
     QWidget *Controle(const QString &nome) const;
     // The unit label at a field's right.
-    QLabel *Unidade(const QString &nome) const;
+    QLabel *Unidade(const QString &nome) const { return FUnidades.value(nome); }
+    QLabel *Rotulo(const QString &nome) const { return FRotulos.value(nome); }
+    // Shows or hides a field's control with its unit label.
+    void MostrarCampo(const QString &nome, bool visivel);
+    // The scrolled page the controls stand on.
+    QWidget *Conteudo() const { return FConteudo; }
+    // Places a widget of the form's own (a chart, a grid) on the page and widens the
+    // scrolled extent to hold it.
+    void AdicionarAoConteudo(QWidget *w, const QRect &area);
 
     // ---- the frame's operations ---------------------------------------------------------
     void FormShow() override;
@@ -99,6 +107,7 @@ protected:
 
 private:
     Currency ValorDoLimite(const TLimite &l) const;
+    QString EstadoDoControle(const QString &nome) const;
     void construir();
     QWidget *criarControle(const TCampoForm &campo, int coluna, int linha);
     void ligar(const TCampoForm &campo, QWidget *w);
@@ -112,6 +121,7 @@ private:
     QHash<QString, QWidget *> FControles;
     QHash<QString, QLabel *> FUnidades;
     QHash<QString, QLabel *> FRotulos;
+    QHash<QString, QString> FCarregado; // what each control showed after the last load
     bool FCriado = false;
 };
 

@@ -9,6 +9,7 @@
 #include "uFormInterfaces.h"
 #include "uFormSensoresECalibracoes.h"
 #include "uFormSondaLambda.h"
+#include "uRegistroAjustesAdicionais.h"
 
 namespace {
 template <class TForm>
@@ -32,4 +33,5 @@ void RegistrarFormulariosConfiguracao()
     Registrar<TFormMalhaFechada>();
     Registrar<TFormConfiguracoesDeSondaLambda>();
     Registrar<TFormPartidaNaTela>();
+    RegistrarAjustesAdicionais();
 }

@@ -348,38 +348,7 @@ TEST_F(FormsConfiguracao, InjectionResolutionOutsideTheListShowsLowAndIsWrittenA
 
 // ---- the left menu -----------------------------------------------------------------------------
 
-class MenuConfiguracao : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        AplicarFormatoBrasileiro();
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        LimparRegistroFormularios();
-        RegistrarFormulariosConfiguracao();
-        mestre.addWidget(new QWidget(&mestre));
-        auto *layout = new QVBoxLayout(&coluna);
-        layout->addStretch(1);
-        TJanelaMenu j;
-        j.Mestre = &mestre;
-        j.Layout = layout;
-        j.Idioma = [] { return 0; };
-        j.Perguntar = [](const QString &) { return true; };
-        menu = std::make_unique<TMenuLateral>(j);
-        mestre.resize(900, 600);
-        mestre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mestre));
-    }
-    void TearDown() override
-    {
-        menu.reset();
-        LimparRegistroFormularios();
-        DefinirMapaAtual(nullptr);
-        RestaurarFormatoPadrao();
-    }
-    QStackedWidget mestre;
-    QWidget coluna;
-    std::unique_ptr<TMenuLateral> menu;
-};
+class MenuConfiguracao : public MenuLateralTeste {};
 
 TEST_F(MenuConfiguracao, TheMenuEntriesDockTheSetUpFormsInTheirSlots)
 {

@@ -4,15 +4,20 @@
 #include "../ecu_image/MontarMapa.cpp"
 
 #include "SysUtils.h"
+#include "uMenuLateral.h"
+#include "uRegistroFormularios.h"
+#include "uRegistroFormulariosConfiguracao.h"
 
 #include "EuComboEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 void FormularioTeste::SetUp()
@@ -58,8 +63,9 @@ void FormularioTeste::Escolher(QComboBox *combo, int item)
     emit combo->activated(item);
 }
 
-void FormularioTeste::Sair(TEuComboEdit *e)
+void FormularioTeste::Sair(QWidget *e)
 {
+    // A box shown before leaves the form's window inactive.
     e->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
     e->setFocus();
@@ -68,12 +74,40 @@ void FormularioTeste::Sair(TEuComboEdit *e)
     QApplication::processEvents();
 }
 
-void FormularioTeste::Digitar(TEuComboEdit *e, const QString &texto)
+void FormularioTeste::Digitar(QWidget *e, const QString &texto)
 {
     e->setFocus();
-    e->selectAll();
+    if (auto *l = qobject_cast<QLineEdit *>(e)) l->selectAll();
     for (QChar c : texto) {
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(e, &tecla);
     }
+}
+
+void MenuLateralTeste::SetUp()
+{
+    AplicarFormatoBrasileiro();
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    LimparRegistroFormularios();
+    RegistrarFormulariosConfiguracao();
+    mestre.addWidget(new QWidget(&mestre));
+    auto *layout = new QVBoxLayout(&coluna);
+    layout->addStretch(1);
+    TJanelaMenu j;
+    j.Mestre = &mestre;
+    j.Layout = layout;
+    j.Idioma = [] { return 0; };
+    j.Perguntar = [](const QString &) { return true; };
+    menu = std::make_unique<TMenuLateral>(j);
+    mestre.resize(900, 600);
+    mestre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mestre));
+}
+
+void MenuLateralTeste::TearDown()
+{
+    menu.reset();
+    LimparRegistroFormularios();
+    DefinirMapaAtual(nullptr);
+    RestaurarFormatoPadrao();
 }

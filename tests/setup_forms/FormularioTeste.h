@@ -9,11 +9,14 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <QStackedWidget>
+#include <memory>
 #include <ostream>
 
 class QComboBox;
 class QWidget;
 class TEuComboEdit;
+class TMenuLateral;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -33,11 +36,11 @@ protected:
     void SalvarImagem(QWidget *form, const QString &nome);
     // The user picks a combo item.
     static void Escolher(QComboBox *combo, int item);
-    // The user leaves the edit (its validation runs); a box shown before leaves the
-    // form's window inactive, so it is activated first.
-    static void Sair(TEuComboEdit *e);
-    // Types the text over the edit's text as the keyboard sends it, accented letters too.
-    static void Digitar(TEuComboEdit *e, const QString &texto);
+    // The user leaves the edit (its validation runs).
+    static void Sair(QWidget *edit);
+    // Types the text over the edit's selected text as the keyboard sends it,
+    // accented letters too.
+    static void Digitar(QWidget *edit, const QString &texto);
     // A form over the map, shown.
     template <class TForm>
     std::unique_ptr<TForm> Abrir()
@@ -49,4 +52,15 @@ protected:
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;
+};
+
+// The left menu over the current map (decoded from the default image) with every
+// set-up form registered, its pages docked in a shown page stack.
+class MenuLateralTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QStackedWidget mestre;
+    QWidget coluna;
+    std::unique_ptr<TMenuLateral> menu;
 };

@@ -1,0 +1,152 @@
+#include "uFormPartidaDoMotor.h"
+
+#include "EuComboEdit.h"
+#include "SysUtils.h"
+#include "uCamposAjustes.h"
+
+#include <QLabel>
+
+namespace {
+
+// The four cranking pulses: shown with three decimals, while the record keeps the
+// value the image decoded to, so a pulse the user did not touch is never rewritten
+// from its shortened text.
+struct TPulso {
+    const char *Nome;
+    Currency TPartidaDoMotor::*Campo;
+};
+const TPulso Pulsos[] = {
+    {"edtAdicionalPartidaFrio", &TPartidaDoMotor::AdicionalDePartidaAFrio},
+    {"edtAdicionalPartidaQuente", &TPartidaDoMotor::AdicionalDePartidaAQuente},
+    {"edtBancadaB_AdicionalNaPartidaFrio", &TPartidaDoMotor::BancadaB_PulsoAdicionalPartidaFrio},
+    {"edtBancadaB_AdicionalNaPartidaQuente", &TPartidaDoMotor::BancadaB_PulsoAdicionalPartidaQuente},
+};
+const Currency PulsoMaximo = 45;
+
+const char *const CamposBancadaB[] = {"edtBancadaB_UtilizarAbaixoDe", "edtBancadaB_AdicionalNaPartidaFrio",
+                                      "edtBancadaB_AdicionalNaPartidaQuente"};
+const char *const lbBancaB = "lbBancaB";
+
+Currency TruncarMilesimos(Currency v) { return Currency::fromRaw(v.raw() / 10 * 10); }
+
+TCampoForm CampoPulso(const char *nome, const TTexto &rotulo, const char *dica)
+{
+    return CampoReal(nome, {}, rotulo, 0, PulsoMaximo, Cent(1), 1).ComFormato("0.00").Unidade_("ms").ComDica(QString::fromUtf8(dica));
+}
+
+TCampoForm CampoPercentual(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+{
+    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "%").ComDica(QString::fromUtf8(dica));
+}
+
+TCampoForm CampoTemperatura(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+{
+    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "°C").ComDica(QString::fromUtf8(dica));
+}
+
+TCampoForm CampoDecaimento(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+{
+    return CampoReal(nome, std::move(v), rotulo, 0, 50, Cent(10), Cent(20)).ComFormato("0.0").Unidade_("s").ComDica(QString::fromUtf8(dica));
+}
+
+} // namespace
+
+TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
+{
+    TDefinicaoForm d = DefinicaoMembro(1);
+    d.Colunas = 2;
+    d.Campos = {
+        CampoPulso(Pulsos[0].Nome, Texto2("Adicional de partida á frio", "Additional cold start enrichment"),
+                   "Informe o tempo em millisegundos adicional na partida a frio."),
+        CampoPulso(Pulsos[1].Nome, Texto2("Adicional de partida a quente", "Additional warm start Enrichment"),
+                   "Informe o tempo em millisegundos adicional na partida quente."),
+        CampoTemperatura("edtConsiderarTemperaturaFrio", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaFria),
+                         Texto2("Temp. considerada motor frio", "Rated temp. cold engine temperature"),
+                         "Informe a temperatura considerada motor frio."),
+        CampoTemperatura("edtConsiderarTemperaturaQuente", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaQuente),
+                         Texto2("Temp. considerada motor quente", "Rated temp. warm engine temperature"),
+                         "Informe a temperatura considerada com motor quente."),
+        CampoUnidade("edtRotacaoMaximaNaPartida",
+                     NO_MAPA(AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida),
+                     Texto2("Rotação máxima Considerada partida", "RPM limiter Considered departure"), 0, 2000, "RPM",
+                     10, 100)
+            .ComDica("Informe a rotação ( RPM ) Máxima considerada na partida."),
+        CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),
+                   Texto2("Ponto de Ignição na partida", "ignition advance Cranking ignition advance"))
+            .ComDica("Informe o ponto de ignição para a partida do motor."),
+        CampoPercentual("edtAumentoParaOPrimeiroPulso",
+                        NO_MAPA(AjustesAdicionais.PartidaDoMotor.AumentoParaOPrimeiroPulso),
+                        Texto2("Aumento para o primeiro pulso", "Increase for first pulse"),
+                        "Informe o percentual para o aumento de pulso na primeira partida."),
+        CampoPercentual("edtEnriquecimentoAposPartidaFrio",
+                        NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaFrio),
+                        Texto2("Enriquecimento após partida frio", "Enrichment after cold start"),
+                        "Informe o percentual do enriquecimento após a partida configurada fria."),
+        CampoPercentual("edtEnriquecimentoAposPartidaQuente",
+                        NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaQuente),
+                        Texto2("Enriquecimento após partida quente", "Enrichment after Warm start"),
+                        "Informe o percentual do enriquecimento após a partida configurada quente."),
+        CampoDecaimento("edtTempoDeDecaimentoFrio",
+                        NO_MAPA(AjustesAdicionais.PartidaDoMotor.TempoDeDecaimentoParaEnriquecimentoFrio),
+                        Texto2("Tempo de decaimento para enriq. frio", "Decay time for cold enric."),
+                        "Informe o tempo de decaimento da partida a frio."),
+        CampoDecaimento("edtTempoDeDecaimentoQuente",
+                        NO_MAPA(AjustesAdicionais.PartidaDoMotor.TempoDeDecaimentoParaEnriquecimentoQuente),
+                        Texto2("Tempo de decaimento para enriq. quente", "Decay time for warm enric."),
+                        "Informe o tempo de decaimento para partida a quente."),
+        CampoTemperatura(CamposBancadaB[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_UtilizarAbaixoDe),
+                         Texto2("somente abaixo de", "just below"), "Informe a temperatura para utilizar a bancada B.")
+            .Em(0, 7),
+        CampoPulso(Pulsos[2].Nome, Texto2("Partida a frio banca B", "Col start rampe B"),
+                   "Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.")
+            .Em(0, 8),
+        CampoPulso(Pulsos[3].Nome, Texto2("Partida a quente banca B", "Warm start banc B"),
+                   "Informe o tempo em millesegundos da partida quente.")
+            .Em(1, 8),
+    };
+    // Every edit is written when it is left; a change only marks the form.
+    for (TCampoForm &c : d.Campos) c.Gatilho = TGatilho::Validacao;
+    TRotuloForm banca;
+    banca.Nome = lbBancaB;
+    banca.Texto = Texto2("Utilizar banca B", "Use bench B");
+    banca.Coluna = 0;
+    banca.Linha = 6;
+    banca.Secao = true;
+    d.Rotulos = {banca};
+    return d;
+}
+
+TformPartidaDoMotor::TformPartidaDoMotor(TZembrax &mapa, QWidget *parent)
+    : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
+{
+    MarcarAoRecusarTecla(*this);
+}
+
+bool TformPartidaDoMotor::UsaBancadaB(const TZembrax &mapa)
+{
+    const TConfiguracoes &c = mapa.Configuracoes;
+    return !(c.NumeroCilindro == 4 && (c.TipoInjecao == tpSemisequencial || c.TipoBancada == tpAB_Simultanea));
+}
+
+void TformPartidaDoMotor::AposCarregar()
+{
+    const TPartidaDoMotor &p = Mapa().AjustesAdicionais.PartidaDoMotor;
+    for (size_t i = 0; i < std::size(Pulsos); ++i) {
+        FPulsosExibidos[i] = TruncarMilesimos(p.*Pulsos[i].Campo);
+        Edit(QLatin1String(Pulsos[i].Nome))->setText(FormatCurr(QStringLiteral("0.000"), FPulsosExibidos[i]));
+    }
+    const bool bancadaB = UsaBancadaB(Mapa());
+    for (const char *nome : CamposBancadaB) MostrarCampo(QLatin1String(nome), bancadaB);
+    Rotulo(QLatin1String(lbBancaB))->setVisible(bancadaB);
+}
+
+void TformPartidaDoMotor::AntesDeGravar()
+{
+    TPartidaDoMotor &p = Mapa().AjustesAdicionais.PartidaDoMotor;
+    for (size_t i = 0; i < std::size(Pulsos); ++i) {
+        Currency v;
+        if (!ValorExibido(Edit(QLatin1String(Pulsos[i].Nome)), v) || !DentroDaFaixa(v, 0, PulsoMaximo)) continue;
+        // The encoder truncates the new value to whole ticks.
+        if (v != FPulsosExibidos[i]) p.*Pulsos[i].Campo = v;
+    }
+}
