@@ -2,6 +2,7 @@
 
 #include "EuDialogs.h"
 #include "EuStdCtrlsBase.h"
+#include "EuStdCtrlsEdit.h"
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
@@ -61,6 +62,24 @@ TSpinEditValor::TSpinEditValor(QWidget *parent) : QDoubleSpinBox(parent)
     setRange(0, 100);
 }
 
+namespace {
+QString comSeparadorDoLocal(QString texto, const QLocale &local)
+{
+    return texto.replace(u'.', local.decimalPoint());
+}
+} // namespace
+
+QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
+{
+    input = comSeparadorDoLocal(input, locale());
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+double TSpinEditValor::valueFromText(const QString &text) const
+{
+    return QDoubleSpinBox::valueFromText(comSeparadorDoLocal(text, locale()));
+}
+
 void TSpinEditValor::Configurar(int decimals, double increment, double minimum, double maximum)
 {
     setDecimals(decimals);
@@ -113,12 +132,27 @@ bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
             return true;
         }
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && FConfirmam.contains(obj)) {
-            if (auto *spin = qobject_cast<QAbstractSpinBox *>(obj)) spin->interpretText();
-            accept();
+            if (ValorConverte(obj)) accept();
             return true;
         }
     }
     return QDialog::eventFilter(obj, e);
+}
+
+bool TFormValorDlg::ValorConverte(QObject *campo)
+{
+    try {
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(campo)) {
+            if (!spin->hasAcceptableInput()) throw FloatConvertError(spin->text());
+            spin->interpretText();
+        } else if (auto *edit = qobject_cast<TEuEdit *>(campo)) {
+            edit->Validate();
+        }
+    } catch (const Exception &e) {
+        MostrarErroAcao(e.message());
+        return false;
+    }
+    return true;
 }
 
 void TFormValorDlg::showEvent(QShowEvent *e)

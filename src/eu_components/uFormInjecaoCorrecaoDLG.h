@@ -47,6 +47,11 @@ public:
     // Read-only and out of the tab order.
     void SomenteLeitura();
     void SetCor(const QColor &fundo, const QColor &texto);
+
+protected:
+    // A typed '.' is the decimal point as the locale's own separator is.
+    QValidator::State validate(QString &input, int &pos) const override;
+    double valueFromText(const QString &text) const override;
 };
 
 // Base of the value dialogs: keys previewed by the form.
@@ -56,7 +61,8 @@ public:
     explicit TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura);
 
 protected:
-    // Enter in this field confirms the dialog.
+    // Enter in this field confirms the dialog, unless its text is no value: that is
+    // refused with a message and the dialog stays open.
     void ConfirmarComEnter(QWidget *campo);
     // Installs the key preview on every field; called once the controls exist.
     void PrepararTeclas();
@@ -71,6 +77,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    static bool ValorConverte(QObject *campo);
     QList<QWidget *> FConfirmam;
 };
 
