@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "uConfig.h"
 #include "uCores.h"
+#include "uEstiloEscuro.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -194,6 +195,7 @@ void TGradeTabela::aplicarEstilo()
         QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none;"
                        " border-right: 1px solid %3; padding-left: 2px; }")
             .arg(FFundoFixo.name(), FTexto.name(), FFundo.name()));
+    EscurecerBarrasDeRolagem(this);
     viewport()->update();
 }
 

@@ -25,6 +25,13 @@ public:
     QColor CorDoTexto() const { return FCorTexto; }
     void SetCorDoTexto(const QColor &value);
 
+    // What the header draws: the caption's leading blanks only leave room for the
+    // picture at the left, so the text starts right of that picture; a text still too
+    // wide for its room takes a smaller font.
+    QString TextoMostrado() const;
+    QRect AreaDoTexto() const;
+    QFont FonteDoTexto() const;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 

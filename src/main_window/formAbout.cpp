@@ -36,6 +36,16 @@ QPixmap DesenharIcone(int lado)
     return pm;
 }
 
+// The label's size for its text: the text's width, but a text wider than the room
+// left in the panel goes on to a second line instead of being cut.
+void Ajustar(QLabel *l)
+{
+    l->setWordWrap(true);
+    const int inteira = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2;
+    l->setFixedWidth(std::min(inteira, l->parentWidget()->width() - l->x() - 10));
+    l->setFixedHeight(l->heightForWidth(l->width()));
+}
+
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int y, bool negrito = false)
 {
     auto *l = new QLabel(texto, pai);
@@ -46,7 +56,7 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int 
         l->setFont(f);
     }
     l->move(x, y);
-    l->adjustSize();
+    Ajustar(l);
     return l;
 }
 
@@ -95,7 +105,7 @@ void TAboutBox::showEvent(QShowEvent *e)
 void TAboutBox::FormShow()
 {
     lbVersaoECU->setText(QStringLiteral("1.0.0.") + QString::number(GetAppVersion().LS & 0xFFFF));
-    lbVersaoECU->adjustSize();
+    Ajustar(lbVersaoECU);
 }
 
 void TAboutBox::Mostrar()

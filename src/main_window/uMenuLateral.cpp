@@ -230,14 +230,18 @@ void TMenuLateral::construir()
         if (espacador > 0) acrescentar(Painel(conteudo, QStringLiteral("pnlEspaco%1").arg(espacador), 8));
         ++espacador;
         QWidget *cabecalho = Painel(conteudo, QLatin1String(t.Painel), 18);
+        // A heading longer than the column (French) goes on to a second line.
+        cabecalho->setMinimumHeight(18);
+        cabecalho->setMaximumHeight(QWIDGETSIZE_MAX);
         auto *lCabecalho = new QHBoxLayout(cabecalho);
         lCabecalho->setContentsMargins(5, 0, 5, 0);
         lCabecalho->setSpacing(6);
         auto *titulo = new QLabel(QString::fromUtf8(t.Legenda), cabecalho);
         titulo->setObjectName(QLatin1String(t.Nome));
         titulo->setFont(negrito);
+        titulo->setWordWrap(true);
         CorDoTexto(titulo, TCores::Claro(), true);
-        lCabecalho->addWidget(titulo);
+        lCabecalho->addWidget(titulo, 0, Qt::AlignVCenter);
         auto *linha = new QFrame(cabecalho);
         linha->setObjectName(QLatin1String(t.Linha));
         linha->setFixedHeight(2);

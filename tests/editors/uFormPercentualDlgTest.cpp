@@ -1,4 +1,5 @@
 // The percentage and fixed-value dialog through the modal seam.
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
@@ -112,3 +113,20 @@ TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhe
 }
 
 } // namespace
+
+TEST(FormPercentualDlg, EveryTextIsWholeAndReadable)
+{
+    for (bool fixo : {false, true}) {
+        ModalScript modal;
+        modal.answer(Usuario([fixo](TformInjecaoPercentualDlg *dlg) {
+            const QFont f = dlg->Header->FonteDoTexto();
+            EXPECT_LE(QFontMetrics(f).horizontalAdvance(dlg->Header->TextoMostrado()), dlg->Header->AreaDoTexto().width());
+            EXPECT_EQ(TextosCortados(dlg), QStringList());
+            EXPECT_EQ(TextosIlegiveis(dlg), QStringList());
+            SalvarArtefato(*dlg, fixo ? QStringLiteral("formValorFixoDlg") : QStringLiteral("formInjecaoPercentualDlg"));
+            dlg->reject();
+        }));
+        int v = 5;
+        EXPECT_FALSE(fixo ? ExecuteFixedValueDialog(v) : ExecutePercentDialog(true, v));
+    }
+}

@@ -270,7 +270,8 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
     idioma = idFrances;
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications?")));
-    EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a")));
+    // The language's opening and the caption keep a blank between them.
+    EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a ") + ignicao->Caption())) << perguntas.last().toStdString();
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_TRUE(ignicao.isNull());
     EXPECT_NE(menu->Formulario(11), nullptr);
