@@ -1,14 +1,5 @@
 // The program's entry.
 
-#include "ZxApplication.h"
-#include "uPrograma.h"
-#include "uRegistroEditores.h"
-#include "uUtils.h"
+#include "uModulos.h"
 
-int main(int argc, char *argv[])
-{
-    SemearAleatorio(); // before any form, for the libraries that draw random numbers
-    ZxApplication app(argc, argv);
-    RegistrarEditores();
-    return ExecutarPrograma(app, QCoreApplication::arguments());
-}
+int main(int argc, char *argv[]) { return ExecutarZembrax(argc, argv); }
