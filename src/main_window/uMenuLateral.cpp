@@ -154,13 +154,16 @@ QWidget *Painel(QWidget *pai, const QString &nome, int altura)
     return p;
 }
 
+// The class slot 9 opens for the maps its entry's own class does not serve (slot 5
+// opens the class of entry 4 then).
+const char *const kClasseCompensacaoMAP = "TformCompensacaoPorMAP";
+
 // The design caption of the entry that opens a class (a stand-in shows it).
 QString LegendaDaClasse(const QString &classe)
 {
     for (const TEntradaMenu &e : kEntradas)
         if (classe == QLatin1String(e.Classe)) return QString::fromUtf8(e.Legenda);
-    if (classe == QLatin1String("TformInjecaoBancadaA")) return QString::fromUtf8(kEntradas[4].Legenda);
-    if (classe == QLatin1String("TformCompensacaoPorMAP")) return QString::fromUtf8(kEntradas[9].Legenda);
+    if (classe == QLatin1String(kClasseCompensacaoMAP)) return QString::fromUtf8(kEntradas[9].Legenda);
     return classe;
 }
 
@@ -169,6 +172,15 @@ QString LegendaDaClasse(const QString &classe)
 const std::vector<TEntradaMenu> &EntradasMenu() { return kEntradas; }
 
 const std::vector<TTituloMenu> &TitulosMenu() { return kTitulos; }
+
+QStringList ClassesDoMenuLateral()
+{
+    QStringList classes;
+    for (const TEntradaMenu &e : kEntradas) classes << QString::fromLatin1(e.Classe);
+    classes << QString::fromLatin1(kClasseCompensacaoMAP);
+    classes.removeDuplicates();
+    return classes;
+}
 
 const TEntradaMenu *EntradaMenu(const QString &nome)
 {
@@ -197,13 +209,13 @@ QString ClasseBancadaB(const TZembrax &mapa)
     const TConfiguracoes &c = mapa.Configuracoes;
     const bool bancadaB =
         c.NumeroCilindro != 4 || (c.TipoInjecao != tpSemisequencial && c.TipoBancada != tpAB_Simultanea);
-    return bancadaB ? QStringLiteral("TFormInjecaoBancadaB") : QStringLiteral("TformInjecaoBancadaA");
+    return bancadaB ? QString::fromLatin1(kEntradas[5].Classe) : QString::fromLatin1(kEntradas[4].Classe);
 }
 
 QString ClasseCompensacao(const TZembrax &mapa)
 {
-    return mapa.Configuracoes.MapaPrincipal == tpMAP ? QStringLiteral("TformCompensacaoPorTPS")
-                                                     : QStringLiteral("TformCompensacaoPorMAP");
+    return mapa.Configuracoes.MapaPrincipal == tpMAP ? QString::fromLatin1(kEntradas[9].Classe)
+                                                     : QString::fromLatin1(kClasseCompensacaoMAP);
 }
 
 // ---- menu -----------------------------------------------------------------------------------
