@@ -46,6 +46,17 @@ void Ajustar(QLabel *l)
     l->setFixedHeight(l->heightForWidth(l->width()));
 }
 
+// Labels top to bottom at their design places, but one that grew a second line pushes
+// the ones below it down.
+void Empilhar(const QList<QLabel *> &rotulos)
+{
+    int fim = 0;
+    for (QLabel *l : rotulos) {
+        l->move(l->x(), std::max(l->property("topo").toInt(), fim + 2));
+        fim = l->geometry().bottom();
+    }
+}
+
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int y, bool negrito = false)
 {
     auto *l = new QLabel(texto, pai);
@@ -56,6 +67,7 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int 
         l->setFont(f);
     }
     l->move(x, y);
+    l->setProperty("topo", y);
     Ajustar(l);
     return l;
 }
@@ -89,6 +101,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     lbJ9 = Rotulo(Panel1, "lbJ9", QStringLiteral("J9 - 7.44.0"), 10, 172);
     lbX9 = Rotulo(Panel1, "lbX9", QStringLiteral("X9 - 8.52.0"), 10, 194);
 
+    Empilhar();
+
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -106,6 +120,12 @@ void TAboutBox::FormShow()
 {
     lbVersaoECU->setText(QStringLiteral("1.0.0.") + QString::number(GetAppVersion().LS & 0xFFFF));
     Ajustar(lbVersaoECU);
+    Empilhar();
+}
+
+void TAboutBox::Empilhar()
+{
+    ::Empilhar({ProductName, lbVersaoECU, Copyright, Comments, Label2, Label1, lbJ9, lbX9});
 }
 
 void TAboutBox::Mostrar()

@@ -146,6 +146,18 @@ void CorDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
         QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
+// A group heading: on one line while it fits beside a short stretch of its coloured
+// line, whatever the language's text; a longer heading wraps.
+class TRotuloTitulo : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        ensurePolished();
+        return {std::min(fontMetrics().horizontalAdvance(text()) + 2, 230), QLabel::minimumSizeHint().height()};
+    }
+};
+
 QWidget *Painel(QWidget *pai, const QString &nome, int altura)
 {
     auto *p = new QWidget(pai);
@@ -248,7 +260,7 @@ void TMenuLateral::construir()
         auto *lCabecalho = new QHBoxLayout(cabecalho);
         lCabecalho->setContentsMargins(5, 0, 5, 0);
         lCabecalho->setSpacing(6);
-        auto *titulo = new QLabel(QString::fromUtf8(t.Legenda), cabecalho);
+        auto *titulo = new TRotuloTitulo(QString::fromUtf8(t.Legenda), cabecalho);
         titulo->setObjectName(QLatin1String(t.Nome));
         titulo->setFont(negrito);
         titulo->setWordWrap(true);

@@ -73,7 +73,7 @@ TEST(FormPercentualDlg, AnyWholeNumberPassesAndClosingCancels)
 
 TEST(FormPercentualDlg, AFractionIsRefusedWithAMessageNotTakenAsAnotherNumber)
 {
-    for (const QString texto : {QStringLiteral("4.5"), QStringLiteral("4,5")}) {
+    for (const QString &texto : {QStringLiteral("4.5"), QStringLiteral("4,5")}) {
         SCOPED_TRACE(texto.toStdString());
         ModalScript modal;
         modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {

@@ -33,6 +33,7 @@ std::function<int(QDialog *)> DigitarEConfirmar(const QString &texto, QString *m
         campo->setFocus();
         if (auto *e = qobject_cast<QLineEdit *>(campo)) e->selectAll();
         if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) s->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
         QTest::keyClicks(campo, texto);
         if (mostrado) {
             if (auto *e = qobject_cast<QLineEdit *>(campo)) *mostrado = e->text();

@@ -7,6 +7,7 @@
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPontoDlg.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 

@@ -30,6 +30,7 @@ TEST(AboutBox, EveryTextIsShownWhole)
     ModalScript modal;
     modal.answer([](QDialog *d) {
         EXPECT_EQ(TextosCortados(d), QStringList());
+        EXPECT_EQ(TextosSobrepostos(d), QStringList());
         SalvarArtefato(*d, QStringLiteral("AboutBox"));
         d->reject();
         return d->result();

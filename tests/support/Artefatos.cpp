@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,18 @@ QStringList TextosCortados(const QWidget *raiz)
         const bool dentro = !pai || pai->rect().contains(l->geometry());
         if (!cabe || !dentro) out << Descrever(l);
     }
+    return out;
+}
+
+QStringList TextosSobrepostos(const QWidget *raiz)
+{
+    QStringList out;
+    const QList<const QLabel *> rotulos = RotulosVisiveis(raiz);
+    for (qsizetype i = 0; i < rotulos.size(); ++i)
+        for (qsizetype j = i + 1; j < rotulos.size(); ++j)
+            if (rotulos[i]->parentWidget() == rotulos[j]->parentWidget() &&
+                rotulos[i]->geometry().intersects(rotulos[j]->geometry()))
+                out << rotulos[i]->objectName() + QStringLiteral(" / ") + rotulos[j]->objectName();
     return out;
 }
 

@@ -17,6 +17,10 @@ QString SalvarArtefato(QWidget &w, const QString &nome);
 // the label reaching out of its parent. Each as "objectName: text".
 QStringList TextosCortados(const QWidget *raiz);
 
+// The pairs of visible labels under raiz, beside each other in one parent, whose texts
+// overlap. Each as "name / name".
+QStringList TextosSobrepostos(const QWidget *raiz);
+
 // WCAG contrast ratio of two colours (1 = none, 21 = black on white).
 double Contraste(const QColor &a, const QColor &b);
 // The visible labels under raiz whose text colour is too close to the background
