@@ -1,16 +1,6 @@
 #include "uDM.h"
 #include "AppEnv.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
-
-TDM *DM = nullptr;
-
-static bool temInterface()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
 static FontesInstaladasFn g_fontes;
 static RegistrarFonteFn g_registrar;
 
@@ -20,21 +10,16 @@ void SetFontesDoSistema(FontesInstaladasFn fontes, RegistrarFonteFn registrar)
     g_registrar = std::move(registrar);
 }
 
-static QStringList fontesInstaladas()
-{
-    if (g_fontes) return g_fontes();
-    return temInterface() ? QFontDatabase::families() : QStringList();
-}
+// Without a font database (no interface) no font is installed and none registers.
+static QStringList fontesInstaladas() { return g_fontes ? g_fontes() : QStringList(); }
 
 static void registrarFonte(const QString &arquivo)
 {
-    if (g_registrar) {
-        g_registrar(arquivo);
-        return;
-    }
     // A missing file is not reported: the program goes on with another font.
-    if (temInterface()) QFontDatabase::addApplicationFont(arquivo);
+    if (g_registrar) g_registrar(arquivo);
 }
+
+TDM *DM = nullptr;
 
 TDM::TDM(QObject *owner) : QObject(owner)
 {

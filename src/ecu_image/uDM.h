@@ -56,7 +56,9 @@ public:
 
 extern TDM *DM;
 
-// The font database as the data module sees it; tests put their own in.
+// The font database as the data module sees it. This library knows no widgets: the
+// program puts the interface's font database in at start (uPrograma), tests their own.
+// Empty: no font database, so nothing is installed and nothing registers.
 using FontesInstaladasFn = std::function<QStringList()>;
 using RegistrarFonteFn = std::function<void(const QString &arquivo)>;
-void SetFontesDoSistema(FontesInstaladasFn fontes, RegistrarFonteFn registrar); // empty restores Qt's
+void SetFontesDoSistema(FontesInstaladasFn fontes, RegistrarFonteFn registrar);

@@ -5,6 +5,7 @@
 #include "uConfig.h"
 #include "uCores.h"
 #include "uZembrax.h"
+#include "uEstiloEscuro.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -201,6 +202,7 @@ void TGradeTabela::aplicarEstilo()
                                .arg(FFundoFixo.name(), FTexto.name(), FFundo.name());
     horizontalHeader()->setStyleSheet(estilo);
     verticalHeader()->setStyleSheet(estilo);
+    EscurecerBarrasDeRolagem(this);
     viewport()->update();
 }
 

@@ -74,10 +74,10 @@ QString SemBrancos(const QString &s)
 QString TextoCanonico(TEuDataType tipo, const QString &t)
 {
     switch (tipo) {
-    case dtCurrency: return CurrToStr(StrToCurr(t));
+    case dtCurrency: return CurrToStr(StrToCurrTyped(t));
     case dtDate: return DateToStr(DigitsToDate(t));
     case dtDateTime: return DateTimeToStr(StrToDateTime(t));
-    case dtFloat: return FloatToStr(StrToFloat(t));
+    case dtFloat: return FloatToStr(StrToFloatTyped(t));
     case dtInteger: return QString::number(StrToInt(t));
     case dtTime: return TimeToStr(DigitsToTime(t));
     case dtShortTime: return FormatDateTime(QStringLiteral("t"), DigitsToTime(t));
@@ -137,7 +137,7 @@ void TEuEdit::SetMaxLength(int value) { FMaxLength = std::max(value, 0); }
 Currency TEuEdit::AsCurrency() const
 {
     // Exact decimal text, rounded half to even at the fourth decimal.
-    return IsNull() ? Currency() : StrToCurr(text());
+    return IsNull() ? Currency() : StrToCurrTyped(text());
 }
 
 void TEuEdit::SetAsCurrency(Currency value) { setText(CurrToStr(value)); }
@@ -151,7 +151,7 @@ TDateTime TEuEdit::AsDateTime() const { return IsNull() ? 0 : StrToDateTime(text
 // Date, a blank and the time; the time is left out at midnight.
 void TEuEdit::SetAsDateTime(TDateTime value) { setText(DateTimeToStr(value)); }
 
-double TEuEdit::AsFloat() const { return IsNull() ? 0 : StrToFloat(text()); }
+double TEuEdit::AsFloat() const { return IsNull() ? 0 : StrToFloatTyped(text()); }
 
 void TEuEdit::SetAsFloat(double value) { setText(FloatToStr(value)); }
 
@@ -246,13 +246,16 @@ bool TEuEdit::IsValidChar(QChar Key) const
     const TFormatSettings &fs = FormatSettings();
     const bool digito = c >= u'0' && c <= u'9';
     const bool sinal = c == u'+' || c == u'-';
+    // A typed '.' or ',' is the decimal point; in a whole number it is let through so
+    // that "4.5" is refused as a whole, never taken as 45.
+    const bool ponto = c == u'.' || c == u',';
     switch (FDataType) {
     case dtCurrency:
-    case dtFloat: return digito || sinal || Key == fs.DecimalSeparator;
+    case dtFloat: return digito || sinal || ponto;
     case dtDate: return digito || Key == fs.DateSeparator;
     // The blank lets the user type the date and the time in one field.
     case dtDateTime: return digito || Key == fs.DateSeparator || Key == fs.TimeSeparator || c == u' ';
-    case dtInteger: return digito || sinal;
+    case dtInteger: return digito || sinal || ponto;
     case dtTime:
     case dtShortTime: return digito || Key == fs.TimeSeparator;
     case dtTimeZone: return digito || sinal || Key == fs.TimeSeparator;
@@ -271,6 +274,8 @@ void TEuEdit::KeyPress(QChar &Key)
     if (!IsValidChar(Key)) {
         Key = QChar();
         QApplication::beep();
+    } else if ((FDataType == dtFloat || FDataType == dtCurrency) && (Key == u'.' || Key == u',')) {
+        Key = FormatSettings().DecimalSeparator;
     }
     if (OnKeyPress) OnKeyPress(this, Key);
 }

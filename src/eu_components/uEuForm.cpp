@@ -176,7 +176,9 @@ bool Filtrar(QChar &Key, bool virgula, bool digitos)
     const ushort c = Key.unicode();
     if (c == 8) return true;
     if (c > 255) return false;
-    if (virgula && c == ',') return true;
+    // A typed full stop is the decimal comma too.
+    if (virgula && c == '.') Key = u',';
+    if (virgula && Key == u',') return true;
     return digitos && c >= '0' && c <= '9';
 }
 

@@ -2,11 +2,13 @@
 
 #include "EuDialogs.h"
 #include "EuStdCtrlsBase.h"
+#include "EuStdCtrlsEdit.h"
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
@@ -38,6 +40,51 @@ void TCabecalhoDlg::SetCorDoTexto(const QColor &value)
     update();
 }
 
+namespace {
+constexpr int kMargemCabecalho = 6;
+
+// The header's pictures: the right edge of the one at its left, the left edge of the
+// one at its right (-1 when there is none).
+void Imagens(const QWidget *cabecalho, int &fimEsquerda, int &inicioDireita)
+{
+    fimEsquerda = inicioDireita = -1;
+    for (const QLabel *img : cabecalho->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (img->geometry().center().x() < cabecalho->width() / 2) fimEsquerda = std::max(fimEsquerda, img->geometry().right());
+        else if (inicioDireita < 0 || img->x() < inicioDireita) inicioDireita = img->x();
+    }
+}
+} // namespace
+
+QString TCabecalhoDlg::TextoMostrado() const
+{
+    int esquerda, direita;
+    Imagens(this, esquerda, direita);
+    return esquerda >= 0 && FCaption.startsWith(u' ') ? FCaption.trimmed() : FCaption;
+}
+
+QRect TCabecalhoDlg::AreaDoTexto() const
+{
+    int esquerda, direita;
+    Imagens(this, esquerda, direita);
+    QRect r = rect().adjusted(kMargemCabecalho, 0, -kMargemCabecalho, 0);
+    if (esquerda >= 0 && FCaption.startsWith(u' ')) r.setLeft(esquerda + 1 + kMargemCabecalho);
+    if (direita >= 0) r.setRight(direita - 1 - kMargemCabecalho);
+    return r;
+}
+
+QFont TCabecalhoDlg::FonteDoTexto() const
+{
+    QFont f = font();
+    const QString texto = TextoMostrado();
+    const int largura = AreaDoTexto().width();
+    while (QFontMetrics(f).horizontalAdvance(texto) > largura) {
+        if (f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
+        else if (f.pixelSize() < 0 && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.5);
+        else break;
+    }
+    return f;
+}
+
 void TCabecalhoDlg::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -46,8 +93,8 @@ void TCabecalhoDlg::paintEvent(QPaintEvent *)
     g.setColorAt(1, FFim);
     p.fillRect(rect(), g);
     p.setPen(FCorTexto);
-    p.setFont(font());
-    p.drawText(rect().adjusted(6, 0, -6, 0), int(Qt::AlignLeft | Qt::AlignVCenter), FCaption);
+    p.setFont(FonteDoTexto());
+    p.drawText(AreaDoTexto(), int(Qt::AlignLeft | Qt::AlignVCenter), TextoMostrado());
 }
 
 // ---- spin edit -----------------------------------------------------------------------------
@@ -59,6 +106,24 @@ TSpinEditValor::TSpinEditValor(QWidget *parent) : QDoubleSpinBox(parent)
     setLocale(local);
     setDecimals(0);
     setRange(0, 100);
+}
+
+namespace {
+QString comSeparadorDoLocal(QString texto, const QLocale &local)
+{
+    return texto.replace(u'.', local.decimalPoint());
+}
+} // namespace
+
+QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
+{
+    input = comSeparadorDoLocal(input, locale());
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+double TSpinEditValor::valueFromText(const QString &text) const
+{
+    return QDoubleSpinBox::valueFromText(comSeparadorDoLocal(text, locale()));
 }
 
 void TSpinEditValor::Configurar(int decimals, double increment, double minimum, double maximum)
@@ -113,12 +178,27 @@ bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
             return true;
         }
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && FConfirmam.contains(obj)) {
-            if (auto *spin = qobject_cast<QAbstractSpinBox *>(obj)) spin->interpretText();
-            accept();
+            if (ValorConverte(obj)) accept();
             return true;
         }
     }
     return QDialog::eventFilter(obj, e);
+}
+
+bool TFormValorDlg::ValorConverte(QObject *campo)
+{
+    try {
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(campo)) {
+            if (!spin->hasAcceptableInput()) throw FloatConvertError(spin->text());
+            spin->interpretText();
+        } else if (auto *edit = qobject_cast<TEuEdit *>(campo)) {
+            edit->Validate();
+        }
+    } catch (const Exception &e) {
+        MostrarErroAcao(e.message());
+        return false;
+    }
+    return true;
 }
 
 void TFormValorDlg::showEvent(QShowEvent *e)

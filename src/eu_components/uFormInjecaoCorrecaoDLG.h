@@ -25,6 +25,13 @@ public:
     QColor CorDoTexto() const { return FCorTexto; }
     void SetCorDoTexto(const QColor &value);
 
+    // What the header draws: the caption's leading blanks only leave room for the
+    // picture at the left, so the text starts right of that picture; a text still too
+    // wide for its room takes a smaller font.
+    QString TextoMostrado() const;
+    QRect AreaDoTexto() const;
+    QFont FonteDoTexto() const;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
@@ -47,6 +54,11 @@ public:
     // Read-only and out of the tab order.
     void SomenteLeitura();
     void SetCor(const QColor &fundo, const QColor &texto);
+
+protected:
+    // A typed '.' is the decimal point as the locale's own separator is.
+    QValidator::State validate(QString &input, int &pos) const override;
+    double valueFromText(const QString &text) const override;
 };
 
 // Base of the value dialogs: keys previewed by the form.
@@ -56,7 +68,8 @@ public:
     explicit TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura);
 
 protected:
-    // Enter in this field confirms the dialog.
+    // Enter in this field confirms the dialog, unless its text is no value: that is
+    // refused with a message and the dialog stays open.
     void ConfirmarComEnter(QWidget *campo);
     // Installs the key preview on every field; called once the controls exist.
     void PrepararTeclas();
@@ -71,6 +84,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    static bool ValorConverte(QObject *campo);
     QList<QWidget *> FConfirmam;
 };
 

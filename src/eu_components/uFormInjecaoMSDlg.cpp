@@ -58,6 +58,8 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
 void TFormInjecaoMSDlg::FormShow()
 {
     CorDeFundo(this, TCores::Fundo());
+    // The bold field label in the palette's text colour: black would vanish on the background.
+    CorDaFonte(lbPonto, TCores::Texto());
     for (QLabel *l : {lbAtual, lbMaximo, lbResolucao}) CorDaFonte(l, TCores::TextoSecundario());
     edtMS->SetColor(TCores::Fundo());
     CorDaFonte(edtMS, FBancadaA ? TCores::Injecao() : TCores::InjecaoBancadaB());

@@ -49,6 +49,8 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), Q
 void TformPontoDlg::FormShow()
 {
     CorDeFundo(this, TCores::Fundo());
+    // The bold field label in the palette's text colour: black would vanish on the background.
+    CorDaFonte(lbPonto, TCores::Texto());
     CorDaFonte(lbAtual, TCores::TextoSecundario());
     CorDaFonte(lbMaximo, TCores::TextoSecundario());
     edtPonto->SetCor(TCores::FundoEdicao(), TCores::Ignicao());

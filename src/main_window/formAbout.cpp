@@ -36,6 +36,27 @@ QPixmap DesenharIcone(int lado)
     return pm;
 }
 
+// The label's size for its text: the text's width, but a text wider than the room
+// left in the panel goes on to a second line instead of being cut.
+void Ajustar(QLabel *l)
+{
+    l->setWordWrap(true);
+    const int inteira = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2;
+    l->setFixedWidth(std::min(inteira, l->parentWidget()->width() - l->x() - 10));
+    l->setFixedHeight(l->heightForWidth(l->width()));
+}
+
+// Labels top to bottom at their design places, but one that grew a second line pushes
+// the ones below it down.
+void Empilhar(const QList<QLabel *> &rotulos)
+{
+    int fim = 0;
+    for (QLabel *l : rotulos) {
+        l->move(l->x(), std::max(l->property("topo").toInt(), fim + 2));
+        fim = l->geometry().bottom();
+    }
+}
+
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int y, bool negrito = false)
 {
     auto *l = new QLabel(texto, pai);
@@ -46,7 +67,8 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int 
         l->setFont(f);
     }
     l->move(x, y);
-    l->adjustSize();
+    l->setProperty("topo", y);
+    Ajustar(l);
     return l;
 }
 
@@ -79,6 +101,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     lbJ9 = Rotulo(Panel1, "lbJ9", QStringLiteral("J9 - 7.44.0"), 10, 172);
     lbX9 = Rotulo(Panel1, "lbX9", QStringLiteral("X9 - 8.52.0"), 10, 194);
 
+    Empilhar();
+
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -95,7 +119,13 @@ void TAboutBox::showEvent(QShowEvent *e)
 void TAboutBox::FormShow()
 {
     lbVersaoECU->setText(QStringLiteral("1.0.0.") + QString::number(GetAppVersion().LS & 0xFFFF));
-    lbVersaoECU->adjustSize();
+    Ajustar(lbVersaoECU);
+    Empilhar();
+}
+
+void TAboutBox::Empilhar()
+{
+    ::Empilhar({ProductName, lbVersaoECU, Copyright, Comments, Label2, Label1, lbJ9, lbX9});
 }
 
 void TAboutBox::Mostrar()

@@ -25,6 +25,8 @@ public:
     QLabel *Label2;
 
     void FormShow();
+    // The labels at their design places, each below the one above when that one wraps.
+    void Empilhar();
 
     // Creates the box without owner, shows it modally and frees it.
     static void Mostrar();

@@ -16,6 +16,23 @@ constexpr int IntervaloTimeOut = 30000;
 const QString kMensagemTimeOut =
     QStringLiteral("Ops... Ocorreu algum problema na comunicação\r\nRe-conecte sua injeção e tente novamente!");
 
+// Blocks 1 and 2 end with the XOR of the bytes before it. A mismatch is told as block
+// 0's is, and traced per block; the map still loads.
+void AvisarCksDosBlocos(IJanelaMapa &janela, const TBlocosMapa &blocos)
+{
+    bool bate = true;
+    for (int i = 1; i <= 2; ++i) {
+        const QByteArray &bloco = i == 1 ? blocos.xMap_01 : blocos.xMap_04;
+        const int ultimo = TamanhoBloco[i] - 1;
+        if (bloco.size() <= ultimo ||
+            XorBytes(reinterpret_cast<const uint8_t *>(bloco.constData()), ultimo - 1) == uint8_t(bloco[ultimo]))
+            continue;
+        janela.GravarTrace(QStringLiteral("Cks não bate: bloco %1").arg(i));
+        bate = false;
+    }
+    if (!bate) janela.MostrarMensagem(QStringLiteral("Cks não bate!"));
+}
+
 } // namespace
 
 TDownloadMapa::TDownloadMapa(IJanelaMapa &janela, TMontagemMapa &montagem) : m_janela(janela), m_montagem(montagem)
@@ -146,6 +163,7 @@ bool TDownloadMapa::BaixarMapaECU()
                 if (!m_tempoEsgotado) falhou(erro);
             } else {
                 m_montagem.ConverterBuffersEmMapa(m_recebidos, box.get());
+                AvisarCksDosBlocos(m_janela, m_recebidos);
                 m_janela.Blocos() = m_recebidos;
                 novoMapa = true;
                 m_janela.GravarTrace(QStringLiteral("Processo de baixa de mapa sucesso"));

@@ -74,7 +74,7 @@ TformIdiomaDlg::TformIdiomaDlg(QWidget *parent) : QDialog(parent)
         l->addWidget(p);
         p->installEventFilter(this);
     }
-    // Only the panel itself takes the click: its flag and label keep it.
+    // A click anywhere on a language's row chooses it: on the panel, its flag or its label.
     for (QLabel *w : {ImgBR, lbBR, ImgEN, lbEN, ImgFR, lbFR, ImgES, lbES}) w->installEventFilter(this);
     l->addStretch(1);
     DesmarcarPaineis();
@@ -113,15 +113,16 @@ bool TformIdiomaDlg::eventFilter(QObject *obj, QEvent *e)
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease &&
         e->type() != QEvent::MouseButtonDblClick)
         return QDialog::eventFilter(obj, e);
-    if (qobject_cast<QLabel *>(obj)) return true;
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 4; ++i)
-            if (obj == Painel(i)) {
-                ExecutarProtegido([this, i] { escolher(i); });
-                return true;
-            }
+    auto *w = qobject_cast<QWidget *>(obj);
+    for (int i = 0; w && i < 4; ++i) {
+        if (w != Painel(i) && w->parentWidget() != Painel(i)) continue;
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton &&
+            w->rect().contains(m->position().toPoint()))
+            ExecutarProtegido([this, i] { escolher(i); });
+        return true;
     }
-    return false;
+    return QDialog::eventFilter(obj, e);
 }
 
 void TformIdiomaDlg::marcar(QFrame *painel, bool marcado)

@@ -133,9 +133,12 @@ void TLinkECU::identificar(int Tamanho)
     TBootloader &b = dsPICBootloader;
     const QString texto = TextoResposta();
     const QString modelo = texto.mid(1, 2);
-    // "Ok"/"Na" mean no identification; so does anything too short to hold a version
-    // or a model this program does not know.
-    if (Tamanho < kMinRespostaIdentificacao || (modelo != QLatin1String("J9") && modelo != QLatin1String("X9"))) {
+    // "Ok"/"Na" mean no identification; so does a reply too short to hold the model and
+    // version, or a pair that is not two printable letters or digits (line noise). Any
+    // other pair is the model, known to this program or not.
+    const auto letraOuDigito = [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); };
+    if (Tamanho < kMinRespostaIdentificacao || modelo.size() != 2 || !letraOuDigito(modelo[0]) ||
+        !letraOuDigito(modelo[1]) || modelo == QLatin1String("Ok") || modelo == QLatin1String("Na")) {
         b.BuscarVersaoECUOK = false;
         return;
     }

@@ -146,6 +146,18 @@ void CorDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
         QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
+// A group heading: on one line while it fits beside a short stretch of its coloured
+// line, whatever the language's text; a longer heading wraps.
+class TRotuloTitulo : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        ensurePolished();
+        return {std::min(fontMetrics().horizontalAdvance(text()) + 2, 230), QLabel::minimumSizeHint().height()};
+    }
+};
+
 QWidget *Painel(QWidget *pai, const QString &nome, int altura)
 {
     auto *p = new QWidget(pai);
@@ -154,13 +166,16 @@ QWidget *Painel(QWidget *pai, const QString &nome, int altura)
     return p;
 }
 
+// The class slot 9 opens for the maps its entry's own class does not serve (slot 5
+// opens the class of entry 4 then).
+const char *const kClasseCompensacaoMAP = "TformCompensacaoPorMAP";
+
 // The design caption of the entry that opens a class (a stand-in shows it).
 QString LegendaDaClasse(const QString &classe)
 {
     for (const TEntradaMenu &e : kEntradas)
         if (classe == QLatin1String(e.Classe)) return QString::fromUtf8(e.Legenda);
-    if (classe == QLatin1String("TformInjecaoBancadaA")) return QString::fromUtf8(kEntradas[4].Legenda);
-    if (classe == QLatin1String("TformCompensacaoPorMAP")) return QString::fromUtf8(kEntradas[9].Legenda);
+    if (classe == QLatin1String(kClasseCompensacaoMAP)) return QString::fromUtf8(kEntradas[9].Legenda);
     return classe;
 }
 
@@ -169,6 +184,15 @@ QString LegendaDaClasse(const QString &classe)
 const std::vector<TEntradaMenu> &EntradasMenu() { return kEntradas; }
 
 const std::vector<TTituloMenu> &TitulosMenu() { return kTitulos; }
+
+QStringList ClassesDoMenuLateral()
+{
+    QStringList classes;
+    for (const TEntradaMenu &e : kEntradas) classes << QString::fromLatin1(e.Classe);
+    classes << QString::fromLatin1(kClasseCompensacaoMAP);
+    classes.removeDuplicates();
+    return classes;
+}
 
 const TEntradaMenu *EntradaMenu(const QString &nome)
 {
@@ -197,13 +221,13 @@ QString ClasseBancadaB(const TZembrax &mapa)
     const TConfiguracoes &c = mapa.Configuracoes;
     const bool bancadaB =
         c.NumeroCilindro != 4 || (c.TipoInjecao != tpSemisequencial && c.TipoBancada != tpAB_Simultanea);
-    return bancadaB ? QStringLiteral("TFormInjecaoBancadaB") : QStringLiteral("TformInjecaoBancadaA");
+    return bancadaB ? QString::fromLatin1(kEntradas[5].Classe) : QString::fromLatin1(kEntradas[4].Classe);
 }
 
 QString ClasseCompensacao(const TZembrax &mapa)
 {
-    return mapa.Configuracoes.MapaPrincipal == tpMAP ? QStringLiteral("TformCompensacaoPorTPS")
-                                                     : QStringLiteral("TformCompensacaoPorMAP");
+    return mapa.Configuracoes.MapaPrincipal == tpMAP ? QString::fromLatin1(kEntradas[9].Classe)
+                                                     : QString::fromLatin1(kClasseCompensacaoMAP);
 }
 
 // ---- menu -----------------------------------------------------------------------------------
@@ -230,14 +254,18 @@ void TMenuLateral::construir()
         if (espacador > 0) acrescentar(Painel(conteudo, QStringLiteral("pnlEspaco%1").arg(espacador), 8));
         ++espacador;
         QWidget *cabecalho = Painel(conteudo, QLatin1String(t.Painel), 18);
+        // A heading longer than the column (French) goes on to a second line.
+        cabecalho->setMinimumHeight(18);
+        cabecalho->setMaximumHeight(QWIDGETSIZE_MAX);
         auto *lCabecalho = new QHBoxLayout(cabecalho);
         lCabecalho->setContentsMargins(5, 0, 5, 0);
         lCabecalho->setSpacing(6);
-        auto *titulo = new QLabel(QString::fromUtf8(t.Legenda), cabecalho);
+        auto *titulo = new TRotuloTitulo(QString::fromUtf8(t.Legenda), cabecalho);
         titulo->setObjectName(QLatin1String(t.Nome));
         titulo->setFont(negrito);
+        titulo->setWordWrap(true);
         CorDoTexto(titulo, TCores::Claro(), true);
-        lCabecalho->addWidget(titulo);
+        lCabecalho->addWidget(titulo, 0, Qt::AlignVCenter);
         auto *linha = new QFrame(cabecalho);
         linha->setObjectName(QLatin1String(t.Linha));
         linha->setFixedHeight(2);

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QLabel;
@@ -48,6 +49,8 @@ const std::vector<TEntradaMenu> &EntradasMenu();
 const std::vector<TTituloMenu> &TitulosMenu();
 const TEntradaMenu *EntradaMenu(const QString &nome);
 QColor CorDoGrupo(TGrupoMenu grupo);
+// Every form class a click on the menu can create, whatever the map.
+QStringList ClassesDoMenuLateral();
 
 // Ignition captions the window gives the forms it creates.
 inline const TTexto txtCompensacaoMapTps = {"Compensação por MAP / TPS", "MAP / TPS Compensation",

@@ -9,6 +9,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace {
+// An opening text joined to the caption after it: some languages' texts end without
+// the blank ("There is").
+QString ComEspaco(const QString &inicio) { return inicio.endsWith(u' ') ? inicio : inicio + u' '; }
+} // namespace
+
 TPaginasEditores::TPaginasEditores(const TJanelaEditores &janela, QObject *parent) : QObject(parent), FJanela(janela)
 {
     if (FJanela.Mestre)
@@ -104,7 +110,7 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     if (!form) return false;
     if (form->TemAlteracao()) {
         const int idioma = Idioma();
-        const QString texto = Traduzir(txtExisteAlteracao, idioma) + form->Caption() + QLatin1Char('\r') +
+        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + form->Caption() + QLatin1Char('\r') +
                               Traduzir(txtDesejaSalvarAlteracoes, idioma);
         if (FJanela.Perguntar && FJanela.Perguntar(texto)) form->Salvar();
     }
@@ -139,7 +145,7 @@ void TPaginasEditores::SalvarJanelas()
         if (!form) continue;
         for (int i = 1; i < FJanela.Mestre->count(); ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
-            const QString texto = Traduzir(txtExistemAlteracoesMapa, idioma) + form->Caption() +
+            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + form->Caption() +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
             if (FJanela.Perguntar && FJanela.Perguntar(texto)) {
                 form->Salvar();

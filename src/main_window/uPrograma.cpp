@@ -10,6 +10,7 @@
 #include "uformPrincipal.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 namespace {
 
@@ -53,6 +54,9 @@ TPrograma IniciarPrograma(const QStringList &parametros, const TOpcoesPrograma &
         Sleep(kPausaPassoMs);
     }
 
+    // The data module's font check reaches the interface's font database from here.
+    SetFontesDoSistema([] { return QFontDatabase::families(); },
+                       [](const QString &arquivo) { QFontDatabase::addApplicationFont(arquivo); });
     p.DM = std::make_unique<TDM>();
     if (!p.Terminado) {
         splash->hide();

@@ -6,8 +6,10 @@
 
 #include "uAlertaDesktop.h"
 #include "uCores.h"
+#include "uEstiloEscuro.h"
 #include "uImagens.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,7 +43,8 @@ QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
-    b->setMinimumSize(84, 46);
+    // As wide as its text: a row of fixed-width buttons outgrows the window.
+    b->setMinimumSize(56, 46);
     barra->layout()->addWidget(b);
     return b;
 }
@@ -63,6 +66,35 @@ QWidget *barraDeBotoes(QWidget *pai, const char *nome, QVBoxLayout *destino)
     destino->addWidget(rolagem);
     return barra;
 }
+
+// A picture at the end of a button row shows only while the row has room for it
+// whole, so the row never scrolls for it and never shows it cut.
+class TImagemQueCede : public QObject {
+public:
+    TImagemQueCede(QScrollArea *rolagem, QWidget *imagem) : QObject(imagem), m_rolagem(rolagem), m_imagem(imagem)
+    {
+        rolagem->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize) ajustar();
+        return false;
+    }
+
+private:
+    void ajustar()
+    {
+        QLayout *l = m_rolagem->widget()->layout();
+        const int comImagem = m_imagem->minimumSizeHint().width() + l->spacing();
+        int semImagem = l->minimumSize().width();
+        if (!m_imagem->isHidden()) semImagem -= comImagem;
+        m_imagem->setVisible(semImagem + comImagem <= m_rolagem->viewport()->width());
+    }
+
+    QScrollArea *m_rolagem;
+    QWidget *m_imagem;
+};
 
 QLabel *imagem(QWidget *pai, const char *nome, const QPixmap &pm)
 {
@@ -120,7 +152,8 @@ void TformPrincipal::criarLayout()
                       "QWidget#ScroolMapas, QWidget#ScroolTop, QWidget#navBootloader, QWidget#pnlConfig "
                       "{ background: %4; }")
                       .arg(cor(TCores::Fundo()), cor(TCores::Texto()), cor(TCores::TextoSecundario()),
-                           cor(TCores::FundoEdicao()), cor(TCores::Claro()), cor(TCores::Injecao())));
+                           cor(TCores::FundoEdicao()), cor(TCores::Claro()), cor(TCores::Injecao())) +
+                  EstiloBarrasDeRolagem());
 
     // ---- status bar: connection, messages, hints, ECU --------------------------------
     Status = new QStatusBar(this);
@@ -263,6 +296,7 @@ void TformPrincipal::criarLayout()
     static_cast<QHBoxLayout *>(ScroolTop->layout())->addStretch(1);
     Image5 = imagem(ScroolTop, "Image5", DesenharLogo(QSize(150, 46), true));
     ScroolTop->layout()->addWidget(Image5);
+    new TImagemQueCede(qobject_cast<QScrollArea *>(ScroolTop->parentWidget()->parentWidget()), Image5);
     for (QToolButton *b : {btnBaixarLogger, btnLoggerTouch, btnFormatarLogger}) b->setEnabled(false);
     pgMestreLogger = criar<QTabWidget>(tbDatalogger, "pgMestreLogger");
     pgMestreLogger->setDocumentMode(true);

@@ -59,9 +59,27 @@ QString AnsiOnly(const QString &text) { return FromAnsi(ToAnsi(text)); }
     throw EDatabaseError(QStringLiteral("Invalid data packet: ") + why);
 }
 
+QString KeptSubType(TFieldType type, const QString &subtype)
+{
+    struct Kept {
+        TFieldType type;
+        const char *name;
+    };
+    static const Kept kept[] = {{ftFloat, "Money"},    {ftInteger, "Autoinc"},    {ftString, "FixedChar"},
+                                {ftBlob, "Graphics"},  {ftBlob, "TypedBinary"}};
+    for (const Kept &k : kept)
+        if (k.type == type && subtype.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) return QLatin1String(k.name);
+    return {};
+}
+
 void CheckFieldDef(const TFieldDef &def)
 {
     if (def.Name.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("Field name missing"));
+    // Neither form could carry them both ways.
+    if (std::any_of(def.Name.begin(), def.Name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        throw EDatabaseError(QStringLiteral("Field name '%1' holds a control character").arg(def.Name));
+    if (!def.SubType.isEmpty() && KeptSubType(def.DataType, def.SubType) != def.SubType)
+        throw EDatabaseError(QStringLiteral("Field '%1' cannot have the subtype '%2'").arg(def.Name, def.SubType));
     const auto badSize = [&] {
         throw EDatabaseError(QStringLiteral("Invalid size %1 of field '%2'").arg(def.Size).arg(def.Name));
     };
@@ -93,6 +111,13 @@ void CheckFieldDefs(const QList<TFieldDef> &defs)
             if (defs[j].Name.compare(defs[i].Name, Qt::CaseInsensitive) == 0)
                 throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(defs[i].Name));
     }
+}
+
+void CheckPacketParams(const TPacketParams &params, qsizetype fieldCount)
+{
+    for (const QList<int> *list : {&params.DefaultOrder, &params.PrimaryKey})
+        for (int n : *list)
+            if (n < 1 || n > fieldCount) Invalid(QStringLiteral("field number %1 of %2 fields").arg(n).arg(fieldCount));
 }
 
 qint64 TimeStampFromDateTime(TDateTime dt)
@@ -230,7 +255,7 @@ using namespace DataPacket;
 
 TFieldDef &TFieldDefs::Add(const QString &name, TFieldType type, int size, bool required)
 {
-    TFieldDef def{name, type, size, required, false};
+    TFieldDef def{name, type, size, required, false, {}};
     CheckFieldDef(def);
     if (IndexOf(name) >= 0) throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(name));
     m_items.append(def);
@@ -394,7 +419,7 @@ void TField::SetAsString(const QString &value)
     }
     case ftFloat: {
         double v = 0;
-        if (!TryStrToFloat(value, v)) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+        if (!TryStrToFloat(value, v)) throw FloatConvertError(value);
         return SetAsFloat(v);
     }
     case ftBoolean:
@@ -607,7 +632,7 @@ void TClientDataSet::CreateDataSet()
     Close();
     buildFields(m_fieldDefs.Items());
     m_records.clear();
-    m_lcid = TDataPacket().Lcid;
+    m_params = {};
     m_hasData = true;
     Open();
 }
@@ -903,7 +928,7 @@ TDataPacket TClientDataSet::Packet() const
     TDataPacket p;
     for (const auto &f : m_fields) p.Fields.append(f->Def());
     for (const TRecord &r : m_records) p.Records.append(r.Values);
-    p.Lcid = m_lcid;
+    p.Params = m_params;
     return p;
 }
 
@@ -914,7 +939,7 @@ void TClientDataSet::loadPacket(TDataPacket packet)
     buildFields(packet.Fields);
     m_records.clear();
     for (TRecordValues &values : packet.Records) m_records.append(TRecord{m_nextId++, std::move(values)});
-    m_lcid = packet.Lcid;
+    m_params = packet.Params;
     m_hasData = true;
     m_cur = -1;
     sortRecords();

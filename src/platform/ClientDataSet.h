@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum TFieldType {
@@ -46,6 +47,10 @@ struct TFieldDef {
     int Size = 0; // characters of strings, bytes of Bytes/VarBytes, declared size of Memo/Blob, else 0
     bool Required = false;
     bool ReadOnly = false;
+    // The packet subtype a file gave the field beyond what its type implies: "Money"
+    // (float), "Autoinc" (integer), "FixedChar" (string), "Graphics" or "TypedBinary"
+    // (blob); empty otherwise. Kept so that a file read is written back the same.
+    QString SubType;
     bool operator==(const TFieldDef &) const = default;
 };
 
@@ -69,11 +74,22 @@ private:
 // times: milliseconds since 0001-01-01 00:00 counted from day 1) and QByteArray.
 using TRecordValues = QList<QVariant>;
 
+// The packet properties (PARAMS) a file gave, kept for writing it back.
+struct TPacketParams {
+    // Locale of the ANSI text. An XML packet may name none; the binary form always
+    // carries one, 1046 (Windows-1252, ours) when none was given.
+    std::optional<int> Lcid;
+    QList<int> DefaultOrder; // 1-based field numbers
+    QList<int> PrimaryKey;   // 1-based field numbers
+    std::optional<qint32> AutoIncValue;
+    bool operator==(const TPacketParams &) const = default;
+};
+
 // What a data packet carries, independent of its encoding.
 struct TDataPacket {
     QList<TFieldDef> Fields;
     QList<TRecordValues> Records;
-    int Lcid = 1046; // locale of the ANSI text (Windows-1252 for ours)
+    TPacketParams Params;
     bool operator==(const TDataPacket &) const = default;
 };
 
@@ -93,8 +109,17 @@ QString FromAnsi(const QByteArray &bytes);
 // Only characters the ANSI code page holds ('?' for the rest).
 QString AnsiOnly(const QString &text);
 
+constexpr int DefaultLcid = 1046;
+
+// Names without control characters, sizes and subtypes that fit the type, and (for
+// the list) unique names.
 void CheckFieldDef(const TFieldDef &def);
 void CheckFieldDefs(const QList<TFieldDef> &defs);
+// Field numbers of DEFAULT_ORDER and PRIMARY_KEY within the fields; throws EDatabaseError.
+void CheckPacketParams(const TPacketParams &params, qsizetype fieldCount);
+// The subtype as kept in TFieldDef::SubType ("money" -> "Money"), or empty when the
+// type does not keep it.
+QString KeptSubType(TFieldType type, const QString &subtype);
 
 // Stored form of dates and times. Throws EConvertError outside 0001-01-01..9999-12-31.
 qint64 TimeStampFromDateTime(TDateTime dt);
@@ -318,7 +343,7 @@ private:
     QList<TRecord> m_records;
     quint64 m_nextId = 1;
     bool m_hasData = false;
-    int m_lcid = 1046;
+    TPacketParams m_params;
     TDataSetState m_state = dsInactive;
     int m_cur = -1;
     bool m_eof = true;

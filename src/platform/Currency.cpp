@@ -99,7 +99,7 @@ Currency Currency::fromString(const QString &text)
 {
     Currency c;
     if (!tryFromString(text, c))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw FloatConvertError(text);
     return c;
 }
 

@@ -44,13 +44,28 @@ public:
         u16(btUInt);
         number(value, size);
     }
-    void property(const char *name, const QByteArray &text) // string with its NUL
+    void property(const char *name, const QByteArray &text) // string with its NUL, two-byte length
     {
         this->name(QLatin1String(name));
-        u16(1);
+        u16(2);
         u16(btString | tfVarying);
-        u8(quint8(text.size() + 1));
+        u16(quint16(text.size() + 1));
         data.append(text).append('\0');
+    }
+    void propertyInt32(const char *name, qint32 value)
+    {
+        this->name(QLatin1String(name));
+        u16(4);
+        u16(btInt);
+        i32(value);
+    }
+    void propertyFieldNumbers(const char *name, const QList<int> &numbers) // array of uint16
+    {
+        this->name(QLatin1String(name));
+        u16(2);
+        u16(btUInt | tfArray);
+        u32(quint32(numbers.size()));
+        for (int n : numbers) u16(quint16(n));
     }
 
 private:
@@ -71,7 +86,7 @@ struct Layout {
 
 int prefixFor(qint64 maxLength) { return maxLength < 256 ? 1 : maxLength < 65536 ? 2 : 4; }
 
-Layout layoutOf(const TFieldDef &def)
+Layout baseLayoutOf(const TFieldDef &def)
 {
     switch (def.DataType) {
     case ftString: return {quint16(prefixFor(def.Size)), btString | tfVarying, def.Size, {}};
@@ -93,6 +108,13 @@ Layout layoutOf(const TFieldDef &def)
     case ftUnknown: break;
     }
     throw EDatabaseError(QStringLiteral("Field '%1' is of an unknown type").arg(def.Name));
+}
+
+Layout layoutOf(const TFieldDef &def)
+{
+    Layout l = baseLayoutOf(def);
+    if (!def.SubType.isEmpty()) l.subtype = ToAnsi(def.SubType);
+    return l;
 }
 
 void writeValue(Writer &w, const TFieldDef &def, const Layout &layout, const QVariant &v)
@@ -260,6 +282,7 @@ BinField readField(Reader &r)
             break;
         default: unsupported();
         }
+        f.def.SubType = KeptSubType(f.def.DataType, subtype);
         return f;
     }
     switch (f.base) {
@@ -273,6 +296,7 @@ BinField readField(Reader &r)
     case btBytes: f.def.DataType = ftBytes; f.def.Size = f.size; break;
     default: unsupported();
     }
+    f.def.SubType = KeptSubType(f.def.DataType, subtype);
     return f;
 }
 
@@ -349,11 +373,14 @@ QByteArray WriteBinaryDataPacket(const TDataPacket &packet)
         if (!l.subtype.isEmpty()) w.property("SUBTYPE", l.subtype);
         if (l.width >= 0) w.property("WIDTH", quint32(l.width));
     }
-    w.u16(1);
-    w.name(QStringLiteral("LCID"));
-    w.u16(4);
-    w.u16(btInt);
-    w.i32(packet.Lcid);
+    const TPacketParams &params = packet.Params;
+    CheckPacketParams(params, n);
+    w.u16(quint16(1 + (params.DefaultOrder.isEmpty() ? 0 : 1) + (params.PrimaryKey.isEmpty() ? 0 : 1) +
+                  (params.AutoIncValue ? 1 : 0)));
+    if (!params.DefaultOrder.isEmpty()) w.propertyFieldNumbers("DEFAULT_ORDER", params.DefaultOrder);
+    if (!params.PrimaryKey.isEmpty()) w.propertyFieldNumbers("PRIMARY_KEY", params.PrimaryKey);
+    w.propertyInt32("LCID", params.Lcid.value_or(DefaultLcid));
+    if (params.AutoIncValue) w.propertyInt32("AUTOINCVALUE", *params.AutoIncValue);
     if (w.data.size() > 0xFFFF) throw EDatabaseError(QStringLiteral("Too many fields for a binary data packet"));
     const quint16 first = qToLittleEndian(quint16(w.data.size()));
     w.data.replace(22, 2, reinterpret_cast<const char *>(&first), 2);
@@ -397,8 +424,16 @@ TDataPacket ReadBinaryDataPacket(const QByteArray &data)
     const int props = r.u16("packet properties");
     for (int i = 0; i < props; ++i) {
         const Property p = readProperty(r);
-        if (p.name == u"LCID" && !(p.type & (tfArray | tfVarying)) && p.size == 4) {
-            packet.Lcid = int(propertyNumber(p));
+        const bool int32 = !(p.type & (tfArray | tfVarying)) && p.size == 4;
+        if (p.name == u"LCID" && int32) {
+            packet.Params.Lcid = int(propertyNumber(p));
+        } else if (p.name == u"AUTOINCVALUE" && int32) {
+            packet.Params.AutoIncValue = qint32(propertyNumber(p));
+        } else if ((p.name == u"DEFAULT_ORDER" || p.name == u"PRIMARY_KEY") && (p.type & tfArray) && p.size == 2) {
+            QList<int> &numbers = p.name == u"DEFAULT_ORDER" ? packet.Params.DefaultOrder : packet.Params.PrimaryKey;
+            numbers.clear();
+            for (quint32 k = 0; k < p.count; ++k)
+                numbers.append(uchar(p.value.at(2 * qsizetype(k))) | uchar(p.value.at(2 * qsizetype(k) + 1)) << 8);
         } else if (p.name == u"CHANGE_LOG") {
             if (!(p.type & tfArray) || (p.size != 2 && p.size != 4)) Invalid(QStringLiteral("CHANGE_LOG"));
             for (quint32 k = 0; k < p.count; ++k) {
@@ -408,6 +443,8 @@ TDataPacket ReadBinaryDataPacket(const QByteArray &data)
             }
         }
     }
+    if (!packet.Params.Lcid) packet.Params.Lcid = DefaultLcid;
+    CheckPacketParams(packet.Params, fieldCount);
     if (r.pos() != firstRecord) Invalid(QStringLiteral("first record at %1, not at %2").arg(firstRecord).arg(r.pos()));
 
     const qsizetype flagBytes = (2 * qsizetype(fieldCount) + 7) / 8;

@@ -137,6 +137,25 @@ QStringList attributeNames(const QList<TFieldDef> &fields)
     return names;
 }
 
+QString fieldNumbersText(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (int n : numbers) parts << QString::number(n);
+    return parts.join(u' ');
+}
+
+// PARAMS with its attributes in the order the platform writes them.
+QString paramsElement(const TPacketParams &params, qsizetype fieldCount)
+{
+    CheckPacketParams(params, fieldCount);
+    QString out = QStringLiteral("<PARAMS");
+    if (!params.DefaultOrder.isEmpty()) out += QStringLiteral(" DEFAULT_ORDER=\"%1\"").arg(fieldNumbersText(params.DefaultOrder));
+    if (!params.PrimaryKey.isEmpty()) out += QStringLiteral(" PRIMARY_KEY=\"%1\"").arg(fieldNumbersText(params.PrimaryKey));
+    if (params.Lcid) out += QStringLiteral(" LCID=\"%1\"").arg(*params.Lcid);
+    if (params.AutoIncValue) out += QStringLiteral(" AUTOINCVALUE=\"%1\"").arg(*params.AutoIncValue);
+    return out + QLatin1String("/>");
+}
+
 // ---- reading --------------------------------------------------------------------------
 
 bool same(QStringView a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -285,13 +304,7 @@ private:
                     else m_xml.skipCurrentElement();
                 }
             } else if (same(m_xml.name(), "PARAMS")) {
-                if (const auto log = attribute(m_xml.attributes(), "CHANGE_LOG")) {
-                    for (const QString &item : log->simplified().split(u' ', Qt::SkipEmptyParts)) {
-                        qint64 v = 0;
-                        if (!parseInt(item, v)) Invalid(QStringLiteral("CHANGE_LOG holds \"%1\"").arg(item));
-                        m_changeLog.append(v);
-                    }
-                }
+                readParams(m_xml.attributes());
                 m_xml.skipCurrentElement();
             } else {
                 m_xml.skipCurrentElement();
@@ -299,9 +312,44 @@ private:
         }
         failOnError();
         CheckFieldDefs(m_packet.Fields);
+        CheckPacketParams(m_packet.Params, m_packet.Fields.size());
         for (qsizetype i = 0; i < m_attrNames.size(); ++i) {
             if (m_byAttr.contains(m_attrNames[i])) Invalid(QStringLiteral("two fields named \"%1\"").arg(m_attrNames[i]));
             m_byAttr.insert(m_attrNames[i], int(i));
+        }
+    }
+
+    // Whole numbers separated by blanks, each within [min, max].
+    static QList<qint64> numbers(const char *param, const QString &text, qint64 min, qint64 max)
+    {
+        QList<qint64> out;
+        for (const QString &item : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+            qint64 v = 0;
+            if (!parseInt(item, v) || v < min || v > max) Invalid(QStringLiteral("%1 holds \"%2\"").arg(QLatin1String(param), item.left(40)));
+            out.append(v);
+        }
+        return out;
+    }
+
+    void readParams(const QXmlStreamAttributes &attrs)
+    {
+        TPacketParams &params = m_packet.Params;
+        if (const auto log = attribute(attrs, "CHANGE_LOG")) m_changeLog = numbers("CHANGE_LOG", *log, LLONG_MIN, LLONG_MAX);
+        for (const char *name : {"DEFAULT_ORDER", "PRIMARY_KEY"}) {
+            const auto text = attribute(attrs, name);
+            if (!text) continue;
+            QList<int> &list = name[0] == 'D' ? params.DefaultOrder : params.PrimaryKey;
+            for (qint64 v : numbers(name, *text, 1, 0xFFFF)) list.append(int(v));
+        }
+        if (const auto lcid = attribute(attrs, "LCID")) {
+            const QList<qint64> v = numbers("LCID", *lcid, INT_MIN, INT_MAX);
+            if (v.size() != 1) Invalid(QStringLiteral("LCID \"%1\"").arg(lcid->left(40)));
+            params.Lcid = int(v[0]);
+        }
+        if (const auto inc = attribute(attrs, "AUTOINCVALUE")) {
+            const QList<qint64> v = numbers("AUTOINCVALUE", *inc, INT_MIN, INT_MAX);
+            if (v.size() != 1) Invalid(QStringLiteral("AUTOINCVALUE \"%1\"").arg(inc->left(40)));
+            params.AutoIncValue = qint32(v[0]);
         }
     }
 
@@ -323,9 +371,13 @@ private:
             if (width < 0) Invalid(QStringLiteral("field \"%1\" without WIDTH").arg(def.Name));
             return int(width);
         };
+        const auto tipo = [&](TFieldType t, int size) {
+            def.DataType = t;
+            def.Size = size;
+        };
 
-        if (type == u"string") def = {def.Name, ftString, needWidth(), def.Required, def.ReadOnly};
-        else if (type == u"string.uni") def = {def.Name, ftWideString, int((needWidth() + 1LL) / 2), def.Required, def.ReadOnly};
+        if (type == u"string") tipo(ftString, needWidth());
+        else if (type == u"string.uni") tipo(ftWideString, int((needWidth() + 1LL) / 2));
         else if (type == u"i1" || type == u"ui1" || type == u"i2") def.DataType = ftSmallint;
         else if (type == u"ui2" || type == u"i4") def.DataType = ftInteger;
         else if (type == u"boolean") def.DataType = ftBoolean;
@@ -334,13 +386,14 @@ private:
         else if (type == u"time") def.DataType = ftTime;
         else if (type == u"datetime" || type == u"sqldatetime") def.DataType = ftDateTime;
         else if (type == u"bin.hex") {
-            if (subtype == u"text" || subtype == u"widetext") def = {def.Name, ftMemo, int(std::max<qint64>(width, 0)), def.Required, def.ReadOnly};
-            else if (width > 0 && subtype.isEmpty()) def = {def.Name, ftBytes, int(width), def.Required, def.ReadOnly};
-            else if (width > 0 && subtype == u"binary") def = {def.Name, ftVarBytes, int(width), def.Required, def.ReadOnly};
+            if (subtype == u"text" || subtype == u"widetext") tipo(ftMemo, int(std::max<qint64>(width, 0)));
+            else if (width > 0 && subtype.isEmpty()) tipo(ftBytes, int(width));
+            else if (width > 0 && subtype == u"binary") tipo(ftVarBytes, int(width));
             else def.DataType = ftBlob;
         } else {
             Invalid(QStringLiteral("field \"%1\" has the unsupported type \"%2\"").arg(def.Name, type));
         }
+        def.SubType = KeptSubType(def.DataType, subtype);
         m_packet.Fields.append(def);
         m_attrNames.append(attrName.toLower());
         m_xml.skipCurrentElement();
@@ -450,6 +503,13 @@ QByteArray WriteXmlDataPacket(const TDataPacket &packet)
         }
         out += QLatin1String(" attrname=\"") + attrs[i] + u'"';
         QString type = fieldTypeAttributes(f);
+        if (!f.SubType.isEmpty()) {
+            // a kept subtype takes the place of the one the type implies, before WIDTH
+            const qsizetype at = type.indexOf(QLatin1String(" SUBTYPE=\""));
+            if (at >= 0) type.remove(at, type.indexOf(u'"', at + 10) + 1 - at);
+            const qsizetype width = type.indexOf(QLatin1String(" WIDTH="));
+            type.insert(width >= 0 ? width : type.size(), QLatin1String(" SUBTYPE=\"") + f.SubType + u'"');
+        }
         if (f.ReadOnly || f.Required) {
             // readonly and required come between fieldtype and SUBTYPE/WIDTH
             const qsizetype cut = type.indexOf(u'"', type.indexOf(u'"') + 1) + 1;
@@ -458,7 +518,8 @@ QByteArray WriteXmlDataPacket(const TDataPacket &packet)
         }
         out += type + QLatin1String("/>");
     }
-    out += QLatin1String("</FIELDS><PARAMS/></METADATA><ROWDATA>");
+    out += QLatin1String("</FIELDS>") + paramsElement(packet.Params, packet.Fields.size()) +
+           QLatin1String("</METADATA><ROWDATA>");
     for (const TRecordValues &record : packet.Records) {
         if (record.size() != packet.Fields.size()) throw EDatabaseError(QStringLiteral("Record does not match the fields"));
         out += QLatin1String("<ROW");

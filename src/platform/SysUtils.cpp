@@ -392,11 +392,16 @@ bool TryStrToFloat(const QString &text, double &out, const TFormatSettings &fs)
     return true;
 }
 
+EConvertError FloatConvertError(const QString &text)
+{
+    return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
 double StrToFloat(const QString &text, const TFormatSettings &fs)
 {
     double v;
     if (!TryStrToFloat(text, v, fs))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw FloatConvertError(text);
     return v;
 }
 
@@ -421,7 +426,51 @@ Currency StrToCurr(const QString &text, const TFormatSettings &fs)
 {
     Currency c;
     if (!TryStrToCurr(text, c, fs))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw FloatConvertError(text);
+    return c;
+}
+
+namespace {
+
+// The typed text with '.' as its one decimal point, or an empty text when it has two.
+QString comPontoDecimal(const QString &text)
+{
+    if (text.count(u'.') + text.count(u',') > 1) return {};
+    QString t = text;
+    return t.replace(u',', u'.');
+}
+
+const TFormatSettings &formatoComPonto()
+{
+    static const TFormatSettings fs;
+    return fs;
+}
+
+} // namespace
+
+bool TryStrToFloatTyped(const QString &text, double &out)
+{
+    return TryStrToFloat(comPontoDecimal(text), out, formatoComPonto());
+}
+
+double StrToFloatTyped(const QString &text)
+{
+    double v;
+    if (!TryStrToFloatTyped(text, v))
+        throw FloatConvertError(text);
+    return v;
+}
+
+bool TryStrToCurrTyped(const QString &text, Currency &out)
+{
+    return TryStrToCurr(comPontoDecimal(text), out, formatoComPonto());
+}
+
+Currency StrToCurrTyped(const QString &text)
+{
+    Currency c;
+    if (!TryStrToCurrTyped(text, c))
+        throw FloatConvertError(text);
     return c;
 }
 

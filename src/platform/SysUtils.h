@@ -93,6 +93,14 @@ bool TryStrToFloat(const QString &text, double &out, const TFormatSettings &fs =
 double StrToFloatDef(const QString &text, double def, const TFormatSettings &fs = FormatSettings());
 Currency StrToCurr(const QString &text, const TFormatSettings &fs = FormatSettings());
 bool TryStrToCurr(const QString &text, Currency &out, const TFormatSettings &fs = FormatSettings());
+// The error of a text that is no floating-point number.
+EConvertError FloatConvertError(const QString &text);
+// What a user types as a value: "." and "," both stand as the decimal point (the
+// program's values never carry thousands separators); at most one of them.
+bool TryStrToFloatTyped(const QString &text, double &out);
+double StrToFloatTyped(const QString &text);
+bool TryStrToCurrTyped(const QString &text, Currency &out);
+Currency StrToCurrTyped(const QString &text);
 // Decimal, or hex with "$" or "0x".
 int StrToInt(const QString &text);
 bool TryStrToInt(const QString &text, int &out);

@@ -3,6 +3,7 @@
 #include "AppEnv.h"
 #include "uDM.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +57,15 @@ TEST(DM, FonteRegistradaSoQuandoFalta)
 
 TEST(DM, FonteAusenteNaoFalha)
 {
-    // the real font database, with no such file beside the program
+    // the interface's font database, as the program puts it in, with no such file beside the program
+    SetFontesDoSistema([] { return QFontDatabase::families(); },
+                       [](const QString &a) { QFontDatabase::addApplicationFont(a); });
+    {
+        TDM dm;
+        EXPECT_FALSE(dm.TempoRealAtivo);
+    }
+    SetFontesDoSistema(nullptr, nullptr);
+    // and with none at all (no interface)
     TDM dm;
     EXPECT_FALSE(dm.TempoRealAtivo);
 }

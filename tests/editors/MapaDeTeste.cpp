@@ -1,5 +1,7 @@
 #include "MapaDeTeste.h"
 
+#include "Artefatos.h"
+
 // The map is built from the default image the way the ECU-image tests build it.
 #include "../ecu_image/MontarMapa.cpp"
 
@@ -51,9 +53,7 @@ void EditorTeste::SalvarImagem(QWidget *form, const QString &nome)
     QCoreApplication::processEvents();
     // A chart draws its last state; bring it up to date first.
     for (TGraficoLinhas *g : form->findChildren<TGraficoLinhas *>()) g->Atualizar();
-    const QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artefatos"));
-    EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("artefatos/") + nome + QStringLiteral(".png"))));
+    SalvarArtefato(*form, nome);
 }
 
 void MenuEditoresTeste::SetUp()

@@ -1,4 +1,5 @@
 // The percentage and fixed-value dialog through the modal seam.
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
@@ -70,6 +71,26 @@ TEST(FormPercentualDlg, AnyWholeNumberPassesAndClosingCancels)
     EXPECT_FALSE(ExecutePercentDialog(false, p));
 }
 
+TEST(FormPercentualDlg, AFractionIsRefusedWithAMessageNotTakenAsAnotherNumber)
+{
+    for (const QString &texto : {QStringLiteral("4.5"), QStringLiteral("4,5")}) {
+        SCOPED_TRACE(texto.toStdString());
+        ModalScript modal;
+        modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {
+            Digitar(dlg, texto);
+            EXPECT_EQ(dlg->edtPercentual->text(), texto);
+            QTest::keyClick(dlg->edtPercentual, Qt::Key_Return);
+            EXPECT_TRUE(dlg->isVisible());
+            QTest::keyClick(dlg->edtPercentual, Qt::Key_Escape);
+        })).click(QStringLiteral("Ok"));
+        int p = 3;
+        EXPECT_FALSE(ExecutePercentDialog(true, p));
+        EXPECT_EQ(p, 3);
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_TRUE(modal.shown()[0].text.contains(texto));
+    }
+}
+
 TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhenCancelled)
 {
     ModalScript modal;
@@ -92,3 +113,20 @@ TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhe
 }
 
 } // namespace
+
+TEST(FormPercentualDlg, EveryTextIsWholeAndReadable)
+{
+    for (bool fixo : {false, true}) {
+        ModalScript modal;
+        modal.answer(Usuario([fixo](TformInjecaoPercentualDlg *dlg) {
+            const QFont f = dlg->Header->FonteDoTexto();
+            EXPECT_LE(QFontMetrics(f).horizontalAdvance(dlg->Header->TextoMostrado()), dlg->Header->AreaDoTexto().width());
+            EXPECT_EQ(TextosCortados(dlg), QStringList());
+            EXPECT_EQ(TextosIlegiveis(dlg), QStringList());
+            SalvarArtefato(*dlg, fixo ? QStringLiteral("formValorFixoDlg") : QStringLiteral("formInjecaoPercentualDlg"));
+            dlg->reject();
+        }));
+        int v = 5;
+        EXPECT_FALSE(fixo ? ExecuteFixedValueDialog(v) : ExecutePercentDialog(true, v));
+    }
+}

@@ -95,7 +95,11 @@ TEST_F(TEuEditTest, TypedValuesReadAndWriteTheText)
     e.SetValidated(true);
     e.SetAsString(QStringLiteral("x"));
     EXPECT_FALSE(e.Validated());
-    e.setText(QStringLiteral("1.5")); // the full stop is no decimal separator here
+    // A pasted full stop is the decimal point too; two separators are no number.
+    e.setText(QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(e.AsFloat(), 1.5);
+    EXPECT_EQ(e.AsCurrency(), Currency::fromRaw(15000));
+    e.setText(QStringLiteral("1.234,5"));
     EXPECT_THROW(e.AsFloat(), EConvertError);
     EXPECT_THROW(e.AsCurrency(), EConvertError);
 }
@@ -109,9 +113,11 @@ struct CasoTecla {
 TEST_F(TEuEditTest, KeyFilterKeepsOnlyTheCharactersOfTheType)
 {
     const CasoTecla casos[] = {
-        {dtInteger, u"1a2-+.", u"12-+"},
-        {dtFloat, u"1.5,2x", u"15,2"},
-        {dtCurrency, u"-3,75e", u"-3,75"},
+        // A typed '.' is the decimal point as ',' is; a whole number lets both through
+        // so that a fraction is refused on validation instead of becoming another number.
+        {dtInteger, u"1a2-+.,", u"12-+.,"},
+        {dtFloat, u"1.5x", u"1,5"},
+        {dtCurrency, u"-3.75e", u"-3,75"},
         {dtDate, u"01/02:x2023", u"01/022023"},
         {dtDateTime, u"01/02/2023 10:30", u"01/02/2023 10:30"},
         {dtTime, u"10:3a0 ", u"10:30"},

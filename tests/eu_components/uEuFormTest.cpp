@@ -160,27 +160,34 @@ TEST_F(EuFormTest, BoundToAnEditTheKeypadStepsWhileTypingIsBlocked)
 
 TEST_F(EuFormTest, TypingFiltersPassOnlyTheirCharacters)
 {
+    // What each filter leaves of the typed character (null: swallowed).
     struct Caso {
         QChar ch;
-        bool bloqueada, cVirgula, sVirgula;
+        QChar bloqueada, cVirgula, sVirgula;
     };
+    const QChar nada;
+    const QChar bs(8), cinco(u'5'), virgula(u',');
     const Caso casos[] = {
-        {QChar(8), true, true, true},       {QLatin1Char('5'), false, true, true},
-        {QLatin1Char(','), false, true, false}, {QLatin1Char('.'), false, false, false},
-        {QLatin1Char('a'), false, false, false}, {QLatin1Char('-'), false, false, false},
-        {QChar(0xE9), false, false, false},  {QChar(0x0663), false, false, false}, // a digit above 255
+        {bs, bs, bs, bs},
+        {cinco, nada, cinco, cinco},
+        {virgula, nada, virgula, nada},
+        {QLatin1Char('.'), nada, virgula, nada}, // the full stop is the decimal comma too
+        {QLatin1Char('a'), nada, nada, nada},
+        {QLatin1Char('-'), nada, nada, nada},
+        {QChar(0xE9), nada, nada, nada},
+        {QChar(0x0663), nada, nada, nada}, // a digit above 255
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(int(c.ch.unicode()));
         QChar k = c.ch;
         form.OnKeyBloqueadaDigitacao(nullptr, k);
-        EXPECT_EQ(k, c.bloqueada ? c.ch : QChar());
+        EXPECT_EQ(k, c.bloqueada);
         k = c.ch;
         form.OnKeyCVirgula(nullptr, k);
-        EXPECT_EQ(k, c.cVirgula ? c.ch : QChar());
+        EXPECT_EQ(k, c.cVirgula);
         k = c.ch;
         form.OnKeySVirgula(nullptr, k);
-        EXPECT_EQ(k, c.sVirgula ? c.ch : QChar());
+        EXPECT_EQ(k, c.sVirgula);
     }
 }
 

@@ -107,9 +107,21 @@ TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
     EXPECT_FALSE(InformarTempoInjecao(v, true));
     EXPECT_DOUBLE_EQ(v, 2);
 
+    // Enter refuses the text with a message and the dialog stays open.
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
         Digitar(dlg, QStringLiteral("1,,2"));
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_NE(dlg->result(), QDialog::Accepted);
+        QTest::keyClick(dlg->edtMS, Qt::Key_Escape);
+    })).click(QStringLiteral("Ok"));
+    EXPECT_FALSE(InformarTempoInjecao(v, true));
+    EXPECT_DOUBLE_EQ(v, 2);
+
+    // OK given some other way than Enter still raises rather than store another number.
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        dlg->edtMS->setText(QStringLiteral("1,,2"));
+        dlg->accept();
     }));
     EXPECT_THROW(InformarTempoInjecao(v, true), EConvertError);
     EXPECT_DOUBLE_EQ(v, 2);

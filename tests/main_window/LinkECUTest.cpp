@@ -32,7 +32,8 @@ TEST_F(LinkECU, ConnectingIdentifiesTheEcu)
         QByteArray modelo;
         QByteArray versao;
     };
-    for (const Caso &c : {Caso{"J9", "8.52.0"}, Caso{"X9", "9.10.3"}}) {
+    // Any pair of letters or digits is a model, also one this program has no package for.
+    for (const Caso &c : {Caso{"J9", "8.52.0"}, Caso{"X9", "9.10.3"}, Caso{"Z7", "1.00.0"}, Caso{"08", "2.3.4a"}}) {
         SCOPED_TRACE(c.modelo.constData());
         SimulatedEcu sim;
         sim.install();
@@ -54,7 +55,7 @@ TEST_F(LinkECU, ConnectingIdentifiesTheEcu)
         EXPECT_EQ(e.StatusECU(), esperado);
         EXPECT_EQ(b.ModeloECU, QString::fromLatin1(c.modelo));
         EXPECT_EQ(b.VersaoECUJ9, c.modelo == "J9" ? QString::fromLatin1(c.versao) : QString());
-        EXPECT_EQ(b.VersaoECUX9, c.modelo == "X9" ? QString::fromLatin1(c.versao) : QString());
+        EXPECT_EQ(b.VersaoECUX9, c.modelo != "J9" ? QString::fromLatin1(c.versao) : QString());
         EXPECT_TRUE(b.BuscarVersaoECUOK);
         EXPECT_FALSE(b.BuscarVersaoECU);
         EXPECT_TRUE(b.Conectado);
@@ -68,12 +69,14 @@ TEST_F(LinkECU, ConnectingIdentifiesTheEcu)
     }
 }
 
-TEST_F(LinkECU, AnswersThatDoNotNameAKnownModelAskAgainUpToTenTimes)
+TEST_F(LinkECU, AnswersThatNameNoModelAskAgainUpToTenTimes)
 {
     const QByteArray respostas[] = {
         "<Ok>", "<Na>", "<Ok 8.52.0", "<Na 8.52.0",
-        "<J9 8.5",    // too short to hold its version
-        "<Z7 8.52.0", // a model this program does not know
+        "<J9 8.5",            // too short to hold its version
+        "<J- 8.52.0",         // not two letters or digits
+        "<\x01\x7F 8.52.0", // control characters
+        "<\xC9\xE7 8.52.0", // letters outside ASCII
     };
     for (const QByteArray &r : respostas) {
         SCOPED_TRACE(r.constData());

@@ -266,11 +266,13 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
     // No: the edits are dropped. The same entry gives a fresh editor.
     QPointer<TEuForm> ignicao = menu->Formulario(11);
     ignicao->SetTemAlteracao(true);
+    const QString legenda = ignicao->Caption();
     resposta = false;
     idioma = idFrances;
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications?")));
-    EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a")));
+    // The language's opening and the caption keep a blank between them.
+    EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a ") + legenda)) << perguntas.last().toStdString();
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_TRUE(ignicao.isNull());
     EXPECT_NE(menu->Formulario(11), nullptr);

@@ -103,9 +103,6 @@ TEST_F(Programa, FirstStartAsksTheLanguageAndStoresTheChoice)
     modal.answer([&](QDialog *d) {
         auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
         portuguesMarcado = dlg->pnlBR->styleSheet().contains("white") && !dlg->pnlEN->styleSheet().contains("white");
-        // The flag keeps its click; the panel takes it.
-        QTest::mouseClick(dlg->ImgEN, Qt::LeftButton);
-        EXPECT_TRUE(dlg->isVisible());
         QTest::mouseClick(dlg->pnlEN, Qt::LeftButton);
         EXPECT_EQ(dlg->lbFR->text(), "French");
         return dlg->result();
@@ -123,6 +120,38 @@ TEST_F(Programa, FirstStartAsksTheLanguageAndStoresTheChoice)
     ASSERT_NE(p.Janela, nullptr);
     EXPECT_EQ(pausas.first().bandeira, "ImgEN");
     EXPECT_EQ(pausas.first().texto, "Loading data ...");
+}
+
+TEST_F(Programa, AClickAnywhereOnALanguagesRowChoosesIt)
+{
+    struct Caso {
+        const char *onde;
+        int idioma;
+        std::function<QWidget *(TformIdiomaDlg *)> alvo;
+        const char *gravado;
+    };
+    const Caso casos[] = {
+        {"English flag", 1, [](TformIdiomaDlg *d) { return d->ImgEN; }, "EN"},
+        {"French label", 2, [](TformIdiomaDlg *d) { return d->lbFR; }, "FR"},
+        {"Spanish panel", 3, [](TformIdiomaDlg *d) { return d->pnlES; }, "ES"},
+        {"Portuguese flag", 0, [](TformIdiomaDlg *d) { return d->ImgBR; }, "BR"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.onde);
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
+            QWidget *w = c.alvo(dlg);
+            // Near the far corner of the flag or label too, not only at its centre.
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 2, w->height() - 2));
+            return dlg->result();
+        });
+        modal.click("Ok");
+        int idioma = -1;
+        EXPECT_TRUE(ExecuteLanguageDialog(idioma));
+        EXPECT_EQ(idioma, c.idioma);
+        EXPECT_EQ(lerConfig("Idioma"), c.gravado);
+    }
 }
 
 TEST_F(Programa, StoredLanguageIsHighlightedWhenTheDialogOpens)

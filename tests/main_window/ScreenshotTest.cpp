@@ -2,25 +2,19 @@
 #include "TempoRealTeste.h"
 
 #include "EuInstrumentos.h"
+#include "Artefatos.h"
+
 #include "uCores.h"
+#include "uMenuLateral.h"
+#include "uZembrax.h"
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
-
-namespace {
-
-QString salvar(QWidget &w, const QString &nome)
-{
-    const QString pasta = QCoreApplication::applicationDirPath() + "/artifacts";
-    QDir().mkpath(pasta);
-    const QString arquivo = pasta + "/" + nome;
-    EXPECT_TRUE(w.grab().save(arquivo)) << arquivo.toStdString();
-    return arquivo;
-}
-
-} // namespace
 
 using Screenshot = PrincipalFixture;
 
@@ -30,7 +24,7 @@ TEST_F(Screenshot, MainWindowSplashAndLanguageDialogRender)
     TformPrincipal &w = mostrar();
     w.resize(1357, 791);
     QApplication::processEvents();
-    const QImage tela(salvar(w, "formPrincipal.png"));
+    const QImage tela(SalvarArtefato(w, "formPrincipal"));
     ASSERT_FALSE(tela.isNull());
     EXPECT_EQ(tela.size(), QSize(1357, 791));
     // The logo page is on the palette's dark background.
@@ -40,10 +34,97 @@ TEST_F(Screenshot, MainWindowSplashAndLanguageDialogRender)
     TformSplach splash;
     splash.MostrarBandeira(0);
     splash.Passo(48, "Carregando formulários...");
-    EXPECT_FALSE(QImage(salvar(splash, "formSplach.png")).isNull());
+    EXPECT_FALSE(QImage(SalvarArtefato(splash, "formSplach")).isNull());
 
     TformIdiomaDlg idioma;
-    EXPECT_FALSE(QImage(salvar(idioma, "formIdiomaDlg.png")).isNull());
+    EXPECT_FALSE(QImage(SalvarArtefato(idioma, "formIdiomaDlg")).isNull());
+}
+
+namespace {
+
+// The labels of the left menu that reach beyond what its scroll area shows.
+QStringList RotulosForaDoMenu(const TformPrincipal &w)
+{
+    QStringList out;
+    const QWidget *vista = w.pnlLeft->viewport();
+    for (const QLabel *l : w.pnlLeft->widget()->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(w.pnlLeft->widget()) || l->text().isEmpty()) continue;
+        const QRect r(l->mapTo(vista, QPoint(0, 0)), l->size());
+        if (r.right() >= vista->width()) out << l->objectName() + QStringLiteral(": ") + l->text();
+    }
+    return out;
+}
+
+} // namespace
+
+// The menu with a map open, in French (its longest headings), beside the scroll bar.
+TEST_F(Screenshot, LeftMenuInFrenchShowsEveryTextWholeBesideItsScrollBar)
+{
+    escreverConfig("Idioma", "FR");
+    escreverConfig("IdiomaInformado", "1");
+    TformPrincipal &w = mostrar();
+    w.resize(1357, 791);
+    auto mapa = std::make_unique<TZembrax>();
+    mapa->Configuracoes.NumeroCilindro = 4;
+    DefinirMapaAtual(std::move(mapa));
+    w.MostrarMenu();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.pnlLeft->verticalScrollBar()->isVisible());
+    EXPECT_EQ(RotulosForaDoMenu(w), QStringList());
+    EXPECT_EQ(TextosCortados(w.pnlLeft->widget()), QStringList());
+    SalvarArtefato(w, "formPrincipal_menu_fr");
+}
+
+// A click on another entry takes the highlight off the one clicked before.
+TEST_F(Screenshot, LeftMenuHighlightsOnlyTheEntryClickedLast)
+{
+    escreverConfig("IdiomaInformado", "1");
+    TformPrincipal &w = mostrar();
+    w.resize(1357, 791);
+    DefinirMapaAtual(std::make_unique<TZembrax>());
+    w.MostrarMenu();
+    TMenuLateral *menu = MenuLateral(w);
+    ASSERT_NE(menu, nullptr);
+    const auto corDoTexto = [&](const char *nome) {
+        QLabel *l = w.pnlLeft->widget()->findChild<QLabel *>(QLatin1String(nome));
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole());
+    };
+    QLabel *rpm = w.pnlLeft->widget()->findChild<QLabel *>(QStringLiteral("lbIJ_CorrecaoRPM"));
+    ASSERT_NE(rpm, nullptr);
+    QTest::mouseClick(rpm, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(corDoTexto("lbIJ_CorrecaoRPM"), TCores::Injecao());
+    QTest::mouseClick(w.pnlLeft->widget()->findChild<QLabel *>(QStringLiteral("lbIG_MapaPrincipal")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(corDoTexto("lbIG_MapaPrincipal"), TCores::Ignicao());
+    EXPECT_EQ(corDoTexto("lbIJ_CorrecaoRPM"), TCores::Texto());
+    SalvarArtefato(w, "formPrincipal_menu");
+}
+
+// The datalogger tab's tool bar fits the window: no scroll bar, and its logo shown
+// whole or not at all.
+TEST_F(Screenshot, DataloggerToolBarFitsWithoutScrollingOrACutLogo)
+{
+    TformPrincipal &w = mostrar();
+    for (int largura : {1357, 1100}) {
+        SCOPED_TRACE(largura);
+        w.resize(largura, 791);
+        w.pgPrincipal->setCurrentWidget(w.tbDatalogger);
+        QApplication::processEvents();
+        auto *rolagem = qobject_cast<QScrollArea *>(w.ScroolTop->parentWidget()->parentWidget());
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
+        if (w.Image5->isVisible()) {
+            const QRect logo(w.Image5->mapTo(rolagem->viewport(), QPoint(0, 0)), w.Image5->size());
+            EXPECT_TRUE(rolagem->viewport()->rect().contains(logo));
+            EXPECT_GE(w.Image5->width(), w.Image5->pixmap().width());
+        }
+        if (largura == 1357) {
+            EXPECT_TRUE(w.Image5->isVisible());
+            SalvarArtefato(w, "formPrincipal_datalogger");
+        }
+    }
 }
 
 using ScreenshotTempoReal = TempoRealFixture;
@@ -59,7 +140,7 @@ TEST_F(ScreenshotTempoReal, MainWindowWithRealTimePanel)
     QApplication::processEvents();
     ASSERT_EQ(w.pnlTempoReal->height(), 215);
 
-    const QImage tela(salvar(w, "formPrincipalTempoReal.png"));
+    const QImage tela(SalvarArtefato(w, "formPrincipalTempoReal"));
     ASSERT_FALSE(tela.isNull());
     // The two-step LED is lit red.
     const TEuLed *corte = painel(w).ledCorte;

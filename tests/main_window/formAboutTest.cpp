@@ -1,3 +1,4 @@
+#include "Artefatos.h"
 #include "ModalHelper.h"
 #include "formAbout.h"
 
@@ -22,4 +23,18 @@ TEST(AboutBox, MostraVersoesEFechaComOk)
                           "X9 - 8.52.0", "Zembrax J9 - Zembrax X9"})
         EXPECT_TRUE(d.text.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(d.result, QDialog::Accepted);
+}
+
+TEST(AboutBox, EveryTextIsShownWhole)
+{
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        EXPECT_EQ(TextosCortados(d), QStringList());
+        EXPECT_EQ(TextosSobrepostos(d), QStringList());
+        SalvarArtefato(*d, QStringLiteral("AboutBox"));
+        d->reject();
+        return d->result();
+    });
+    TAboutBox::Mostrar();
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("© Zembrax. Todos os direitos reservados.")));
 }

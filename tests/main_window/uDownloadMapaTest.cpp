@@ -110,6 +110,41 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
     EsperarFimLimpo();
 }
 
+TEST_F(DownloadMapa, CheckByteDoBloco1Ou2QueNaoBateAvisaComoOBloco0EOMapaCarrega)
+{
+    struct Caso {
+        bool bloco1, bloco2;
+        QStringList tracados;
+    };
+    const Caso casos[] = {
+        {true, false, {QStringLiteral("Cks não bate: bloco 1")}},
+        {false, true, {QStringLiteral("Cks não bate: bloco 2")}},
+        {true, true, {QStringLiteral("Cks não bate: bloco 1"), QStringLiteral("Cks não bate: bloco 2")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tracados.join(u'|').toStdString());
+        janela.mensagens.clear();
+        janela.trace.clear();
+        janela.status.clear();
+        for (int b = 1; b <= 2; ++b) {
+            QByteArray bloco = SimulatedEcu::makeBlock(b, 3);
+            if (b == 1 ? c.bloco1 : c.bloco2) bloco[TamanhoBloco[b] - 1] = char(bloco[TamanhoBloco[b] - 1] ^ 0x5A);
+            sim.setBlock(b, bloco);
+        }
+        EXPECT_TRUE(download.BaixarMapaECU());
+        EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Cks não bate!")});
+        QStringList tracados;
+        for (const QString &t : janela.trace)
+            if (t.startsWith(QStringLiteral("Cks"))) tracados << t;
+        EXPECT_EQ(tracados, c.tracados);
+        // The map still loads, from the blocks as they came.
+        ASSERT_NE(MapaAtual(), nullptr);
+        EXPECT_EQ(janela.blocos.xMap_01, Buffer(sim.block(1)));
+        EXPECT_EQ(janela.blocos.xMap_04, Buffer(sim.block(2)));
+        EXPECT_EQ(janela.status, QStringList{QStringLiteral("Operação realizada com sucesso!")});
+    }
+}
+
 TEST_F(DownloadMapa, RepeticaoPedidaAUmPedidoDeBlocoPedeOMesmoBlocoDeNovo)
 {
     for (int k = 0; k < 3; ++k) {

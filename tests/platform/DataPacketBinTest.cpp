@@ -106,6 +106,19 @@ TEST(DataPacketBin, RefusesBrokenPackets)
         {"NUL field name", patched(TwoFields, 24, hex("00"))},
         {"bytes after the last record", TwoFields + hex("00")},
         {"oversized width", patched(TwoFields, 47, hex("FFFF"))},
+        // a name neither form could carry both ways
+        {"control character in a field name", patched(TwoFields, 26, hex("01"))},
+        {"C1 control character in a field name", patched(TwoFields, 26, hex("81"))},
     };
     for (const Case &c : cases) ExpectRefused(Smallest, c.data, c.what);
+}
+
+TEST(DataPacketBin, WritesSubtypeWithATwoByteLengthAsThePlatform)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add("M", ftMemo);
+    ds.CreateDataSet();
+    // name, size 2, type 0x49 (varying ANSI string), two-byte length 5, "Text" and its NUL
+    const QByteArray subtype = hex("07") + "SUBTYPE" + hex("0200 4900 0500") + QByteArray("Text\0", 5);
+    EXPECT_TRUE(ds.SaveToBytes(dfBinary).contains(subtype)) << ds.SaveToBytes(dfBinary).toHex().constData();
 }

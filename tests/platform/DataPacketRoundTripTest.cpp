@@ -118,7 +118,10 @@ TEST_P(DataPacketRoundTrip, SavesToAFileThroughATemporaryOne)
 
     TClientDataSet back;
     back.LoadFromFile(path);
-    EXPECT_EQ(back.Packet(), ds.Packet());
+    EXPECT_EQ(back.Packet().Fields, ds.Packet().Fields);
+    EXPECT_EQ(back.Packet().Records, ds.Packet().Records);
+    // The binary form always names the locale: the default one for a dataset made here.
+    EXPECT_EQ(back.Packet().Params.Lcid, GetParam() == dfBinary ? std::optional<int>(1046) : std::nullopt);
     EXPECT_THROW(back.LoadFromFile(dir.filePath("missing.pkt")), EDatabaseError);
     EXPECT_THROW(ds.SaveToFile(dir.filePath("no/such/folder.pkt"), GetParam()), EDatabaseError);
 }
@@ -149,6 +152,65 @@ TEST(DataPacketFile, AFailedSaveKeepsTheOldFile)
     EXPECT_THROW(ds.SaveToFile(path, dfBinary), EDatabaseError);
     EXPECT_EQ(content(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"dados.pkt"});
+}
+
+// Subtypes beyond the type and the packet's PARAMS read from a file are written back
+// in either form, whatever form the file had.
+TEST_P(DataPacketRoundTrip, SubtypesAndParamsOfAFileAreKept)
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"Id\" fieldtype=\"i4\" readonly=\"true\" SUBTYPE=\"Autoinc\"/>"
+        "<FIELD attrname=\"Preco\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+        "<FIELD attrname=\"Foto\" fieldtype=\"bin.hex\" SUBTYPE=\"Graphics\"/>"
+        "<FIELD attrname=\"Doc\" fieldtype=\"bin.hex\" SUBTYPE=\"TypedBinary\"/>"
+        "<FIELD attrname=\"Sigla\" fieldtype=\"string\" SUBTYPE=\"FixedChar\" WIDTH=\"3\"/>"
+        "<FIELD attrname=\"Obs\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+        "</FIELDS><PARAMS DEFAULT_ORDER=\"5 1\" PRIMARY_KEY=\"1\" LCID=\"1033\" AUTOINCVALUE=\"8\"/></METADATA>"
+        "<ROWDATA><ROW Id=\"7\" Preco=\"12.5\" Foto=\"AQI=\" Sigla=\"SP \" Obs=\"x\"/></ROWDATA></DATAPACKET>";
+    TClientDataSet ds;
+    ds.LoadFromBytes(xml);
+    const TDataPacket lido = ds.Packet();
+    const QStringList subtipos{"Autoinc", "Money", "Graphics", "TypedBinary", "FixedChar", ""};
+    for (int i = 0; i < subtipos.size(); ++i) EXPECT_EQ(lido.Fields[i].SubType, subtipos[i]) << i;
+    EXPECT_EQ(lido.Params.DefaultOrder, (QList<int>{5, 1}));
+    EXPECT_EQ(lido.Params.PrimaryKey, QList<int>{1});
+    EXPECT_EQ(lido.Params.Lcid, 1033);
+    EXPECT_EQ(lido.Params.AutoIncValue, 8);
+
+    // Through the form under test, then through the other one and back.
+    const TDataPacketFormat outra = GetParam() == dfBinary ? dfXMLUTF8 : dfBinary;
+    TClientDataSet uma, duas;
+    uma.LoadFromBytes(ds.SaveToBytes(GetParam()));
+    duas.LoadFromBytes(uma.SaveToBytes(outra));
+    for (TClientDataSet *d : {&uma, &duas}) {
+        EXPECT_EQ(d->Packet().Fields, lido.Fields);
+        EXPECT_EQ(d->Packet().Params, lido.Params);
+        EXPECT_EQ(d->Packet().Records, lido.Records);
+    }
+    if (GetParam() == dfXMLUTF8) {
+        const QString texto = QString::fromUtf8(ds.SaveToBytes(dfXMLUTF8));
+        EXPECT_TRUE(texto.contains("<FIELD attrname=\"Id\" fieldtype=\"i4\" readonly=\"true\" SUBTYPE=\"Autoinc\"/>"));
+        EXPECT_TRUE(texto.contains("<FIELD attrname=\"Sigla\" fieldtype=\"string\" SUBTYPE=\"FixedChar\" WIDTH=\"3\"/>"));
+        EXPECT_TRUE(texto.contains("<PARAMS DEFAULT_ORDER=\"5 1\" PRIMARY_KEY=\"1\" LCID=\"1033\" AUTOINCVALUE=\"8\"/>"));
+    }
+}
+
+TEST(DataPacketParams, FieldNumbersOutsideTheFieldsAndControlCharactersInNamesAreRefused)
+{
+    const QByteArray bom = "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    const QByteArray fim = "</METADATA><ROWDATA/></DATAPACKET>";
+    const QByteArray campo = "<FIELD attrname=\"A\" fieldtype=\"i4\"/></FIELDS>";
+    const QByteArray ok = bom + campo + "<PARAMS/>" + fim;
+    ExpectRefused(ok, bom + campo + "<PARAMS DEFAULT_ORDER=\"2\"/>" + fim, "DEFAULT_ORDER beyond the fields");
+    ExpectRefused(ok, bom + campo + "<PARAMS PRIMARY_KEY=\"0\"/>" + fim, "PRIMARY_KEY 0");
+    ExpectRefused(ok, bom + campo + "<PARAMS LCID=\"x\"/>" + fim, "LCID not a number");
+    ExpectRefused(ok, bom + "<FIELD fieldname=\"a&#010;b\" attrname=\"a_b\" fieldtype=\"i4\"/></FIELDS><PARAMS/>" + fim,
+                  "line break in a field name");
+    // A subtype the type does not keep is no error: it is left out.
+    TClientDataSet ds;
+    ds.LoadFromBytes(bom + "<FIELD attrname=\"A\" fieldtype=\"i4\" SUBTYPE=\"Money\"/></FIELDS><PARAMS/>" + fim);
+    EXPECT_EQ(ds.Fields(0)->Def().SubType, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DataPacketRoundTrip, ::testing::Values(dfBinary, dfXMLUTF8),

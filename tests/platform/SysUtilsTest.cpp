@@ -231,6 +231,37 @@ TEST_F(SysUtilsTest, CurrencyParsingAcceptsOnlyTheSettingsDecimalSeparator)
     EXPECT_THROW(StrToCurr(Q("x")), EConvertError);
 }
 
+TEST_F(SysUtilsTest, TypedValuesTakeAFullStopOrACommaAsTheDecimalPoint)
+{
+    struct Caso {
+        const char *texto;
+        bool converte;
+        qint64 raw; // x 10000
+    };
+    const Caso casos[] = {
+        {"4.5", true, 45000},   {"4,5", true, 45000},    {" -0.25 ", true, -2500}, {"12", true, 120000},
+        {",5", true, 5000},     {"1.2.3", false, 0},     {"1,2.3", false, 0},      {"1.234,5", false, 0},
+        {"", false, 0},         {"-", false, 0},         {"4.5x", false, 0},
+    };
+    for (bool brasileiro : {false, true}) {
+        if (brasileiro) AplicarFormatoBrasileiro();
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + (brasileiro ? " (Brazilian format)" : ""));
+            double d = -1;
+            Currency cur;
+            EXPECT_EQ(TryStrToFloatTyped(Q(c.texto), d), c.converte);
+            EXPECT_EQ(TryStrToCurrTyped(Q(c.texto), cur), c.converte);
+            if (c.converte) {
+                EXPECT_DOUBLE_EQ(d, double(c.raw) / 10000);
+                EXPECT_EQ(cur.raw(), c.raw);
+            } else {
+                EXPECT_THROW(StrToFloatTyped(Q(c.texto)), EConvertError);
+                EXPECT_THROW(StrToCurrTyped(Q(c.texto)), EConvertError);
+            }
+        }
+    }
+}
+
 TEST_F(SysUtilsTest, IntegerParsingTakesDecimalAndHex)
 {
     const struct { const char *text; bool ok; int value; } cases[] = {

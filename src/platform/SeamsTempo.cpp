@@ -1,8 +1,6 @@
-#include "Seams.h"
+#include "SeamsTempo.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -10,8 +8,6 @@
 namespace {
 SleeperFn &sleeper() { static SleeperFn f; return f; }
 TickFn &ticks() { static TickFn f; return f; }
-ModalHandler &modal() { static ModalHandler f; return f; }
-OpenUrlFn &openUrl() { static OpenUrlFn f; return f; }
 }
 
 void SetSleeper(SleeperFn fn) { sleeper() = std::move(fn); }
@@ -45,22 +41,3 @@ uint64_t GetTickCount64()
     static QElapsedTimer start = [] { QElapsedTimer t; t.start(); return t; }();
     return uint64_t(start.elapsed());
 }
-
-void SetModalHandler(ModalHandler handler) { modal() = std::move(handler); }
-ModalHandler ModalHandlerInUse() { return modal(); }
-
-int ExecModal(QDialog *dialog)
-{
-    if (modal()) return modal()(dialog);
-    return dialog->exec();
-}
-
-void SetOpenUrlHandler(OpenUrlFn fn) { openUrl() = std::move(fn); }
-
-bool OpenUrl(const QUrl &url)
-{
-    if (openUrl()) return openUrl()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-bool OpenDocument(const QString &path) { return OpenUrl(QUrl::fromLocalFile(path)); }

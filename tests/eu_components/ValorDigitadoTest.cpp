@@ -1,0 +1,102 @@
+// A typed full stop is the decimal point in every value dialog, as the comma is, and a
+// text that still does not convert is refused with a message while the dialog stays open.
+#include "EuStdCtrlsEdit.h"
+#include "ModalHelper.h"
+#include "uFormInjecaoCorrecaoDLG.h"
+#include "uFormInjecaoCorrecaoDLGTest.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uFormPontoDlg.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ValorDigitado : public ValorDlgTeste<QDialog> {};
+
+// The field the user types into, whatever the dialog.
+QWidget *CampoDoValor(QDialog *d)
+{
+    if (auto *ms = qobject_cast<TFormInjecaoMSDlg *>(d)) return ms->edtMS;
+    if (auto *ponto = qobject_cast<TformPontoDlg *>(d)) return ponto->edtPonto;
+    if (auto *corr = qobject_cast<TformInjecaoCorrecaoDLG *>(d)) return corr->edtCorrecao;
+    return nullptr;
+}
+
+// Selects the field's text, types `texto` and presses Enter.
+std::function<int(QDialog *)> DigitarEConfirmar(const QString &texto, QString *mostrado = nullptr)
+{
+    return [=](QDialog *d) {
+        QWidget *campo = CampoDoValor(d);
+        EXPECT_NE(campo, nullptr);
+        if (!campo) return int(QDialog::Rejected);
+        campo->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(campo)) e->selectAll();
+        if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) s->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
+        QTest::keyClicks(campo, texto);
+        if (mostrado) {
+            if (auto *e = qobject_cast<QLineEdit *>(campo)) *mostrado = e->text();
+            if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) *mostrado = s->text();
+        }
+        QTest::keyClick(campo, Qt::Key_Return);
+        // A refused text leaves the dialog open: the user gives up with Escape.
+        if (d->isVisible() && d->result() != QDialog::Accepted) QTest::keyClick(campo, Qt::Key_Escape);
+        return d->result();
+    };
+}
+
+TEST_F(ValorDigitado, AFullStopIsTheDecimalPointInEveryDialog)
+{
+    struct Caso {
+        const char *nome;
+        std::function<bool(double &)> dialogo;
+        QString digitado, mostrado;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"injection time", [](double &v) { return InformarTempoInjecao(v, true); }, "4.5", "4,5", 4.5},
+        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v); }, "0.75", "0,75", 0.75},
+        {"advance", [](double &v) { return InformarPonto(v); }, "12.25", "12,25", 12.25},
+        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, "-3.5", "-3,5", -3.5},
+        {"correction", [](double &v) { return InformarCorrecaoDouble(v); }, "-7.5", "-7,5", -7.5},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModalScript modal;
+        QString mostrado;
+        modal.answer(DigitarEConfirmar(c.digitado, &mostrado));
+        double v = 1;
+        EXPECT_TRUE(c.dialogo(v));
+        EXPECT_DOUBLE_EQ(v, c.esperado);
+        EXPECT_EQ(mostrado, c.mostrado);
+        EXPECT_EQ(modal.shown().size(), 1);
+    }
+}
+
+TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
+{
+    struct Caso {
+        const char *nome;
+        std::function<bool(double &)> dialogo;
+        QString digitado;
+    };
+    const Caso casos[] = {
+        {"injection time, two separators", [](double &v) { return InformarTempoInjecao(v, true); }, "1.,2"},
+        {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-"},
+        {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-"},
+        {"correction, empty", [](double &v) { return InformarCorrecaoDouble(v); }, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModalScript modal;
+        modal.answer(DigitarEConfirmar(c.digitado)).click(QStringLiteral("Ok"));
+        double v = 2;
+        EXPECT_FALSE(c.dialogo(v));
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("is not a valid"))) << modal.shown()[0].text.toStdString();
+        EXPECT_DOUBLE_EQ(v, 2);
+    }
+}
+
+} // namespace
