@@ -27,7 +27,7 @@ protected:
     QByteArray Codificar();
     // Shows a page as the main window docks it, and waits for it to be exposed.
     void Mostrar(QWidget *form);
-    // Saves a picture of the page under the build folder's "artefatos".
+    // Saves a picture of the page under the build folder's "artifacts".
     void SalvarImagem(QWidget *form, const QString &nome);
     // A new page of the class, shown.
     template <typename F>

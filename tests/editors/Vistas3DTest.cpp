@@ -237,9 +237,9 @@ TEST(Superficie3DDesenho, DISABLED_DesenhaNaTela)
     ASSERT_FALSE(f.P3D->Nula());
     const QImage img = f.P3D->Imagem(QSize(800, 500));
     ASSERT_FALSE(img.isNull());
-    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("artefatos"));
-    EXPECT_TRUE(img.save(QCoreApplication::applicationDirPath() + QStringLiteral("/artefatos/Vista3D.png")));
-    EXPECT_TRUE(f.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/artefatos/Vista3DPagina.png")));
+    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(img.save(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3D.png")));
+    EXPECT_TRUE(f.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3DPagina.png")));
     DefinirMapaAtual(nullptr);
 }
 
@@ -265,7 +265,7 @@ TEST(Superficie3DDesenho, ViewIsNullOffscreenAndDrawnUnderXvfb)
     const QString saida = QString::fromLocal8Bit(filho.readAll());
     if (!saida.contains(QStringLiteral("[ RUN      ]"))) GTEST_SKIP() << "no display server could be started";
     EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-    const QImage img(QCoreApplication::applicationDirPath() + QStringLiteral("/artefatos/Vista3D.png"));
+    const QImage img(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3D.png"));
     ASSERT_FALSE(img.isNull());
     // Something was drawn: more than the background colour.
     EXPECT_NE(img.pixelColor(img.width() / 2, img.height() / 2), img.pixelColor(2, 2));

@@ -205,8 +205,8 @@ TEST_F(GraficoLinhasView, RendersBandsBehindTheSeriesInTheirColours)
                  TFaixaGrafico{Qt::Horizontal, 9, 10, 0, QColor(Qt::darkRed), 0}});
     const QImage img = Desenho();
     const QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artefatos"));
-    img.save(dir.filePath(QStringLiteral("artefatos/GraficoLinhas.png")));
+    dir.mkpath(QStringLiteral("artifacts"));
+    img.save(dir.filePath(QStringLiteral("artifacts/GraficoLinhas.png")));
 
     const int x1 = int(std::lround(chart.PixelX(1)));
     // The band fills 20 pixels around x = 1 below the series' line (which is at y 4).

@@ -189,8 +189,8 @@ TEST_F(Diagrama, PageOneIsWrittenAsAnImage)
     const QImage imagem = ImagemDiagrama(Mapa(), 100);
     EXPECT_EQ(imagem.size(), QSize(827, 1169));
     const QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artefatos"));
-    EXPECT_TRUE(imagem.save(dir.filePath(QStringLiteral("artefatos/DiagramaPagina1.png"))));
+    dir.mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(imagem.save(dir.filePath(QStringLiteral("artifacts/DiagramaPagina1.png"))));
 }
 
 TEST_F(Diagrama, WithNoMapOpenTheWindowsMessageIsShown)

@@ -53,8 +53,8 @@ void FormularioTeste::SalvarImagem(QWidget *form, const QString &nome)
 {
     QCoreApplication::processEvents();
     const QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artefatos"));
-    EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("artefatos/") + nome + QStringLiteral(".png"))));
+    dir.mkpath(QStringLiteral("artifacts"));
+    EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("artifacts/") + nome + QStringLiteral(".png"))));
 }
 
 void FormularioTeste::Escolher(QComboBox *combo, int item)
