@@ -10,13 +10,26 @@
 #include "uFormAbertura.h"
 #include "uFormIdiomaDlg.h"
 
+#include <QTimer>
+
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 
-using Screenshot = PrincipalFixture;
+// The window shown for a picture: the start-up about box and update check would open a
+// box nobody answers once a loaded machine lets their timers fire.
+class Screenshot : public PrincipalFixture {
+protected:
+    TformPrincipal &mostrar()
+    {
+        TformPrincipal &w = PrincipalFixture::mostrar();
+        w.TimerAbout->stop();
+        w.TimerAtualizacao->stop();
+        return w;
+    }
+};
 
 // The pictures land in the build folder's artifacts/ for a person to look at.
 TEST_F(Screenshot, MainWindowSplashAndLanguageDialogRender)
