@@ -38,38 +38,19 @@ TformBase::TformBase(const TDefinicaoLinha &definicao, QWidget *parent) : TFormT
 
     // Events.
     Grid->OnKeyDown = [this](QKeyEvent *e) { return teclaDaGrade(e); };
-    connect(Grid, &TGradeTabela::Clicado, this, [this] {
-        ExecutarEvento([this] {
-            SelecionarGrid();
-            AtualizarLegenda();
-        });
-    });
-    auto entradaSaida = [this] {
-        ExecutarEvento([this] {
-            AtualizarLegenda();
-            FFieldSelecionado = Grid->Col();
-        });
-    };
-    connect(Grid, &TGradeTabela::Entrou, this, entradaSaida);
-    connect(Grid, &TGradeTabela::Saiu, this, entradaSaida);
+    LigarPaginaLinha({.Form = this,
+                      .Grade = Grid,
+                      .Menu = Pop,
+                      .Grafico = Chart,
+                      .Serie = Series,
+                      .IndiceValor = &FValueIndex,
+                      .CampoSelecionado = &FFieldSelecionado,
+                      .SelecionarGrade = [this] { SelecionarGrid(); },
+                      .AtualizarLegenda = [this] { AtualizarLegenda(); },
+                      .AtualizarGrafico = [this] { AtualizarGrafico(); }});
     connect(Grid, &TGradeTabela::DuploClique, this, [this] {
         if (FDefinicao.Dialogo != TDialogoLinha::Nenhum) ExecutarEvento([this] { InformarValor(); });
     });
-    connect(Grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { Pop->popup(Grid->viewport()->mapToGlobal(p)); });
-    connect(Chart, &QCustomPlot::mouseMove, this, [this](QMouseEvent *e) {
-        ExecutarEvento([this, e] { FValueIndex = GetXValueIndex(Chart, *Series, int(e->position().x()) - 2); });
-    });
-    connect(Chart, &TGraficoLinhas::Clicado, this, [this] {
-        ExecutarEvento([this] {
-            if (FValueIndex < 0) return;
-            Grid->MoverPara(FValueIndex);
-            Grid->setFocus(Qt::MouseFocusReason);
-            SelecionarGrid();
-        });
-    });
-    connect(Chart, &TGraficoLinhas::Desenhado, this, [this] { ExecutarEvento([this] { AtualizarGrafico(); }); });
-    InstalarTeclaAntialias(this, *Chart);
 
     TformBase::Idioma();
 }
@@ -324,14 +305,6 @@ std::function<Currency(Currency, Currency, int)> PassoInterpolacaoTruncado(Curre
 }
 
 int8_t ByteSaturado(Currency v) { return int8_t(std::clamp<int64_t>(v.trunc(), -128, 127)); }
-
-int ColunasRPM(Currency rotacaoMaxima)
-{
-    constexpr int maximo = 100;
-    int n = 0;
-    while (n < maximo && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
-    return n;
-}
 
 TPoliticaValor PoliticaCorrecaoIgnicao()
 {

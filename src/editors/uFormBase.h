@@ -214,8 +214,6 @@ inline Currency MesmoValor(Currency v) { return v; }
 inline Currency ValorDoByte(int8_t v) { return Currency::fromInt(v); }
 // A whole number kept in a signed byte.
 int8_t ByteSaturado(Currency v);
-// Columns of the shared rpm axis up to the maximum rpm, at most 100.
-int ColunasRPM(Currency rotacaoMaxima);
 // The column captions and chart labels of a table of texts, each caption with a suffix.
 template <size_t N>
 QStringList Textos(const std::array<QString, N> &textos, int n = int(N), const QString &sufixo = QString())

@@ -51,8 +51,7 @@ void TformIGCorrecaoMapTps::FormActivate()
 
 void TformIGCorrecaoMapTps::CarregarLinha(const TZembrax &m)
 {
-    int n = 0;
-    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= m.Configuracoes.PressaoMaxima) ++n;
+    const int n = ColunasMAP(m.Configuracoes.PressaoMaxima);
     DefinirLinha(Textos(LegendaMAP, n), {}, PoliticaCorrecaoIgnicao());
     CarregarLista(m.Ignicao.IgnicaoXMAP, MesmoValor);
     for (int c = 0; c < n; ++c)

@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uFormBase.h"
 #include "uFormPontoDlg.h"
 #include "uLanguage.h"
 #include "uTabelaEditor.h"
@@ -17,8 +18,6 @@ namespace {
 
 const TTexto txtTitulo = {"Mapa de ignição por rotaçao", "Main ignition table", "Cartographie d'allumage par rotation",
                           "Mapa de encendido por rotacion"};
-const TTexto txtEixo = {"Ponto de Ignição", "ignition advance", "Point d'allumage", "Punto de ig."};
-const TTexto txtUnidade = {"° APMS", "° TDC", "° PMH", "° APMS"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(alarme de óleo, limitador, burnout, sensores de pressão e sonda lambda).",
@@ -30,16 +29,7 @@ const TTexto txtSomenteLeitura = {
     "(alarma de aceite, limitador, burnout, sensores de presión y sonda lambda).",
 };
 
-constexpr int MaximoColunas = 100;
-
 bool somenteLeitura(int col) { return EntradaCompartilhada(TCampoCompartilhado::IgnicaoXRPM, col); }
-
-int colunasAte(Currency rotacaoMaxima)
-{
-    int n = 0;
-    while (n < MaximoColunas && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
-    return n;
-}
 
 } // namespace
 
@@ -90,37 +80,16 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
 
     // Events.
     Grid->OnKeyDown = [this](QKeyEvent *e) { return teclaDaGrade(e); };
-    connect(Grid, &TGradeTabela::Clicado, this, [this] {
-        ExecutarEvento([this] {
-            SelecionarGrid();
-            AtualizarLegenda();
-        });
-    });
-    auto entradaSaida = [this] {
-        ExecutarEvento([this] {
-            AtualizarLegenda();
-            FFieldSelecionado = Grid->Col();
-        });
-    };
-    connect(Grid, &TGradeTabela::Entrou, this, entradaSaida);
-    connect(Grid, &TGradeTabela::Saiu, this, entradaSaida);
-    connect(Grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { pop->popup(Grid->viewport()->mapToGlobal(p)); });
-    connect(ChartCorrecaoRPM, &QCustomPlot::mouseMove, this, [this](QMouseEvent *e) {
-        ExecutarEvento([this, e] {
-            FValueIndex = GetXValueIndex(ChartCorrecaoRPM, *SeriesCorrecaoRPM, int(e->position().x()) - 2);
-        });
-    });
-    connect(ChartCorrecaoRPM, &TGraficoLinhas::Clicado, this, [this] {
-        ExecutarEvento([this] {
-            if (FValueIndex < 0) return;
-            Grid->MoverPara(FValueIndex);
-            Grid->setFocus(Qt::MouseFocusReason);
-            SelecionarGrid();
-        });
-    });
-    connect(ChartCorrecaoRPM, &TGraficoLinhas::Desenhado, this, [this] { ExecutarEvento([this] { AtualizaGrafico(); }); });
-    InstalarTeclaAntialias(this, *ChartCorrecaoRPM);
+    LigarPaginaLinha({.Form = this,
+                      .Grade = Grid,
+                      .Menu = pop,
+                      .Grafico = ChartCorrecaoRPM,
+                      .Serie = SeriesCorrecaoRPM,
+                      .IndiceValor = &FValueIndex,
+                      .CampoSelecionado = &FFieldSelecionado,
+                      .SelecionarGrade = [this] { SelecionarGrid(); },
+                      .AtualizarLegenda = [this] { AtualizarLegenda(); },
+                      .AtualizarGrafico = [this] { AtualizaGrafico(); }});
 
     Idioma();
 }
@@ -132,8 +101,7 @@ void TformIGRotacao::Idioma()
     iIdioma = IndiceIdioma();
     lbLegenda->setVisible(iIdioma == idPortugues);
     TModeloGrafico &m = ChartCorrecaoRPM->Modelo();
-    m.EixoY().SetTitulo(Traduzir(txtEixo, iIdioma).trimmed() + QStringLiteral(" ( ") + Traduzir(txtUnidade, iIdioma) +
-                        QStringLiteral(" )"));
+    m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
 }
@@ -167,7 +135,7 @@ void TformIGRotacao::FormShow()
 
 void TformIGRotacao::CarregarDados(const TZembrax &m)
 {
-    const int n = colunasAte(m.Configuracoes.RotacaoMaxima);
+    const int n = ColunasRPM(m.Configuracoes.RotacaoMaxima);
     QStringList cabecalhos;
     for (int i = 0; i < n; ++i) cabecalhos << LegendaRPM[size_t(i)];
     Tabela.Limpar();

@@ -89,9 +89,7 @@ double maiorDaBancada(const TTabela &t)
 int colunasDoLayout(const TZembrax &m)
 {
     if (!layoutMAP(m)) return ColunasTPS;
-    int n = 0;
-    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= m.Configuracoes.PressaoMaxima) ++n;
-    return n;
+    return ColunasMAP(m.Configuracoes.PressaoMaxima);
 }
 
 // Clears a flag when the load ends, however it ends.

@@ -15,26 +15,10 @@ namespace {
 const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D A", "Carte principale x RPM 3D A",
                             "Mapa principal x RPM 3D A"};
 const QString SomenteVisualizacao = QStringLiteral(" ** Somente visualização **");
-constexpr int MaximoLinhas = 100;
-
-int linhasAte(Currency rotacaoMaxima)
-{
-    int n = 0;
-    while (n < MaximoLinhas && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
-    return n;
-}
-
-int colunasMAP(Currency pressaoMaxima)
-{
-    int n = 0;
-    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= pressaoMaxima) ++n;
-    return n;
-}
-
 QStringList colunasMAPComBar(const TZembrax &m)
 {
     QStringList r;
-    for (int j = 0; j < colunasMAP(m.Configuracoes.PressaoMaxima); ++j) r << LegendaMAP[size_t(j)] + QStringLiteral(" bar");
+    for (int j = 0; j < ColunasMAP(m.Configuracoes.PressaoMaxima); ++j) r << LegendaMAP[size_t(j)] + QStringLiteral(" bar");
     return r;
 }
 
@@ -85,7 +69,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
 
 void TFormVista3D::Estrutura(const TZembrax &m, const QStringList &colunas)
 {
-    const int linhas = linhasAte(m.Configuracoes.RotacaoMaxima);
+    const int linhas = ColunasRPM(m.Configuracoes.RotacaoMaxima);
     Tabela.Limpar();
     Tabela.DefinirColunas(colunas);
     for (int i = 0; i < linhas; ++i) Tabela.AdicionarLinha(politicaDaVista(FInjecao), LegendaRPM[size_t(i)]);

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -318,6 +319,58 @@ QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome
     act->setObjectName(nome);
     QObject::connect(act, &QAction::triggered, menu, [acao = std::move(acao)] { ExecutarEvento(acao); });
     return act;
+}
+
+void LigarPaginaLinha(const TPaginaLinha &p)
+{
+    TEuForm *form = p.Form;
+    TGradeTabela *grade = p.Grade;
+    QObject::connect(grade, &TGradeTabela::Clicado, form, [p] {
+        ExecutarEvento([&p] {
+            p.SelecionarGrade();
+            p.AtualizarLegenda();
+        });
+    });
+    auto entradaSaida = [p] {
+        ExecutarEvento([&p] {
+            p.AtualizarLegenda();
+            *p.CampoSelecionado = p.Grade->Col();
+        });
+    };
+    QObject::connect(grade, &TGradeTabela::Entrou, form, entradaSaida);
+    QObject::connect(grade, &TGradeTabela::Saiu, form, entradaSaida);
+    QObject::connect(grade, &QWidget::customContextMenuRequested, form,
+                     [menu = p.Menu, grade](const QPoint &pt) { menu->popup(grade->viewport()->mapToGlobal(pt)); });
+    QObject::connect(p.Grafico, &QCustomPlot::mouseMove, form, [p](QMouseEvent *e) {
+        ExecutarEvento([&p, e] {
+            *p.IndiceValor = p.Form->GetXValueIndex(p.Grafico, *p.Serie, int(e->position().x()) - 2);
+        });
+    });
+    QObject::connect(p.Grafico, &TGraficoLinhas::Clicado, form, [p] {
+        ExecutarEvento([&p] {
+            if (*p.IndiceValor < 0) return;
+            p.Grade->MoverPara(*p.IndiceValor);
+            p.Grade->setFocus(Qt::MouseFocusReason);
+            p.SelecionarGrade();
+        });
+    });
+    QObject::connect(p.Grafico, &TGraficoLinhas::Desenhado, form, [p] { ExecutarEvento([&p] { p.AtualizarGrafico(); }); });
+    InstalarTeclaAntialias(form, *p.Grafico);
+}
+
+int ColunasRPM(Currency rotacaoMaxima)
+{
+    constexpr int maximo = 100;
+    int n = 0;
+    while (n < maximo && EixoRPM[size_t(n)] <= rotacaoMaxima) ++n;
+    return n;
+}
+
+int ColunasMAP(Currency pressaoMaxima)
+{
+    int n = 0;
+    while (n < int(EixoMAP.size()) && EixoMAP[size_t(n)] <= pressaoMaxima) ++n;
+    return n;
 }
 
 TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,

@@ -172,6 +172,31 @@ TGraficoLinhas *CriarGraficoPagina(QWidget *form, QBoxLayout *layout, const QStr
 // A pop-up command whose handler runs under ExecutarEvento.
 QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome, std::function<void()> acao);
 
+// A one-row page: its grid, pop-up menu, chart and series, the fields its events keep,
+// and what those events call.
+struct TPaginaLinha {
+    TEuForm *Form = nullptr;
+    TGradeTabela *Grade = nullptr;
+    QMenu *Menu = nullptr;
+    TGraficoLinhas *Grafico = nullptr;
+    const TSerieLinha *Serie = nullptr;
+    int *IndiceValor = nullptr;      // the chart point under the mouse, -1 when none
+    int *CampoSelecionado = nullptr; // the grid's column as it is entered or left
+    std::function<void()> SelecionarGrade;
+    std::function<void()> AtualizarLegenda;
+    std::function<void()> AtualizarGrafico;
+};
+// The events every one-row page wires alike: a grid click selects and updates the
+// legend; entering or leaving the grid updates the legend and the selected field; a
+// right click opens the menu; the mouse over the chart picks its point and a chart
+// click moves the grid there; each redraw rescales; and the antialias key.
+void LigarPaginaLinha(const TPaginaLinha &p);
+
+// Columns of the shared rpm axis up to the maximum rpm, at most 100.
+int ColunasRPM(Currency rotacaoMaxima);
+// Columns of the shared MAP axis up to the maximum pressure.
+int ColunasMAP(Currency pressaoMaxima);
+
 // ---- palette ------------------------------------------------------------------------
 
 // Form, chart and borders in the background colour, the title in the text colour,

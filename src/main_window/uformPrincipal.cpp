@@ -197,15 +197,11 @@ void TformPrincipal::formShow()
     AplicarCoresPaineis();
     GravarLog(QStringLiteral("Iniciando aplicação"));
     LoggerDownload = 0;
-    pTentativaDeConexao = 0;
     // The work area's size; a maximised window keeps its state.
     if (const QScreen *tela = screen(); tela && !(windowState() & Qt::WindowMaximized))
         resize(tela->availableGeometry().size());
     TextoPainel(0, TextoDesconectada());
     MapaSalvo = false;
-    SenhaDigitada = false;
-    Start = false;
-    MapaBaixado = false;
     MostrarMenu();
     HabilitarDiagrama(false);
     FCloseTab = 1;

@@ -105,24 +105,15 @@ public:
     // ---- state read and written by the protocol roads, map files and datalogger --------
     QString FNomeMapa;
     QString FNomeLogger;
-    QString FVersaoBootloader;
     bool FConectandoIniciar = false;
     bool MapaSalvo = false;
-    bool SenhaDigitada = false;
-    int pTentativaDeConexao = 0;
-    bool Start = false;
-    bool MapaBaixado = false;
     int FCloseTab = 1;
-    bool bufferSalvo1 = false;
     std::unique_ptr<TEuProgressDlg> ProgressDownload;
     int iIdioma = 0;
     TBlocosMapa Blocos;
     QByteArray &xMap_00 = Blocos.xMap_00;
     QByteArray &xMap_01 = Blocos.xMap_01;
     QByteArray &xMap_04 = Blocos.xMap_04;
-    bool bBuffer1 = false;
-    bool bBuffer2 = false;
-    bool bBuffer3 = false;
     int LoggerDownload = 0;
     int xValorInjecaoMS = 0;
     bool LoadingData = false;
@@ -174,8 +165,7 @@ public:
     // desktop notice
     TAlertaDesktop *Alerta;
     // timers (all stopped until code starts them)
-    QTimer *TimerStatusBar, *TimerStatus, *TimerAbout, *TimerAtualizacao, *TimerTempoReal, *TimeOut,
-        *timerEnvioMapa;
+    QTimer *TimerStatusBar, *TimerStatus, *TimerAbout, *TimerAtualizacao, *TimerTempoReal, *TimeOut;
 
     // ---- lifecycle (uformPrincipal.cpp) ---------------------------------------------------
     // Runs once, when the window is first shown.

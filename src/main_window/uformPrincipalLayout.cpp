@@ -381,7 +381,6 @@ void TformPrincipal::criarTimers()
     TimerAtualizacao = timer("TimerAtualizacao", 1000);
     TimerTempoReal = timer("TimerTempoReal", 150);
     TimeOut = timer("TimeOut", 30000);
-    timerEnvioMapa = timer("timerEnvioMapa", 100);
     connect(TimerStatusBar, &QTimer::timeout, this, [this] { Protegido([this] { TimerStatusBarTimer(); }); });
     connect(TimerStatus, &QTimer::timeout, this, [this] { Protegido([this] { TimerStatusTimer(); }); });
     connect(TimerAbout, &QTimer::timeout, this, [this] { Protegido([this] { TimerAboutTimer(); }); });
