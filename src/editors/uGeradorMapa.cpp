@@ -46,18 +46,21 @@ int64_t tempoBaseTPS(const TGeradorMapa &e)
 // Raw units whose value is microseconds, as milliseconds.
 Currency microParaMs(int64_t q) { return Currency::fromRaw(arredondar(q, 1000)); }
 
+// Each value lands on the step the map holds it in (the nearest tick), so the map
+// shows the same values before and after it is saved or sent.
 struct TLimitador {
     bool limitou = false;
     Currency tempo(Currency v)
     {
         if (v > MaximoMapaPrincipal) limitou = true;
-        return std::clamp(v, Currency(), MaximoMapaPrincipal);
+        return ValorGuardado("Injecao.MapaPrincipal_A", std::clamp(v, Currency(), MaximoMapaPrincipal));
     }
     int micro(Currency ms)
     {
         const int64_t us = ms.raw() / 10; // truncated
         if (us > MaximoMarchaLenta) limitou = true;
-        return int(std::clamp<int64_t>(us, 0, MaximoMarchaLenta));
+        const Currency limitado = Currency::fromInt(std::clamp<int64_t>(us, 0, MaximoMarchaLenta));
+        return int(ValorGuardado("Injecao.MarchaLentaPorTPSA", limitado).trunc());
     }
 };
 
@@ -154,10 +157,14 @@ void padroesAuxiliares(TZembrax &m)
     m.DataLogger.TaxaAmostragem = 50;
 
     TPartidaDoMotor &partida = a.PartidaDoMotor;
-    partida.AdicionalDePartidaAFrio = Currency::fromRaw(250100);
-    partida.AdicionalDePartidaAQuente = Currency::fromRaw(12100);
-    partida.BancadaB_PulsoAdicionalPartidaFrio = Currency::fromRaw(100);
-    partida.BancadaB_PulsoAdicionalPartidaQuente = Currency::fromRaw(100);
+    partida.AdicionalDePartidaAFrio = ValorGuardado("AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio",
+                                                    Currency::fromRaw(250100));
+    partida.AdicionalDePartidaAQuente = ValorGuardado("AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente",
+                                                      Currency::fromRaw(12100));
+    partida.BancadaB_PulsoAdicionalPartidaFrio =
+        ValorGuardado("AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio", Currency::fromRaw(100));
+    partida.BancadaB_PulsoAdicionalPartidaQuente =
+        ValorGuardado("AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente", Currency::fromRaw(100));
 
     a.CutOff.BackFire = false;
     a.CutOff.TempoInjecao = Currency();

@@ -222,7 +222,7 @@ TEST_F(GeradorDeMapa, GeneratingMakesTheNewMapCurrentSavesAndReports)
     EXPECT_NE(MapaAtual(), anterior);
     EXPECT_EQ(MapaAtual()->Versao, Currency());
     EXPECT_EQ(MapaAtual()->Configuracoes.PressaoMaxima, Currency(2));
-    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1"));
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1003"));
     EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
     EXPECT_EQ(estado.chamadas,
               (QStringList{"FecharEditores", "MapaSubstituido", "SalvarComo",

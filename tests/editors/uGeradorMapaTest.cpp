@@ -3,6 +3,7 @@
 #include "../ecu_image/MontarMapa.h"
 #include "MapaDeTeste.h"
 #include "SysUtils.h"
+#include "uConfig.h"
 #include "uGeradorMapa.h"
 
 #include <vector>
@@ -25,10 +26,13 @@ std::vector<int> lista(const TList<int> &l)
     return r;
 }
 
+// A worked time as the map holds it: on the nearest tick of 1.06 us.
+Currency noTick(Currency v) { return TicksToMs(MsToTicksLo(v), MsToTicksHi(v)); }
+
 std::vector<Currency> tempos(std::initializer_list<const char *> textos)
 {
     std::vector<Currency> r;
-    for (const char *t : textos) r.push_back(ms(t));
+    for (const char *t : textos) r.push_back(noTick(ms(t)));
     return r;
 }
 
@@ -36,7 +40,7 @@ std::vector<Currency> tempos(std::initializer_list<const char *> textos)
 std::vector<Currency> linhaTPS(const char *primeiro, const char *quatroPassos)
 {
     std::vector<Currency> r;
-    for (int i = 0; i <= 20; ++i) r.push_back(ms(primeiro) + ms(quatroPassos) * Currency(i));
+    for (int i = 0; i <= 20; ++i) r.push_back(noTick(ms(primeiro) + ms(quatroPassos) * Currency(i)));
     return r;
 }
 
@@ -87,7 +91,7 @@ std::vector<CasoGerado> casosGerados()
          tempos({"2.60", "2.60", "2.60", "2.60", "3.02", "3.44", "3.86", "4.28", "4.70", "5.12", "5.54",
                  "5.96", "6.38", "6.80", "7.22", "7.64", "8.06", "8.48", "8.90", "9.32", "9.74", "10.16",
                  "10.58", "11.00", "11.42", "13.12", "14.82", "16.52", "18.22", "19.92", "21.62"}),
-         {2600, 2600, 2600, 2600, 3020, 3440, 3860, 4280}},
+         {2600, 2600, 2600, 2600, 3021, 3440, 3860, 4280}},
         // The increment's inner rounding meets an exact half here (19444444.5 -> 19444444).
         {"MAP, 8 cylinders, 9000 rpm, 3.5 bar, above 120 lb", entradas([](TGeradorMapa &e) {
              e.NumeroCilindro = 8;
@@ -257,8 +261,8 @@ TEST(GeradorMapa, ValuesPastTheirTablesLimitAreHeldAndNamed)
     const TInjecao &inj = g.Mapa->Injecao;
     EXPECT_TRUE(g.MapaPrincipalLimitado);
     EXPECT_TRUE(g.MarchaLentaLimitada);
-    EXPECT_EQ(inj.MapaPrincipal_A[0], Currency(30));
-    EXPECT_EQ(inj.MapaPrincipal_A[8], ms("63.75"));
+    EXPECT_EQ(inj.MapaPrincipal_A[0], ms("30.0001"));
+    EXPECT_EQ(inj.MapaPrincipal_A[8], ms("63.7505"));
     for (int i = 9; i < 31; ++i) EXPECT_EQ(inj.MapaPrincipal_A[i], ms("69.4671")) << i;
     EXPECT_EQ(lista(inj.MarchaLentaPorTPSA), std::vector<int>(8, 14000));
     EXPECT_EQ(MensagemValoresLimitados(g, idPortugues),
@@ -277,9 +281,9 @@ TEST(GeradorMapa, ValuesPastTheirTablesLimitAreHeldAndNamed)
     const TMapaGerado t = GerarMapaBase(e);
     EXPECT_TRUE(t.MapaPrincipalLimitado);
     EXPECT_FALSE(t.MarchaLentaLimitada);
-    EXPECT_EQ(t.Mapa->Injecao.TPS_B[19], ms("66.8508"));
+    EXPECT_EQ(t.Mapa->Injecao.TPS_B[19], ms("66.851"));
     EXPECT_EQ(t.Mapa->Injecao.TPS_B[20], ms("69.4671"));
-    EXPECT_EQ(lista(t.Mapa->Injecao.MarchaLentaPorTPSB), std::vector<int>(8, 2950));
+    EXPECT_EQ(lista(t.Mapa->Injecao.MarchaLentaPorTPSB), std::vector<int>(8, 2951));
 }
 
 TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
