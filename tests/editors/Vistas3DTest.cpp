@@ -405,15 +405,13 @@ TEST_F(Vistas3DNaTela, DISABLED_OneSurfaceServesThePagesAndGoesWithTheLast)
         SCOPED_TRACE(e.entrada);
         ASSERT_NE(AbrirPagina(e.entrada, e.slot), nullptr);
         ASSERT_EQ(GraficosVivos(), 1);
+        QWindow *atual = nullptr;
+        for (QWindow *w : QGuiApplication::allWindows()) {
+            if (qobject_cast<Q3DSurface *>(w)) atual = w;
+        }
+        if (&e == Entradas3D) grafico = atual;
         // The page that follows another takes its surface over.
-        for (QWindow *w : QGuiApplication::allWindows()) {
-            if (!grafico && qobject_cast<Q3DSurface *>(w)) grafico = w;
-        }
-        for (QWindow *w : QGuiApplication::allWindows()) {
-            if (qobject_cast<Q3DSurface *>(w)) {
-                EXPECT_EQ(w, grafico.data());
-            }
-        }
+        EXPECT_EQ(atual, grafico.data());
     }
     Fechar(12);
     EXPECT_EQ(GraficosVivos(), 1); // a moment more, for a page that follows
