@@ -245,7 +245,7 @@ void TformMapa3DAuxiliar::CarregarGrafico()
     s.RotacaoX = 40;
     s.RotacaoZ = 220;
     s.Ampliacao = 0.7;
-    s.Fundo = TCores::Fundo();
+    AplicarCoresSuperficie(s);
     P3D->Atualizar();
 }
 
