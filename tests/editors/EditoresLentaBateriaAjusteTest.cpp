@@ -9,6 +9,7 @@
 #include "uFormPercentualDlg.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -222,6 +223,8 @@ TEST_F(EditoresDeLinha, BatteryKeyStepsMoveTheSavedByte)
 // the grid focused (Ctrl+A on the idle grid is not "select all").
 TEST_F(EditoresDeLinha, InterpolationShortcutsOnTheFocusedGrid)
 {
+    // No key opens a box here.
+    ModalScript modal;
     Cfg().LentaPor = tpTPS;
     TList<int> &lenta = Mapa().Injecao.MarchaLentaPorTPSA;
     for (int c = 0; c < 8; ++c) lenta[c] = 900;
@@ -303,6 +306,28 @@ TEST_F(EditoresDeLinha, QuickAdjustmentsStepClampAndSaveWhenValidated)
     EXPECT_EQ(uint8_t(blocos.xMap_00[739]), 127);
     SalvarImagem(inj.get(), QStringLiteral("InjecaoAjusteRapido"));
     SalvarImagem(ig.get(), QStringLiteral("IG_AjusteRapido"));
+}
+
+// Each caption shows whole, inside the page and clear of every field.
+TEST_F(EditoresDeLinha, QuickAdjustmentCaptionsShowWhole)
+{
+    auto inj = Abrir<TformInjecaoAjusteRapido>();
+    auto ig = Abrir<TFormIG_AjusteRapido>();
+    for (QWidget *pagina : {static_cast<QWidget *>(inj.get()), static_cast<QWidget *>(ig.get())}) {
+        const QList<TEuEdit *> campos = pagina->findChildren<TEuEdit *>();
+        ASSERT_FALSE(campos.isEmpty());
+        for (TEuEdit *campo : campos) {
+            SCOPED_TRACE(campo->objectName().toStdString());
+            QLabel *legenda = nullptr;
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                if (l->buddy() == campo) legenda = l;
+            ASSERT_NE(legenda, nullptr);
+            EXPECT_TRUE(legenda->isVisible());
+            EXPECT_TRUE(pagina->rect().contains(legenda->geometry())) << legenda->x() << "," << legenda->y();
+            EXPECT_GE(legenda->width(), legenda->fontMetrics().horizontalAdvance(legenda->text()));
+            for (TEuEdit *outro : campos) EXPECT_FALSE(legenda->geometry().intersects(outro->geometry()));
+        }
+    }
 }
 
 } // namespace
