@@ -290,8 +290,9 @@ void TformMapBancadaA::carregarBancada(const TBancada &b, const TZembrax &m)
     const TList<Currency> &lista = listaDaBancada(m, b.A);
     Currency anterior;
     for (int i = 0; i < n; ++i) {
-        // Whole microseconds; a column past the list's end repeats the one before.
-        const Currency v = i < lista.Count() ? lista[i].truncTo(3) : anterior;
+        // As decoded, so an untouched cell goes back to its own tick; a column past the
+        // list's end repeats the one before.
+        const Currency v = i < lista.Count() ? lista[i] : anterior;
         t.SetValor(0, i, v);
         anterior = v;
     }
@@ -474,10 +475,7 @@ void TformMapBancadaA::salvarBancada(const TBancada &b, TList<Currency> &lista)
     // The shown columns overwrite the list's first entries; the others stay, so a
     // lower maximum pressure never shortens the list other views read.
     for (int c = 0; c < b.Tabela->Colunas(); ++c) {
-        Currency v = b.Tabela->Valor(0, c);
-        // Stored a thousandth above the text, so the image's tick survives the truncation;
-        // never past what the tick word holds.
-        if (v != Currency()) v = std::min(v + Currency::fromRaw(10), MaximoTempoInjecao);
+        const Currency v = b.Tabela->Valor(0, c);
         if (c < lista.Count())
             lista[c] = v;
         else

@@ -136,7 +136,7 @@ TEST_F(MapaInjecao, AnUneditedLoadAndSaveKeepsTheImagesInjectionTimes)
     }
 }
 
-TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTheOthers)
+TEST_F(MapaInjecao, SaveWritesTheShownColumnsAsTheyAreAndKeepsTheOthers)
 {
     Cfg().PressaoMaxima = Currency(2);
     Valor(true, 0, "1.06");
@@ -147,7 +147,7 @@ TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTh
     form->Salvar();
     const TList<Currency> &a = Mapa().Injecao.MapaPrincipal_A;
     ASSERT_EQ(a.Count(), 31);
-    EXPECT_EQ(a[0], Currency::fromString("1.061"));
+    EXPECT_EQ(a[0], Currency::fromString("1.06"));
     EXPECT_EQ(a[1], Currency());
     EXPECT_EQ(a[25], Currency::fromString("7.777"));
     EXPECT_FALSE(form->TemAlteracao());
@@ -176,7 +176,7 @@ TEST_F(MapaInjecao, EditsReachTheTableOfTheLayoutAndItsImageWord)
         c.a ? form->InformarValorA() : form->InformarValorB();
         form->Salvar();
         const QByteArray img = Codificar();
-        // 5.001 ms is 4717 ticks of 1.06 us
+        // 5 ms is 4716.98 ticks of 1.06 us: 4717
         EXPECT_EQ(uint8_t(img[c.offset]), 0x6D) << c.offset;
         EXPECT_EQ(uint8_t(img[c.offset + 1]), 0x12) << c.offset;
         // The other layout's table is not touched.
@@ -360,7 +360,7 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
         const char *inicio; // the column and the one on its left
         std::function<void(TformMapBancadaA &, ModalScript &)> acao;
         QString texto;
-        uint16_t palavra; // ticks of 1.06 us, a thousandth above the text
+        uint16_t palavra; // the nearest tick of 1.06 us
     };
     auto percentual = [](bool a, int p) {
         return [a, p](TformMapBancadaA &f, ModalScript &modal) {
@@ -383,7 +383,7 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
     const Caso casos[] = {
         {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,300", 13491},
         {"repeat 16.18 ms", false, 6, "16.18",
-         [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15265},
+         [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15264},
         {"typed 20 ms", true, 6, "5", dialogo(true, "20"), "20,000", 18868},
         {"typed past the word", false, 6, "5", dialogo(false, "99"), "69,467", 0xFFFF},
         {"+200 % past the word", true, 30, "30", percentual(true, 200), "69,467", 0xFFFF},
@@ -413,14 +413,20 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
     }
 }
 
-// A map from the program's own generator, 4000 rpm: its 2.0 bar column holds 18.70 ms.
+// A map from the program's own generator, 4000 rpm: its 2.0 bar column holds 18.70 ms,
+// and +5 % reaches the saved image as 19.635 ms (within the tick it is kept in).
 TEST_F(MapaInjecao, PercentageOnAGeneratedMapGoesPastFourteenMilliseconds)
 {
     TGeradorMapa entradas;
     entradas.RotacaoMaxima = 4000;
     DefinirMapaAtual(GerarMapaBase(entradas).Mapa);
+    const Currency umTick = Currency::fromRaw(106);
+    auto perto = [umTick](Currency a, const char *b) {
+        const Currency d = a - Currency::fromString(b);
+        return d <= umTick && -d <= umTick;
+    };
     Abrir();
-    EXPECT_EQ(Oculto(true, 19), QStringLiteral("18,700"));
+    EXPECT_TRUE(perto(form->TabelaA.Valor(0, 19), "18.70")) << Oculto(true, 19).toStdString();
     Selecionar(true, 19, 19);
     ModalScript modal;
     modal.answer([](QDialog *d) {
@@ -428,13 +434,11 @@ TEST_F(MapaInjecao, PercentageOnAGeneratedMapGoesPastFourteenMilliseconds)
         return int(QDialog::Accepted);
     });
     form->ComandosA.AdicionarPerc->trigger();
-    EXPECT_EQ(Oculto(true, 19), QStringLiteral("19,635"));
     form->Salvar();
-    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[19], Currency::fromString("19.636"));
     const QByteArray img = Codificar();
-    // 19.636 ms is 18524 ticks of 1.06 us
-    EXPECT_EQ(uint8_t(img[510 + 38]), 0x5C);
-    EXPECT_EQ(uint8_t(img[510 + 39]), 0x48);
+    const std::unique_ptr<TZembrax> lido = MontarMapa(img);
+    EXPECT_TRUE(perto(lido->Injecao.MapaPrincipal_A[19], "19.635"))
+        << lido->Injecao.MapaPrincipal_A[19].toString().toStdString();
 }
 
 TEST_F(MapaInjecao, InterpolationStepsInRoundedThousandths)
@@ -505,7 +509,7 @@ TEST_F(MapaInjecao, SaveOffersToClearTheQuickAdjustmentOfEachBank)
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalB, 5);
     EXPECT_EQ(Mostrado(true, 0), Oculto(true, 0));
-    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5.001"));
+    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5"));
 
     // With simultaneous banks bank B's adjustment is not asked about.
     Cfg().TipoBancada = tpAB_Simultanea;
