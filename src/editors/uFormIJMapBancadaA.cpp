@@ -286,8 +286,9 @@ void TformMapBancadaA::carregarBancada(const TBancada &b, const TZembrax &m)
     const TList<Currency> &lista = listaDaBancada(m, b.A);
     Currency anterior;
     for (int i = 0; i < n; ++i) {
-        // Whole microseconds; a column past the list's end repeats the one before.
-        const Currency v = i < lista.Count() ? lista[i].truncTo(3) : anterior;
+        // As decoded, so an untouched cell goes back to its own tick; a column past the
+        // list's end repeats the one before.
+        const Currency v = i < lista.Count() ? lista[i] : anterior;
         t.SetValor(0, i, v);
         anterior = v;
     }
@@ -470,9 +471,7 @@ void TformMapBancadaA::salvarBancada(const TBancada &b, TList<Currency> &lista)
     // The shown columns overwrite the list's first entries; the others stay, so a
     // lower maximum pressure never shortens the list other views read.
     for (int c = 0; c < b.Tabela->Colunas(); ++c) {
-        Currency v = b.Tabela->Valor(0, c);
-        // Stored a thousandth above the text, so the image's tick survives the truncation.
-        if (v != Currency()) v += Currency::fromRaw(10);
+        const Currency v = b.Tabela->Valor(0, c);
         if (c < lista.Count())
             lista[c] = v;
         else

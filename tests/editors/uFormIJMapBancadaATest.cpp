@@ -135,7 +135,7 @@ TEST_F(MapaInjecao, AnUneditedLoadAndSaveKeepsTheImagesInjectionTimes)
     }
 }
 
-TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTheOthers)
+TEST_F(MapaInjecao, SaveWritesTheShownColumnsAsTheyAreAndKeepsTheOthers)
 {
     Cfg().PressaoMaxima = Currency(2);
     Valor(true, 0, "1.06");
@@ -146,7 +146,7 @@ TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTh
     form->Salvar();
     const TList<Currency> &a = Mapa().Injecao.MapaPrincipal_A;
     ASSERT_EQ(a.Count(), 31);
-    EXPECT_EQ(a[0], Currency::fromString("1.061"));
+    EXPECT_EQ(a[0], Currency::fromString("1.06"));
     EXPECT_EQ(a[1], Currency());
     EXPECT_EQ(a[25], Currency::fromString("7.777"));
     EXPECT_FALSE(form->TemAlteracao());
@@ -175,7 +175,7 @@ TEST_F(MapaInjecao, EditsReachTheTableOfTheLayoutAndItsImageWord)
         c.a ? form->InformarValorA() : form->InformarValorB();
         form->Salvar();
         const QByteArray img = Codificar();
-        // 5.001 ms is 4717 ticks of 1.06 us
+        // 5 ms is 4716.98 ticks of 1.06 us: 4717
         EXPECT_EQ(uint8_t(img[c.offset]), 0x6D) << c.offset;
         EXPECT_EQ(uint8_t(img[c.offset + 1]), 0x12) << c.offset;
         // The other layout's table is not touched.
@@ -412,7 +412,7 @@ TEST_F(MapaInjecao, SaveOffersToClearTheQuickAdjustmentOfEachBank)
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalB, 5);
     EXPECT_EQ(Mostrado(true, 0), Oculto(true, 0));
-    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5.001"));
+    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5"));
 
     // With simultaneous banks bank B's adjustment is not asked about.
     Cfg().TipoBancada = tpAB_Simultanea;
