@@ -330,16 +330,37 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
          [](TGeradorMapa &e) {
              e.MapaPrincipalPor = 1;
              e.TipoDeInjecao = 1;
-             e.DeadTimeA = Currency(7);
-             e.DeadTimeB = Currency(7);
+             e.DeadTimeA = Currency(4);
+             e.DeadTimeB = Currency(4);
          },
          TCampoGerador::Nenhum, nada},
-        {"MAP, long dead times do not matter",
+        // 2222.2 us against the exact 2222.2222 us, not its 2.2222 ms text
+        {"TPS, 6 cylinders at 9000 rpm, dead time just below the base time",
+         [](TGeradorMapa &e) {
+             e.MapaPrincipalPor = 1;
+             e.NumeroCilindro = 6;
+             e.RotacaoMaxima = 9000;
+             e.DeadTimeA = ms("2.2222");
+             e.DeadTimeB = ms("2.2222");
+         },
+         TCampoGerador::Nenhum, nada},
+        {"TPS, 6 cylinders at 9000 rpm, dead time just above the base time",
+         [](TGeradorMapa &e) {
+             e.MapaPrincipalPor = 1;
+             e.NumeroCilindro = 6;
+             e.RotacaoMaxima = 9000;
+             e.DeadTimeA = ms("2.2223");
+         },
+         TCampoGerador::DeadTimeA, nada},
+        {"MAP, long dead times are held at what the map's byte holds",
          [](TGeradorMapa &e) {
              e.DeadTimeA = Currency(9);
              e.DeadTimeB = Currency(12);
          },
-         TCampoGerador::Nenhum, [](const TGeradorMapa &e) { EXPECT_EQ(e.DeadTimeB, Currency(10)); }},
+         TCampoGerador::Nenhum, [](const TGeradorMapa &e) {
+             EXPECT_EQ(e.DeadTimeA, ms("4.324"));
+             EXPECT_EQ(e.DeadTimeB, ms("4.324"));
+         }},
         {"rpm below the range", [](TGeradorMapa &e) { e.RotacaoMaxima = 950; }, TCampoGerador::Nenhum,
          [](const TGeradorMapa &e) { EXPECT_EQ(e.RotacaoMaxima, 1000); }},
         {"rpm above the range", [](TGeradorMapa &e) { e.RotacaoMaxima = 20000; }, TCampoGerador::Nenhum,
@@ -390,6 +411,55 @@ TEST(GeradorMapa, RefusalsNameTheirField)
     EXPECT_EQ(ValidarGerador(e).Mensagem,
               "Deadtime banca B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
+}
+
+// A long dead time is held at what the map's byte holds before the TPS branch uses
+// it, so the points and the saved map agree.
+TEST(GeradorMapa, TheDeadTimeTheTpsBranchUsesIsTheOneSaved)
+{
+    TGeradorMapa e;
+    e.MapaPrincipalPor = 1;
+    e.TipoDeInjecao = 1; // a base time of 7.5 ms
+    e.DeadTimeA = Currency(10);
+    e.DeadTimeB = Currency(10);
+    TMapaGerado g = GerarMapaBase(e);
+    TZembrax &m = *g.Mapa;
+    EXPECT_EQ(m.Configuracoes.DeadTimeA, ms("4.324"));
+    // 24 % of 7500 - 4324 us = 762.2 us, on the map's step: 719 ticks of 1.06 us
+    EXPECT_EQ(m.Injecao.TPS_A[0], ms("0.7621"));
+    TBlocosMapa blocos;
+    m.Salvar(blocos);
+    const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
+    EXPECT_EQ(lido->Configuracoes.DeadTimeA, m.Configuracoes.DeadTimeA);
+    EXPECT_EQ(lido->Configuracoes.DeadTimeB, m.Configuracoes.DeadTimeB);
+}
+
+// The coil type, the ignition outputs and the synchronisation tooth of a new map read
+// the same when it is reopened: wasted spark (its image keeps no other coil) and the
+// tooth the ignition page shows.
+TEST(GeradorMapa, CoilOutputsAndToothReadBackAsGenerated)
+{
+    for (int cilindros : {4, 6, 8}) {
+        SCOPED_TRACE(cilindros);
+        TGeradorMapa e;
+        e.NumeroCilindro = cilindros;
+        TMapaGerado g = GerarMapaBase(e);
+        TZembrax &m = *g.Mapa;
+        EXPECT_EQ(m.Configuracoes.TipoDeBobina, tpCentelhaPerdida);
+        EXPECT_EQ(m.Configuracoes.DenteSincronismo, 15);
+        TBlocosMapa blocos;
+        m.Salvar(blocos);
+        EXPECT_EQ(uint8_t(blocos.xMap_00[742]), 0);
+        EXPECT_EQ(uint8_t(blocos.xMap_00[488]), 15);
+        const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
+        EXPECT_EQ(lido->Configuracoes.TipoDeBobina, m.Configuracoes.TipoDeBobina);
+        EXPECT_EQ(lido->Configuracoes.DenteSincronismo, m.Configuracoes.DenteSincronismo);
+        // Output 1 always fires and has no byte of its own.
+        const TEntradaSaidas &a = m.EntradaSaida;
+        const TEntradaSaidas &b = lido->EntradaSaida;
+        EXPECT_EQ((std::vector<int>{b.Ignicao2, b.Ignicao3, b.Ignicao4}),
+                  (std::vector<int>{a.Ignicao2, a.Ignicao3, a.Ignicao4}));
+    }
 }
 
 // The encoded map, decoded as a map from a file, gives back every list the
