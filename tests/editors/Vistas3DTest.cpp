@@ -198,6 +198,16 @@ TEST_F(Mapa3DAuxiliar, LoadsTheBlockAndSavingUntouchedKeepsItsBytes)
     EXPECT_EQ(s.CorDoValor(20), QColor(0, 255, 0));
 }
 
+// The captions sit right above the cells, however tall the page.
+TEST_F(Mapa3DAuxiliar, TheGridKeepsItsCaptionsOnItsCells)
+{
+    form->resize(1000, 900);
+    QCoreApplication::processEvents();
+    const QLabel *rotulo = form->RotulosColunas[0];
+    EXPECT_LE(Celula(0)->y() - rotulo->y(), rotulo->sizeHint().height() + 8);
+    EXPECT_LE(Celula(8)->y() - Celula(0)->y(), Celula(0)->height() + 4);
+}
+
 TEST_F(Mapa3DAuxiliar, TypedAndSteppedValuesAreClampedAndSavedAtOnce)
 {
     Celula(5)->setFocus();
