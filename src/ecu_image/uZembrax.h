@@ -357,6 +357,10 @@ extern const std::array<Currency, 100> IgnicaoPadrao;
 extern const std::array<uint8_t, TamanhoImagem> MapaPadrao;
 // Milliseconds shown with three decimals.
 inline constexpr char FormatoMS[] = "0.000";
+// Largest time an injection-time word holds: 65535 ticks of 1.06 us, in ms.
+inline const Currency MaximoTempoInjecao = Currency::fromRaw(694671);
+// The synchronisation tooth of a map that never had one (what the ignition page shows).
+inline constexpr int DenteSincronismoPadrao = 15;
 
 // ---- operations ------------------------------------------------------------------------
 

@@ -57,6 +57,7 @@ struct TAlvo {
     Currency (*ler)(const TZembrax &, int i);  // entry i (0 for a scalar)
     void (*gravar)(TZembrax &, Currency v);    // sets a scalar, appends to a list
     int (*contar)(const TZembrax &);           // list Count; nullptr for a scalar
+    void (*reservar)(TZembrax &, int n);       // room for n entries; nullptr for a scalar
 };
 
 struct TCampo {

@@ -135,8 +135,9 @@ int64_t lerBruto(const TZembrax &m, const TCampo &c, int off)
 
 void decodificarCampo(TZembrax &m, const TCampo &c)
 {
-    if (c.regra == TRegra::EixoBoost)
-        for (int i = 0; i < c.param; ++i) c.alvo.gravar(m, Currency()); // entries without a byte
+    const int semByte = c.regra == TRegra::EixoBoost ? c.param : 0; // entries without a byte
+    if (c.alvo.reservar) c.alvo.reservar(m, c.alvo.contar(m) + semByte + c.entradas);
+    for (int i = 0; i < semByte; ++i) c.alvo.gravar(m, Currency());
     for (int k = 0; k < c.entradas; ++k) {
         const int off = c.offset + k * c.largura();
         int64_t b = lerBruto(m, c, off);
@@ -263,6 +264,8 @@ void TZembrax::CarregarDados()
 {
     RX.Clear();
     RX8.Clear();
+    RX.Reservar(int(MapaPadrao.size()));
+    RX8.Reservar(int(MapaPadrao.size()));
     for (size_t i = 0; i < MapaPadrao.size(); ++i) {
         RX.Add(MapaPadrao[i]);
         Buff[i] = MapaPadrao[i];

@@ -101,6 +101,7 @@ TEST(CodecIdaEVolta, ValorDigitadoVaiAoCodigoMaisProximo)
     EXPECT_EQ(codigo("Injecao.MarchaLentaPorTPSA", "10"), 10);
     EXPECT_EQ(codigo("Injecao.MarchaLentaPorTPSA", "17"), 16);
     EXPECT_EQ(codigo("Injecao.MarchaLentaPorTPSA", "18"), 17);
+    EXPECT_EQ(codigo("Injecao.MarchaLentaPorTPSA", "35"), 34); // between words 33 (34 us) and 34 (36 us)
     EXPECT_EQ(codigo("Ignicao.ControleDwell.Volt8", "5000"), 0x126D);
     EXPECT_EQ(codigo("Ignicao.ControleDwell.Volt10", "3600"), 0x0D45);
     // exact scalings still truncate

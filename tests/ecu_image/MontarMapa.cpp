@@ -29,6 +29,8 @@ void PreencherImagem(TZembrax &m, const QByteArray &xMap00)
 {
     m.Versao = Currency(2);
     const uint8_t *img = reinterpret_cast<const uint8_t *>(xMap00.constData());
+    m.RX.Reservar(TamanhoImagem);
+    m.RX8.Reservar(TamanhoImagem);
     for (int i = 0; i < TamanhoImagem; ++i) {
         m.RX.Add(img[i]);
         m.BuffBackup[size_t(i)] = img[i];
