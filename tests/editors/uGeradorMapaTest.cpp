@@ -425,8 +425,8 @@ TEST(GeradorMapa, TheDeadTimeTheTpsBranchUsesIsTheOneSaved)
     TMapaGerado g = GerarMapaBase(e);
     TZembrax &m = *g.Mapa;
     EXPECT_EQ(m.Configuracoes.DeadTimeA, ms("4.324"));
-    // 24 % of 7500 - 4324 us
-    EXPECT_EQ(m.Injecao.TPS_A[0], ms("0.7622"));
+    // 24 % of 7500 - 4324 us = 762.2 us, on the map's step: 719 ticks of 1.06 us
+    EXPECT_EQ(m.Injecao.TPS_A[0], ms("0.7621"));
     TBlocosMapa blocos;
     m.Salvar(blocos);
     const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
