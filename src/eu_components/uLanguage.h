@@ -3,18 +3,12 @@
 // the texts in the order Portuguese, English, French, Spanish; a form reads the
 // language once when it applies its texts and takes entry [index] of each table.
 
+#include "uTabelaTextos.h"
+
 #include <QString>
-#include <array>
-
-// Language index: the ordinal of TIdioma.
-enum : int { idPortugues = 0, idIngles = 1, idFrances = 2, idEspanhol = 3 };
-
-using TTexto = std::array<QString, 4>;
 
 // The language chosen in the settings (Config.ini, "Principal", "Idioma"): 0..3.
 int IndiceIdioma();
-// Entry of a table for a language index; an index outside 0..3 reads Portuguese.
-QString Traduzir(const TTexto &texto, int idioma);
 // Entry for the language chosen now.
 QString Traduzir(const TTexto &texto);
 

@@ -1,6 +1,8 @@
 #include "uFirmwareJanela.h"
 
 #include "uBootloaderECU.h"
+#include "uFormGeracaoX9.h"
+#include "uFormInformarECU.h"
 #include "uTempoReal.h"
 #include "uTempoRealJanela.h"
 #include "uformPrincipal.h"
@@ -48,6 +50,8 @@ void TFirmwareJanela::TextoPainel(int painel, const QString &texto) { m_janela.T
 void TFirmwareJanela::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
 void TFirmwareJanela::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
 bool TFirmwareJanela::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
+bool TFirmwareJanela::InformarECU(TTipoECU &tipo) { return ::InformarECU(tipo); }
+bool TFirmwareJanela::EscolherGeracaoX9(TTipoGeracao &geracao) { return ::EscolherGeracaoX9(geracao); }
 
 void TFirmwareJanela::HabilitarComandos(bool habilitar)
 {

@@ -29,6 +29,8 @@ public:
     void StatusBar(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;
     bool Perguntar(const QString &texto) override;
+    bool InformarECU(TTipoECU &tipo) override;
+    bool EscolherGeracaoX9(TTipoGeracao &geracao) override;
     void HabilitarComandos(bool habilitar) override;
     bool TempoRealAtivo() const override;
     void PararTempoReal() override;

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-TLoggerJanela::TLoggerJanela(TformPrincipal &janela) : m_janela(janela)
+TLoggerJanela::TLoggerJanela(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.ProgressDownload)
 {
     m_road = std::make_unique<TLoggerECU>(*this);
     auto ligar = [this](QToolButton *botao, void (TLoggerECU::*acao)()) {
@@ -23,7 +23,7 @@ TLoggerJanela::~TLoggerJanela() = default;
 
 TLinkECU &TLoggerJanela::LinkECU() { return *m_janela.LinkECU; }
 IServicosDatalogger &TLoggerJanela::Datalogger() { return m_janela.Datalogger(); }
-std::unique_ptr<TEuProgressDlg> &TLoggerJanela::ProgressDownload() { return m_janela.ProgressDownload; }
+ISlotCaixa &TLoggerJanela::CaixaProgresso() { return m_caixa; }
 int TLoggerJanela::Idioma() const { return m_janela.iIdioma; }
 void TLoggerJanela::GravarLog(const QString &texto) { m_janela.GravarLog(texto); }
 void TLoggerJanela::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }

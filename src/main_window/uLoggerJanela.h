@@ -3,6 +3,7 @@
 // itself, and the three buttons of the datalogger tab that start it ("Baixar Logger",
 // "Formatar logger", "Touch").
 
+#include "uCaixaProgressoDlg.h"
 #include "uLoggerECU.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ public:
     // ---- IJanelaLogger ----------------------------------------------------------------
     TLinkECU &LinkECU() override;
     IServicosDatalogger &Datalogger() override;
-    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override;
+    ISlotCaixa &CaixaProgresso() override;
     int Idioma() const override;
     void GravarLog(const QString &texto) override;
     void StatusBar(const QString &texto) override;
@@ -35,5 +36,6 @@ private:
     TformPrincipal &m_janela;
     // Context of the button connections: they go with this object.
     QObject m_contexto;
+    TSlotCaixaDlg m_caixa;
     std::unique_ptr<TLoggerECU> m_road;
 };

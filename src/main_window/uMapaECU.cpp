@@ -1,9 +1,14 @@
 #include "uMapaECU.h"
 
+#include "EuDialogs.h"
 #include "formAbout.h"
 #include "uDownloadMapa.h"
 #include "uEnvioMapa.h"
+#include "uConfigLogger.h"
 #include "uFormConfigEscalaPressao.h"
+#include "uFormMapas.h"
+#include "uFormSenha.h"
+#include "uLanguage.h"
 #include "uLogs.h"
 #include "uMontagemMapa.h"
 #include "uTempoRealJanela.h"
@@ -15,7 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela)
+TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.ProgressDownload)
 {
     m_montagem = std::make_unique<TMontagemMapa>(*this);
     m_download = std::make_unique<TDownloadMapa>(*this, *m_montagem);
@@ -37,13 +42,18 @@ TMapaECU::~TMapaECU() = default;
 
 TLinkECU &TMapaECU::LinkECU() { return *m_janela.LinkECU; }
 TBlocosMapa &TMapaECU::Blocos() { return m_janela.Blocos; }
-std::unique_ptr<TEuProgressDlg> &TMapaECU::ProgressDownload() { return m_janela.ProgressDownload; }
+ISlotCaixa &TMapaECU::CaixaProgresso() { return m_caixa; }
 QTimer *TMapaECU::TimeOut() { return m_janela.TimeOut; }
 void TMapaECU::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
 void TMapaECU::GravarLog(const QString &texto) { m_janela.GravarLog(texto); }
 void TMapaECU::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
 void TMapaECU::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
+void TMapaECU::MostrarInformacao(const QString &texto) { ShowInfo(texto); }
 bool TMapaECU::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
+bool TMapaECU::SolicitarSenha(const QString &senha) { return ::SolicitarSenha(senha); }
+bool TMapaECU::EscolherMapa(int &mapa) { return ::EscolherMapa(mapa); }
+int TMapaECU::Idioma() const { return IndiceIdioma(); }
+bool TMapaECU::ModoLista() const { return ConfigLogger().ModoLista(); }
 
 void TMapaECU::HabilitarBotao(TBotaoMapa botao, bool habilitar)
 {

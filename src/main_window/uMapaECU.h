@@ -3,6 +3,7 @@
 // roads it owns (assembly and undo, download, upload and active-map change), and the
 // buttons, keys and boxes that start them.
 
+#include "uCaixaProgressoDlg.h"
 #include "uJanelaMapa.h"
 
 #include <QObject>
@@ -27,13 +28,18 @@ public:
     // ---- IJanelaMapa ------------------------------------------------------------------
     TLinkECU &LinkECU() override;
     TBlocosMapa &Blocos() override;
-    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override;
+    ISlotCaixa &CaixaProgresso() override;
     QTimer *TimeOut() override;
     void GravarTrace(const QString &texto) override;
     void GravarLog(const QString &texto) override;
     void StatusBar(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;
+    void MostrarInformacao(const QString &texto) override;
     bool Perguntar(const QString &texto) override;
+    bool SolicitarSenha(const QString &senha) override;
+    bool EscolherMapa(int &mapa) override;
+    int Idioma() const override;
+    bool ModoLista() const override;
     void HabilitarBotao(TBotaoMapa botao, bool habilitar) override;
     void HabilitarDiagrama(bool habilitar) override;
     void FecharPaginas() override;
@@ -52,6 +58,7 @@ private:
     TformPrincipal &m_janela;
     // Context of the button connections: they go with this object.
     QObject m_contexto;
+    TSlotCaixaDlg m_caixa;
     std::unique_ptr<TMontagemMapa> m_montagem;
     std::unique_ptr<TDownloadMapa> m_download;
     std::unique_ptr<TEnvioMapa> m_envio;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <memory>
 
+class TPainelTempoReal;
 class TformPrincipal;
 
 class TTempoRealJanela : public IJanelaTempoReal {
@@ -15,10 +16,17 @@ public:
     ~TTempoRealJanela() override;
 
     TModoTempoReal &Modo() const { return *m_modo; }
+    // The instruments built into pnlTempoReal.
+    TPainelTempoReal &Painel() const { return *m_painel; }
 
     TLinkECU &LinkECU() override;
-    QFrame *PainelTempoReal() override;
-    QAbstractButton *BotaoTempoReal() override;
+    void AlturaPainel(int altura) override;
+    void MostrarLeitura(const TLeituraTempoReal &leitura) override;
+    void MostrarPressoes(bool comb, bool oleo) override;
+    void LedTempoReal(bool aceso) override;
+    void TraduzirPainel(int idioma) override;
+    void LegendaBotao(const QString &texto) override;
+    void DicaBotao(const QString &dica) override;
     QTimer *TimerTempoReal() override;
     bool Ocupado() const override;
     const TZembrax *MapaAberto() const override;
@@ -31,5 +39,6 @@ private:
     TformPrincipal &m_janela;
     // Context of the connections: they go with this object.
     QObject m_contexto;
+    std::unique_ptr<TPainelTempoReal> m_painel;
     std::unique_ptr<TModoTempoReal> m_modo;
 };

@@ -1,10 +1,16 @@
 // Edits of an open editor page survive what the user does around it (another tab of
 // the main window and back) and never outlive the map they were made on (undo).
 #include "MapaDeTeste.h"
+#include "EuDialogs.h"
 #include "EuProgressDlg.h"
+#include "uCaixaProgressoDlg.h"
+#include "uConfigLogger.h"
 #include "uFormIGRotacao.h"
 #include "uFormIJMapBancadaA.h"
+#include "uFormMapas.h"
+#include "uFormSenha.h"
 #include "uJanelaMapa.h"
+#include "uLanguage.h"
 #include "uMenuLateral.h"
 #include "uMontagemMapa.h"
 #include "uRegistroEditores.h"
@@ -23,17 +29,23 @@ public:
     TMenuLateral &menu;
     TBlocosMapa blocos;
     std::unique_ptr<TEuProgressDlg> progresso;
+    TSlotCaixaDlg caixa{progresso};
     QTimer timeOut;
 
     TLinkECU &LinkECU() override { throw std::logic_error("no link in this test"); }
     TBlocosMapa &Blocos() override { return blocos; }
-    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override { return progresso; }
+    ISlotCaixa &CaixaProgresso() override { return caixa; }
     QTimer *TimeOut() override { return &timeOut; }
     void GravarTrace(const QString &) override {}
     void GravarLog(const QString &) override {}
     void StatusBar(const QString &) override {}
     void MostrarMensagem(const QString &) override {}
+    void MostrarInformacao(const QString &t) override { ShowInfo(t); }
     bool Perguntar(const QString &) override { return true; }
+    bool SolicitarSenha(const QString &senha) override { return ::SolicitarSenha(senha); }
+    bool EscolherMapa(int &mapa) override { return ::EscolherMapa(mapa); }
+    int Idioma() const override { return IndiceIdioma(); }
+    bool ModoLista() const override { return ConfigLogger().ModoLista(); }
     void HabilitarBotao(TBotaoMapa, bool) override {}
     void HabilitarDiagrama(bool) override {}
     void FecharPaginas() override { menu.LimparJanelas(); }

@@ -8,6 +8,8 @@
 #include "SimulatedEcu.h"
 #include "uBootloaderECU.h"
 #include "uEuFTDI.h"
+#include "uFormGeracaoX9.h"
+#include "uFormInformarECU.h"
 #include "uJanelaBootloader.h"
 #include "uLinkECU.h"
 
@@ -58,6 +60,9 @@ public:
         perguntas << t;
         return respostas.isEmpty() ? false : respostas.takeFirst();
     }
+    // The window's own questions, answered by the test's modal script.
+    bool InformarECU(TTipoECU &tipo) override { return ::InformarECU(tipo); }
+    bool EscolherGeracaoX9(TTipoGeracao &geracao) override { return ::EscolherGeracaoX9(geracao); }
     void HabilitarComandos(bool h) override { comandos = h; }
     bool TempoRealAtivo() const override { return tempoReal; }
     void PararTempoReal() override

@@ -3,13 +3,19 @@
 // simulated ECU, the block buffers, the progress-box slot and the time-out, and a
 // record of everything the roads asked of the window.
 
+#include "EuDialogs.h"
 #include "EuProgressDlg.h"
 #include "ModalHelper.h"
 #include "SimulatedEcu.h"
+#include "uCaixaProgressoDlg.h"
+#include "uConfigLogger.h"
 #include "uDownloadMapa.h"
 #include "uEnvioMapa.h"
 #include "uEuFTDI.h"
+#include "uFormMapas.h"
+#include "uFormSenha.h"
 #include "uJanelaMapa.h"
+#include "uLanguage.h"
 #include "uLinkECU.h"
 #include "uMontagemMapa.h"
 #include "uZembrax.h"
@@ -33,6 +39,7 @@ public:
     TLinkECU &ecu;
     TBlocosMapa blocos;
     std::unique_ptr<TEuProgressDlg> progresso;
+    TSlotCaixaDlg caixa{progresso};
     QTimer timeOut;
 
     QStringList trace, log, status, mensagens, perguntas;
@@ -49,7 +56,7 @@ public:
 
     TLinkECU &LinkECU() override { return ecu; }
     TBlocosMapa &Blocos() override { return blocos; }
-    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override { return progresso; }
+    ISlotCaixa &CaixaProgresso() override { return caixa; }
     QTimer *TimeOut() override { return &timeOut; }
     void GravarTrace(const QString &t) override
     {
@@ -59,11 +66,17 @@ public:
     void GravarLog(const QString &t) override { log << t; }
     void StatusBar(const QString &t) override { status << t; }
     void MostrarMensagem(const QString &t) override { mensagens << t; }
+    void MostrarInformacao(const QString &t) override { ShowInfo(t); }
     bool Perguntar(const QString &t) override
     {
         perguntas << t;
         return respostas.isEmpty() ? false : respostas.takeFirst();
     }
+    // The window's own prompts, answered by the test's modal script.
+    bool SolicitarSenha(const QString &senha) override { return ::SolicitarSenha(senha); }
+    bool EscolherMapa(int &mapa) override { return ::EscolherMapa(mapa); }
+    int Idioma() const override { return IndiceIdioma(); }
+    bool ModoLista() const override { return ConfigLogger().ModoLista(); }
     void HabilitarBotao(TBotaoMapa b, bool h) override { botoes[b] = h; }
     void HabilitarDiagrama(bool h) override { diagrama = h; }
     void FecharPaginas() override { ++paginasFechadas; }

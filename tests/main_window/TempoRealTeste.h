@@ -40,7 +40,7 @@ protected:
         return w;
     }
     static TModoTempoReal &modo(TformPrincipal &w) { return w.TempoReal->Modo(); }
-    static TPainelTempoReal &painel(TformPrincipal &w) { return modo(w).Painel(); }
+    static TPainelTempoReal &painel(TformPrincipal &w) { return w.TempoReal->Painel(); }
 
     // Switched on by the button ("Sim" to its question). With `ticksDoTeste` the timer
     // then waits an hour, so every tick is one the test makes.

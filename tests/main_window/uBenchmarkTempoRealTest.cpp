@@ -45,7 +45,7 @@ TEST_F(BenchmarkTempoReal, DISABLED_TickMedianaDe200)
     QApplication::processEvents();
     TModoTempoReal &m = modo(w);
     ContadorPinturas pinturas;
-    m.Painel().gaugeRPM->installEventFilter(&pinturas);
+    painel(w).gaugeRPM->installEventFilter(&pinturas);
     const int pedidosAntes = ecu.count(SimulatedEcu::Request::RealTime);
 
     constexpr int kTicks = 200;
@@ -67,7 +67,7 @@ TEST_F(BenchmarkTempoReal, DISABLED_TickMedianaDe200)
     ASSERT_EQ(ecu.count(SimulatedEcu::Request::RealTime), pedidosAntes + kTicks);
     // Every tick repainted the instruments.
     EXPECT_EQ(pinturas.n, kTicks);
-    EXPECT_DOUBLE_EQ(m.Painel().gaugeRPM->Valor(), (800 + 37 * (kTicks - 1)) / 1000.0);
+    EXPECT_DOUBLE_EQ(painel(w).gaugeRPM->Valor(), (800 + 37 * (kTicks - 1)) / 1000.0);
 
     std::sort(ms.begin(), ms.end());
     const double mediana = (ms[kTicks / 2 - 1] + ms[kTicks / 2]) / 2;

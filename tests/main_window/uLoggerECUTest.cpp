@@ -3,6 +3,7 @@
 // inject at the header, a middle page and the last page; the format and touch chains.
 
 #include "EuProgressDlg.h"
+#include "uCaixaProgressoDlg.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
 #include "uEuFTDI.h"
@@ -56,6 +57,7 @@ public:
     TLinkECU &ecu;
     DataloggerTeste dl;
     std::unique_ptr<TEuProgressDlg> progresso;
+    TSlotCaixaDlg caixa{progresso};
     QStringList log, status, mensagens, perguntas;
     QList<bool> respostas;
     std::map<TBotaoLogger, bool> botoes;
@@ -65,7 +67,7 @@ public:
 
     TLinkECU &LinkECU() override { return ecu; }
     IServicosDatalogger &Datalogger() override { return dl; }
-    std::unique_ptr<TEuProgressDlg> &ProgressDownload() override { return progresso; }
+    ISlotCaixa &CaixaProgresso() override { return caixa; }
     int Idioma() const override { return idioma; }
     void GravarLog(const QString &t) override { log << t; }
     void StatusBar(const QString &t) override { status << t; }

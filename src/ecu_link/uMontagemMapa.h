@@ -6,7 +6,6 @@
 
 #include "uJanelaMapa.h"
 
-class TEuProgressDlg;
 class TZembrax;
 
 class TMontagemMapa {
@@ -18,7 +17,7 @@ public:
     // From the given buffers (the start-password bytes of xMap_00 are normalised in
     // place). Raises the silent abort when the map password is refused; the map that
     // was open then stays open.
-    void ConverterBuffersEmMapa(TBlocosMapa &blocos, TEuProgressDlg *progresso);
+    void ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso *progresso);
 
     // Rebuilds the current map from its backup image, after asking.
     void btnDesfazerAlteracoesClick();

@@ -3,14 +3,13 @@
 // the main window, which implements it and owns the roads. Also the block layout
 // and the texts the roads share.
 
-#include "uLanguage.h"
+#include "uCaixaProgresso.h"
+#include "uTabelaTextos.h"
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 class QTimer;
-class TEuProgressDlg;
 class TLinkECU;
 struct TBlocosMapa;
 
@@ -25,7 +24,7 @@ public:
     // xMap_00, xMap_01, xMap_04.
     virtual TBlocosMapa &Blocos() = 0;
     // The box of the transfer that runs; the time-out may release it at any pump.
-    virtual std::unique_ptr<TEuProgressDlg> &ProgressDownload() = 0;
+    virtual ISlotCaixa &CaixaProgresso() = 0;
     // The 30 s transfer time-out (stopped until a transfer starts it).
     virtual QTimer *TimeOut() = 0;
 
@@ -33,7 +32,18 @@ public:
     virtual void GravarLog(const QString &texto) = 0;
     virtual void StatusBar(const QString &texto) = 0;
     virtual void MostrarMensagem(const QString &texto) = 0;
+    // The information box (the transfer's time-out).
+    virtual void MostrarInformacao(const QString &texto) = 0;
     virtual bool Perguntar(const QString &texto) = 0;
+    // The map-password prompt; true only when the expected text was typed.
+    virtual bool SolicitarSenha(const QString &senha) = 0;
+    // The choice of one of the ECU's five maps: mapa holds the start value and receives
+    // the choice; true only when one was chosen.
+    virtual bool EscolherMapa(int &mapa) = 0;
+    // The language chosen now: 0 Portuguese, 1 English, 2 French, 3 Spanish.
+    virtual int Idioma() const = 0;
+    // List mode of the settings: every assembled block 0 is also written out as a list.
+    virtual bool ModoLista() const = 0;
 
     virtual void HabilitarBotao(TBotaoMapa botao, bool habilitar) = 0;
     virtual void HabilitarDiagrama(bool habilitar) = 0;
@@ -91,4 +101,4 @@ inline QString ComQuebras(QString texto)
 
 // Creates the box of a transfer in the window's slot and shows it: title "Aguarde...",
 // minimum 0, no cancel button, no percentage.
-TEuProgressDlg &AbrirCaixa(IJanelaMapa &janela, const QString &legenda, bool tempoDecorrido, int maximo = 100);
+ICaixaProgresso &AbrirCaixa(IJanelaMapa &janela, const QString &legenda, bool tempoDecorrido, int maximo = 100);

@@ -1,7 +1,7 @@
 #pragma once
 // The texts the map roads share (language tables: Portuguese, English, French, Spanish).
 
-#include "uLanguage.h"
+#include "uTabelaTextos.h"
 
 inline const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
 inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....", "Download map of ECU...",

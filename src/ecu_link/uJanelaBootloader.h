@@ -3,6 +3,8 @@
 // and its dispatcher, the firmware tab's log memo and progress bar, the status
 // panels, the ECU command buttons, the boxes and real time.
 
+#include "uZembrax.h"
+
 #include <QString>
 
 class TLinkECU;
@@ -27,6 +29,12 @@ public:
     virtual void StatusBar(const QString &texto) = 0;
     virtual void MostrarMensagem(const QString &texto) = 0;
     virtual bool Perguntar(const QString &texto) = 0;
+    // The model question, with tipo as its start value; true (and the model in tipo)
+    // when one was chosen.
+    virtual bool InformarECU(TTipoECU &tipo) = 0;
+    // The X9 generation question, with geracao as its start value; true (and the
+    // generation in geracao) when one was chosen and confirmed.
+    virtual bool EscolherGeracaoX9(TTipoGeracao &geracao) = 0;
 
     // While an update runs every ECU command button is disabled; afterwards the
     // update button is enabled and the others follow the link.

@@ -1,7 +1,5 @@
 #include "uDownloadMapa.h"
 
-#include "EuDialogs.h"
-#include "EuProgressDlg.h"
 #include "uTextosMapa.h"
 #include "uEuFTDI.h"
 #include "uLinkECU.h"
@@ -53,11 +51,11 @@ TDownloadMapa::~TDownloadMapa() { m_janela.LinkECU().RegistrarTratador(ft_mapa, 
 
 TEuFTDI &TDownloadMapa::link() const { return m_janela.LinkECU().EuFTDI(); }
 
-TEuProgressDlg *TDownloadMapa::caixa() const { return m_janela.ProgressDownload().get(); }
+ICaixaProgresso *TDownloadMapa::caixa() const { return m_janela.CaixaProgresso().Caixa(); }
 
 void TDownloadMapa::legendaDownload()
 {
-    if (TEuProgressDlg *c = caixa()) c->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa)));
+    if (ICaixaProgresso *c = caixa()) c->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa, m_janela.Idioma())));
 }
 
 // ---- a transfer --------------------------------------------------------------------------
@@ -104,8 +102,8 @@ void TDownloadMapa::TimeOutTimer()
     if (m_tempoEsgotado) return;
     m_tempoEsgotado = true;
     m_janela.TimeOut()->stop();
-    m_janela.ProgressDownload().reset();
-    ShowInfo(ComQuebras(kMensagemTimeOut));
+    m_janela.CaixaProgresso().LiberarCaixa();
+    m_janela.MostrarInformacao(ComQuebras(kMensagemTimeOut));
     m_janela.HabilitarDiagrama(false);
 }
 
@@ -113,7 +111,7 @@ void TDownloadMapa::TimeOutTimer()
 
 void TDownloadMapa::falhou(const QString &detalhe)
 {
-    QString msg = ComQuebras(Traduzir(txtFalhaDownload));
+    QString msg = ComQuebras(Traduzir(txtFalhaDownload, m_janela.Idioma()));
     if (!detalhe.isEmpty()) msg += u'\n' + detalhe;
     m_janela.MostrarMensagem(msg);
 }
@@ -125,11 +123,10 @@ bool TDownloadMapa::BaixarMapaECU()
     ecu.dsPICBootloader.QtdBusca = 0;
 
     m_janela.HabilitarBotao(TBotaoMapa::Baixar, false);
-    auto &box = m_janela.ProgressDownload();
-    AbrirCaixa(m_janela, ComQuebras(Traduzir(txtBaixandoMapa)), true);
+    AbrirCaixa(m_janela, ComQuebras(Traduzir(txtBaixandoMapa, m_janela.Idioma())), true);
 
     bool novoMapa = false;
-    if (box->Canceled()) {
+    if (caixa()->Canceled()) {
         m_janela.HabilitarBotao(TBotaoMapa::Baixar, link().Conectado);
     } else {
         TFim fim{*this};
@@ -162,7 +159,7 @@ bool TDownloadMapa::BaixarMapaECU()
             if (!completo || Interrompida() || !erro.isEmpty()) {
                 if (!m_tempoEsgotado) falhou(erro);
             } else {
-                m_montagem.ConverterBuffersEmMapa(m_recebidos, box.get());
+                m_montagem.ConverterBuffersEmMapa(m_recebidos, caixa());
                 AvisarCksDosBlocos(m_janela, m_recebidos);
                 m_janela.Blocos() = m_recebidos;
                 novoMapa = true;
@@ -171,7 +168,7 @@ bool TDownloadMapa::BaixarMapaECU()
                 m_janela.MostrarMenu();
                 m_janela.AbrirMapaInjecao();
                 if (TZembrax *mapa = MapaAtual()) mapa->JaSalvo = false;
-                m_janela.StatusBar(Traduzir(txtSucesso));
+                m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
             }
         } catch (const EAbort &) {
             // The map password was refused: the open map stays, nothing is said.
@@ -185,8 +182,7 @@ bool TDownloadMapa::BaixarMapaECU()
         m_janela.HabilitarDiagrama(true);
         m_janela.HabilitarBotao(TBotaoMapa::Baixar, link().Conectado);
     }
-    if (box) box->Close();
-    box.reset();
+    m_janela.CaixaProgresso().FecharCaixa();
     return novoMapa;
 }
 

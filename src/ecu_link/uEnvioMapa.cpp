@@ -1,12 +1,8 @@
 #include "uEnvioMapa.h"
 
-#include "EuProgressDlg.h"
 #include "uTextosMapa.h"
-#include "EuStrUtils.h"
 #include "uDownloadMapa.h"
 #include "uEuFTDI.h"
-#include "uFormMapas.h"
-#include "uFormSenha.h"
 #include "uLinkECU.h"
 #include "uZembrax.h"
 
@@ -18,7 +14,7 @@ namespace {
 // Writes the 20-character slot of a map name: padded on the left with blanks, one byte a character.
 void GravarNome(uint8_t *destino, const QString &nome)
 {
-    const QString n = PadLeft(nome, 20, u' ');
+    const QString n = nome.rightJustified(20, u' ', true);
     for (int j = 0; j < 20; ++j) destino[j] = ByteDoCaractere(n[j]);
 }
 
@@ -42,7 +38,7 @@ TEuFTDI &TEnvioMapa::link() const { return m_janela.LinkECU().EuFTDI(); }
 
 void TEnvioMapa::falhou(const TTexto &texto, const QString &detalhe)
 {
-    QString msg = ComQuebras(Traduzir(texto));
+    QString msg = ComQuebras(Traduzir(texto, m_janela.Idioma()));
     if (!detalhe.isEmpty()) msg += u'\n' + detalhe;
     m_janela.MostrarMensagem(msg);
 }
@@ -57,11 +53,11 @@ bool TEnvioMapa::EnviarMapaECU()
     if (!MapaAtual()) return false;
     try {
         m_janela.SalvarJanelas();
-        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio))) m_janela.SalvarMapa();
+        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio, m_janela.Idioma()))) m_janela.SalvarMapa();
         const TZembrax *mapa = MapaAtual();
         if (!mapa) return false;
         // A refused password ends the upload quietly, before anything is sent.
-        if (mapa->ControleMapa.SenhaHabilitada && !SolicitarSenha(mapa->ControleMapa.Senha)) return false;
+        if (mapa->ControleMapa.SenhaHabilitada && !m_janela.SolicitarSenha(mapa->ControleMapa.Senha)) return false;
     } catch (const EAbort &) {
         return false;
     } catch (const Exception &e) {
@@ -71,13 +67,13 @@ bool TEnvioMapa::EnviarMapaECU()
 
     ecu.ECU_Baixar = true;
     m_janela.HabilitarBotao(TBotaoMapa::Enviar, false);
-    auto &box = m_janela.ProgressDownload();
-    AbrirCaixa(m_janela, Traduzir(txtEnviandoInjecao), true, 6);
+    ISlotCaixa &box = m_janela.CaixaProgresso();
+    AbrirCaixa(m_janela, Traduzir(txtEnviandoInjecao, m_janela.Idioma()), true, 6);
     m_janela.GravarTrace(QString());
     m_janela.GravarTrace(QStringLiteral("Iniciando processo de enviar mapa"));
 
     bool sucesso = false;
-    if (!box->Canceled()) {
+    if (!box.Caixa()->Canceled()) {
         TDownloadMapa::TFim fim{m_download};
         QString erro;
         try {
@@ -103,15 +99,15 @@ bool TEnvioMapa::EnviarMapaECU()
         m_janela.TimeOut()->stop();
         if (m_concluido) {
             sucesso = true;
-            m_janela.StatusBar(Traduzir(txtSucesso));
+            m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
             m_janela.GravarTrace(QStringLiteral("Mapa enviado com sucesso!"));
             m_janela.GravarTrace(QString());
-            if (box) box->Close();
+            if (ICaixaProgresso *c = box.Caixa()) c->Close();
             if (!m_naoEnviados.isEmpty()) {
-                QString msg = Traduzir(txtNaoEnviados);
+                QString msg = Traduzir(txtNaoEnviados, m_janela.Idioma());
                 for (int b : m_naoEnviados)
                     msg += QStringLiteral("\n- ") + QString::number(b) + QStringLiteral(": ") +
-                           Traduzir(b == 1 ? txtBloco1 : txtBloco2);
+                           Traduzir(b == 1 ? txtBloco1 : txtBloco2, m_janela.Idioma());
                 m_janela.MostrarMensagem(msg);
             }
         } else if (!m_download.TempoEsgotado()) {
@@ -120,8 +116,7 @@ bool TEnvioMapa::EnviarMapaECU()
     }
     ecu.ECU_Baixar = false;
     m_janela.HabilitarBotao(TBotaoMapa::Enviar, link().Conectado);
-    if (box) box->Close();
-    box.reset();
+    box.FecharCaixa();
     return sucesso;
 }
 
@@ -207,8 +202,8 @@ bool TEnvioMapa::EnviarBloco04()
 
 bool TEnvioMapa::passo(const QString &legenda)
 {
-    if (TEuProgressDlg *c = m_janela.ProgressDownload().get()) c->StepIt();
-    if (TEuProgressDlg *c = m_janela.ProgressDownload().get()) c->SetCaption(legenda);
+    if (ICaixaProgresso *c = m_janela.CaixaProgresso().Caixa()) c->StepIt();
+    if (ICaixaProgresso *c = m_janela.CaixaProgresso().Caixa()) c->SetCaption(legenda);
     return !m_download.Interrompida();
 }
 
@@ -235,35 +230,35 @@ void TEnvioMapa::TratarRespostaEnvio(int Tamanho)
         case 1:
             m_janela.GravarTrace(QStringLiteral("Enviando Buffer 0"));
             PassoEnvio = 2;
-            if (!passo(Traduzir(txtEnviandoInjecao))) return;
+            if (!passo(Traduzir(txtEnviandoInjecao, m_janela.Idioma()))) return;
             EnviarBloco00();
             return;
         case 2:
             m_janela.GravarTrace(QStringLiteral("Enviando pedido de buffer 1"));
-            if (!passo(Traduzir(txtAguardandoResposta))) return;
+            if (!passo(Traduzir(txtAguardandoResposta, m_janela.Idioma()))) return;
             PassoEnvio = 3;
             SolicitarPassoUpload();
             return;
         case 3:
-            if (!passo(Traduzir(txtEnviandoIgnicao))) return;
+            if (!passo(Traduzir(txtEnviandoIgnicao, m_janela.Idioma()))) return;
             m_janela.GravarTrace(QStringLiteral("Enviando Buffer 1"));
             PassoEnvio = 4;
             if (EnviarBloco01()) return;
             break;
         case 4:
-            if (!passo(Traduzir(txtAguardandoResposta))) return;
+            if (!passo(Traduzir(txtAguardandoResposta, m_janela.Idioma()))) return;
             m_janela.GravarTrace(QStringLiteral("Enviando pedido de buffer 2"));
             PassoEnvio = 5;
             SolicitarPassoUpload();
             return;
         case 5:
-            if (!passo(Traduzir(txtEnviandoAjustes))) return;
+            if (!passo(Traduzir(txtEnviandoAjustes, m_janela.Idioma()))) return;
             m_janela.GravarTrace(QStringLiteral("Enviando Buffer 2"));
             PassoEnvio = 6;
             if (EnviarBloco04()) return;
             break;
         case 6:
-            passo(Traduzir(txtEnvioSucesso));
+            passo(Traduzir(txtEnvioSucesso, m_janela.Idioma()));
             m_janela.GravarTrace(QStringLiteral("Mapa enviado"));
             PassoEnvio = 0;
             m_concluido = true;
@@ -284,17 +279,17 @@ bool TEnvioMapa::btnTrocarMapaClick()
     TZembrax *mapa = MapaAtual();
     if (!mapa) return false;
     if (!TemEtiqueta(m_janela.Blocos().xMap_01, 1)) {
-        m_janela.MostrarMensagem(Traduzir(txtTrocaSemBloco1));
+        m_janela.MostrarMensagem(Traduzir(txtTrocaSemBloco1, m_janela.Idioma()));
         return false;
     }
     const TControleMapa &cm = mapa->ControleMapa;
-    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca)) + u'\n' + QString::number(cm.MapaAtivo) +
+    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca, m_janela.Idioma())) + u'\n' + QString::number(cm.MapaAtivo) +
                              QStringLiteral(" - \" ") + cm.NomeMapaAtivo().trimmed() + QStringLiteral(" \"");
     if (m_janela.Perguntar(pergunta)) m_janela.SalvarMapa();
     mapa = MapaAtual();
     if (!mapa) return false;
     int escolhido = mapa->ControleMapa.MapaAtivo;
-    if (!EscolherMapa(escolhido) || escolhido == mapa->ControleMapa.MapaAtivo) return false;
+    if (!m_janela.EscolherMapa(escolhido) || escolhido == mapa->ControleMapa.MapaAtivo) return false;
 
     FMapaAlteradoSucesso = false;
     m_novoMapa = escolhido;
@@ -303,8 +298,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
     m_repeticoesTroca = 0;
 
     m_janela.HabilitarBotao(TBotaoMapa::Baixar, false);
-    auto &box = m_janela.ProgressDownload();
-    AbrirCaixa(m_janela, Traduzir(txtAlteracaoSucesso), false);
+    AbrirCaixa(m_janela, Traduzir(txtAlteracaoSucesso, m_janela.Idioma()), false);
     QString erro;
     try {
         TLinkOcupado ocupado(link());
@@ -315,8 +309,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
     } catch (const std::exception &e) {
         erro = Erro(e);
     }
-    if (box) box->Close();
-    box.reset();
+    m_janela.CaixaProgresso().FecharCaixa();
     m_janela.HabilitarBotao(TBotaoMapa::Baixar, link().Conectado);
 
     // Only what the ECU acknowledged changes the program's view of it.
@@ -329,7 +322,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
     QByteArray &x01 = m_janela.Blocos().xMap_01;
     x01.replace(0, m_bloco1Enviado.size(), m_bloco1Enviado);
 
-    if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa))) m_download.BaixarMapaECU();
+    if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa, m_janela.Idioma()))) m_download.BaixarMapaECU();
     return true;
 }
 

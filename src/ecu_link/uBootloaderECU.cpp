@@ -4,10 +4,8 @@
 #include "SysUtils.h"
 #include "uCodecBootloader.h"
 #include "uEuFTDI.h"
-#include "uFormGeracaoX9.h"
-#include "uFormInformarECU.h"
 #include "uJanelaBootloader.h"
-#include "uLanguage.h"
+#include "uTabelaTextos.h"
 #include "uLinkECU.h"
 
 #include <QDir>
@@ -212,9 +210,9 @@ void TBootloaderECU::btnBootloaderAtualizarClick()
     }
     TTipoECU tipo = efiX9;
     if (b.Conectado && b.ModeloECU == QLatin1String("J9")) tipo = efiJ9;
-    else if (!(b.Conectado && b.ModeloECU == QLatin1String("X9")) && !InformarECU(tipo)) return;
+    else if (!(b.Conectado && b.ModeloECU == QLatin1String("X9")) && !m_janela.InformarECU(tipo)) return;
     TTipoGeracao geracao = geracao1;
-    if (tipo == efiX9 && !EscolherGeracaoX9(geracao)) return;
+    if (tipo == efiX9 && !m_janela.EscolherGeracaoX9(geracao)) return;
     if (tipo != efiJ9 && tipo != efiX9) return;
     const QString arquivo = ArquivoPacote(tipo, geracao);
     if (!QFile::exists(arquivo)) {

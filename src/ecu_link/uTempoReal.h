@@ -15,12 +15,9 @@
 #include <QString>
 #include <memory>
 
-class QAbstractButton;
-class QFrame;
 class QTimer;
 class TDM;
 class TLinkECU;
-class TPainelTempoReal;
 class TZembrax;
 
 class IJanelaTempoReal {
@@ -29,9 +26,18 @@ public:
 
     // The reply dispatcher; its link is EuFTDI().
     virtual TLinkECU &LinkECU() = 0;
-    // pnlTempoReal: the instruments are built into it.
-    virtual QFrame *PainelTempoReal() = 0;
-    virtual QAbstractButton *BotaoTempoReal() = 0;
+    // ---- the real-time panel (pnlTempoReal) and its instruments ----------------------
+    virtual void AlturaPainel(int altura) = 0;
+    // Every instrument from one reply.
+    virtual void MostrarLeitura(const TLeituraTempoReal &leitura) = 0;
+    // The fuel and oil pressure labels, with their captions.
+    virtual void MostrarPressoes(bool comb, bool oleo) = 0;
+    // The LED that lights while replies come.
+    virtual void LedTempoReal(bool aceso) = 0;
+    virtual void TraduzirPainel(int idioma) = 0;
+    // ---- the button that switches real time on and off --------------------------------
+    virtual void LegendaBotao(const QString &texto) = 0;
+    virtual void DicaBotao(const QString &dica) = 0;
     // The 150 ms polling timer (its ticks come to TimerTempoRealTimer).
     virtual QTimer *TimerTempoReal() = 0;
     // Another exchange chain runs (download, upload, logger, firmware ...).
@@ -52,7 +58,7 @@ public:
     static constexpr int AlturaLigado = 215;
     static constexpr int AlturaDesligado = 1;
 
-    // Builds the instruments into the panel and registers the handler of ft_temporeal.
+    // Folds the panel (its instruments are the window's) and registers the handler of ft_temporeal.
     explicit TModoTempoReal(IJanelaTempoReal &janela);
     ~TModoTempoReal();
     TModoTempoReal(const TModoTempoReal &) = delete;
@@ -77,7 +83,6 @@ public:
     // Captions of the button and the panel in the window's language.
     void CarregarTraducao();
 
-    TPainelTempoReal &Painel() const { return *m_painel; }
     // Replies too short to be a frame since the start.
     int RespostasCurtas() const { return m_respostasCurtas; }
 
@@ -85,7 +90,6 @@ private:
     void legendaBotao();
 
     IJanelaTempoReal &m_janela;
-    std::unique_ptr<TPainelTempoReal> m_painel;
     bool m_ligado = false;
     int m_respostasCurtas = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "AppEnv.h"
 #include "LibFtdiDriver.h"
-#include "Seams.h"
+#include "SeamsTempo.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,14 +1,10 @@
 #include "uTempoReal.h"
 
-#include "EuInstrumentos.h"
 #include "uDM.h"
-#include "uLanguage.h"
 #include "uLinkECU.h"
-#include "uPainelTempoReal.h"
+#include "uTabelaTextos.h"
 #include "uZembrax.h"
 
-#include <QAbstractButton>
-#include <QFrame>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -29,10 +25,9 @@ constexpr int kTamanhoPedido = 13;
 
 TModoTempoReal::TModoTempoReal(IJanelaTempoReal &janela) : m_janela(janela)
 {
-    m_painel = std::make_unique<TPainelTempoReal>(m_janela.PainelTempoReal());
-    m_janela.PainelTempoReal()->setFixedHeight(AlturaDesligado);
+    m_janela.AlturaPainel(AlturaDesligado);
     m_janela.TimerTempoReal()->setInterval(Intervalo);
-    m_janela.BotaoTempoReal()->setProperty("dica", QStringLiteral("Habilitar modo tempo real"));
+    m_janela.DicaBotao(QStringLiteral("Habilitar modo tempo real"));
     m_janela.LinkECU().RegistrarTratador(ft_temporeal, [this](int n) { AtualizarTempoReal(n); });
 }
 
@@ -49,12 +44,12 @@ void TModoTempoReal::btnModoTempoRealClick()
         if (!m_janela.Perguntar(Traduzir(txtPerguntaLigar, idioma))) return;
         m_ligado = true;
         legendaBotao();
-        m_janela.PainelTempoReal()->setFixedHeight(AlturaLigado);
+        m_janela.AlturaPainel(AlturaLigado);
         if (dm) dm->TempoRealAtivo = true;
         m_janela.TimerTempoReal()->start();
         if (const TZembrax *mapa = m_janela.MapaAberto()) {
             const TConfiguracoes &c = mapa->Configuracoes;
-            m_painel->MostrarPressoes(c.SensorPressaoComb != spDesligado, c.SensorPressaoOleo != spDesligado);
+            m_janela.MostrarPressoes(c.SensorPressaoComb != spDesligado, c.SensorPressaoOleo != spDesligado);
         }
         return;
     }
@@ -63,22 +58,18 @@ void TModoTempoReal::btnModoTempoRealClick()
     legendaBotao();
     if (dm) dm->TempoRealAtivo = false;
     m_janela.TimerTempoReal()->stop();
-    m_janela.PainelTempoReal()->setFixedHeight(AlturaDesligado);
+    m_janela.AlturaPainel(AlturaDesligado);
 }
 
 void TModoTempoReal::legendaBotao()
 {
-    QAbstractButton *b = m_janela.BotaoTempoReal();
-    const QString texto = Traduzir(m_ligado ? txtLigado : txtDesligado, m_janela.Idioma());
-    b->setText(texto);
-    b->setToolTip(texto);
-    b->setStatusTip(texto);
+    m_janela.LegendaBotao(Traduzir(m_ligado ? txtLigado : txtDesligado, m_janela.Idioma()));
 }
 
 void TModoTempoReal::CarregarTraducao()
 {
     legendaBotao();
-    m_painel->CarregarTraducao(m_janela.Idioma());
+    m_janela.TraduzirPainel(m_janela.Idioma());
 }
 
 bool TModoTempoReal::Rodando() const { return m_janela.TimerTempoReal()->isActive(); }
@@ -97,7 +88,7 @@ void TModoTempoReal::TimerTempoRealTimer()
     TEuFTDI &link = m_janela.LinkECU().EuFTDI();
     // Without an ECU, or while another chain holds the link, this tick sends nothing.
     if (!link.Conectado || link.Ocupado() || m_janela.Ocupado()) return;
-    m_painel->ledTempoReal->setAceso(false);
+    m_janela.LedTempoReal(false);
     try {
         SolicitarTempoReal();
     } catch (const EAbort &) {
@@ -136,7 +127,7 @@ void TModoTempoReal::AtualizarTempoReal(int Tamanho)
                                .arg(m_respostasCurtas));
         return;
     }
-    m_painel->ledTempoReal->setAceso(true);
-    m_painel->Mostrar(*leitura);
+    m_janela.LedTempoReal(true);
+    m_janela.MostrarLeitura(*leitura);
     if (TDM *dm = m_janela.DataModule()) CopiarTempoReal(*leitura, dm->FTempoReal);
 }

@@ -1,11 +1,8 @@
 #include "uMontagemMapa.h"
 
 #include "AppEnv.h"
-#include "EuProgressDlg.h"
 #include "uTextosMapa.h"
 #include "SysUtils.h"
-#include "uConfigLogger.h"
-#include "uFormSenha.h"
 #include "uZembrax.h"
 
 #include <QDir>
@@ -52,17 +49,17 @@ void TMontagemMapa::gravarLista(const QByteArray &xMap00)
 
 void TMontagemMapa::ConverterBuffersEmMapa()
 {
-    ConverterBuffersEmMapa(m_janela.Blocos(), m_janela.ProgressDownload().get());
+    ConverterBuffersEmMapa(m_janela.Blocos(), m_janela.CaixaProgresso().Caixa());
 }
 
-void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, TEuProgressDlg *progresso)
+void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso *progresso)
 {
     QByteArray &x00 = blocos.xMap_00;
     const QByteArray &x01 = blocos.xMap_01;
     const QByteArray &x04 = blocos.xMap_04;
 
-    if (progresso) progresso->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa)));
-    if (ConfigLogger().ModoLista()) gravarLista(x00);
+    if (progresso) progresso->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa, m_janela.Idioma())));
+    if (m_janela.ModoLista()) gravarLista(x00);
 
     auto mapa = std::make_unique<TZembrax>();
     mapa->Versao = Currency(2);
@@ -91,7 +88,7 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, TEuProgressDlg *
 
     if (cm.SenhaHabilitada) {
         if (progresso) progresso->Close();
-        if (!SolicitarSenha(cm.Senha)) Abort();
+        if (!m_janela.SolicitarSenha(cm.Senha)) Abort();
     }
     if (progresso) progresso->Show();
 
@@ -137,25 +134,25 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     if (!atual) return;
     if (!m_janela.Perguntar(QStringLiteral("Deseja voltar as alterações realizadas no mapa?"))) return;
 
-    auto &caixa = m_janela.ProgressDownload();
+    ISlotCaixa &caixa = m_janela.CaixaProgresso();
     struct Liberar {
-        std::unique_ptr<TEuProgressDlg> &caixa;
-        ~Liberar() { caixa.reset(); }
+        ISlotCaixa &caixa;
+        ~Liberar() { caixa.LiberarCaixa(); }
     } liberar{caixa};
-    AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa), false);
+    AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa, m_janela.Idioma()), false);
 
     const QString nomeArquivo = atual->NomeArquivo;
     // Built aside: a refused map password leaves the window's blocks as they were.
     TBlocosMapa blocos = m_janela.Blocos();
     QByteArray &x00 = blocos.xMap_00;
     for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
-    ConverterBuffersEmMapa(blocos, caixa.get());
+    ConverterBuffersEmMapa(blocos, caixa.Caixa());
     m_janela.Blocos() = blocos;
     // The open editors hold edits of the map just undone: they go, before the restored
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
     if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
-    m_janela.StatusBar(Traduzir(txtSucesso));
-    if (caixa) caixa->Close();
+    m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
 }

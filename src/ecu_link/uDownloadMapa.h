@@ -61,7 +61,7 @@ public:
 
 private:
     TEuFTDI &link() const;
-    TEuProgressDlg *caixa() const;
+    ICaixaProgresso *caixa() const;
     void legendaDownload();
     void receberBloco(int bloco, int Tamanho);
     // Asks for the block last requested again, through the step request.

@@ -9,15 +9,13 @@
 // reply, unplugged) clears the road's flag, re-enables its button, releases its box
 // and resumes real time when it ran before.
 
+#include "uCaixaProgresso.h"
 #include "uEuFTDI.h"
 #include "uLinkECU.h"
 #include "uServicosDatalogger.h"
 
 #include <QString>
 #include <functional>
-#include <memory>
-
-class TEuProgressDlg;
 
 enum class TBotaoLogger { Baixar, Formatar, Touch };
 
@@ -31,7 +29,7 @@ public:
     // Where the samples go and what turns them into a chart window.
     virtual IServicosDatalogger &Datalogger() = 0;
     // The box of the command that runs (the datalogger's decoding writes its caption too).
-    virtual std::unique_ptr<TEuProgressDlg> &ProgressDownload() = 0;
+    virtual ISlotCaixa &CaixaProgresso() = 0;
     // 0 Portuguese, 1 English, 2 French, 3 Spanish.
     virtual int Idioma() const = 0;
 
@@ -95,7 +93,7 @@ public:
 
 private:
     TEuFTDI &link() const;
-    TEuProgressDlg *caixa() const;
+    ICaixaProgresso *caixa() const;
     void legenda(const QString &texto);
     void abrirCaixa(const QString &titulo, const QString &legenda, bool tempoEPercentual);
     // Counts one unexpected reply; false (and the chain ends) once they ran out.

@@ -1,6 +1,5 @@
 #include "uLoggerECU.h"
 
-#include "EuProgressDlg.h"
 #include "SysUtils.h"
 #include "uEuFTDI.h"
 #include "uJanelaMapa.h"
@@ -65,27 +64,26 @@ TLoggerECU::~TLoggerECU()
 
 TEuFTDI &TLoggerECU::link() const { return m_janela.LinkECU().EuFTDI(); }
 
-TEuProgressDlg *TLoggerECU::caixa() const { return m_janela.ProgressDownload().get(); }
+ICaixaProgresso *TLoggerECU::caixa() const { return m_janela.CaixaProgresso().Caixa(); }
 
 bool TLoggerECU::Ocupado() const { return BaixandoLogger || Formatando || CalibrandoTouch || link().Ocupado(); }
 
 void TLoggerECU::legenda(const QString &texto)
 {
-    if (TEuProgressDlg *c = caixa()) c->SetCaption(ComQuebras(texto));
+    if (ICaixaProgresso *c = caixa()) c->SetCaption(ComQuebras(texto));
 }
 
 void TLoggerECU::abrirCaixa(const QString &titulo, const QString &texto, bool tempoEPercentual)
 {
-    auto &box = m_janela.ProgressDownload();
-    box = std::make_unique<TEuProgressDlg>();
-    box->SetTitle(titulo);
-    box->SetCaption(ComQuebras(texto));
-    box->SetMin(0);
-    box->Show();
-    box->SetShowElapsedTime(tempoEPercentual);
-    box->SetShowPercent(tempoEPercentual);
+    ICaixaProgresso &box = m_janela.CaixaProgresso().NovaCaixa();
+    box.SetTitle(titulo);
+    box.SetCaption(ComQuebras(texto));
+    box.SetMin(0);
+    box.Show();
+    box.SetShowElapsedTime(tempoEPercentual);
+    box.SetShowPercent(tempoEPercentual);
     // Only the download can be cancelled: the others are one short exchange.
-    box->SetShowCancel(tempoEPercentual);
+    box.SetShowCancel(tempoEPercentual);
 }
 
 bool TLoggerECU::repetir()
@@ -118,9 +116,7 @@ void TLoggerECU::executar(bool &flag, TBotaoLogger botao, const std::function<vo
         ~TFim()
         {
             flag = false;
-            auto &box = road.m_janela.ProgressDownload();
-            if (box) box->Close();
-            box.reset();
+            road.m_janela.CaixaProgresso().FecharCaixa();
             road.m_janela.HabilitarBotao(botao, road.link().Conectado);
             if (tempoReal) road.m_janela.IniciarTempoReal();
         }
@@ -160,10 +156,7 @@ void TLoggerECU::btnBaixarLoggerClick()
         }
         BaixandoLogger = false;
         dl.ConverterLoggerBaixado(Cabecalho);
-        if (auto &box = m_janela.ProgressDownload()) {
-            box->Close();
-            box.reset();
-        }
+        m_janela.CaixaProgresso().FecharCaixa();
         m_janela.HabilitarBotao(TBotaoLogger::Baixar, link().Conectado);
         dl.SalvarLoggerComo();
     });
@@ -239,7 +232,7 @@ void TLoggerECU::receberPagina()
     nPaginaTotal = p[14];
     log("Nº total de pagina: ", QString::number(nPaginaTotal));
     if (nPagina == 0)
-        if (TEuProgressDlg *c = caixa()) c->SetMax(nPaginaTotal + 1);
+        if (ICaixaProgresso *c = caixa()) c->SetMax(nPaginaTotal + 1);
     log("Nº pagina atual: ", QString::number(p[15]));
     if (Cabecalho.ValorInjecaoMS == 0) Cabecalho.ValorInjecaoMS = p[16];
     log("Injeção MS: ", QString::number(p[16]));
@@ -262,7 +255,7 @@ void TLoggerECU::receberPagina()
     }
     m_repeticoes = 0;
     ++nPagina;
-    if (TEuProgressDlg *c = caixa()) c->StepIt(false);
+    if (ICaixaProgresso *c = caixa()) c->StepIt(false);
     if (nPagina <= nPaginaTotal) SolicitarPaginaLogger(nPagina);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// A text in the program's four languages, and the choice of one entry. QtCore only,
+// so the libraries that speak to the ECU use the same tables as the windows; which
+// language is chosen now is the settings' business (uLanguage.h).
+
+#include <QString>
+#include <array>
+
+// Language index: the ordinal of TIdioma.
+enum : int { idPortugues = 0, idIngles = 1, idFrances = 2, idEspanhol = 3 };
+
+// The texts in the order Portuguese, English, French, Spanish.
+using TTexto = std::array<QString, 4>;
+
+// Entry of a table for a language index; an index outside 0..3 reads Portuguese.
+QString Traduzir(const TTexto &texto, int idioma);
