@@ -5,7 +5,7 @@
 #include "PrincipalFixture.h"
 
 #include "EcuEmTempoReal.h"
-#include "PacoteFirmwareTeste.h"
+#include "../ecu_link/PacoteFirmwareTeste.h"
 #include "Seams.h"
 #include "uBootloaderECU.h"
 #include "uFirmwareJanela.h"

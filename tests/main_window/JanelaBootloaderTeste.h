@@ -4,7 +4,7 @@
 
 #include "AppEnv.h"
 #include "ModalHelper.h"
-#include "PacoteFirmwareTeste.h"
+#include "../ecu_link/PacoteFirmwareTeste.h"
 #include "SimulatedEcu.h"
 #include "uBootloaderECU.h"
 #include "uEuFTDI.h"

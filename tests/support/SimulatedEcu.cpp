@@ -1,6 +1,6 @@
 #include "SimulatedEcu.h"
 
-#include "Seams.h"
+#include "SeamsTempo.h"
 
 #include <algorithm>
 #include <cstring>

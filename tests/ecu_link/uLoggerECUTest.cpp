@@ -2,8 +2,7 @@
 // debug lines and pages, the header and page repetitions, every fault the ECU can
 // inject at the header, a middle page and the last page; the format and touch chains.
 
-#include "EuProgressDlg.h"
-#include "uCaixaProgressoDlg.h"
+#include "CaixaTeste.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
 #include "uEuFTDI.h"
@@ -56,8 +55,8 @@ public:
     }
     TLinkECU &ecu;
     DataloggerTeste dl;
-    std::unique_ptr<TEuProgressDlg> progresso;
-    TSlotCaixaDlg caixa{progresso};
+    std::unique_ptr<CaixaTeste> progresso;
+    SlotCaixaTeste caixa{progresso};
     QStringList log, status, mensagens, perguntas;
     QList<bool> respostas;
     std::map<TBotaoLogger, bool> botoes;
