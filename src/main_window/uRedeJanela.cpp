@@ -11,6 +11,7 @@
 #include "uZembrax.h"
 #include "uformPrincipal.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QToolButton>
 
@@ -68,3 +69,9 @@ void TRedeJanela::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
 void TRedeJanela::MostrarErro(const QString &texto) { MessageDlg(texto, TMsgDlgType::mtError, mbOK); }
 
 void TRedeJanela::MostrarAtualizacao(const TAtualizador &dados) { ShowUpdateForm(dados); }
+
+void TRedeJanela::CursorEspera(bool ligado)
+{
+    if (ligado) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}

@@ -26,6 +26,7 @@ public:
     void GravarTrace(const QString &texto) override;
     void MostrarErro(const QString &texto) override;
     void MostrarAtualizacao(const TAtualizador &dados) override;
+    void CursorEspera(bool ligado) override;
 
 private:
     void legendas();

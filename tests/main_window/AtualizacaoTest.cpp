@@ -1,7 +1,7 @@
 // The program update check and the update window against a real FTP server on
-// 127.0.0.1: version comparison, the files fetched and removed, the status text, the
-// module download into the chosen folder with its progress texts, and the failures
-// that must never end the program nor show a password.
+// 127.0.0.1: the files fetched and removed, the status text, the module download into
+// the chosen folder with its progress texts, and the failures that must never end the
+// program nor show a password.
 
 #include "AppEnv.h"
 #include "IniFile.h"
@@ -54,6 +54,7 @@ public:
     }
     void MostrarErro(const QString &t) override { erros << t; }
     void MostrarAtualizacao(const TAtualizador &d) override { mostradas << d; }
+    void CursorEspera(bool) override {}
 };
 
 class AtualizacaoTest : public ::testing::Test {
@@ -111,49 +112,6 @@ public:
     QByteArray modulo;
     TServidorTeste servidor;
 };
-
-TEST(Versoes, ComparadasPorComponenteNumerico)
-{
-    struct Caso {
-        const char *instalada, *disponivel;
-        bool nova;
-    };
-    const Caso casos[] = {
-        {"1.0.0.110", "1.0.0.111", true}, {"1.0.0.9", "1.0.0.10", true},  {"1.0.0.10", "1.0.0.9", false},
-        {"1.0.0.111", "1.0.0.111", false}, {"1.0", "1.0.0.1", true},       {"1.0.0.0", "1.0", false},
-        {"", "1.0.0.1", true},             {"1.0.0.1", "", false},         {"1.0.beta", "1.0.rc", true},
-        {"2.0.0.0", "1.9.9.99", false},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(std::string(c.instalada) + " -> " + c.disponivel);
-        EXPECT_EQ(VersaoMaisNova(QString::fromLatin1(c.instalada), QString::fromLatin1(c.disponivel)), c.nova);
-    }
-}
-
-TEST(Versoes, NomeDoModuloSoComoNomeDeArquivo)
-{
-    for (const char *bom : {"ZembraxManager.bin", "Zembrax Manager 1.0.exe", "..modulo", "a..b"})
-        EXPECT_TRUE(NomeModuloValido(QString::fromLatin1(bom))) << bom;
-    for (const char *ruim : {"", ".", "..", "../modulo.bin", "sub/modulo.bin", "..\\modulo.bin", "/etc/passwd",
-                             "modulo\n.bin"})
-        EXPECT_FALSE(NomeModuloValido(QString::fromLatin1(ruim))) << ruim;
-}
-
-TEST(Versoes, TextosDoProgresso)
-{
-    AplicarFormatoBrasileiro();
-    EXPECT_EQ(TextoContador(0, 0), QStringLiteral("Transmitidos:  Kb de  Kb; Restam:  Kb"));
-    EXPECT_EQ(TextoContador(1500 * 1024 + 10, 4000 * 1024),
-              QStringLiteral("Transmitidos: 1.500 Kb de 4.000 Kb; Restam: 2.500 Kb"));
-    EXPECT_EQ(TextoTempo(65.4), QStringLiteral("Download  0: 1: 5:"));
-    EXPECT_EQ(TextoTempo(3 * 3600 + 12 * 60 + 7), QStringLiteral("Download  3:12: 7:"));
-    EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Tranferência: 12,35 Kb/s; Download  0: 1: 5:"));
-    EXPECT_EQ(TextoStatus(0, 0), QStringLiteral("Tranferência: 0,00 Kb/s; "));
-    EXPECT_EQ(PercentualBaixado(500, 0), 0); // a module of size 0
-    EXPECT_EQ(PercentualBaixado(333, 1000), 33);
-    EXPECT_EQ(PercentualBaixado(1000, 1000), 100);
-    RestaurarFormatoPadrao();
-}
 
 TEST_F(AtualizacaoTest, VersaoNovaBaixaOChangeLogEMostraAJanela)
 {

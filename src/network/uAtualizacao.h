@@ -71,6 +71,8 @@ public:
     virtual void GravarTrace(const QString &texto) = 0;
     virtual void MostrarErro(const QString &texto) = 0;
     virtual void MostrarAtualizacao(const TAtualizador &dados) = 0;
+    // The hourglass over the whole program while the check runs (false restores the cursor).
+    virtual void CursorEspera(bool ligado) = 0;
 };
 
 enum class TResultadoVerificacao { SemServidor, SemConexao, SemAtualizacao, Encontrada, Erro };

@@ -5,7 +5,6 @@
 #include "SysUtils.h"
 #include "uContasRede.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <limits>
@@ -26,8 +25,9 @@ QString LerChave(const TIniFile &ini, const QString &chave)
 
 // The hourglass while the check runs, restored on every way out.
 struct TCursorEspera {
-    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+    explicit TCursorEspera(IJanelaAtualizacao &janela) : janela(janela) { janela.CursorEspera(true); }
+    ~TCursorEspera() { janela.CursorEspera(false); }
+    IJanelaAtualizacao &janela;
 };
 
 } // namespace
@@ -131,7 +131,7 @@ TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
 {
     const TContaRede conta = ContaAtualizacao();
     if (conta.Host.isEmpty()) return TResultadoVerificacao::SemServidor;
-    std::optional<TCursorEspera> cursor(std::in_place);
+    std::optional<TCursorEspera> cursor(std::in_place, m_janela);
     TSessaoRede sessao(conta);
     const QString iniBaixado = AppPath() + sAtualizacoesIni;
 
