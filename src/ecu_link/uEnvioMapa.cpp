@@ -53,7 +53,8 @@ bool TEnvioMapa::EnviarMapaECU()
     if (!MapaAtual()) return false;
     try {
         m_janela.SalvarJanelas();
-        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio, m_janela.Idioma()))) m_janela.SalvarMapa();
+        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio, m_janela.Idioma())))
+            m_janela.SalvarMapa();
         const TZembrax *mapa = MapaAtual();
         if (!mapa) return false;
         // A refused password ends the upload quietly, before anything is sent.
@@ -283,8 +284,9 @@ bool TEnvioMapa::btnTrocarMapaClick()
         return false;
     }
     const TControleMapa &cm = mapa->ControleMapa;
-    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca, m_janela.Idioma())) + u'\n' + QString::number(cm.MapaAtivo) +
-                             QStringLiteral(" - \" ") + cm.NomeMapaAtivo().trimmed() + QStringLiteral(" \"");
+    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca, m_janela.Idioma())) + u'\n' +
+                             QString::number(cm.MapaAtivo) + QStringLiteral(" - \" ") + cm.NomeMapaAtivo().trimmed() +
+                             QStringLiteral(" \"");
     if (m_janela.Perguntar(pergunta)) m_janela.SalvarMapa();
     mapa = MapaAtual();
     if (!mapa) return false;
