@@ -213,6 +213,7 @@ TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward
     servicos->SalvarGraficoEm(*w, dir.filePath(QStringLiteral("c/run.zmbx")));
     servicos->FecharGrafico(w->FId);
 
+    ModalScript modal; // no box until the same file is opened again
     servicos->AbreArquivo(dir.filePath(QStringLiteral("a")), QStringLiteral("run.zmbx"));
     TMDIChild *a = servicos->JanelaAtiva();
     servicos->AbreArquivo(dir.filePath(QStringLiteral("c")), QStringLiteral("run.zmbx"));
@@ -225,7 +226,6 @@ TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward
     EXPECT_EQ(a->SLScope1->Modelo().Titulo, dir.filePath(QStringLiteral("a/run.zmbx")));
     EXPECT_EQ(c->SLScope1->Modelo().Titulo, dir.filePath(QStringLiteral("c/run.zmbx")));
 
-    ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(dir.filePath(QStringLiteral("c/../a")), QStringLiteral("run.zmbx")), EAbort);
     EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
@@ -253,6 +253,7 @@ TEST_F(DatalogJanela, ABareNameFromTheCommandLineIsTheFileOfTheCurrentFolder)
     principal = std::make_unique<TformPrincipal>(&ecu);
     servicos = &InstalarDatalogger(*principal);
     principal->Parametros = QStringList{QStringLiteral("run.zmbx")};
+    ModalScript modal; // no box: the file opens and every save below succeeds
     principal->show();
     principal->TimerAbout->stop();
     principal->TimerAtualizacao->stop();
