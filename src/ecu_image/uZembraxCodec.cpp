@@ -10,26 +10,34 @@ using namespace campos;
 
 namespace {
 
-constexpr uint8_t Desligado = 249; // both bytes of a dwell word that was never set
+// Whole microseconds of a word of 1.06-us ticks.
+int64_t microssegundos(int64_t w) { return w * 106 / 100; }
 
-int64_t palavra(const TZembrax &m, int off)
+// Of the codes round `estimativa` (the answer lies within one below and two above
+// it), the one whose decoded value is nearest to v, ties to the even code.
+template <typename Decodificado>
+int64_t maisProximo(Currency v, int64_t estimativa, Decodificado decodificado)
 {
-    return int64_t(m.Buff.at(size_t(off))) | (int64_t(m.Buff.at(size_t(off) + 1)) << 8);
-}
-
-int64_t lerBruto(const TZembrax &m, const TCampo &c, int off)
-{
-    switch (c.tipo) {
-    case TTipo::U8: return m.Buff.at(size_t(off));
-    case TTipo::S8: return m.RX8[off];
-    case TTipo::W16: break;
+    int64_t melhor = estimativa;
+    __int128 menor = -1;
+    for (int64_t c = estimativa - 1; c <= estimativa + 2; ++c) {
+        __int128 d = __int128(decodificado(c).raw()) - v.raw();
+        if (d < 0) d = -d;
+        if (menor < 0 || d < menor || (d == menor && c % 2 == 0)) {
+            melhor = c;
+            menor = d;
+        }
     }
-    return palavra(m, off);
+    return melhor;
 }
+
+} // namespace
+
+namespace campos {
 
 // The engineering value of a raw value; false when the field keeps what it holds
 // (an enumeration code without a member).
-bool decodificar(const TCampo &c, int64_t b, Currency &v)
+bool Decodificar(const TCampo &c, int64_t b, Currency &v)
 {
     switch (c.regra) {
     case TRegra::Valor:
@@ -43,10 +51,10 @@ bool decodificar(const TCampo &c, int64_t b, Currency &v)
     case TRegra::Ticks: v = TicksToMs(uint8_t(b & 0xFF), uint8_t(b >> 8)); break;
     case TRegra::DeadTime: v = Currency::fromRaw(b * 1696 / 100 * 10); break;    // whole us
     case TRegra::TempoCorte: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 1696, 10)); break;
-    // s x 0.0106 ms is exact with four decimals: rounding it to two made the truncating
-    // encoder lose a step on every load and save, so the value is kept whole.
+    // s x 0.0106 ms is exact with four decimals, so the map holds the step itself
+    // rather than its two-decimal rounding.
     case TRegra::Bateria: v = Currency::fromRaw(b * 106); break;
-    case TRegra::Microssegundos: v = Currency::fromInt(b * 106 / 100); break;
+    case TRegra::Microssegundos: v = Currency::fromInt(microssegundos(b)); break;
     case TRegra::Flag: v = Currency(b == 1 ? 1 : 0); break;
     case TRegra::Bit: v = Currency(GetBit(uint8_t(b), uint8_t(c.param)) ? 1 : 0); break;
     case TRegra::Codigo: {
@@ -63,37 +71,9 @@ bool decodificar(const TCampo &c, int64_t b, Currency &v)
     return true;
 }
 
-void decodificarCampo(TZembrax &m, const TCampo &c)
-{
-    if (c.regra == TRegra::EixoBoost)
-        for (int i = 0; i < c.param; ++i) c.alvo.gravar(m, Currency()); // entries without a byte
-    for (int k = 0; k < c.entradas; ++k) {
-        const int off = c.offset + k * c.largura();
-        int64_t b = lerBruto(m, c, off);
-        if (c.regra == TRegra::Microssegundos && c.param != 0 && m.Buff.at(size_t(off)) == Desligado
-            && m.Buff.at(size_t(off) + 1) == Desligado)
-            b = c.param;
-        Currency v;
-        if (decodificar(c, b, v)) c.alvo.gravar(m, v);
-    }
-}
-
-void decodificarLeitor(TZembrax &m, TLeitor leitor, bool ECU)
-{
-    for (const TCampo &c : Campos())
-        if (c.leitor == leitor && (ECU || !c.soECU)) decodificarCampo(m, c);
-}
-
-void decodificarPorNome(TZembrax &m, const char *nome)
-{
-    const TCampo *c = CampoPorNome(nome);
-    Q_ASSERT_X(c, "decodificarPorNome", nome);
-    if (c) decodificarCampo(m, *c);
-}
-
 // The raw value of an engineering value; false when the byte is left as it is
 // (a member without a code).
-bool codificar(const TCampo &c, const TZembrax &m, int k, int off, Currency v, int64_t &b)
+bool Codificar(const TCampo &c, int k, uint8_t atual, Currency v, int64_t &b)
 {
     switch (c.regra) {
     case TRegra::Valor: b = v.trunc(); break;
@@ -105,14 +85,15 @@ bool codificar(const TCampo &c, const TZembrax &m, int k, int off, Currency v, i
     case TRegra::Graus: b = GrausToByte(v); break;
     case TRegra::Ticks: b = MsToTicks(v); break;
     case TRegra::DeadTime: b = MsToDeadTimeByte(v); break;
-    case TRegra::TempoCorte: b = MsToDeadTimeByteTrunc(v); break;
+    case TRegra::TempoCorte: b = MsToDeadTimeByte(v); break;
     case TRegra::Bateria: b = MsToBateriaByte(v); break;
     case TRegra::Microssegundos:
-        b = (Currency::fromInt(v.trunc() + 1) / Currency::fromRaw(10600)).trunc(); // (us + 1) / 1.06
+        b = maisProximo(v, int64_t(__int128(v.raw()) * 100 / (106 * Currency::Scale)),
+                        [](int64_t w) { return Currency::fromInt(microssegundos(w)); });
         break;
     case TRegra::Flag: b = v != Currency() ? 1 : 0; break;
     case TRegra::Bit: {
-        uint8_t byte = m.RX[off];
+        uint8_t byte = atual;
         SetBit(byte, uint8_t(c.param), v != Currency());
         b = byte;
         break;
@@ -131,8 +112,60 @@ bool codificar(const TCampo &c, const TZembrax &m, int k, int off, Currency v, i
     return true;
 }
 
+} // namespace campos
+
+namespace {
+
+constexpr uint8_t Desligado = 249; // both bytes of a dwell word that was never set
+
+int64_t palavra(const TZembrax &m, int off)
+{
+    return int64_t(m.Buff.at(size_t(off))) | (int64_t(m.Buff.at(size_t(off) + 1)) << 8);
+}
+
+int64_t lerBruto(const TZembrax &m, const TCampo &c, int off)
+{
+    switch (c.tipo) {
+    case TTipo::U8: return m.Buff.at(size_t(off));
+    case TTipo::S8: return m.RX8[off];
+    case TTipo::W16: break;
+    }
+    return palavra(m, off);
+}
+
+void decodificarCampo(TZembrax &m, const TCampo &c)
+{
+    const int semByte = c.regra == TRegra::EixoBoost ? c.param : 0; // entries without a byte
+    if (c.alvo.reservar) c.alvo.reservar(m, c.alvo.contar(m) + semByte + c.entradas);
+    for (int i = 0; i < semByte; ++i) c.alvo.gravar(m, Currency());
+    for (int k = 0; k < c.entradas; ++k) {
+        const int off = c.offset + k * c.largura();
+        int64_t b = lerBruto(m, c, off);
+        if (c.regra == TRegra::Microssegundos && c.param != 0 && m.Buff.at(size_t(off)) == Desligado
+            && m.Buff.at(size_t(off) + 1) == Desligado)
+            b = c.param;
+        Currency v;
+        if (Decodificar(c, b, v)) c.alvo.gravar(m, v);
+    }
+}
+
+void decodificarLeitor(TZembrax &m, TLeitor leitor, bool ECU)
+{
+    for (const TCampo &c : Campos())
+        if (c.leitor == leitor && (ECU || !c.soECU)) decodificarCampo(m, c);
+}
+
+void decodificarPorNome(TZembrax &m, const char *nome)
+{
+    const TCampo *c = CampoPorNome(nome);
+    Q_ASSERT_X(c, "decodificarPorNome", nome);
+    if (c) decodificarCampo(m, *c);
+}
+
+} // namespace
+
 // A value beyond its field's range is held at the limit, never wrapped into its low bits.
-int64_t saturar(TTipo tipo, int64_t b)
+int64_t campos::Saturar(TTipo tipo, int64_t b)
 {
     switch (tipo) {
     case TTipo::U8: return std::clamp<int64_t>(b, 0, 255);
@@ -142,6 +175,8 @@ int64_t saturar(TTipo tipo, int64_t b)
     return std::clamp<int64_t>(b, 0, 65535);
 }
 
+namespace {
+
 void codificarCampo(TZembrax &m, const TCampo &c)
 {
     const int inicio = c.regra == TRegra::EixoBoost ? c.param : 0;
@@ -150,8 +185,8 @@ void codificarCampo(TZembrax &m, const TCampo &c)
     for (int k = 0; k < n; ++k) {
         const int off = c.offset + k * c.largura();
         int64_t b = 0;
-        if (!codificar(c, m, k, off, c.alvo.ler(m, k + inicio), b)) continue;
-        b = saturar(c.tipo, b);
+        if (!Codificar(c, k, m.RX[off], c.alvo.ler(m, k + inicio), b)) continue;
+        b = Saturar(c.tipo, b);
         m.RX[off] = uint8_t(b & 0xFF);
         if (c.tipo == TTipo::W16) m.RX[off + 1] = uint8_t(b >> 8);
     }
@@ -229,6 +264,8 @@ void TZembrax::CarregarDados()
 {
     RX.Clear();
     RX8.Clear();
+    RX.Reservar(int(MapaPadrao.size()));
+    RX8.Reservar(int(MapaPadrao.size()));
     for (size_t i = 0; i < MapaPadrao.size(); ++i) {
         RX.Add(MapaPadrao[i]);
         Buff[i] = MapaPadrao[i];
@@ -368,4 +405,16 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice)
         if (byte >= it->offset && byte < fim) return true;
     }
     return false;
+}
+
+Currency ValorGuardado(const char *campo, Currency v)
+{
+    const TCampo *c = CampoPorNome(campo);
+    Q_ASSERT_X(c, "ValorGuardado", campo);
+    if (!c) return v;
+    int64_t b = 0;
+    Currency r;
+    if (!Codificar(*c, 0, 0, v, b)) return v;
+    b = Saturar(c->tipo, b);
+    return Decodificar(*c, b, r) ? r : v;
 }
