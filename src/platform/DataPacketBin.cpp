@@ -278,8 +278,9 @@ BinField readField(Reader &r)
                 f.def.Size = needWidth();
             } else {
                 // a blob keeps the WIDTH its file declared, so it is written back the same
+                // (one it cannot hold is left out rather than refusing the packet)
                 f.def.DataType = ftBlob;
-                f.def.Size = int(std::clamp<qint64>(width, 0, INT_MAX));
+                f.def.Size = width > 0 && width <= MaxBytesSize ? int(width) : 0;
             }
             break;
         default: unsupported();

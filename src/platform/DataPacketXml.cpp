@@ -398,7 +398,7 @@ private:
             if (subtype == u"text" || subtype == u"widetext") tipo(ftMemo, int(std::max<qint64>(width, 0)));
             else if (width > 0 && subtype.isEmpty()) tipo(ftBytes, int(width));
             else if (width > 0 && subtype == u"binary") tipo(ftVarBytes, int(width));
-            else tipo(ftBlob, int(std::max<qint64>(width, 0)));
+            else tipo(ftBlob, width > 0 && width <= MaxBytesSize ? int(width) : 0);
         } else {
             Invalid(QStringLiteral("field \"%1\" has the unsupported type \"%2\"").arg(def.Name, type));
         }
