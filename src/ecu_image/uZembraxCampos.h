@@ -31,13 +31,13 @@ enum class TRegra {
 
 enum class TTipo { U8, S8, W16 };
 
-// Which decoder reads a row.
+// Which decoder reads a row (BoostTemp last).
 enum class TLeitor {
     Configuracoes, AjustesAdicionais, Alertas, EntradasESaidas, Datalogger,
     SensoresECalibracoes, Injecao, Ignicao, ControleDwell, BoostTemp,
 };
 
-// Which step of Salvar writes a row; Nenhuma: decoded only.
+// Which step of Salvar writes a row; Nenhuma: decoded only (and last).
 enum class TEtapa {
     Configuracao, Bobina, Sensores, Combustivel, Ignicao, EntradasESaidas, Alertas,
     SensoresPersonalizados, AjustesAdicionais, BoostTemp, ControleDwell, Exibicao, Nenhuma,

@@ -5,6 +5,8 @@
 #include "uZembraxCampos.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace campos;
 
@@ -149,10 +151,23 @@ void decodificarCampo(TZembrax &m, const TCampo &c)
     }
 }
 
+// The rows of the table grouped by a key (decoder or step), each group in table order,
+// so a decoder or a step visits its own rows only.
+template <typename Chave, Chave Ultima, Chave TCampo::*membro>
+const std::vector<const TCampo *> &linhasDe(Chave chave)
+{
+    static const auto grupos = [] {
+        std::array<std::vector<const TCampo *>, size_t(Ultima) + 1> g;
+        for (const TCampo &c : Campos()) g[size_t(c.*membro)].push_back(&c);
+        return g;
+    }();
+    return grupos[size_t(chave)];
+}
+
 void decodificarLeitor(TZembrax &m, TLeitor leitor, bool ECU)
 {
-    for (const TCampo &c : Campos())
-        if (c.leitor == leitor && (ECU || !c.soECU)) decodificarCampo(m, c);
+    for (const TCampo *c : linhasDe<TLeitor, TLeitor::BoostTemp, &TCampo::leitor>(leitor))
+        if (ECU || !c->soECU) decodificarCampo(m, *c);
 }
 
 void decodificarPorNome(TZembrax &m, const char *nome)
@@ -194,8 +209,7 @@ void codificarCampo(TZembrax &m, const TCampo &c)
 
 void codificarEtapa(TZembrax &m, TEtapa etapa)
 {
-    for (const TCampo &c : Campos())
-        if (c.etapa == etapa) codificarCampo(m, c);
+    for (const TCampo *c : linhasDe<TEtapa, TEtapa::Nenhuma, &TCampo::etapa>(etapa)) codificarCampo(m, *c);
 }
 
 TBlocosMapa *g_blocos = nullptr;

@@ -514,9 +514,11 @@ TEST_F(BenchmarkVistas3D, DISABLED_MemoriaResidente)
 TEST(BenchmarkVistas3DXvfb, DISABLED_MemoriaSobXvfb)
 {
     QString motivo;
-    // Freed blocks go straight back to the allocator, as without the address checker.
-    const QString saida = RodarSobXvfb(QStringLiteral("BenchmarkVistas3D.DISABLED_*"), motivo,
-                                       QStringLiteral("quarantine_size_mb=0:malloc_context_size=0"));
+    // Freed blocks go straight back to the allocator and the system, as near as the
+    // address checker allows (its figures stay above those of a build without it).
+    const QString saida =
+        RodarSobXvfb(QStringLiteral("BenchmarkVistas3D.DISABLED_*"), motivo,
+                     QStringLiteral("quarantine_size_mb=0:malloc_context_size=0:allocator_release_to_os_interval_ms=0"));
     if (saida.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     for (const QString &l : saida.split(u'\n'))
         if (l.startsWith(QLatin1String("3-D pages"))) std::printf("%s\n", qPrintable(l));

@@ -2,7 +2,7 @@
 // range fits its image field; each field saved at both ends of its range changes
 // only its own bytes and reads back within one step of the image field (never a
 // value the field saturated to); and a value changed and put back leaves the image
-// byte for byte as it was, save what the form's Part writes on every save.
+// byte for byte as it was, save what the form's own rules write on every save.
 #include "FormularioTeste.h"
 #include "Seams.h"
 #include "uFormCaracteristicasDoMotor.h"
@@ -74,7 +74,7 @@ Currency PassoDaImagem(const campos::TCampo &c, const TVinculo &v)
 // The field's value is kept outside the image (the map-control block).
 bool ForaDaImagem(const TCampoForm &c) { return QLatin1String(c.Vinculo.Caminho) == QLatin1String("ControleMapa.MapaAtivo"); }
 
-// Bytes a field's save writes besides its own, by the rules of its Part.
+// Bytes a field's save writes besides its own, by its form's rules.
 bool TambemGrava(const TDefinicaoForm &d, const TCampoForm &c, int offset)
 {
     // The coil type is written for a 4-cylinder engine only (wasted spark otherwise).
