@@ -45,14 +45,19 @@ QByteArray campo(const TClientDataSet &cds, const char *nome)
     return cds.FieldByName(QString::fromLatin1(nome))->AsBytes();
 }
 
-TArquivoDatalog ida_e_volta(const TArquivoDatalog &a)
+TArquivoDatalog lerPeloXml(TClientDataSet &cds)
 {
-    TClientDataSet cds;
-    MontarDataSetDatalog(cds, a);
     TClientDataSet lido;
     lido.LoadFromBytes(cds.SaveToBytes(dfXMLUTF8));
     lido.First();
     return LerDataSetDatalog(lido);
+}
+
+TArquivoDatalog ida_e_volta(const TArquivoDatalog &a)
+{
+    TClientDataSet cds;
+    MontarDataSetDatalog(cds, a);
+    return lerPeloXml(cds);
 }
 
 } // namespace
@@ -335,10 +340,7 @@ TArquivoDatalog comCampo(int n, const char *nome, const QByteArray &bytes)
     cds.Edit();
     cds.FieldByName(QString::fromLatin1(nome))->SetAsBytes(bytes);
     cds.Post();
-    TClientDataSet lido;
-    lido.LoadFromBytes(cds.SaveToBytes(dfXMLUTF8));
-    lido.First();
-    return LerDataSetDatalog(lido);
+    return lerPeloXml(cds);
 }
 
 } // namespace
