@@ -15,27 +15,12 @@
 
 namespace {
 
-using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
-
-template <class TForm>
-TFabrica De()
-{
-    return [](TZembrax &m) -> TFormConfiguracao * { return new TForm(m); };
-}
 TFabrica Membro(int tag)
 {
     return [tag](TZembrax &m) { return CriarMembro(tag, m); };
 }
 
-class CamposComoGuardados : public FormularioTeste {
-protected:
-    std::unique_ptr<TFormConfiguracao> AbrirForm(const TFabrica &criar, TZembrax &m)
-    {
-        std::unique_ptr<TFormConfiguracao> f(criar(m));
-        Mostrar(f.get());
-        return f;
-    }
-};
+using CamposComoGuardados = FormularioTeste;
 
 TEST_F(CamposComoGuardados, EachEntryShowsTheCodeTheImageKeeps)
 {
@@ -81,7 +66,7 @@ TEST_F(CamposComoGuardados, EachEntryShowsTheCodeTheImageKeeps)
         SetUp(); // the default map
         c.preparar(Mapa());
         const QByteArray antes = Codificar();
-        auto f = AbrirForm(c.criar, Mapa());
+        auto f = Abrir(c.criar, Mapa());
         TEuComboEdit *e = f->Edit(QLatin1String(c.campo));
         ASSERT_NE(e, nullptr);
         c.entrada(e);
@@ -98,7 +83,7 @@ TEST_F(CamposComoGuardados, EachEntryShowsTheCodeTheImageKeeps)
             EXPECT_TRUE(off >= c.offset && off < c.offset + largura) << "changed byte " << off << " to " << byte;
 
         const auto relido = MontarMapa(img);
-        auto g = AbrirForm(c.criar, *relido);
+        auto g = Abrir(c.criar, *relido);
         Currency relidoValor;
         ASSERT_TRUE(TFormConfiguracao::ValorExibido(g->Edit(QLatin1String(c.campo)), relidoValor));
         EXPECT_EQ(relidoValor, valor) << "the saved map, opened again, shows what was shown";

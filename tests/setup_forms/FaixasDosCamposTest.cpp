@@ -27,14 +27,6 @@
 
 namespace {
 
-using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
-
-template <class TForm>
-TFabrica De()
-{
-    return [](TZembrax &m) -> TFormConfiguracao * { return new TForm(m); };
-}
-
 std::vector<TFabrica> TodosOsForms()
 {
     std::vector<TFabrica> r = {De<TformCaracteristicasDoMotor>(),     De<TformConfiguracaoIgnicao>(),
@@ -126,12 +118,6 @@ QString Mostrado(const QWidget *w)
 
 class FaixasDosCampos : public FormularioTeste {
 protected:
-    std::unique_ptr<TFormConfiguracao> Abrir(const TFabrica &criar, TZembrax &m)
-    {
-        std::unique_ptr<TFormConfiguracao> f(criar(m));
-        Mostrar(f.get());
-        return f;
-    }
     // What the user's change does next by the form's save model: a marked form is
     // pulled by the main window; then the map is encoded, as a file save does.
     QByteArray Gravar(TFormConfiguracao &f)

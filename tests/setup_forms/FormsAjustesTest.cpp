@@ -27,7 +27,7 @@ Currency C(const char *s) { return Currency::fromString(QLatin1String(s)); }
 
 struct FormDaTabela {
     const char *classe;
-    std::function<TFormConfiguracao *(TZembrax &)> criar;
+    TFabrica criar;
 };
 
 const FormDaTabela Forms[] = {

@@ -24,8 +24,6 @@
 
 namespace {
 
-using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
-
 struct FormDaTabela {
     const char *classe;
     TFabrica criar;
