@@ -170,6 +170,9 @@ void TformPrincipal::FormCreate()
     pnlTempoReal->setMaximumHeight(1);
     btnModoTempoReal->setEnabled(false);
     CarregarTraducao();
+    // The panels' colours before the first show, which then finds them in place instead
+    // of polishing the panels a second time.
+    AplicarCoresPaineis();
     LinkECU->dsPICBootloader = TBootloader{};
     QFile::remove(TEuFTDI::ArquivoDebug());
 }

@@ -12,6 +12,7 @@
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uEstiloEscuro.h"
 #include "uLanguage.h"
 #include "uMenuLateral.h"
 #include "uTempoRealJanela.h"
@@ -43,14 +44,14 @@ const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o
 
 void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
-    w->setStyleSheet(QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
+    DefinirEstilo(w, QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
 void corDeFundo(QWidget *w, const QColor &fundo, const QColor &texto = QColor())
 {
     QString css = QStringLiteral("background: %1;").arg(fundo.name());
     if (texto.isValid()) css += QStringLiteral(" color: %1;").arg(texto.name());
-    w->setStyleSheet(css);
+    DefinirEstilo(w, css);
     w->setAutoFillBackground(true);
 }
 
