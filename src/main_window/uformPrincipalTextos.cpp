@@ -230,10 +230,12 @@ void TformPrincipal::imgLogoClick() { OpenUrl(QUrl(kSiteFabricante)); }
 
 void TformPrincipal::AplicarCoresPaineis()
 {
+    // The menu's sheet reaches its content and its group panels, which only fill their
+    // background: a sheet of their own, the same, would polish the whole menu again.
     corDeFundo(pnlLeft, TCores::Fundo());
-    corDeFundo(pnlLeft->widget(), TCores::Fundo());
+    pnlLeft->widget()->setAutoFillBackground(true);
     for (int i = 0; i < 8; ++i)
-        if (auto *p = findChild<QWidget *>(QStringLiteral("pnl%1").arg(i))) corDeFundo(p, TCores::Fundo());
+        if (auto *p = findChild<QWidget *>(QStringLiteral("pnl%1").arg(i))) p->setAutoFillBackground(true);
     AplicarCoresMenu();
     const struct {
         const char *barra;
