@@ -204,7 +204,12 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_MemoriaDeQuinzeJanelas)
     }
     EXPECT_EQ(servicos->QuantidadeJanelas(), IServicosDatalogger::MaxGraficos);
     const double depois = ResidenteMB();
-    std::printf("[ benchmark ] 15 janelas de 20 canais x 12750 amostras em %dx%d: residente %.1f MB (meta 150 MB); "
-                "antes das janelas %.1f MB, %.2f MB por janela\n",
-                kLargura, kAltura, depois, antes, (depois - antes) / IServicosDatalogger::MaxGraficos);
+    // The recording's own codes, the least a window can hold.
+    double codigosMB = 0;
+    for (const TCanalGravacao &c : g.Canais) codigosMB += double(c.Codigos.size()) * double(sizeof(int32_t)) / 1048576.0;
+    const double porJanela = (depois - antes) / IServicosDatalogger::MaxGraficos;
+    std::printf("[ benchmark ] 15 janelas de 20 canais x 12750 amostras em %dx%d: residente %.1f MB (meta 150 MB, "
+                "razao %.2f); antes das janelas %.1f MB, %.2f MB por janela = %.1f vezes os codigos da gravacao "
+                "(%.2f MB)\n",
+                kLargura, kAltura, depois, depois / 150.0, antes, porJanela, porJanela / codigosMB, codigosMB);
 }

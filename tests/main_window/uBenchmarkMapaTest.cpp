@@ -43,7 +43,7 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     const double pisoEnvio = PisoDoLink(trocasEnvio);
 
     QList<double> download, envio;
-    for (int rodada = 0; rodada < 3; ++rodada) {
+    for (int rodada = 0; rodada < 5; ++rodada) {
         driver.bytes = 0;
         QElapsedTimer t;
         t.start();
@@ -60,14 +60,16 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
         envio << double(t.nsecsElapsed()) / 1e6;
         EXPECT_EQ(driver.bytes, bytesEnvio);
     }
-    const double melhorDownload = *std::min_element(download.begin(), download.end());
-    const double melhorEnvio = *std::min_element(envio.begin(), envio.end());
     for (int i = 0; i < download.size(); ++i)
         std::printf("[ benchmark ] rodada %d: download %.1f ms (piso %.1f ms), envio %.1f ms (piso %.1f ms)\n", i + 1,
                     download[i], pisoDownload, envio[i], pisoEnvio);
-    std::printf("[ benchmark ] melhor download %.1f ms = %.3f do piso do link; melhor envio %.1f ms = %.3f do piso "
-                "(meta 1.02)\n",
-                melhorDownload, melhorDownload / pisoDownload, melhorEnvio, melhorEnvio / pisoEnvio);
+    std::sort(download.begin(), download.end());
+    std::sort(envio.begin(), envio.end());
+    const double medianaDownload = download[download.size() / 2], medianaEnvio = envio[envio.size() / 2];
+    std::printf("[ benchmark ] download: mediana %.1f ms = %.3f do piso do link, melhor %.3f; envio: mediana %.1f ms "
+                "= %.3f do piso, melhor %.3f (meta 1.02)\n",
+                medianaDownload, medianaDownload / pisoDownload, download.front() / pisoDownload, medianaEnvio,
+                medianaEnvio / pisoEnvio, envio.front() / pisoEnvio);
     std::fflush(stdout);
     janela.reset();
 }
