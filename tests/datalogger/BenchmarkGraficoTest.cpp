@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -104,7 +105,14 @@ protected:
         // After the first show, which takes the screen's size.
         principal->resize(kLargura, kAltura);
         principal->pgPrincipal->setCurrentWidget(principal->tbDatalogger);
-        QCoreApplication::processEvents();
+        // The main window settled at its size (on a display server its repaint and the
+        // server's replies take a while), so the figures are the chart window's alone.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
     }
 };
 
