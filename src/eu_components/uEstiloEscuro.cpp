@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QWidget>
 
 QString EstiloBarrasDeRolagem()
 {
@@ -22,4 +23,9 @@ void EscurecerBarrasDeRolagem(QAbstractScrollArea *area)
 {
     for (QScrollBar *barra : {area->horizontalScrollBar(), area->verticalScrollBar()})
         barra->setStyleSheet(EstiloBarrasDeRolagem());
+}
+
+void DefinirEstilo(QWidget *w, const QString &folha)
+{
+    if (w->styleSheet() != folha) w->setStyleSheet(folha);
 }
