@@ -145,6 +145,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa), false);
 
     const QString nomeArquivo = atual->NomeArquivo;
+    const QString nomeSemSlot = atual->ControleMapa.NomeMapaSemSlot; // no part of the image
     // Built aside: a refused map password leaves the window's blocks as they were.
     TBlocosMapa blocos = m_janela.Blocos();
     QByteArray &x00 = blocos.xMap_00;
@@ -155,7 +156,10 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
-    if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
+    if (TZembrax *novo = MapaAtual()) {
+        novo->NomeArquivo = nomeArquivo;
+        novo->ControleMapa.NomeMapaSemSlot = nomeSemSlot;
+    }
     m_janela.StatusBar(Traduzir(txtSucesso));
     if (caixa) caixa->Close();
 }

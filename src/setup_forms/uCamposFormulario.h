@@ -234,6 +234,7 @@ struct TCampoForm {
     }
     TCampoForm &SalvarAo(TGatilho g) { Gatilho = g; return *this; }
     TCampoForm &Traduzidos(int itemInicial = -1) { ItensTraduzidos = true; ItemInicial = itemInicial; return *this; }
+    TCampoForm &Inicial(int item) { ItemInicial = item; return *this; }
     TCampoForm &OutroCodigo(int item) { ItemOutroCodigo = item; return *this; }
     TCampoForm &SemSelecaoGrava(int codigo) { CodigoSemSelecao = codigo; return *this; }
     TCampoForm &ComDica(const QString &d) { Dica = d; return *this; }

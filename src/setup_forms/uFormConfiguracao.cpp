@@ -422,13 +422,21 @@ void TFormConfiguracao::CarregarDados()
 
 void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
 {
-    if (!campo.Vinculo) return;
     const QString nome = QLatin1String(campo.Nome);
+    if (!campo.Vinculo) {
+        // A list of choices bound to no map value shows its first choice, not a blank.
+        if (auto *c = Combo(nome); c && c->currentIndex() < 0 && campo.ItemInicial >= 0)
+            c->setCurrentIndex(ItensVisiveis(c).indexOf(campo.ItemInicial));
+        return;
+    }
     const Currency armazenado = campo.Vinculo.Ler(FMapa);
     if (auto *e = Edit(nome)) {
         ExibirValor(campo, e, campo.Escala.Exibir(armazenado));
     } else if (auto *c = Combo(nome)) {
-        const int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
+        int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
+        // A code no item stands for shows the item the form starts with (a blank list
+        // would look empty); the next save writes that item's code.
+        if (item < 0) item = campo.ItemInicial;
         c->setCurrentIndex(ItensVisiveis(c).indexOf(item));
     } else if (auto *k = Check(nome)) {
         k->setChecked(armazenado != Currency());
@@ -517,6 +525,13 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
     const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
     if (!campo || Validar(*campo, edit)) return;
     Currency v;
+    if (campo->Tipo != TTipoValor::Texto && !ValorExibido(edit, v)) {
+        // An emptied number is no value: the map keeps its own, and the field shows it again.
+        FCarregandoDados = true;
+        const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
+        ExibirCampo(*campo);
+        return;
+    }
     if (campo->Validacao != TValidacao::Nenhuma && ValorExibido(edit, v)) {
         const Currency minimo = MinimoDe(*campo);
         const Currency maximo = MaximoDe(*campo);

@@ -255,7 +255,7 @@ TEST_F(ArquivosMapaTest, MapaGravadoELidoDeVoltaDaOsMesmosBlocos)
     QStringList nomes;
     for (int i = 0; i < cds.FieldCount(); ++i) nomes << cds.Fields(i)->FieldName();
     EXPECT_EQ(nomes, QStringList({"NomeMapa", "DataHora", "Versao", "VersaoManager", "RX_Mapa_00", "RX_Mapa_01",
-                                  "RX_Mapa_04", "Firmware"}));
+                                  "RX_Mapa_04", "Firmware", "NomeMapaAtivo"}));
     EXPECT_EQ(cds.FieldByName("NomeMapa")->AsString(), arquivo);
     EXPECT_EQ(cds.FieldByName("DataHora")->AsDateTime(), agora);
     EXPECT_EQ(cds.FieldByName("Versao")->AsFloat(), 2.0);
@@ -714,6 +714,42 @@ TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)
         EXPECT_EQ(janela.chamadas.value(0), "EscolherOpcaoInicial(1)");
         EXPECT_EQ(janela.chamadas.value(1), c.chamada);
     }
+}
+
+// A map in none of the ECU's slots (from a file or the generator) takes a name too,
+// and its file keeps it. A new name is a change that closing the map offers to save.
+TEST_F(ArquivosMapaTest, NomeDeMapaSemSlotFicaNoArquivo)
+{
+    const QString arquivo = pasta + "nomeado.mzmbx";
+    TZembrax &mapa = mapaDeArquivo(arquivo);
+    ASSERT_EQ(mapa.ControleMapa.MapaAtivo, 0);
+    {
+        ModalScript modal;
+        modal.answer([](QDialog *d) {
+            qobject_cast<QInputDialog *>(d)->setTextValue("Pista molhada");
+            return int(QDialog::Accepted);
+        });
+        arquivos.btnNomeMapaClick();
+    }
+    EXPECT_EQ(mapa.ControleMapa.NomeMapaAtivo(), "Pista molhada");
+    {
+        ModalScript modal;
+        modal.click("&Sim").click("&Sim");
+        arquivos.btnFecharMapaClick();
+        EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\nnomeado.mzmbx");
+    }
+    ASSERT_EQ(MapaAtual(), nullptr);
+
+    janela.blocos = TBlocosMapa{};
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapaAtivo(), "Pista molhada");
+    // Read back, the name is no change: closing asks nothing more.
+    ModalScript modal;
+    modal.click("&Sim");
+    arquivos.btnFecharMapaClick();
+    EXPECT_EQ(modal.shown().size(), 1);
+    EXPECT_EQ(MapaAtual(), nullptr);
 }
 
 TEST_F(ArquivosMapaTest, RenomearOMapaAtivo)

@@ -282,6 +282,26 @@ TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
     EXPECT_EQ(r.RotacaoMaximaPInjecaoRapida, 1200);
 }
 
+// A number emptied with Backspace and left shows again the value the map holds, which
+// stays as it was.
+TEST_F(FormsAjustes, AFieldEmptiedAndLeftShowsTheMapsValueAgain)
+{
+    auto &r = Mapa().Injecao.InjecaoRapida;
+    r.PulsoAdicionalP1000RPM = C("3.34");
+    auto f = Abrir<TformInjecaoRapida>();
+    TEuComboEdit *pulso = f->Edit("edtPulsoAdicionalRPM");
+    ASSERT_EQ(pulso->text(), QStringLiteral("3,34"));
+    const QByteArray antes = Codificar();
+    pulso->setFocus();
+    pulso->selectAll();
+    QTest::keyClick(pulso, Qt::Key_Backspace);
+    ASSERT_TRUE(pulso->text().isEmpty());
+    Sair(pulso);
+    EXPECT_EQ(pulso->text(), QStringLiteral("3,34"));
+    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.34"));
+    EXPECT_EQ(Codificar(), antes);
+}
+
 TEST_F(FormsAjustes, EnrichmentStepsAndSavesWhenClosed)
 {
     auto &r = Mapa().Injecao.InjecaoRapida;

@@ -1,0 +1,204 @@
+// What a tuner sees, on the platform a tuner has (xcb, under Xvfb): every page the left
+// menu opens and every datalogger page, with the program's own forms registered as at
+// start, checked on its painted picture (tests/support/VerificacaoVisual.h): texts
+// readable on what is painted under them, whole, controls not on top of each other, and
+// no light block closing the header of a dark table. Each page is kept as a picture in
+// the artifacts folder.
+
+#include "../datalogger/GravacaoDeTeste.h"
+#include "../ecu_image/MontarMapa.h"
+
+#include "Artefatos.h"
+#include "CHILDWIN.h"
+#include "ModalHelper.h"
+#include "SimulatedEcu.h"
+#include "VerificacaoVisual.h"
+#include "uCores.h"
+#include "uFormMesclarLoggers.h"
+#include "uFormMinMax.h"
+#include "uMenuLateral.h"
+#include "uModulos.h"
+#include "uRegistroFormularios.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages other work mends; their faults are known and listed here so the suite stays
+// green meanwhile. Take a page off as soon as it passes (the test says so).
+const QStringList kPaginasComFalhasConhecidas = {
+    // quick adjustment: captions in black on the dark background
+    QStringLiteral("lbIJ_AjusteRapido"), QStringLiteral("lbIG_AjusteRapido"),
+    // complementary 3-D map: "[ RPM ]" in black, captions over the rpm edits
+    QStringLiteral("lbIJ_Mapa3DAuxiliar"),
+    // 3-D views: column titles cut ("-0.90 bar" in a 50-pixel column)
+    QStringLiteral("lbIJ_MapaPrincipalxRPM"), QStringLiteral("lbIJ_MapaPrincipalxRPM_B"),
+    QStringLiteral("lbIG_MapaPrincipalX3D"),
+    // chart window: each channel's value drawn over its name; the launch-control page's
+    // captions over its edits
+    QStringLiteral("datalogger"), QStringLiteral("datalogger_informacoes"),
+    QStringLiteral("datalogger_controle_largada"),
+};
+
+QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
+
+class ScreenshotPaginas : public ::testing::Test {
+protected:
+    SimulatedEcu ecu;
+    std::unique_ptr<TformPrincipal> janela;
+    TServicosGraficos *servicos = nullptr;
+    QStringList passaram; // known-faulty pages that pass now
+
+    void SetUp() override
+    {
+        ecu.unplug();
+        ecu.install();
+        LimparRegistroFormularios();
+        RegistrarModulos();
+        janela = std::make_unique<TformPrincipal>(&ecu);
+        servicos = &InstalarDatalogger(*janela);
+        InstalarDiagrama(*janela);
+        janela->show();
+        janela->TimerAbout->stop();
+        janela->TimerAtualizacao->stop();
+        janela->resize(1357, 791);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    }
+
+    void TearDown() override
+    {
+        janela.reset();
+        DefinirMapaAtual(nullptr);
+        LimparRegistroFormularios();
+        LiberarLogger();
+        RestaurarFormatoPadrao();
+        for (const QString &p : passaram)
+            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
+    }
+
+    // The page's faults, its picture kept; a known-faulty page must still fail.
+    void verificar(QWidget *pagina, const QString &nome)
+    {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_NE(pagina, nullptr);
+        QApplication::processEvents();
+        SalvarArtefato(*pagina, QStringLiteral("pagina_") + nome);
+        const QStringList falhas = FalhasVisuais(pagina);
+        if (kPaginasComFalhasConhecidas.contains(nome)) {
+            if (falhas.isEmpty()) passaram << nome;
+            return;
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
+    }
+};
+
+TEST_F(ScreenshotPaginas, EveryPageOfTheLeftMenuIsReadableWholeAndUncluttered)
+{
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    TMenuLateral *menu = MenuLateral(*janela);
+    ASSERT_NE(menu, nullptr);
+    janela->MostrarMenu();
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QString nome = QLatin1String(e.Nome);
+        ModalScript modal; // a page that asks anything fails here
+        menu->Clicar(nome);
+        QApplication::processEvents();
+        auto *pagina = janela->JvMestre->currentWidget();
+        ASSERT_NE(pagina, janela->jvPagePrincipal) << nome.toStdString() << " opened no page";
+        verificar(pagina, nome);
+    }
+    verificar(janela.get(), QStringLiteral("formPrincipal"));
+}
+
+TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
+{
+    janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
+    TMDIChild *grafico = servicos->AbrirGravacao(GerarGravacao(20, 2000, 50), QStringLiteral("Teste"),
+                                                 QStringLiteral("Teste.zmbx"));
+    ASSERT_NE(grafico, nullptr);
+    QApplication::processEvents();
+    verificar(janela->tbDatalogger, QStringLiteral("datalogger"));
+
+    ModalScript semCaixas; // a box nobody expects fails here instead of waiting
+    janela->btnInformacoesLogger->click();
+    verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"));
+    janela->btnInformacoesLogger->click();
+
+    semCaixas.click(QStringLiteral("Ok")); // the made-up recording has no rpm channel to mark
+    janela->btnLoggerControleLargada->click();
+    verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
+    semCaixas.click(QStringLiteral("Ok")); // the made-up recording has no rpm channel to mark
+    janela->btnLoggerControleLargada->click();
+
+    {
+        ModalScript modal;
+        modal.answer([this](QDialog *d) {
+            verificar(d, QStringLiteral("datalogger_min_max"));
+            d->reject();
+            return d->result();
+        });
+        janela->btnLoggerMinMax->click();
+    }
+    {
+        ModalScript modal;
+        modal.answer([this](QDialog *d) {
+            verificar(d, QStringLiteral("datalogger_mesclar"));
+            d->reject();
+            return d->result();
+        });
+        janela->btnMesclarLoggers->click();
+    }
+}
+
+// The checker itself: every text colour of the palette passes on the palette's
+// backgrounds; a text in its background's colour, or black on the dark background,
+// does not; a cut caption, two labels on top of each other and a light header tail on
+// a dark table are found.
+TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
+{
+    const QColor fundos[] = {TCores::Fundo(), TCores::FundoEdicao()};
+    const QColor textos[] = {TCores::AjustesAdicionais(), TCores::Alertas(),   TCores::Claro(),
+                             TCores::Configuracoes(),     TCores::EntradasESaidas(), TCores::TextoSecundario(),
+                             TCores::Texto(),             TCores::Ignicao(),   TCores::Injecao(),
+                             TCores::InjecaoBancadaB(),   TCores::SensoresECalibracoes(), TCores::GeradorMapa()};
+    const auto pintado = [](const QColor &texto, const QColor &fundo) {
+        QWidget pagina;
+        pagina.resize(300, 40);
+        pagina.setAutoFillBackground(true);
+        QPalette p = pagina.palette();
+        p.setColor(QPalette::Window, fundo);
+        p.setColor(QPalette::WindowText, texto);
+        pagina.setPalette(p);
+        auto *l = new QLabel(QStringLiteral("Rotação máxima 7.500 rpm"), &pagina);
+        l->setObjectName(QStringLiteral("lbTeste"));
+        l->setGeometry(10, 10, 280, 20);
+        pagina.show();
+        return TextosIlegiveisPintados(&pagina, pagina.grab().toImage());
+    };
+    for (const QColor &f : fundos)
+        for (const QColor &t : textos) {
+            SCOPED_TRACE((t.name() + QStringLiteral(" on ") + f.name()).toStdString());
+            EXPECT_EQ(pintado(t, f), QStringList());
+        }
+    EXPECT_EQ(pintado(Qt::black, TCores::Fundo()).size(), 1);
+    EXPECT_EQ(pintado(Qt::white, Qt::white).size(), 1);
+    EXPECT_EQ(pintado(TCores::Fundo(), TCores::Fundo()).size(), 1);
+
+    QWidget pagina;
+    pagina.resize(300, 100);
+    auto *cortado = new QLabel(QStringLiteral("Um texto longo demais para o lugar"), &pagina);
+    cortado->setGeometry(10, 10, 60, 20);
+    auto *outro = new QLabel(QStringLiteral("Outro"), &pagina);
+    outro->setGeometry(40, 15, 60, 20);
+    pagina.show();
+    EXPECT_EQ(TextosSemEspaco(&pagina).size(), 1);
+    EXPECT_EQ(ControlesSobrepostos(&pagina).size(), 1);
+}
+
+} // namespace
