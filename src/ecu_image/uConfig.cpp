@@ -20,7 +20,9 @@ TConfig *InstanciaConfig()
 }
 
 // A Currency raw value is the engineering value x 10^4; every quotient below is
-// exact in 128 bits and truncates toward zero unless rounded on purpose.
+// exact in 128 bits. Where the decoder rounds (ticks, cut-off time) or keeps a
+// fraction the ECU cannot hold (battery), the conversion back takes the nearest
+// code, ties to even, so a decoded value converts back to the code it came from.
 
 Currency TicksToMs(uint8_t low, uint8_t high)
 {
@@ -30,7 +32,7 @@ Currency TicksToMs(uint8_t low, uint8_t high)
 
 int64_t MsToTicks(Currency ms)
 {
-    return int64_t(__int128(ms.raw()) * 10 / 106);
+    return DivRoundHalfEven(__int128(ms.raw()) * 10, 106);
 }
 
 uint8_t MsToTicksLo(Currency ms) { return uint8_t(MsToTicks(ms) & 0xFF); }
@@ -49,7 +51,7 @@ double DeadTimeByteToMs(double b)
     return b * 1696 / 100000;
 }
 
-int64_t MsToBateriaByte(Currency ms) { return ms.raw() / 106; }
+int64_t MsToBateriaByte(Currency ms) { return DivRoundHalfEven(ms.raw(), 106); }
 int64_t MsToBateriaByte(double ms) { return MsToBateriaByte(Currency::fromDouble(ms)); }
 
 int64_t GrausToByte(Currency graus) { return int64_t((__int128(graus.raw()) * 4 + 600000) / 10000); }

@@ -5,8 +5,9 @@
 // Every conversion works on the exact decimal value (0.3 bar is 0.3): the Currency
 // forms are the real ones; the double forms read the double as the decimal it
 // prints as (Currency::fromDouble) and throw EConvertError for NaN or huge values.
-// Conversions to raw values truncate toward zero, except MsToDeadTimeByte, which
-// rounds half to even.
+// Conversions to raw values of exact scalings truncate toward zero; those whose
+// decoding rounds (ticks, dead time, battery) take the nearest code, ties to even,
+// so decoding and encoding again gives back the same code.
 
 #include "Currency.h"
 
@@ -99,7 +100,7 @@ double TruncAceleracaoRapida(bool pFlag, double pValor);
 
 // Injector timer ticks of 1.06 us.
 Currency TicksToMs(uint8_t low, uint8_t high); // rounded to four decimals
-int64_t MsToTicks(Currency ms);                // truncated(ms x 1000 / 1.06)
+int64_t MsToTicks(Currency ms);                // ms x 1000 / 1.06, nearest, ties to even
 uint8_t MsToTicksLo(Currency ms);
 uint8_t MsToTicksHi(Currency ms);
 uint8_t MsToTicksLo(double ms);
@@ -112,7 +113,7 @@ int64_t MsToDeadTimeByte(double ms);
 int64_t MsToDeadTimeByteTrunc(double ms);
 double DeadTimeByteToMs(double b);
 
-// Battery correction byte: truncated(ms x 10000 / 106).
+// Battery correction byte: ms x 10000 / 106, nearest, ties to even.
 int64_t MsToBateriaByte(Currency ms);
 int64_t MsToBateriaByte(double ms);
 

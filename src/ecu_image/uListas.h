@@ -4,6 +4,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     // Returns the index of the new entry.
     int Add(const T &v) { m_items.push_back(v); return Count() - 1; }
     void Clear() { m_items.clear(); }
+    // Room for n entries, so appending up to n allocates once.
+    void Reservar(int n) { m_items.reserve(size_t(std::max(n, 0))); }
 
     auto begin() { return m_items.begin(); }
     auto end() { return m_items.end(); }

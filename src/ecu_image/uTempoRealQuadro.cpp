@@ -8,7 +8,7 @@ int palavra(std::span<const uint8_t> r, int i) { return int(r[size_t(i)]) << 8 |
 
 std::optional<TLeituraTempoReal> DecodificarTempoReal(std::span<const uint8_t> r)
 {
-    if (r.size() < size_t(TamanhoRespostaTempoReal)) return std::nullopt;
+    if (r.size() < size_t(TamanhoMinimoRespostaTempoReal)) return std::nullopt;
     TLeituraTempoReal l;
     l.RPM = palavra(r, 0);
     l.MAP = double(palavra(r, 4) - 100) / 100.0;
@@ -24,7 +24,7 @@ std::optional<TLeituraTempoReal> DecodificarTempoReal(std::span<const uint8_t> r
     l.PressaoOleo = double(r[19] * 4) / 100.0;
     l.Corte = r[20] == 0;
     l.Ventoinha = r[21] == 1;
-    l.Shift = r[22] == 1;
+    l.Shift = r.size() >= size_t(TamanhoRespostaTempoReal) && r[22] == 1;
     return l;
 }
 

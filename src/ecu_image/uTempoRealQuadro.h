@@ -8,8 +8,10 @@
 #include <optional>
 #include <span>
 
-// Bytes 0..22: the shift-light flag is the last one read.
+// Bytes 0..22: the shift-light flag is the last one read. The ECU sends 22 or 23
+// bytes; a 22-byte reply has no shift-light flag, which then reads as off.
 inline constexpr int TamanhoRespostaTempoReal = 23;
+inline constexpr int TamanhoMinimoRespostaTempoReal = 22;
 // A temperature byte that means "no reading".
 inline constexpr int SemLeituraTemperatura = 255;
 
@@ -28,10 +30,10 @@ struct TLeituraTempoReal {
     double PressaoOleo = 0;  // byte 19, same rule
     bool Corte = false;      // byte 20 = 0: two-step active
     bool Ventoinha = false;  // byte 21 = 1
-    bool Shift = false;      // byte 22 = 1
+    bool Shift = false;      // byte 22 = 1 (off when the reply ends before it)
 };
 
-// Empty when the reply is shorter than the frame: a part of a frame is no reading.
+// Empty when the reply is shorter than 22 bytes: a part of a frame is no reading.
 std::optional<TLeituraTempoReal> DecodificarTempoReal(std::span<const uint8_t> resposta);
 
 // The degrees Celsius of a temperature byte; empty for the "no reading" byte.

@@ -326,6 +326,13 @@ TBlocosMapa *BlocosMapa();
 enum class TCampoCompartilhado { InjecaoXRPM, IgnicaoXRPM, IgnicaoXMAP, BackFire, RotacaoMaximaConsideradaPartida };
 bool EntradaCompartilhada(TCampoCompartilhado campo, int indice = 0);
 
+// The value a field holds once encoded, as a decoding reads it back: v brought to the
+// field's nearest code (ties to even; exact scalings truncate), kept within its raw
+// range. `campo` is the field's path below TZembrax ("Injecao.MapaPrincipal_A",
+// "Ignicao.ControleDwell.Volt8"); an unknown path returns v. What an editor shows
+// after a value is entered, so the tuner reads what is sent.
+Currency ValorGuardado(const char *campo, Currency v);
+
 // ---- the current map -----------------------------------------------------------
 
 // Empty (nullptr) when no map is open.
@@ -352,6 +359,10 @@ extern const std::array<Currency, 100> IgnicaoPadrao;
 extern const std::array<uint8_t, TamanhoImagem> MapaPadrao;
 // Milliseconds shown with three decimals.
 inline constexpr char FormatoMS[] = "0.000";
+// Largest time an injection-time word holds: 65535 ticks of 1.06 us, in ms.
+inline const Currency MaximoTempoInjecao = Currency::fromRaw(694671);
+// The synchronisation tooth of a map that never had one (what the ignition page shows).
+inline constexpr int DenteSincronismoPadrao = 15;
 
 // ---- operations ------------------------------------------------------------------------
 

@@ -45,11 +45,12 @@ void adicionar(TList<T> &l, Currency v)
 
 #define ALVO(expr)                                                                                 \
     TAlvo{#expr, [](const TZembrax &m, int) { return paraCurrency(m.expr); },                      \
-          [](TZembrax &m, Currency v) { deCurrency(m.expr, v); }, nullptr}
+          [](TZembrax &m, Currency v) { deCurrency(m.expr, v); }, nullptr, nullptr}
 #define TABELA(expr)                                                                               \
     TAlvo{#expr, [](const TZembrax &m, int i) { return paraCurrency(m.expr[i]); },                 \
           [](TZembrax &m, Currency v) { adicionar(m.expr, v); },                                   \
-          [](const TZembrax &m) { return m.expr.Count(); }}
+          [](const TZembrax &m) { return m.expr.Count(); },                                        \
+          [](TZembrax &m, int n) { m.expr.Reservar(n); }}
 
 // ---- enumeration codes ------------------------------------------------------------
 

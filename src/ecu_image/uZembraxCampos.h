@@ -18,11 +18,11 @@ enum class TRegra {
     Div10,          // b / 10; back: truncated(value x 10)
     Div100,         // b / 100; back: truncated(value x 100)
     Graus,          // (b - 60) / 4; back: GrausToByte
-    Ticks,          // TicksToMs; back: truncated(ms x 1000 / 1.06)
+    Ticks,          // TicksToMs; back: nearest tick, ties to even
     DeadTime,       // truncated(b x 16 x 1.06) / 1000 ms; back: MsToDeadTimeByte (rounded)
-    TempoCorte,     // DeadTimeByteToMs(b) to four decimals; back: MsToDeadTimeByteTrunc
-    Bateria,        // s x 1.06 / 100, exact with four decimals; back: MsToBateriaByte
-    Microssegundos, // truncated(w x 106 / 100) us; back: truncated((us + 1) / 1.06)
+    TempoCorte,     // DeadTimeByteToMs(b) to four decimals; back: MsToDeadTimeByte (rounded)
+    Bateria,        // s x 1.06 / 100, exact with four decimals; back: MsToBateriaByte (nearest)
+    Microssegundos, // truncated(w x 106 / 100) us; back: the word whose value is nearest, ties to even
     Flag,           // true when b = 1; back: 1 or 0
     Bit,            // one bit of an alarm byte
     Codigo,         // an enumeration code
@@ -31,13 +31,13 @@ enum class TRegra {
 
 enum class TTipo { U8, S8, W16 };
 
-// Which decoder reads a row.
+// Which decoder reads a row (BoostTemp last).
 enum class TLeitor {
     Configuracoes, AjustesAdicionais, Alertas, EntradasESaidas, Datalogger,
     SensoresECalibracoes, Injecao, Ignicao, ControleDwell, BoostTemp,
 };
 
-// Which step of Salvar writes a row; Nenhuma: decoded only.
+// Which step of Salvar writes a row; Nenhuma: decoded only (and last).
 enum class TEtapa {
     Configuracao, Bobina, Sensores, Combustivel, Ignicao, EntradasESaidas, Alertas,
     SensoresPersonalizados, AjustesAdicionais, BoostTemp, ControleDwell, Exibicao, Nenhuma,
@@ -57,6 +57,7 @@ struct TAlvo {
     Currency (*ler)(const TZembrax &, int i);  // entry i (0 for a scalar)
     void (*gravar)(TZembrax &, Currency v);    // sets a scalar, appends to a list
     int (*contar)(const TZembrax &);           // list Count; nullptr for a scalar
+    void (*reservar)(TZembrax &, int n);       // room for n entries; nullptr for a scalar
 };
 
 struct TCampo {
@@ -78,5 +79,15 @@ struct TCampo {
 
 std::span<const TCampo> Campos();
 const TCampo *CampoPorNome(const char *nome);
+
+// The engineering value of raw value b of field c (the unset dwell word is the
+// caller's); false when the field keeps what it holds (a code without a member).
+bool Decodificar(const TCampo &c, int64_t b, Currency &v);
+// The raw value of entry k of field c, before saturation; `atual` is the byte the
+// image holds (an alarm bit is set in it). False when the byte is left as it is (a
+// member without a code). A value decoded from a code gives that code back.
+bool Codificar(const TCampo &c, int k, uint8_t atual, Currency v, int64_t &b);
+// A raw value beyond the field's width held at its limit, never wrapped.
+int64_t Saturar(TTipo tipo, int64_t b);
 
 } // namespace campos

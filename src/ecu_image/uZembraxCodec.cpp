@@ -5,8 +5,116 @@
 #include "uZembraxCampos.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace campos;
+
+namespace {
+
+// Whole microseconds of a word of 1.06-us ticks.
+int64_t microssegundos(int64_t w) { return w * 106 / 100; }
+
+// Of the codes round `estimativa` (the answer lies within one below and two above
+// it), the one whose decoded value is nearest to v, ties to the even code.
+template <typename Decodificado>
+int64_t maisProximo(Currency v, int64_t estimativa, Decodificado decodificado)
+{
+    int64_t melhor = estimativa;
+    __int128 menor = -1;
+    for (int64_t c = estimativa - 1; c <= estimativa + 2; ++c) {
+        __int128 d = __int128(decodificado(c).raw()) - v.raw();
+        if (d < 0) d = -d;
+        if (menor < 0 || d < menor || (d == menor && c % 2 == 0)) {
+            melhor = c;
+            menor = d;
+        }
+    }
+    return melhor;
+}
+
+} // namespace
+
+namespace campos {
+
+// The engineering value of a raw value; false when the field keeps what it holds
+// (an enumeration code without a member).
+bool Decodificar(const TCampo &c, int64_t b, Currency &v)
+{
+    switch (c.regra) {
+    case TRegra::Valor:
+    case TRegra::EixoBoost: v = Currency::fromInt(b); break;
+    case TRegra::Vezes10: v = Currency::fromInt(b * 10); break;
+    case TRegra::Vezes100: v = Currency::fromInt(b * 100); break;
+    case TRegra::Div4: v = Currency::fromRaw(b * 2500); break;
+    case TRegra::Div10: v = Currency::fromRaw(b * 1000); break;
+    case TRegra::Div100: v = Currency::fromRaw(b * 100); break;
+    case TRegra::Graus: v = Currency::fromRaw((b - 60) * 2500); break;
+    case TRegra::Ticks: v = TicksToMs(uint8_t(b & 0xFF), uint8_t(b >> 8)); break;
+    case TRegra::DeadTime: v = Currency::fromRaw(b * 1696 / 100 * 10); break;    // whole us
+    case TRegra::TempoCorte: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 1696, 10)); break;
+    // s x 0.0106 ms is exact with four decimals, so the map holds the step itself
+    // rather than its two-decimal rounding.
+    case TRegra::Bateria: v = Currency::fromRaw(b * 106); break;
+    case TRegra::Microssegundos: v = Currency::fromInt(microssegundos(b)); break;
+    case TRegra::Flag: v = Currency(b == 1 ? 1 : 0); break;
+    case TRegra::Bit: v = Currency(GetBit(uint8_t(b), uint8_t(c.param)) ? 1 : 0); break;
+    case TRegra::Codigo: {
+        for (const auto &[codigo, membro] : c.codigos->codigos)
+            if (codigo == b) {
+                v = Currency(membro);
+                return true;
+            }
+        if (c.codigos->outro < 0) return false;
+        v = Currency(c.codigos->outro);
+        break;
+    }
+    }
+    return true;
+}
+
+// The raw value of an engineering value; false when the byte is left as it is
+// (a member without a code).
+bool Codificar(const TCampo &c, int k, uint8_t atual, Currency v, int64_t &b)
+{
+    switch (c.regra) {
+    case TRegra::Valor: b = v.trunc(); break;
+    case TRegra::Vezes10: b = TruncDiv10(v); break;
+    case TRegra::Vezes100: b = TruncDiv100(v); break;
+    case TRegra::Div4: b = int64_t(__int128(v.raw()) * 4 / Currency::Scale); break;
+    case TRegra::Div10: b = TruncTimes10(v); break;
+    case TRegra::Div100: b = TruncTimes100(v); break;
+    case TRegra::Graus: b = GrausToByte(v); break;
+    case TRegra::Ticks: b = MsToTicks(v); break;
+    case TRegra::DeadTime: b = MsToDeadTimeByte(v); break;
+    case TRegra::TempoCorte: b = MsToDeadTimeByte(v); break;
+    case TRegra::Bateria: b = MsToBateriaByte(v); break;
+    case TRegra::Microssegundos:
+        b = maisProximo(v, int64_t(__int128(v.raw()) * 100 / (106 * Currency::Scale)),
+                        [](int64_t w) { return Currency::fromInt(microssegundos(w)); });
+        break;
+    case TRegra::Flag: b = v != Currency() ? 1 : 0; break;
+    case TRegra::Bit: {
+        uint8_t byte = atual;
+        SetBit(byte, uint8_t(c.param), v != Currency());
+        b = byte;
+        break;
+    }
+    case TRegra::Codigo: {
+        const auto &cods = c.codigos->codigos;
+        const auto it = std::find_if(cods.begin(), cods.end(), [&](const auto &p) { return p.second == v.trunc(); });
+        if (it == cods.end()) return false;
+        b = it->first;
+        break;
+    }
+    case TRegra::EixoBoost:
+        b = v.trunc() == c.marcadores[k] ? c.padroes[k] : v.trunc();
+        break;
+    }
+    return true;
+}
+
+} // namespace campos
 
 namespace {
 
@@ -27,46 +135,11 @@ int64_t lerBruto(const TZembrax &m, const TCampo &c, int off)
     return palavra(m, off);
 }
 
-// The engineering value of a raw value; false when the field keeps what it holds
-// (an enumeration code without a member).
-bool decodificar(const TCampo &c, int64_t b, Currency &v)
-{
-    switch (c.regra) {
-    case TRegra::Valor:
-    case TRegra::EixoBoost: v = Currency::fromInt(b); break;
-    case TRegra::Vezes10: v = Currency::fromInt(b * 10); break;
-    case TRegra::Vezes100: v = Currency::fromInt(b * 100); break;
-    case TRegra::Div4: v = Currency::fromRaw(b * 2500); break;
-    case TRegra::Div10: v = Currency::fromRaw(b * 1000); break;
-    case TRegra::Div100: v = Currency::fromRaw(b * 100); break;
-    case TRegra::Graus: v = Currency::fromRaw((b - 60) * 2500); break;
-    case TRegra::Ticks: v = TicksToMs(uint8_t(b & 0xFF), uint8_t(b >> 8)); break;
-    case TRegra::DeadTime: v = Currency::fromRaw(b * 1696 / 100 * 10); break;    // whole us
-    case TRegra::TempoCorte: v = Currency::fromRaw(DivRoundHalfEven(__int128(b) * 1696, 10)); break;
-    // s x 0.0106 ms is exact with four decimals: rounding it to two made the truncating
-    // encoder lose a step on every load and save, so the value is kept whole.
-    case TRegra::Bateria: v = Currency::fromRaw(b * 106); break;
-    case TRegra::Microssegundos: v = Currency::fromInt(b * 106 / 100); break;
-    case TRegra::Flag: v = Currency(b == 1 ? 1 : 0); break;
-    case TRegra::Bit: v = Currency(GetBit(uint8_t(b), uint8_t(c.param)) ? 1 : 0); break;
-    case TRegra::Codigo: {
-        for (const auto &[codigo, membro] : c.codigos->codigos)
-            if (codigo == b) {
-                v = Currency(membro);
-                return true;
-            }
-        if (c.codigos->outro < 0) return false;
-        v = Currency(c.codigos->outro);
-        break;
-    }
-    }
-    return true;
-}
-
 void decodificarCampo(TZembrax &m, const TCampo &c)
 {
-    if (c.regra == TRegra::EixoBoost)
-        for (int i = 0; i < c.param; ++i) c.alvo.gravar(m, Currency()); // entries without a byte
+    const int semByte = c.regra == TRegra::EixoBoost ? c.param : 0; // entries without a byte
+    if (c.alvo.reservar) c.alvo.reservar(m, c.alvo.contar(m) + semByte + c.entradas);
+    for (int i = 0; i < semByte; ++i) c.alvo.gravar(m, Currency());
     for (int k = 0; k < c.entradas; ++k) {
         const int off = c.offset + k * c.largura();
         int64_t b = lerBruto(m, c, off);
@@ -74,14 +147,27 @@ void decodificarCampo(TZembrax &m, const TCampo &c)
             && m.Buff.at(size_t(off) + 1) == Desligado)
             b = c.param;
         Currency v;
-        if (decodificar(c, b, v)) c.alvo.gravar(m, v);
+        if (Decodificar(c, b, v)) c.alvo.gravar(m, v);
     }
+}
+
+// The rows of the table grouped by a key (decoder or step), each group in table order,
+// so a decoder or a step visits its own rows only.
+template <typename Chave, Chave Ultima, Chave TCampo::*membro>
+const std::vector<const TCampo *> &linhasDe(Chave chave)
+{
+    static const auto grupos = [] {
+        std::array<std::vector<const TCampo *>, size_t(Ultima) + 1> g;
+        for (const TCampo &c : Campos()) g[size_t(c.*membro)].push_back(&c);
+        return g;
+    }();
+    return grupos[size_t(chave)];
 }
 
 void decodificarLeitor(TZembrax &m, TLeitor leitor, bool ECU)
 {
-    for (const TCampo &c : Campos())
-        if (c.leitor == leitor && (ECU || !c.soECU)) decodificarCampo(m, c);
+    for (const TCampo *c : linhasDe<TLeitor, TLeitor::BoostTemp, &TCampo::leitor>(leitor))
+        if (ECU || !c->soECU) decodificarCampo(m, *c);
 }
 
 void decodificarPorNome(TZembrax &m, const char *nome)
@@ -91,48 +177,10 @@ void decodificarPorNome(TZembrax &m, const char *nome)
     if (c) decodificarCampo(m, *c);
 }
 
-// The raw value of an engineering value; false when the byte is left as it is
-// (a member without a code).
-bool codificar(const TCampo &c, const TZembrax &m, int k, int off, Currency v, int64_t &b)
-{
-    switch (c.regra) {
-    case TRegra::Valor: b = v.trunc(); break;
-    case TRegra::Vezes10: b = TruncDiv10(v); break;
-    case TRegra::Vezes100: b = TruncDiv100(v); break;
-    case TRegra::Div4: b = int64_t(__int128(v.raw()) * 4 / Currency::Scale); break;
-    case TRegra::Div10: b = TruncTimes10(v); break;
-    case TRegra::Div100: b = TruncTimes100(v); break;
-    case TRegra::Graus: b = GrausToByte(v); break;
-    case TRegra::Ticks: b = MsToTicks(v); break;
-    case TRegra::DeadTime: b = MsToDeadTimeByte(v); break;
-    case TRegra::TempoCorte: b = MsToDeadTimeByteTrunc(v); break;
-    case TRegra::Bateria: b = MsToBateriaByte(v); break;
-    case TRegra::Microssegundos:
-        b = (Currency::fromInt(v.trunc() + 1) / Currency::fromRaw(10600)).trunc(); // (us + 1) / 1.06
-        break;
-    case TRegra::Flag: b = v != Currency() ? 1 : 0; break;
-    case TRegra::Bit: {
-        uint8_t byte = m.RX[off];
-        SetBit(byte, uint8_t(c.param), v != Currency());
-        b = byte;
-        break;
-    }
-    case TRegra::Codigo: {
-        const auto &cods = c.codigos->codigos;
-        const auto it = std::find_if(cods.begin(), cods.end(), [&](const auto &p) { return p.second == v.trunc(); });
-        if (it == cods.end()) return false;
-        b = it->first;
-        break;
-    }
-    case TRegra::EixoBoost:
-        b = v.trunc() == c.marcadores[k] ? c.padroes[k] : v.trunc();
-        break;
-    }
-    return true;
-}
+} // namespace
 
 // A value beyond its field's range is held at the limit, never wrapped into its low bits.
-int64_t saturar(TTipo tipo, int64_t b)
+int64_t campos::Saturar(TTipo tipo, int64_t b)
 {
     switch (tipo) {
     case TTipo::U8: return std::clamp<int64_t>(b, 0, 255);
@@ -142,6 +190,8 @@ int64_t saturar(TTipo tipo, int64_t b)
     return std::clamp<int64_t>(b, 0, 65535);
 }
 
+namespace {
+
 void codificarCampo(TZembrax &m, const TCampo &c)
 {
     const int inicio = c.regra == TRegra::EixoBoost ? c.param : 0;
@@ -150,8 +200,8 @@ void codificarCampo(TZembrax &m, const TCampo &c)
     for (int k = 0; k < n; ++k) {
         const int off = c.offset + k * c.largura();
         int64_t b = 0;
-        if (!codificar(c, m, k, off, c.alvo.ler(m, k + inicio), b)) continue;
-        b = saturar(c.tipo, b);
+        if (!Codificar(c, k, m.RX[off], c.alvo.ler(m, k + inicio), b)) continue;
+        b = Saturar(c.tipo, b);
         m.RX[off] = uint8_t(b & 0xFF);
         if (c.tipo == TTipo::W16) m.RX[off + 1] = uint8_t(b >> 8);
     }
@@ -159,8 +209,7 @@ void codificarCampo(TZembrax &m, const TCampo &c)
 
 void codificarEtapa(TZembrax &m, TEtapa etapa)
 {
-    for (const TCampo &c : Campos())
-        if (c.etapa == etapa) codificarCampo(m, c);
+    for (const TCampo *c : linhasDe<TEtapa, TEtapa::Nenhuma, &TCampo::etapa>(etapa)) codificarCampo(m, *c);
 }
 
 TBlocosMapa *g_blocos = nullptr;
@@ -229,6 +278,8 @@ void TZembrax::CarregarDados()
 {
     RX.Clear();
     RX8.Clear();
+    RX.Reservar(int(MapaPadrao.size()));
+    RX8.Reservar(int(MapaPadrao.size()));
     for (size_t i = 0; i < MapaPadrao.size(); ++i) {
         RX.Add(MapaPadrao[i]);
         Buff[i] = MapaPadrao[i];
@@ -368,4 +419,16 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice)
         if (byte >= it->offset && byte < fim) return true;
     }
     return false;
+}
+
+Currency ValorGuardado(const char *campo, Currency v)
+{
+    const TCampo *c = CampoPorNome(campo);
+    Q_ASSERT_X(c, "ValorGuardado", campo);
+    if (!c) return v;
+    int64_t b = 0;
+    Currency r;
+    if (!Codificar(*c, 0, 0, v, b)) return v;
+    b = Saturar(c->tipo, b);
+    return Decodificar(*c, b, r) ? r : v;
 }

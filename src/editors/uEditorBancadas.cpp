@@ -195,7 +195,10 @@ void TFormEditorBancadas::AtualizarLegenda()
     faixas();
 }
 
-bool TFormEditorBancadas::PerguntarValor(bool a, double &valor) { return InformarTempoInjecao(valor, a); }
+bool TFormEditorBancadas::PerguntarValor(bool a, double &valor)
+{
+    return InformarTempoInjecao(valor, a, Bancada(a).Tabela.Politica(0).Maximo.toDouble());
+}
 
 bool TFormEditorBancadas::TeclaExtra(bool, QKeyEvent *) { return false; }
 
@@ -212,6 +215,14 @@ void TFormEditorBancadas::InformarValor(bool a)
 
 bool TFormEditorBancadas::tecla(bool a, QKeyEvent *e)
 {
+    // The menu's shortcuts with the grid focused: the menu is only ever a pop-up, where
+    // a shortcut is never heard, and the grid would take Ctrl+A as "select all".
+    const QKeySequence teclas(e->keyCombination());
+    for (QAction *act : Bancada(a).Menu->actions()) {
+        if (act->shortcut().isEmpty() || act->shortcut() != teclas || !act->isEnabled()) continue;
+        act->trigger();
+        return true;
+    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         InformarValor(a);
         return true;

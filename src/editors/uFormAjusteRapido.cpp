@@ -6,25 +6,31 @@
 #include "uZembrax.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
 
-// A labelled edit of the page, on the edit background with light text and no border.
+// A labelled edit of the page, on the edit background with light text and no border,
+// its caption above it in the secondary text colour. The caption sits outside the
+// layout, so the row leaves it the room it takes whatever its length.
 TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
                     TEuDataType tipo)
 {
     auto *campo = new TEuEdit(form);
     campo->setObjectName(nome);
     campo->SetDataType(tipo);
+    campo->SetLabelPos(poTopLeft);
     campo->SetLabelCaption(legenda);
+    campo->SetLabelFontColor(TCores::TextoSecundario());
     campo->setToolTip(dica);
     campo->setFrame(false);
     campo->setFixedWidth(120);
     campo->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                              .arg(TCores::FundoEdicao().name(), TCores::Claro().name()));
+    const int alturaLegenda = QFontMetrics(campo->LabelFont()).height() + campo->LabelSpace();
     auto *linha = new QHBoxLayout;
-    linha->setContentsMargins(20, 20, 0, 0);
+    linha->setContentsMargins(20, 16 + alturaLegenda, 0, 0);
     linha->addWidget(campo);
     linha->addStretch(1);
     layout->addLayout(linha);

@@ -251,7 +251,7 @@ void TformBase::InformarValor()
         valor = Currency::fromDouble(d);
         break;
     case TDialogoLinha::TempoBateria:
-        ok = InformarTempoInjecaoBateria(d);
+        ok = InformarTempoInjecaoBateria(d, Tabela.Politica(0).Maximo.toDouble());
         valor = Currency::fromDouble(d);
         break;
     }

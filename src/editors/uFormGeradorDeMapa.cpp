@@ -123,12 +123,17 @@ bool teclaEnter(const QEvent *e)
 
 int PassoCilindros(int cilindros, int sentido)
 {
-    static constexpr int ciclo[] = {1, 2, 4, 6, 8};
-    constexpr int n = int(std::size(ciclo));
-    const auto it = std::find(std::begin(ciclo), std::end(ciclo), cilindros);
-    if (it == std::end(ciclo) || sentido == 0) return sentido == 0 ? cilindros : 0;
-    const int i = int(it - std::begin(ciclo));
-    return ciclo[(i + (sentido > 0 ? 1 : n - 1)) % n];
+    // Only the counts the generation accepts; from any other count the next one that way.
+    static constexpr int ciclo[] = {4, 6, 8};
+    if (sentido > 0) {
+        const auto it = std::upper_bound(std::begin(ciclo), std::end(ciclo), cilindros);
+        return it == std::end(ciclo) ? ciclo[0] : *it;
+    }
+    if (sentido < 0) {
+        const auto it = std::lower_bound(std::begin(ciclo), std::end(ciclo), cilindros);
+        return it == std::begin(ciclo) ? ciclo[std::size(ciclo) - 1] : *(it - 1);
+    }
+    return cilindros;
 }
 
 Currency PassoPressao(Currency bar, int sentido)
@@ -279,7 +284,7 @@ void TFormGeradorDeMapa::ligarEventos()
     for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
         e->OnKeyDown = [this](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
             if (!SentidoDoPasso(Key, Shift)) return;
-            OnKeyDownMS(S, Key, Shift, 0.2, 0.01, 10.0, 0.1);
+            OnKeyDownMS(S, Key, Shift, 0.2, 0.01, MaximoDeadTime.toDouble(), 0.1);
             Key = 0;
         };
     edtQtdCilindro->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {

@@ -104,8 +104,8 @@ private:
     bool FMostrado = false;
 };
 
-// Cylinder count after a step key: 1 -> 2 -> 4 -> 6 -> 8 -> 1 upwards, the reverse
-// downwards; any other count steps to 0.
+// Cylinder count after a step key: 4 -> 6 -> 8 -> 4 upwards, the reverse downwards;
+// any other count steps to the next of these that way (3 up gives 4, 3 down gives 8).
 int PassoCilindros(int cilindros, int sentido);
 // Maximum pressure after a step key: 0.5 bar from 3.0 bar up (above 3.0 bar down),
 // else 0.2; kept within 0 .. 6.

@@ -31,6 +31,17 @@ const TTexto txtSomenteLeitura = {
 
 bool somenteLeitura(int col) { return EntradaCompartilhada(TCampoCompartilhado::IgnicaoXRPM, col); }
 
+// Column k of n of the interpolation from the first to the last value.
+Currency valorInterpolado(Currency primeiro, Currency ultimo, int k, int n)
+{
+    if (n <= 0) return primeiro;
+    // The exact point of the line, rounded once to the image's quarter degree (ties to
+    // even), so a falling line lands on its end as a rising one does.
+    constexpr int64_t quarto = 2500;
+    const __int128 exato = __int128(primeiro.raw()) * n + __int128(ultimo.raw() - primeiro.raw()) * k;
+    return Currency::fromRaw(DivRoundHalfEven(exato, __int128(n) * quarto) * quarto);
+}
+
 } // namespace
 
 TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
@@ -117,7 +128,7 @@ TPoliticaValor TformIGRotacao::Politica()
     p.PassoShift = Currency(1);
     p.Decimais = 2;
     p.Formato = QStringLiteral("0.00");
-    p.PassoInterpolacao = [](Currency primeiro, Currency ultimo, int n) { return PassoInterpolacao(primeiro, ultimo, n); };
+    p.ValorInterpolado = valorInterpolado;
     return p;
 }
 
@@ -225,22 +236,6 @@ void TformIGRotacao::repetirValorFixo()
     double valor = Tabela.Valor(0, Grid->Selection().Left).toDouble();
     if (!InformarRepetirPonto(valor)) return;
     if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
-}
-
-Currency TformIGRotacao::PassoInterpolacao(Currency primeiro, Currency ultimo, int n)
-{
-    if (n <= 0) return Currency();
-    // Two decimals, ties to even, from the exact quotient.
-    const Currency s = Currency::fromRaw(DivRoundHalfEven(ultimo.raw() - primeiro.raw(), __int128(n) * 100) * 100);
-    const bool negativo = s < Currency();
-    const Currency t = negativo ? -s : s;
-    const int64_t centesimos = (t.raw() % Currency::Scale) / 100;
-    int64_t quarto = 0;
-    if (centesimos >= 65) quarto = 7500;
-    else if (centesimos >= 35) quarto = 5000;
-    else if (centesimos >= 15) quarto = 2500;
-    const Currency passo = Currency::fromInt(t.trunc()) + Currency::fromRaw(quarto);
-    return negativo ? -passo : passo;
 }
 
 // ---- writing back -----------------------------------------------------------------------------

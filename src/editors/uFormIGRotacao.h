@@ -53,11 +53,6 @@ public:
     void SelecionarGrid();
     void Idioma();
 
-    // The interpolation step: two decimals, the hundredths snapped to a quarter degree
-    // (0..14 -> .00, 15..34 -> .25, 35..64 -> .50, 65..99 -> .75); a negative step
-    // snaps as its size does.
-    static Currency PassoInterpolacao(Currency primeiro, Currency ultimo, int n);
-
     // The rules of the advance: two decimals, keys by a quarter (a degree with Shift)
     // within 0 .. 48, every other command within what the image holds (-15 .. 48.75).
     static TPoliticaValor Politica();

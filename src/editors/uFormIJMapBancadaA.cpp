@@ -28,9 +28,10 @@ namespace {
 const TTexto txtTitulo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
                           "Mapa principal de inyeccion"};
 
-// Key steps and every value the commands produce stay inside this range.
+// Every value the commands and the value dialog produce stays within what the
+// image's tick word holds; the key steps keep to the page's own range.
 const Currency TempoMinimo = Currency(0);
-const Currency TempoMaximo = Currency(14);
+const Currency TempoMaximoTecla = Currency(14);
 constexpr int ColunasTPS = 21;
 
 bool layoutMAP(const TZembrax &m) { return m.Configuracoes.MapaPrincipal == tpMAP; }
@@ -48,13 +49,16 @@ int ajusteRapido(const TZembrax &m, bool a)
     return a ? m.Injecao.AjusteRapidoMapaPrincipalA : m.Injecao.AjusteRapidoMapaPrincipalB;
 }
 
-// The rules of a bank's times: three decimals, 0 .. 14 ms for every command, the
-// key step of the bank's resolution (doubled with Shift).
+// The rules of a bank's times: three decimals, what the tick word holds for every
+// command, 0 .. 14 ms for the step keys, the key step of the bank's resolution
+// (doubled with Shift).
 TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
 {
     TPoliticaValor p;
     p.Minimo = TempoMinimo;
-    p.Maximo = TempoMaximo;
+    p.Maximo = MaximoTempoInjecao;
+    p.MinimoTecla = TempoMinimo;
+    p.MaximoTecla = TempoMaximoTecla;
     p.Passo = PassoDaResolucao(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B);
     p.PassoShift = p.Passo + p.Passo;
     p.Decimais = 3;
@@ -286,8 +290,9 @@ void TformMapBancadaA::carregarBancada(const TBancada &b, const TZembrax &m)
     const TList<Currency> &lista = listaDaBancada(m, b.A);
     Currency anterior;
     for (int i = 0; i < n; ++i) {
-        // Whole microseconds; a column past the list's end repeats the one before.
-        const Currency v = i < lista.Count() ? lista[i].truncTo(3) : anterior;
+        // As decoded, so an untouched cell goes back to its own tick; a column past the
+        // list's end repeats the one before.
+        const Currency v = i < lista.Count() ? lista[i] : anterior;
         t.SetValor(0, i, v);
         anterior = v;
     }
@@ -442,7 +447,7 @@ void TformMapBancadaA::informarValor(const TBancada &b)
 {
     if (b.Tabela->Colunas() == 0) return;
     double valor = b.Tabela->Valor(0, b.Grid->Selection().Left).toDouble();
-    if (!InformarTempoInjecao(valor, b.A)) return;
+    if (!InformarTempoInjecao(valor, b.A, b.Tabela->Politica(0).Maximo.toDouble())) return;
     SetTemAlteracao(true);
     ComandoValorFixo(*b.Tabela, b.Grid->SelecaoDaTabela(), Currency::fromDouble(valor));
     atualizarGrafico(b);
@@ -470,9 +475,7 @@ void TformMapBancadaA::salvarBancada(const TBancada &b, TList<Currency> &lista)
     // The shown columns overwrite the list's first entries; the others stay, so a
     // lower maximum pressure never shortens the list other views read.
     for (int c = 0; c < b.Tabela->Colunas(); ++c) {
-        Currency v = b.Tabela->Valor(0, c);
-        // Stored a thousandth above the text, so the image's tick survives the truncation.
-        if (v != Currency()) v += Currency::fromRaw(10);
+        const Currency v = b.Tabela->Valor(0, c);
         if (c < lista.Count())
             lista[c] = v;
         else

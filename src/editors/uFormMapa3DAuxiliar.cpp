@@ -67,19 +67,24 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
     legenda->setVisible(false);
     auto *grade = new QGridLayout;
     grade->setContentsMargins(8, 8, 8, 8);
-    grade->setSpacing(2);
+    grade->setHorizontalSpacing(4);
+    grade->setVerticalSpacing(2);
     auto *titulo = new QLabel(QStringLiteral("[ RPM ]"), this);
+    CorDaFonte(titulo, TCores::TextoSecundario());
     grade->addWidget(titulo, 0, 0);
     for (int k = 0; k < Colunas; ++k) {
         auto *lb = new QLabel(this);
         lb->setObjectName(QStringLiteral("lb%1").arg(k));
+        lb->setAlignment(Qt::AlignCenter);
         CorDaFonte(lb, TCores::TextoSecundario());
         RotulosColunas << lb;
         grade->addWidget(lb, 0, k + 1);
     }
     QStringList titulos;
     for (int r = 0; r < Linhas; ++r) {
-        titulos << FormatCurr(QStringLiteral("0.000"), Currency::fromInt(r + 1) * Currency::fromRaw(5000));
+        // Thousands of rpm behind a point, as every rpm axis reads: "0.500" .. "6.000".
+        const int rpm = (r + 1) * 500;
+        titulos << QStringLiteral("%1.%2").arg(rpm / 1000).arg(rpm % 1000, 3, 10, QLatin1Char('0'));
         auto *lb = new QLabel(titulos.last(), this);
         CorDaFonte(lb, TCores::TextoSecundario());
         grade->addWidget(lb, r + 1, 0);
@@ -114,8 +119,12 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
     for (int k = 0; k < Colunas; ++k) cabecalhos << QString::number(k);
     Tabela.DefinirColunas(cabecalhos);
     for (int r = 0; r < Linhas; ++r) Tabela.AdicionarLinha(Politica(), titulos[r]);
+    // The cells keep their height at the top of the page; the 3-D view takes the rest.
+    auto *coluna = new QVBoxLayout;
+    coluna->addLayout(grade);
+    coluna->addStretch(1);
     auto *corpo = new QHBoxLayout;
-    corpo->addLayout(grade);
+    corpo->addLayout(coluna);
     P3D = new TSuperficie3D(this);
     P3D->setObjectName(QStringLiteral("P3D"));
     corpo->addWidget(P3D, 1);
@@ -245,7 +254,7 @@ void TformMapa3DAuxiliar::CarregarGrafico()
     s.RotacaoX = 40;
     s.RotacaoZ = 220;
     s.Ampliacao = 0.7;
-    s.Fundo = TCores::Fundo();
+    AplicarCoresSuperficie(s);
     P3D->Atualizar();
 }
 

@@ -137,7 +137,7 @@ void TFormMapaLentaPorTPS::InformarCadaValor(bool a)
     bool alterou = false;
     for (int c = s.Esquerda; c <= s.Direita; ++c) {
         double valor = b.Tabela.Valor(0, c).toDouble();
-        if (!InformarTempoInjecao(valor, a)) continue;
+        if (!PerguntarValor(a, valor)) continue;
         alterou = ComandoValorFixo(b.Tabela, TSelecao::Colunas(0, c, c), Currency::fromDouble(valor)) || alterou;
     }
     if (alterou) Alterado(a);

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,24 @@ QStringList colunasMAPComBar(const TZembrax &m)
     QStringList r;
     for (int j = 0; j < ColunasMAP(m.Configuracoes.PressaoMaxima); ++j) r << LegendaMAP[size_t(j)] + QStringLiteral(" bar");
     return r;
+}
+
+// One width for every column, at least the grid's own, wide enough for the widest
+// caption ("-0.90 bar") and for the values, which the coloured cells draw in bold.
+void AjustarLarguraColunas(TGradeTabela &grade, int minima)
+{
+    QHeaderView *cabecalho = grade.horizontalHeader();
+    const QFontMetrics titulos(cabecalho->font());
+    QFont negrito = grade.font();
+    negrito.setBold(true);
+    const QFontMetrics valores(negrito);
+    int largura = minima;
+    for (int c = 0; c < grade.ColCount(); ++c) {
+        // The caption's padding and border, and the room of the style's header margins.
+        largura = std::max(largura, titulos.horizontalAdvance(grade.Cells(c, 0)) + 12);
+        for (int r = 1; r < grade.RowCount(); ++r) largura = std::max(largura, valores.horizontalAdvance(grade.Cells(c, r)) + 6);
+    }
+    cabecalho->setDefaultSectionSize(largura);
 }
 
 TPoliticaValor politicaDaVista(bool injecao)
@@ -53,6 +72,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     Grid->Ligar(Tabela, {});
     AplicarCoresGrade(*Grid, injecao ? TCores::Injecao() : TCores::Ignicao());
     Grid->CorDaCelula = [this](int l, int c) { return CorDaCelula(l, c); };
+    FLarguraColunaMinima = Grid->horizontalHeader()->defaultSectionSize();
     coluna->addWidget(Grid, 1);
     P3D = new TSuperficie3D(this);
     P3D->setObjectName(QStringLiteral("P3D"));
@@ -88,6 +108,7 @@ void TFormVista3D::CarregarDados(const TZembrax &m)
     for (int l = 0; l < Tabela.Linhas(); ++l)
         if (const auto maior = Tabela.MaiorMostrado(l)) FMaximo = std::max(FMaximo, maior->toDouble());
     Tabela.Notificar(true);
+    AjustarLarguraColunas(*Grid, FLarguraColunaMinima);
     CarregarGrafico3D();
     SetTemAlteracao(false);
 }
@@ -118,7 +139,7 @@ void TFormVista3D::CarregarGrafico3D()
     s.RotacaoX = 41;
     s.RotacaoZ = 320;
     s.Ampliacao = 0.7;
-    s.Fundo = TCores::Fundo();
+    AplicarCoresSuperficie(s);
     P3D->Atualizar();
 }
 

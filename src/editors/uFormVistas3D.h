@@ -51,6 +51,7 @@ protected:
     QString FXTitulo = QStringLiteral("MAP");
     double FRotacaoMaxima = 0;
     double FMaximo = 0;
+    int FLarguraColunaMinima = 0;
 };
 
 class TformInjecaoBancadaA : public TFormVista3D {

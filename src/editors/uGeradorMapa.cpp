@@ -46,18 +46,21 @@ int64_t tempoBaseTPS(const TGeradorMapa &e)
 // Raw units whose value is microseconds, as milliseconds.
 Currency microParaMs(int64_t q) { return Currency::fromRaw(arredondar(q, 1000)); }
 
+// Each value lands on the step the map holds it in (the nearest tick), so the map
+// shows the same values before and after it is saved or sent.
 struct TLimitador {
     bool limitou = false;
     Currency tempo(Currency v)
     {
         if (v > MaximoMapaPrincipal) limitou = true;
-        return std::clamp(v, Currency(), MaximoMapaPrincipal);
+        return ValorGuardado("Injecao.MapaPrincipal_A", std::clamp(v, Currency(), MaximoMapaPrincipal));
     }
     int micro(Currency ms)
     {
         const int64_t us = ms.raw() / 10; // truncated
         if (us > MaximoMarchaLenta) limitou = true;
-        return int(std::clamp<int64_t>(us, 0, MaximoMarchaLenta));
+        const Currency limitado = Currency::fromInt(std::clamp<int64_t>(us, 0, MaximoMarchaLenta));
+        return int(ValorGuardado("Injecao.MarchaLentaPorTPSA", limitado).trunc());
     }
 };
 
@@ -154,10 +157,14 @@ void padroesAuxiliares(TZembrax &m)
     m.DataLogger.TaxaAmostragem = 50;
 
     TPartidaDoMotor &partida = a.PartidaDoMotor;
-    partida.AdicionalDePartidaAFrio = Currency::fromRaw(250100);
-    partida.AdicionalDePartidaAQuente = Currency::fromRaw(12100);
-    partida.BancadaB_PulsoAdicionalPartidaFrio = Currency::fromRaw(100);
-    partida.BancadaB_PulsoAdicionalPartidaQuente = Currency::fromRaw(100);
+    partida.AdicionalDePartidaAFrio = ValorGuardado("AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio",
+                                                    Currency::fromRaw(250100));
+    partida.AdicionalDePartidaAQuente = ValorGuardado("AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente",
+                                                      Currency::fromRaw(12100));
+    partida.BancadaB_PulsoAdicionalPartidaFrio =
+        ValorGuardado("AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio", Currency::fromRaw(100));
+    partida.BancadaB_PulsoAdicionalPartidaQuente =
+        ValorGuardado("AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente", Currency::fromRaw(100));
 
     a.CutOff.BackFire = false;
     a.CutOff.TempoInjecao = Currency();
@@ -214,7 +221,7 @@ int AjustarCilindros(int cilindros)
 }
 
 int LimitarRotacaoMaxima(int rpm) { return std::clamp(rpm, 1000, 16000); }
-Currency LimitarDeadTime(Currency ms) { return std::clamp(ms, Currency(), Currency(10)); }
+Currency LimitarDeadTime(Currency ms) { return std::clamp(ms, Currency(), MaximoDeadTime); }
 Currency LimitarPressaoMaxima(Currency bar) { return std::clamp(bar, Currency(), Currency(6)); }
 
 Currency PressaoNoEixo(Currency bar)
@@ -265,12 +272,15 @@ TErroGerador ValidarGerador(TGeradorMapa &e)
     if (e.TipoDeInjecao == tpSemisequencial && n != 4)
         return erro(TCampoGerador::TipoInjecao, MsgSemisequencial);
     if (e.MapaPrincipalPor == 1) {
-        const Currency base = TempoBaseTPS(e);
+        // The exact base time the generation subtracts from, not its text.
+        const int64_t base = tempoBaseTPS(e);
+        const auto abaixo = [base](Currency deadTime) { return Raw(deadTime.raw()) * 1000 < base; };
         const QString texto = QStringLiteral("%1: informe um deadtime menor que o tempo base de injeção (%2 ms).");
-        if (e.DeadTimeA >= base)
-            return erro(TCampoGerador::DeadTimeA, texto.arg(QStringLiteral("Deadtime banca A"), FormatCurr(QStringLiteral("0.000"), base)));
-        if (e.DeadTimeB >= base)
-            return erro(TCampoGerador::DeadTimeB, texto.arg(QStringLiteral("Deadtime banca B"), FormatCurr(QStringLiteral("0.000"), base)));
+        const QString textoBase = FormatCurr(QStringLiteral("0.000#"), TempoBaseTPS(e));
+        if (!abaixo(e.DeadTimeA))
+            return erro(TCampoGerador::DeadTimeA, texto.arg(QStringLiteral("Deadtime banca A"), textoBase));
+        if (!abaixo(e.DeadTimeB))
+            return erro(TCampoGerador::DeadTimeB, texto.arg(QStringLiteral("Deadtime banca B"), textoBase));
     }
     return {};
 }
@@ -305,6 +315,12 @@ TMapaGerado GerarMapaBase(TGeradorMapa entradas)
     // The default image gives every other part; the input and output layout follows
     // the cylinder count set above.
     m.CarregarDados();
+    // A new map's image keeps wasted spark (the encoder writes the coil type only for
+    // maps of version 2.0 on), and the ignition outputs just chosen are its layout: the
+    // map holds that coil, not the default image's, so it reads the same when reopened.
+    m.Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+    // The tooth the ignition page shows, and then saves, for a map without one.
+    m.Configuracoes.DenteSincronismo = DenteSincronismoPadrao;
     padroesAuxiliares(m);
 
     m.VersaoManager = 110;

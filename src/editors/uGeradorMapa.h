@@ -15,7 +15,10 @@
 #include <memory>
 
 // Largest main-map time the map's tick word holds (65535 ticks of 1.06 us).
-inline const Currency MaximoMapaPrincipal = Currency::fromRaw(694671);
+inline const Currency &MaximoMapaPrincipal = MaximoTempoInjecao;
+// Largest dead time the map holds: byte 255 (255 steps of 16 ticks of 1.06 us, 4.3248 ms)
+// reads back in whole microseconds, and this encodes to that byte again.
+inline const Currency MaximoDeadTime = Currency::fromRaw(43240);
 // Largest idle time, in microseconds.
 constexpr int MaximoMarchaLenta = 14000;
 
@@ -24,7 +27,7 @@ constexpr int MaximoMarchaLenta = 14000;
 // 3 becomes 4, 5 becomes 6, 7 becomes 8; other counts stay.
 int AjustarCilindros(int cilindros);
 int LimitarRotacaoMaxima(int rpm);             // 1000 .. 16000
-Currency LimitarDeadTime(Currency ms);         // 0 .. 10
+Currency LimitarDeadTime(Currency ms);         // 0 .. MaximoDeadTime
 Currency LimitarPressaoMaxima(Currency bar);   // 0 .. 6
 // The nearest point of the MAP axis; a value exactly between two points takes the lower.
 Currency PressaoNoEixo(Currency bar);

@@ -1,6 +1,7 @@
 #include "uTabelaEditor.h"
 
 #include "IServicosJanela.h"
+#include "Superficie3D.h"
 #include "SysUtils.h"
 #include "uConfig.h"
 #include "uCores.h"
@@ -423,11 +424,15 @@ TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&pain
 
 // ---- palette ------------------------------------------------------------------------------
 
+namespace {
+QColor CorGradeGrafico() { return TCores::FundoEdicao().lighter(150); }
+} // namespace
+
 void AplicarCoresGrafico(TGraficoLinhas &grafico)
 {
     TModeloGrafico &m = grafico.Modelo();
     m.SetCores(TCores::Fundo(), TCores::Fundo(), TCores::TextoSecundario(), TCores::Texto());
-    const QColor grade = TCores::FundoEdicao().lighter(150);
+    const QColor grade = CorGradeGrafico();
     m.EixoX().SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), grade);
     for (int i = 0; i < m.QuantidadeEixosY(); ++i)
         m.EixoY(i).SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), grade);
@@ -436,6 +441,13 @@ void AplicarCoresGrafico(TGraficoLinhas &grafico)
 void AplicarCoresGrade(TGradeTabela &grade, const QColor &destaque)
 {
     grade.SetCores(TCores::Fundo(), TCores::FundoEdicao(), TCores::Texto(), destaque);
+}
+
+void AplicarCoresSuperficie(TModeloSuperficie &superficie)
+{
+    superficie.Fundo = TCores::Fundo();
+    superficie.CorRotulos = TCores::Claro();
+    superficie.CorGrade = CorGradeGrafico();
 }
 
 void PrepararGraficoTabela(TGraficoLinhas &grafico)

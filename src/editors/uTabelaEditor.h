@@ -16,6 +16,7 @@
 #include <functional>
 
 class QKeyEvent;
+class TModeloSuperficie;
 class TZembrax;
 
 // A cell rectangle of a grid, ends included, in grid rows (row 0 is the captions).
@@ -204,6 +205,9 @@ int ColunasMAP(Currency pressaoMaxima);
 void AplicarCoresGrafico(TGraficoLinhas &grafico);
 // Background, fixed cells in the edit background, text in the text colour.
 void AplicarCoresGrade(TGradeTabela &grade, const QColor &destaque);
+// A 3-D surface on the background colour, its axis labels and titles in the text
+// colour, the grid of its faces as the charts' grid.
+void AplicarCoresSuperficie(TModeloSuperficie &superficie);
 // A chart with no title or legend whose bottom axis is labelled with the points'
 // texts, and a series of round 5-pixel points in the given colour.
 void PrepararGraficoTabela(TGraficoLinhas &grafico);

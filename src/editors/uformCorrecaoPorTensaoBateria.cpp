@@ -16,6 +16,8 @@ const TTexto txtTitulo = {"Correção por tensão bateria", "Battery voltage cor
 const TTexto txtEixoY = {"Tempo de Inj.", "Time of Inj.", "Enrich. Carburant", "Tiempo de Inyec."};
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tension"};
 constexpr int Colunas = 8;
+// One code of the image's signed byte: 1.06 / 100 ms.
+const Currency PassoByteBateria = Currency::fromRaw(106);
 
 TFormEditorBancadas::TConfiguracao configuracao()
 {
@@ -36,6 +38,9 @@ TPoliticaValor TformCorrecaoPorTensaoBateria::Politica()
                                   Currency(1), 4, QStringLiteral("0.00"));
     p.MinimoTecla = Currency(-1);
     p.MaximoTecla = Currency::fromRaw(15300);
+    // Every value is a code of the byte, so each key step moves the byte the ECU gets
+    // and what the grid shows is what is stored.
+    p.Grade = PassoByteBateria;
     // The step to three decimals, ties to even.
     p.PassoInterpolacao = [](Currency primeiro, Currency ultimo, int n) {
         TPoliticaValor tres;
@@ -94,7 +99,8 @@ void TformCorrecaoPorTensaoBateria::Salvar(TZembrax &m)
     const TTabela &t = Bancada(true).Tabela;
     TList<Currency> &lista = m.Injecao.InjecaoCorrecaoBateria;
     lista.Clear();
-    for (int c = 0; c < t.Colunas(); ++c) lista.Add(t.Valor(0, c));
+    // The nearest code of the byte: an untouched cell goes back as it came.
+    for (int c = 0; c < t.Colunas(); ++c) lista.Add(Ajustar(t.Politica(0), t.Valor(0, c)));
     SetTemAlteracao(false);
 }
 

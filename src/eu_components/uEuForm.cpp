@@ -519,7 +519,7 @@ void TEuForm::OnDuploCliqueInjecaoMS_3(QObject *Sender, const QString &pField, c
                                        bool pBancadaA)
 {
     DuploCliqueDouble(
-        Sender, pField, pDisplayText, false, [pBancadaA](double &v) { return InformarTempoInjecao(v, pBancadaA); },
+        Sender, pField, pDisplayText, false, [pBancadaA](double &v) { return InformarTempoInjecao(v, pBancadaA, MaximoTempoInjecao.toDouble()); },
         [pBancadaA](double v, const TCampoDaGrade &c) {
             ListaPrincipal(MapaAberto(), pBancadaA)[c.N] = Currency::fromDouble(v);
         });

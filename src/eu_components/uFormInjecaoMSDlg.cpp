@@ -7,6 +7,7 @@
 #include "uZembrax.h"
 
 #include <QLabel>
+#include <algorithm>
 
 TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), QStringLiteral("Injeção ( ms )"), 272, 194)
@@ -42,9 +43,9 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     ConfirmarComEnter(edtMSAtual);
 
     lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 148, 98, false);
-    edtMSMaximo = SpinEdit(QStringLiteral("edtMSMaximo"), QRect(148, 117, 80, 25), 3, 0.001, 0, 12);
-    edtMSMaximo->setValue(12);
+    edtMSMaximo = SpinEdit(QStringLiteral("edtMSMaximo"), QRect(148, 117, 80, 25), 3, 0.001, 0, MaximoPadrao);
     edtMSMaximo->SomenteLeitura();
+    SetMaximo(MaximoPadrao);
     ConfirmarComEnter(edtMSMaximo);
 
     lbResolucao = Rotulo(new QLabel(this), QStringLiteral("lbResolucao"), QStringLiteral("Resolução mapa"), 88, 144, false);
@@ -53,6 +54,13 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     edtResolucaoMapa->SomenteLeitura();
 
     PrepararTeclas();
+}
+
+void TFormInjecaoMSDlg::SetMaximo(double maximo)
+{
+    FMaximo = maximo;
+    edtMSMaximo->setRange(std::min(0.0, maximo), std::max(0.0, maximo));
+    edtMSMaximo->setValue(maximo);
 }
 
 void TFormInjecaoMSDlg::FormShow()
@@ -86,12 +94,14 @@ namespace {
 bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 {
     const bool ok = ExecModal(&dlg) == QDialog::Accepted;
+    // What the dialog states as its maximum is what it hands back at most.
+    const auto digitado = [&dlg] { return std::min(dlg.edtMS->AsFloat(), dlg.FMaximo); };
     if (ok) {
-        pValor = dlg.edtMS->AsFloat();
+        pValor = digitado();
         return true;
     }
     try {
-        pValor = dlg.edtMS->AsFloat();
+        pValor = digitado();
     } catch (const EConvertError &) {
     }
     return false;
@@ -99,9 +109,10 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 
 } // namespace
 
-bool InformarTempoInjecao(double &pValor, bool pBancadaA)
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo)
 {
     TFormInjecaoMSDlg dlg;
+    dlg.SetMaximo(pMaximo);
     dlg.FValor = pValor;
     dlg.edtMS->SetAsFloat(pValor);
     dlg.edtMSAtual->setValue(pValor);
@@ -109,9 +120,10 @@ bool InformarTempoInjecao(double &pValor, bool pBancadaA)
     return DevolverTempo(dlg, pValor);
 }
 
-bool InformarTempoInjecaoBateria(double &pValor)
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo)
 {
     TFormInjecaoMSDlg dlg;
+    dlg.SetMaximo(pMaximo);
     dlg.FTensaoBateria = true;
     dlg.lbResolucao->setVisible(false);
     dlg.edtResolucaoMapa->setVisible(false);

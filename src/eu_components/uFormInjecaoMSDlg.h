@@ -24,6 +24,11 @@ public:
     double FValor = 0;
     bool FBancadaA = false;
     bool FTensaoBateria = false;
+    // The largest time handed back, shown as "Máximo".
+    double FMaximo = MaximoPadrao;
+    static constexpr double MaximoPadrao = 12;
+
+    void SetMaximo(double maximo);
 
     // Palette colours, the bank's map resolution and the focus on the time.
     void FormShow();
@@ -33,6 +38,8 @@ protected:
 };
 
 // True on OK; pValor receives the typed time either way (kept when Cancel leaves
-// a text that is no number). On OK a text that is no number raises EConvertError.
-bool InformarTempoInjecao(double &pValor, bool pBancadaA);
-bool InformarTempoInjecaoBateria(double &pValor);
+// a text that is no number), never more than pMaximo, which the dialog shows as its
+// maximum: callers pass the limit their table applies. On OK a text that is no
+// number raises EConvertError.
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao);
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao);

@@ -314,6 +314,10 @@ bool ComandoInterpolar(TTabela &t, const TSelecao &s)
         const TPoliticaValor &p = t.Politica(l);
         const Currency primeiro = t.Valor(l, s.Esquerda);
         const Currency ultimo = t.Valor(l, s.Direita);
+        if (p.ValorInterpolado) {
+            for (int k = 1; k < n; ++k) Escrever(t, l, s.Esquerda + k, Ajustar(p, p.ValorInterpolado(primeiro, ultimo, k, n)));
+            continue;
+        }
         const Currency passo = p.PassoInterpolacao ? p.PassoInterpolacao(primeiro, ultimo, n)
                                                    : PassoInterpolacaoPadrao(p, primeiro, ultimo, n);
         for (int k = 0; k <= n; ++k) Escrever(t, l, s.Esquerda + k, Ajustar(p, primeiro + passo * Currency(k)));

@@ -61,6 +61,9 @@ struct TPoliticaValor {
     // Interpolation step from the first to the last value over n columns; unset: the
     // exact quotient brought to the row's decimals, ties to even.
     std::function<Currency(Currency primeiro, Currency ultimo, int n)> PassoInterpolacao;
+    // When set, the interpolation computes each inner column k (0 < k < n) from the two
+    // end values with it, in place of a step, and the end columns keep their values.
+    std::function<Currency(Currency primeiro, Currency ultimo, int k, int n)> ValorInterpolado;
 };
 
 // The usual rules in one call: range, key steps, decimals (kept and shown by the
@@ -189,8 +192,8 @@ bool ComandoValorFixo(TTabela &t, const TSelecao &s, Currency valor);
 // Left to right, each selected cell takes the value on its left, so the value just left
 // of the selection fills it; nothing when the selection starts in the first column.
 bool ComandoRepetirUltimoValor(TTabela &t, const TSelecao &s);
-// From the first to the last selected value of each row, by the row's interpolation step;
-// nothing for a single column.
+// From the first to the last selected value of each row, by the row's interpolation step
+// (or its interpolated value); nothing for a single column.
 bool ComandoInterpolar(TTabela &t, const TSelecao &s);
 // The row's quick adjustment (shown = ajuste(value)); the values do not change.
 void ComandoAjusteRapido(TTabela &t, int linha, TAjuste ajuste);

@@ -10,6 +10,7 @@
 #include "uLanguage.h"
 #include "uLinkECU.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -96,12 +97,24 @@ const TTexto txtModeloErrado = {"O arquivo de firmware é da ECU %1 e a ECU é %
                                 "The firmware file is for ECU %1 and the ECU is %2.",
                                 "Le fichier de firmware est pour le calculateur %1 et le calculateur est %2.",
                                 "El archivo de firmware es de la ECU %1 y la ECU es %2."};
-const TTexto txtFalhaApagar = {"Não foi possível apagar a memória FLASH!", "Could not erase the flash memory!",
-                               "Impossible d'effacer la mémoire flash!", "¡No se pudo borrar la memoria FLASH!"};
+// The erase went out but its answer never came: the flash may well be erased.
+const TTexto txtApagarNaoConfirmado = {"A ECU não confirmou o apagamento da memória FLASH!",
+                                       "The ECU did not confirm the flash memory erase!",
+                                       "Le calculateur n'a pas confirmé l'effacement de la mémoire flash!",
+                                       "¡La ECU no confirmó el borrado de la memoria FLASH!"};
+const TTexto txtFicaNoBootloader = {
+    "A ECU permanece no bootloader: execute a atualização de firmware novamente.",
+    "The ECU stays in its bootloader: run the firmware update again.",
+    "Le calculateur reste dans son chargeur de démarrage : exécutez à nouveau la mise à jour du firmware.",
+    "La ECU permanece en el bootloader: ejecute la actualización de firmware nuevamente."};
 const TTexto txtRegistroRecusado = {"A ECU recusou o registro %1 do arquivo de firmware!",
                                     "The ECU refused record %1 of the firmware file!",
                                     "Le calculateur a refusé l'enregistrement %1 du fichier de firmware!",
                                     "¡La ECU rechazó el registro %1 del archivo de firmware!"};
+const TTexto txtRegistroSemResposta = {"A ECU não respondeu ao registro %1 do arquivo de firmware!",
+                                      "The ECU did not answer record %1 of the firmware file!",
+                                      "Le calculateur n'a pas répondu à l'enregistrement %1 du fichier de firmware!",
+                                      "¡La ECU no respondió al registro %1 del archivo de firmware!"};
 const TTexto txtCRCDiferente = {"O CRC da memória FLASH não confere com o arquivo de firmware!",
                                 "The flash memory CRC does not match the firmware file!",
                                 "Le CRC de la mémoire flash ne correspond pas au fichier de firmware!",
@@ -154,12 +167,33 @@ TEuFTDI &TBootloaderECU::link() const { return m_janela.LinkECU().EuFTDI(); }
 
 void TBootloaderECU::log(const QString &linha) { m_janela.AdicionarLog(linha); }
 
+namespace {
+
+// The entries of `pasta` named `nome` whatever their letter case: the exact spelling
+// first, then the others in name order.
+QStringList EntradasSemCaixa(const QString &pasta, const QString &nome, QDir::Filters tipo)
+{
+    QStringList achadas;
+    for (const QString &e : QDir(pasta).entryList(tipo | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        if (e.compare(nome, Qt::CaseInsensitive) == 0) achadas.insert(e == nome ? 0 : achadas.size(), e);
+    return achadas;
+}
+
+} // namespace
+
 QString TBootloaderECU::ArquivoPacote(TTipoECU tipo, TTipoGeracao geracao)
 {
-    // The folder where the program keeps the files it ships with.
-    if (tipo == efiJ9) return ArquivoDoPrograma(QStringLiteral("atualizacao\\J9.fzmbx"));
-    return ArquivoDoPrograma(geracao == geracao2 ? QStringLiteral("atualizacao\\X9_g2.fzmbx")
-                                                 : QStringLiteral("atualizacao\\X9.fzmbx"));
+    const QString pasta = QStringLiteral("Atualizacao");
+    const QString nome = tipo == efiJ9         ? QStringLiteral("J9.fzmbx")
+                         : geracao == geracao2 ? QStringLiteral("X9_g2.fzmbx")
+                                               : QStringLiteral("X9.fzmbx");
+    // Packages are copied in by hand, from systems that do not tell letter cases apart.
+    const QStringList pastas = EntradasSemCaixa(AppPath(), pasta, QDir::Dirs);
+    for (const QString &p : pastas) {
+        const QStringList arquivos = EntradasSemCaixa(AppPath() + p, nome, QDir::Files);
+        if (!arquivos.isEmpty()) return AppPath() + p + u'/' + arquivos.first();
+    }
+    return AppPath() + (pastas.isEmpty() ? pasta : pastas.first()) + u'/' + nome;
 }
 
 // ---- choosing the package ----------------------------------------------------------------
@@ -213,12 +247,13 @@ QString TBootloaderECU::textoErro(const TErroPacote &erro) const
     return motivo;
 }
 
-void TBootloaderECU::falhar(const QString &texto)
+void TBootloaderECU::falhar(const QString &texto) { falhar(texto, Traduzir(txtRefazer, m_janela.Idioma())); }
+
+void TBootloaderECU::falhar(const QString &texto, const QString &conselho)
 {
-    const QString refazer = Traduzir(txtRefazer, m_janela.Idioma());
     log(kRecuo + texto);
-    log(kRecuo + refazer);
-    m_janela.MostrarMensagem(texto + QStringLiteral("\r\n") + refazer);
+    log(kRecuo + conselho);
+    m_janela.MostrarMensagem(texto + QStringLiteral("\r\n") + conselho);
 }
 
 bool TBootloaderECU::BootloaderAtualizarFirmware(const QString &eECU)
@@ -297,9 +332,12 @@ bool TBootloaderECU::executar()
         return false;
     }
 
-    for (int pedido = 0; pedido <= RepeticoesApagar && !b.EraseOK; ++pedido) BootloaderEraseFlash();
+    // An answer that is no confirmation asks again; silence after the link's own
+    // repeats ends the update (each repeat already waited the whole erase time).
+    for (int pedido = 0; pedido <= RepeticoesApagar && !b.EraseOK; ++pedido)
+        if (!BootloaderEraseFlash()) break;
     if (!b.EraseOK) {
-        falhar(Traduzir(txtFalhaApagar, idioma));
+        falhar(Traduzir(txtApagarNaoConfirmado, idioma), Traduzir(txtFicaNoBootloader, idioma));
         return false;
     }
     for (const TTexto &t : txtAposApagar) log(kRecuo + Traduzir(t, idioma));
@@ -314,8 +352,12 @@ bool TBootloaderECU::executar()
     for (int i = 0; i < total; ++i) {
         // The link was lost between records: its disconnect handling told the user.
         if (!b.Conectado || !link().Conectado) return false;
-        if (!programarRegistro(i)) {
-            falhar(Traduzir(txtRegistroRecusado, idioma).arg(i + 1));
+        switch (programarRegistro(i)) {
+        case TEnvioRegistro::Aceito: break;
+        case TEnvioRegistro::Recusado: falhar(Traduzir(txtRegistroRecusado, idioma).arg(i + 1)); return false;
+        case TEnvioRegistro::SemResposta:
+            // The link lost on the way was told by its disconnect handling.
+            if (link().Conectado) falhar(Traduzir(txtRegistroSemResposta, idioma).arg(i + 1));
             return false;
         }
         m_janela.ProcessarMensagens();
@@ -332,7 +374,7 @@ bool TBootloaderECU::executar()
     return true;
 }
 
-bool TBootloaderECU::programarRegistro(int indice)
+TBootloaderECU::TEnvioRegistro TBootloaderECU::programarRegistro(int indice)
 {
     TBootloader &b = boot();
     const int total = int(m_pacote.Quadros.size());
@@ -346,43 +388,43 @@ bool TBootloaderECU::programarRegistro(int indice)
     b.PosicaoLoop = numero;
     for (int envio = 0; envio <= RepeticoesPrograma; ++envio) {
         m_quadroAceito = false;
-        enviar(m_pacote.Quadros.at(indice));
-        if (m_quadroAceito) return true;
+        const bool respondeu = enviar(m_pacote.Quadros.at(indice), EsperaResposta);
+        if (m_quadroAceito) return TEnvioRegistro::Aceito;
         b.ProgramarErro = true;
         log(QStringLiteral("    Erro!"));
-        if (!link().Conectado) return false;
+        if (!respondeu || !link().Conectado) return TEnvioRegistro::SemResposta;
     }
-    return false;
+    return TEnvioRegistro::Recusado;
 }
 
 // ---- requests ------------------------------------------------------------------------------------
 
-void TBootloaderECU::enviar(const QByteArray &quadro)
+bool TBootloaderECU::enviar(const QByteArray &quadro, int esperaMs)
 {
     TEuFTDI &l = link();
     std::memcpy(l.TxBuffer.data(), quadro.constData(), size_t(quadro.size()));
-    l.WritePROGRAM(int(quadro.size()), 0);
+    return l.WritePROGRAM(int(quadro.size()), esperaMs);
 }
 
-void TBootloaderECU::BootloaderReadBootInfo()
+bool TBootloaderECU::BootloaderReadBootInfo()
 {
     boot().Versao = true;
-    enviar(Bootloader::PedidoLerInfo());
+    return enviar(Bootloader::PedidoLerInfo(), EsperaResposta);
 }
 
-void TBootloaderECU::BootloaderEraseFlash()
+bool TBootloaderECU::BootloaderEraseFlash()
 {
     TBootloader &b = boot();
     b.BuscarVersaoECU = false;
     b.Erase = true;
-    enviar(Bootloader::PedidoApagarFlash());
+    return enviar(Bootloader::PedidoApagarFlash(), EsperaApagar);
 }
 
-void TBootloaderECU::BootloaderCRC()
+bool TBootloaderECU::BootloaderCRC()
 {
     log(kRecuo + Traduzir(txtLerCRC, m_janela.Idioma()));
     boot().CRC = true;
-    enviar(Bootloader::PedidoLerCRC());
+    return enviar(Bootloader::PedidoLerCRC(), EsperaResposta);
 }
 
 void TBootloaderECU::BootloaderInicializar()
@@ -394,7 +436,7 @@ void TBootloaderECU::BootloaderInicializar()
         bool &flag;
         ~Limpar() { flag = false; }
     } limpar{l.BootloaderInicializar};
-    enviar(Bootloader::PedidoSaltarAplicacao());
+    enviar(Bootloader::PedidoSaltarAplicacao(), 0);
 }
 
 // ---- answers -------------------------------------------------------------------------------------

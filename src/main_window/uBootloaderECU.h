@@ -27,6 +27,10 @@ public:
     static constexpr int TentativasInfo = 4;
     static constexpr int RepeticoesApagar = 10;  // erase requests after the first
     static constexpr int RepeticoesPrograma = 3; // sends of a refused record after the first
+    // How long each request's answer is waited for before the link sends it again: a
+    // flash erase takes seconds.
+    static constexpr int EsperaApagar = 10000;
+    static constexpr int EsperaResposta = 2000;
     // Waits for the rest of an answer that arrived in part.
     static constexpr int LeiturasResto = 20;
     static constexpr int EsperaResto = 50;
@@ -44,13 +48,15 @@ public:
     // matched and the jump was sent.
     bool BootloaderAtualizarFirmware(const QString &eECU);
 
-    void BootloaderReadBootInfo();
-    void BootloaderEraseFlash();
-    void BootloaderCRC();
+    // Each request waits for its answer; true when one arrived (good or not).
+    bool BootloaderReadBootInfo();
+    bool BootloaderEraseFlash();
+    bool BootloaderCRC();
     void BootloaderInicializar();
     void EuFTDIReceberBootloader(int Tamanho);
 
-    // The package of a model (and generation, for an X9) in the program folder.
+    // The package of a model (and generation, for an X9) in the folder "Atualizacao" of
+    // the program folder, found whatever the letter case of the folder and file names.
     static QString ArquivoPacote(TTipoECU tipo, TTipoGeracao geracao = geracao1);
 
     const TPacoteFirmware &Pacote() const { return m_pacote; }
@@ -61,16 +67,19 @@ private:
     TBootloader &boot() const;
     TEuFTDI &link() const;
     void log(const QString &linha);
-    void enviar(const QByteArray &quadro);
+    // True when an answer arrived within esperaMs of a send (the link sends up to four times).
+    bool enviar(const QByteArray &quadro, int esperaMs);
     bool lerResposta(int Tamanho, QByteArray &payload);
     // Boot information, erase, the records, CRC and jump; false when the update stopped.
     bool executar();
-    bool programarRegistro(int indice);
+    enum class TEnvioRegistro { Aceito, Recusado, SemResposta };
+    TEnvioRegistro programarRegistro(int indice);
     // A package refused before anything was sent: box and log lines.
     void recusar(const QString &arquivo, const QString &motivo);
     QString textoErro(const TErroPacote &erro) const;
     // An error that ended the update: box and log line, and the advice to run it again.
     void falhar(const QString &texto);
+    void falhar(const QString &texto, const QString &conselho);
 
     IJanelaBootloader &m_janela;
     TPacoteFirmware m_pacote;

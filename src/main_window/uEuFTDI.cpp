@@ -276,26 +276,36 @@ void TEuFTDI::WriteLogger(int ATamanho) { trocar(ATamanho, Espera::Logger); }
 void TEuFTDI::WriteTempoReal(int ATamanho) { trocar(ATamanho, Espera::Curta); }
 void TEuFTDI::WriteFormatar(int ATamanho) { trocar(ATamanho, Espera::Curta); }
 
-void TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
+bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
 {
-    Q_UNUSED(TempoMS);
     validarTamanho(ATamanho);
     TLinkOcupado ocupado(*this);
     RxBuffer.fill(0);
     descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     uint32_t aguardando = 0;
     FtStatus falhaEscrita = ft::Ok;
-    for (int tentativa = 1; tentativa <= 4; ++tentativa) {
-        falhaEscrita = escrever(ATamanho);
-        Sleep(100);
-        if (BootloaderInicializar) {
-            // The jump request is written once and gets no answer.
-            if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
-            return;
-        }
+    auto consultarFila = [&] {
         m_ftStatus = m_driver->GetQueueStatus(m_handle, aguardando);
         ReportarStatus(QStringLiteral("FT_GetQueueStatus"), m_ftStatus);
         if (m_ftStatus != ft::Ok) aguardando = 0;
+    };
+    for (int tentativa = 1; tentativa <= 4; ++tentativa) {
+        falhaEscrita = escrever(ATamanho);
+        const uint64_t enviado = GetTickCount64();
+        Sleep(EsperaBootloader);
+        if (BootloaderInicializar) {
+            // The jump request is written once and gets no answer.
+            if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
+            return false;
+        }
+        consultarFila();
+        // A slow answer (a flash erase takes seconds) is waited for: a reset or another
+        // frame now would lose it.
+        while (aguardando == 0 && falhaEscrita == ft::Ok && TempoMS > 0 &&
+               GetTickCount64() - enviado < uint64_t(TempoMS)) {
+            Sleep(EsperaConsultaBootloader);
+            consultarFila();
+        }
         if (aguardando > 0) break;
         Resetar();
     }
@@ -309,10 +319,11 @@ void TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
     if (aguardando == 0) {
         // Silence after a frame that never went out is a failure, not "no answer".
         if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
-        return;
+        return false;
     }
     const int n = lerResposta(aguardando);
     if (OnReceberBootloader) OnReceberBootloader(n);
+    return true;
 }
 
 int TEuFTDI::LerRestante(int lidos, int esperaMs)

@@ -42,6 +42,9 @@ public:
     static constexpr int TamanhoRx = 1025;
     static constexpr uint32_t BaudRateLinha = 57600;
     static constexpr int MaxConsultas = 16;
+    // Bootloader exchange: the wait after each write, and the step of the polls for a slower answer.
+    static constexpr int EsperaBootloader = 100;
+    static constexpr int EsperaConsultaBootloader = 20;
 
     // The link uses `driver` without owning it; without one it opens adapters through libftdi1.
     explicit TEuFTDI(IFtdiDriver *driver = nullptr, QObject *parent = nullptr);
@@ -100,8 +103,12 @@ public:
     void WriteLogger(int ATamanho);
     void WriteTempoReal(int ATamanho);
     void WriteFormatar(int ATamanho);
-    // The bootloader exchange (TempoMS has no effect).
-    void WritePROGRAM(int ATamanho, int TempoMS = 0);
+    // The bootloader exchange: up to four writes, each followed by a 100 ms wait and,
+    // when TempoMS > 0, by polls until an answer arrives or TempoMS ms have passed
+    // since the write; only then is the adapter reset and the frame sent again.
+    // TempoMS 0 looks once after the 100 ms. True when an answer was read (and
+    // OnReceberBootloader raised).
+    bool WritePROGRAM(int ATamanho, int TempoMS = 0);
     // The rest of a reply that arrived in part: waits esperaMs, then appends what is
     // waiting to RxBuffer after its first `lidos` bytes. Returns the new byte count.
     int LerRestante(int lidos, int esperaMs);

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
@@ -19,6 +20,12 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
     auto *grade = new QGridLayout(this);
     grade->setVerticalSpacing(26);
     grade->setContentsMargins(12, 30, 12, 12);
+    lbAviso = new QLabel(this);
+    lbAviso->setObjectName(QStringLiteral("lbAviso"));
+    lbAviso->setTextFormat(Qt::PlainText);
+    lbAviso->setWordWrap(true);
+    lbAviso->hide();
+    grade->addWidget(lbAviso, 0, 0);
     auto campo = [this, grade](auto *e, const char *nome, const QString &rotulo, int linha) {
         e->setObjectName(QLatin1String(nome));
         e->SetLabelPos(poTopLeft);
@@ -27,11 +34,11 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
         grade->addWidget(e, linha, 0);
         return e;
     };
-    edtServidor = campo(new TEuEdit(this), "edtServidor", QStringLiteral("Servidor SMTP: "), 0);
-    edtPorta = campo(new TEuEdit(this), "edtPorta", QStringLiteral("Porta: "), 1);
+    edtServidor = campo(new TEuEdit(this), "edtServidor", QStringLiteral("Servidor SMTP: "), 1);
+    edtPorta = campo(new TEuEdit(this), "edtPorta", QStringLiteral("Porta: "), 2);
     edtPorta->SetDataType(dtInteger);
-    edtUsuario = campo(new TEuEdit(this), "edtUsuario", QStringLiteral("Conta (e-mail): "), 2);
-    edtSenha = campo(new TEuPassEdit(this), "edtSenha", QStringLiteral("Senha: "), 3);
+    edtUsuario = campo(new TEuEdit(this), "edtUsuario", QStringLiteral("Conta (e-mail): "), 3);
+    edtSenha = campo(new TEuPassEdit(this), "edtSenha", QStringLiteral("Senha: "), 4);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -40,7 +47,7 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
     botoes->addStretch();
     botoes->addWidget(btnOk);
     botoes->addWidget(btnCancelar);
-    grade->addLayout(botoes, 4, 0);
+    grade->addLayout(botoes, 5, 0);
     connect(btnOk, &QPushButton::clicked, this, [this] {
         TContaRede conta;
         if (Validar(conta)) accept();
@@ -48,12 +55,15 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TformContaEmail::Carregar(const TContaRede &conta)
+void TformContaEmail::Carregar(const TContaRede &conta, const QString &aviso)
 {
     edtServidor->setText(conta.Host);
     edtPorta->SetAsInteger(conta.Porta > 0 ? conta.Porta : PortaSmtpPadrao);
     edtUsuario->setText(conta.Usuario);
     edtSenha->SetText(conta.Senha);
+    lbAviso->setText(aviso);
+    lbAviso->setVisible(!aviso.isEmpty());
+    if (!aviso.isEmpty()) edtSenha->setFocus();
 }
 
 bool TformContaEmail::Validar(TContaRede &conta)
@@ -74,20 +84,45 @@ bool TformContaEmail::Validar(TContaRede &conta)
     return false;
 }
 
-bool PedirContaEmail(TContaRede &conta)
+namespace {
+
+bool DigitarConta(TContaRede &conta, const QString &aviso)
 {
     TformContaEmail form;
-    form.Carregar(conta);
+    form.Carregar(conta, aviso);
     if (ExecModal(&form) != QDialog::Accepted) return false;
     TContaRede nova = conta;
     if (!form.Validar(nova)) return false;
+    conta = nova;
+    return true;
+}
+
+} // namespace
+
+bool PedirContaEmail(TContaRede &conta)
+{
+    if (!DigitarConta(conta, QString())) return false;
+    GuardarContaEmail(conta);
+    return true;
+}
+
+bool CorrigirContaEmail(TContaRede &conta, const QString &aviso)
+{
+    // The refused password is not shown again.
+    TContaRede digitada = conta;
+    digitada.Senha.clear();
+    if (!DigitarConta(digitada, aviso)) return false;
+    conta = digitada;
+    return true;
+}
+
+void GuardarContaEmail(const TContaRede &conta)
+{
     QString erro;
-    if (!GravarContaEmail(nova, &erro)) {
+    if (!GravarContaEmail(conta, &erro)) {
         GravarTrace(QStringLiteral("Senha do e-mail não guardada no chaveiro: ") + erro);
         Aviso(QStringLiteral("A senha não pôde ser guardada no chaveiro do sistema e vale só até fechar o programa.\r"
                              "Onde não houver chaveiro, defina a variável de ambiente ") +
               VariavelSegredo(sChaveSenhaSmtp) + u'.');
     }
-    conta = nova;
-    return true;
 }

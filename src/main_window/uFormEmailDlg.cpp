@@ -163,6 +163,36 @@ bool TFormEmailDlg::EnviarEmail()
     if ((conta.Host.isEmpty() || conta.Usuario.isEmpty() || conta.Senha.isEmpty()) && !PedirContaEmail(conta))
         return false;
 
+    // A refused login offers the account again; a password typed there is stored only
+    // once a send with it succeeded, so a typing error never replaces the stored one.
+    bool contaCorrigida = false;
+    for (;;) {
+        const TResultadoRede r = enviarCom(conta, anexo);
+        if (r.Ok()) {
+            if (contaCorrigida) GuardarContaEmail(conta);
+            GravarTrace(QStringLiteral("E-mail enviado: ") + QFileInfo(FNomeArquivo).fileName());
+            MessageDlg(QStringLiteral("Mensagem enviada com sucesso!"), TMsgDlgType::mtInformation, mbOK);
+            return true;
+        }
+        GravarTrace(QStringLiteral("E-mail não enviado (") + NomeFalhaRede(r.Falha) + QStringLiteral("): ") +
+                    r.Mensagem);
+        if (r.Falha == TFalhaRede::Autenticacao &&
+            CorrigirContaEmail(conta, QStringLiteral("O servidor recusou a conta ou a senha: ") + r.Mensagem +
+                                          QStringLiteral("\rInforme a senha da conta de e-mail."))) {
+            contaCorrigida = true;
+            continue;
+        }
+        QString texto;
+        if (r.Falha == TFalhaRede::Cancelada) texto = QStringLiteral("Envio cancelado.");
+        else if (FalhaDeConexao(r.Falha)) texto = QStringLiteral("Erro na conexão ou autenticação: ") + r.Mensagem;
+        else texto = QStringLiteral("Erro ao enviar a mensagem: ") + r.Mensagem;
+        MessageDlg(texto, TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+}
+
+TResultadoRede TFormEmailDlg::enviarCom(const TContaRede &conta, const QByteArray &anexo)
+{
     const QByteArray mensagem =
         MontarMensagemEmail(Dados(), conta.Usuario, FNomeArquivo, anexo, QDateTime::currentDateTimeUtc());
 
@@ -184,19 +214,7 @@ bool TFormEmailDlg::EnviarEmail()
         sessao.SmtpEnviar(conta.Usuario, {LimparCampoCabecalho(edtDestinatario_Email->text()).trimmed()}, mensagem);
     sessao.Fechar();
     espera.Close();
-
-    if (r.Ok()) {
-        GravarTrace(QStringLiteral("E-mail enviado: ") + QFileInfo(FNomeArquivo).fileName());
-        MessageDlg(QStringLiteral("Mensagem enviada com sucesso!"), TMsgDlgType::mtInformation, mbOK);
-        return true;
-    }
-    QString texto;
-    if (r.Falha == TFalhaRede::Cancelada) texto = QStringLiteral("Envio cancelado.");
-    else if (FalhaDeConexao(r.Falha)) texto = QStringLiteral("Erro na conexão ou autenticação: ") + r.Mensagem;
-    else texto = QStringLiteral("Erro ao enviar a mensagem: ") + r.Mensagem;
-    GravarTrace(QStringLiteral("E-mail não enviado (") + NomeFalhaRede(r.Falha) + QStringLiteral("): ") + r.Mensagem);
-    MessageDlg(texto, TMsgDlgType::mtError, mbOK);
-    return false;
+    return r;
 }
 
 bool EnviarMapaPorEmail(const QString &arquivo)

@@ -3,8 +3,9 @@
 // addresses (remembered in section "Email" of Config.ini), a subject and a message
 // that go into the body, and the file to send. Sending runs off the GUI thread behind
 // a wait box with Cancel; the result is shown in a message box, and the dialog stays
-// open when it failed.
+// open when it failed. A refused login offers the account dialog to correct it.
 
+#include "ClienteRede.h"
 #include "uEmail.h"
 
 #include <QDialog>
@@ -48,6 +49,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    // One send of the message with conta, behind the wait box.
+    TResultadoRede enviarCom(const TContaRede &conta, const QByteArray &anexo);
 };
 
 // Shows the dialog for the file; true when the mail was sent.

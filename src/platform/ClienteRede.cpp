@@ -53,6 +53,9 @@ TFalhaRede Classificar(CURLcode rc)
     }
 }
 
+// Header lines and data nobody asked for: libcurl's default would print them on stdout.
+size_t Descartar(char *, size_t size, size_t n, void *) { return size * n; }
+
 size_t AcrescentarBytes(char *ptr, size_t size, size_t n, void *destino)
 {
     static_cast<QByteArray *>(destino)->append(ptr, qsizetype(size * n));
@@ -196,6 +199,8 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TDados::Progresso);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, d.get());
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Descartar);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Descartar);
     configurar(c);
 
     CURLcode rc = CURLE_OK;

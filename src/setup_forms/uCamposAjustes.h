@@ -7,6 +7,9 @@
 // A fixed-point constant given in hundredths (4875 is 48.75).
 constexpr Currency Cent(int64_t centesimos) { return Currency::fromRaw(centesimos * 100); }
 
+// The largest angle a signed byte of quarter degrees holds.
+constexpr Currency MaximoQuartosComSinal = Cent(3175);
+
 // Degrees before top dead centre: min..max, step 0.25 (Shift 1), shown "0.00".
 inline TCampoForm CampoGraus(const char *nome, TVinculo v, const TTexto &rotulo, Currency minimo = Cent(-1500),
                              Currency maximo = Cent(4875))

@@ -46,6 +46,9 @@
 struct TVinculo {
     std::function<Currency(const TZembrax &)> Ler;
     std::function<void(TZembrax &, Currency)> Gravar;
+    // The field's path below the map ("Configuracoes.RotacaoMaxima"), as the image
+    // layout names it.
+    const char *Caminho = "";
     explicit operator bool() const { return bool(Ler) && bool(Gravar); }
 };
 
@@ -78,15 +81,15 @@ T DoValor(Currency v)
 
 // campo: a function giving the field's reference inside a map.
 template <class F>
-TVinculo Vincular(F campo)
+TVinculo Vincular(F campo, const char *caminho = "")
 {
     using T = std::remove_cvref_t<decltype(campo(std::declval<TZembrax &>()))>;
     return {[campo](const TZembrax &m) { return ParaValor<T>(campo(const_cast<TZembrax &>(m))); },
-            [campo](TZembrax &m, Currency v) { campo(m) = DoValor<T>(v); }};
+            [campo](TZembrax &m, Currency v) { campo(m) = DoValor<T>(v); }, caminho};
 }
 
 // NO_MAPA(Configuracoes.RotacaoMaxima): the field of that path below the map.
-#define NO_MAPA(caminho) Vincular([](TZembrax &m_) -> auto & { return m_.caminho; })
+#define NO_MAPA(caminho) Vincular([](TZembrax &m_) -> auto & { return m_.caminho; }, #caminho)
 
 // ---- bounds, conversion, steps --------------------------------------------------------
 
@@ -288,8 +291,8 @@ struct TDefinicaoForm {
     TModeloSalvar Modelo = TModeloSalvar::Imediato;
     bool RolagemAmpla = false; // the scroll range 700 x 400
     int Colunas = 1;           // the grid places fill this many columns
-    // Saving writes only the fields whose control differs from what the last load
-    // showed (forms that share a record with another form).
+    // Saving writes only the fields whose control differs from what this form last
+    // read from or wrote into the map (forms that share a record with another form).
     bool SoCamposAlterados = false;
     std::vector<TCampoForm> Campos;
     std::vector<TRotuloForm> Rotulos;

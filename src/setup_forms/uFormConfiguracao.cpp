@@ -415,9 +415,9 @@ void TFormConfiguracao::CarregarDados()
     const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
     for (const TCampoForm &campo : FDefinicao.Campos) ExibirCampo(campo);
     AposCarregar();
-    FCarregado.clear();
+    FSincronizado.clear();
     for (const TCampoForm &campo : FDefinicao.Campos)
-        FCarregado.insert(QLatin1String(campo.Nome), EstadoDoControle(QLatin1String(campo.Nome)));
+        FSincronizado.insert(QLatin1String(campo.Nome), EstadoDoControle(QLatin1String(campo.Nome)));
 }
 
 void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
@@ -447,21 +447,35 @@ void TFormConfiguracao::GravarCampo(const TCampoForm &campo)
 {
     if (!campo.Vinculo || campo.SoLeitura || !DeveGravar(campo)) return;
     const QString nome = QLatin1String(campo.Nome);
-    if (FDefinicao.SoCamposAlterados && EstadoDoControle(nome) == FCarregado.value(nome)) return;
+    const QString estado = EstadoDoControle(nome);
+    // A form that shares its record skips a control still showing what this form
+    // last read or wrote for it, so another form's value under it stays; a value
+    // changed and put back differs from what was written and is written again.
+    if (FDefinicao.SoCamposAlterados && estado == FSincronizado.value(nome)) return;
+    if (GravarControle(campo)) FSincronizado.insert(nome, estado);
+}
+
+bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
+{
+    const QString nome = QLatin1String(campo.Nome);
     if (auto *e = Edit(nome)) {
         Currency v;
         // In range is what a step can give: with a maximum below the minimum (the
         // engine's maximum rpm under a field's floor) that is the maximum.
-        if (!ValorExibido(e, v) || Limitar(v, MinimoDe(campo), MaximoDe(campo)) != v) return;
+        if (!ValorExibido(e, v) || Limitar(v, MinimoDe(campo), MaximoDe(campo)) != v) return false;
         campo.Vinculo.Gravar(FMapa, campo.Escala.Armazenar(v));
     } else if (auto *c = Combo(nome)) {
         const QList<int> visiveis = ItensVisiveis(c);
         const int linha = c->currentIndex();
         if (linha >= 0 && linha < visiveis.size()) campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
         else if (campo.CodigoSemSelecao) campo.Vinculo.Gravar(FMapa, *campo.CodigoSemSelecao);
+        else return false;
     } else if (auto *k = Check(nome)) {
         campo.Vinculo.Gravar(FMapa, k->isChecked() ? 1 : 0);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void TFormConfiguracao::Salvar()

@@ -108,6 +108,8 @@ protected:
 private:
     Currency ValorDoLimite(const TLimite &l) const;
     QString EstadoDoControle(const QString &nome) const;
+    // True when the control's value went into the map.
+    bool GravarControle(const TCampoForm &campo);
     void construir();
     QWidget *criarControle(const TCampoForm &campo, int coluna, int linha);
     void ligar(const TCampoForm &campo, QWidget *w);
@@ -121,7 +123,9 @@ private:
     QHash<QString, QWidget *> FControles;
     QHash<QString, QLabel *> FUnidades;
     QHash<QString, QLabel *> FRotulos;
-    QHash<QString, QString> FCarregado; // what each control showed after the last load
+    // What each control showed when the form last read its field from the map or
+    // wrote it there.
+    QHash<QString, QString> FSincronizado;
     bool FCriado = false;
 };
 

@@ -7,8 +7,8 @@
 namespace {
 const char *const cbxLeituraRotacao = "cbxLeituraRotacao";
 const char *const cbxTipoBobinaIgnicao = "cbxTipoBobinaIgnicao";
-// A map that has never had a synchronisation tooth shows (and is then saved with) 15.
-constexpr int DentePadrao = 15;
+// A map that has never had a synchronisation tooth shows (and is then saved with) this.
+constexpr int DentePadrao = DenteSincronismoPadrao;
 } // namespace
 
 TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()

@@ -152,6 +152,8 @@ void TFormTabelaBoost::AntesDeGravar()
     if (cdsBoost.RecordCount() == 0) return;
     for (int i : FAlterados)
         if (PontoNaFaixa(i)) boost[i] = cdsBoost.FieldByName(CampoDuty(i))->AsInteger();
+    // Written: a later save of this form leaves the duty to whichever form steps it next.
+    FAlterados.clear();
 }
 
 // ---- the two forms -------------------------------------------------------------------------------
@@ -188,10 +190,12 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ControleDeBOOST.NitroAtivado), txtAtivadoPergunta),
         CampoUnidade("edtAcionarSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.TPSAcimaDe), txtAcionarSaida, 0, 90,
                      "%"),
+        // The ignition up to what the image's signed quarter degrees hold, the fuel
+        // correction from 0: its byte is unsigned.
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleDeBOOST.PontoIgnicao),
-                   Texto2("Retardo Ignição", "Add Ignition")),
+                   Texto2("Retardo Ignição", "Add Ignition"), Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ControleDeBOOST.CorrecaoCombustivel),
-                     Texto2("Enriquecimento de combustível", "Enrichment of fuel"), -30, 30, "%"),
+                     Texto2("Enriquecimento de combustível", "Enrichment of fuel"), 0, 30, "%"),
     };
     return d;
 }

@@ -4,7 +4,8 @@
 // chart, and both edit its throttle threshold; the boost form adds its switch and
 // the output polarity, the nitro form its switch, ignition and fuel correction.
 // Both write the record only (the image follows at the next encoding) and only
-// the values the user changed, so one form never undoes the other's changes.
+// the values the user changed since the form last wrote them, so one form never
+// undoes the other's changes and a value put back is written back.
 
 #include "ClientDataSet.h"
 #include "uFormConfiguracao.h"
@@ -41,7 +42,7 @@ private:
     void CarregarDataSet();
     void AtualizarGrafico();
 
-    std::set<int> FAlterados; // duties stepped since the last load
+    std::set<int> FAlterados; // duties stepped since this form last wrote them
 };
 
 class TFormControleDeBosst : public TFormTabelaBoost {

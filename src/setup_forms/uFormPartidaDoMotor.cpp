@@ -5,22 +5,15 @@
 #include "uCamposAjustes.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
 // The four cranking pulses: shown with three decimals, while the record keeps the
-// value the image decoded to, so a pulse the user did not touch is never rewritten
-// from its shortened text.
-struct TPulso {
-    const char *Nome;
-    Currency TPartidaDoMotor::*Campo;
-};
-const TPulso Pulsos[] = {
-    {"edtAdicionalPartidaFrio", &TPartidaDoMotor::AdicionalDePartidaAFrio},
-    {"edtAdicionalPartidaQuente", &TPartidaDoMotor::AdicionalDePartidaAQuente},
-    {"edtBancadaB_AdicionalNaPartidaFrio", &TPartidaDoMotor::BancadaB_PulsoAdicionalPartidaFrio},
-    {"edtBancadaB_AdicionalNaPartidaQuente", &TPartidaDoMotor::BancadaB_PulsoAdicionalPartidaQuente},
-};
+// value the image decoded to, so a pulse whose text still shows what the map holds
+// is never rewritten from its shortened text.
+const char *const Pulsos[] = {"edtAdicionalPartidaFrio", "edtAdicionalPartidaQuente",
+                              "edtBancadaB_AdicionalNaPartidaFrio", "edtBancadaB_AdicionalNaPartidaQuente"};
 const Currency PulsoMaximo = 45;
 
 const char *const CamposBancadaB[] = {"edtBancadaB_UtilizarAbaixoDe", "edtBancadaB_AdicionalNaPartidaFrio",
@@ -29,9 +22,9 @@ const char *const lbBancaB = "lbBancaB";
 
 Currency TruncarMilesimos(Currency v) { return Currency::fromRaw(v.raw() / 10 * 10); }
 
-TCampoForm CampoPulso(const char *nome, const TTexto &rotulo, const char *dica)
+TCampoForm CampoPulso(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
 {
-    return CampoReal(nome, {}, rotulo, 0, PulsoMaximo, Cent(1), 1).ComFormato("0.00").Unidade_("ms").ComDica(QString::fromUtf8(dica));
+    return CampoReal(nome, std::move(v), rotulo, 0, PulsoMaximo, Cent(1), 1).ComFormato("0.00").Unidade_("ms").ComDica(QString::fromUtf8(dica));
 }
 
 TCampoForm CampoPercentual(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
@@ -44,9 +37,10 @@ TCampoForm CampoTemperatura(const char *nome, TVinculo v, const TTexto &rotulo, 
     return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "°C").ComDica(QString::fromUtf8(dica));
 }
 
+// Up to 25.5 s: the image keeps tenths of a second in one byte.
 TCampoForm CampoDecaimento(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
 {
-    return CampoReal(nome, std::move(v), rotulo, 0, 50, Cent(10), Cent(20)).ComFormato("0.0").Unidade_("s").ComDica(QString::fromUtf8(dica));
+    return CampoReal(nome, std::move(v), rotulo, 0, Cent(2550), Cent(10), Cent(20)).ComFormato("0.0").Unidade_("s").ComDica(QString::fromUtf8(dica));
 }
 
 } // namespace
@@ -56,9 +50,11 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     TDefinicaoForm d = DefinicaoMembro(1);
     d.Colunas = 2;
     d.Campos = {
-        CampoPulso(Pulsos[0].Nome, Texto2("Adicional de partida á frio", "Additional cold start enrichment"),
+        CampoPulso(Pulsos[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio),
+                   Texto2("Adicional de partida á frio", "Additional cold start enrichment"),
                    "Informe o tempo em millisegundos adicional na partida a frio."),
-        CampoPulso(Pulsos[1].Nome, Texto2("Adicional de partida a quente", "Additional warm start Enrichment"),
+        CampoPulso(Pulsos[1], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente),
+                   Texto2("Adicional de partida a quente", "Additional warm start Enrichment"),
                    "Informe o tempo em millisegundos adicional na partida quente."),
         CampoTemperatura("edtConsiderarTemperaturaFrio", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaFria),
                          Texto2("Temp. considerada motor frio", "Rated temp. cold engine temperature"),
@@ -97,10 +93,12 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
         CampoTemperatura(CamposBancadaB[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_UtilizarAbaixoDe),
                          Texto2("somente abaixo de", "just below"), "Informe a temperatura para utilizar a bancada B.")
             .Em(0, 7),
-        CampoPulso(Pulsos[2].Nome, Texto2("Partida a frio banca B", "Col start rampe B"),
+        CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
+                   Texto2("Partida a frio banca B", "Col start rampe B"),
                    "Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.")
             .Em(0, 8),
-        CampoPulso(Pulsos[3].Nome, Texto2("Partida a quente banca B", "Warm start banc B"),
+        CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
+                   Texto2("Partida a quente banca B", "Warm start banc B"),
                    "Informe o tempo em millesegundos da partida quente.")
             .Em(1, 8),
     };
@@ -130,23 +128,32 @@ bool TformPartidaDoMotor::UsaBancadaB(const TZembrax &mapa)
 
 void TformPartidaDoMotor::AposCarregar()
 {
-    const TPartidaDoMotor &p = Mapa().AjustesAdicionais.PartidaDoMotor;
     for (size_t i = 0; i < std::size(Pulsos); ++i) {
-        FPulsosExibidos[i] = TruncarMilesimos(p.*Pulsos[i].Campo);
-        Edit(QLatin1String(Pulsos[i].Nome))->setText(FormatCurr(QStringLiteral("0.000"), FPulsosExibidos[i]));
+        FPulsosCarregados[i] = Pulso(i)->Vinculo.Ler(Mapa());
+        const QString texto = FormatCurr(QStringLiteral("0.000"), TruncarMilesimos(FPulsosCarregados[i]));
+        Edit(QLatin1String(Pulsos[i]))->setText(texto);
     }
     const bool bancadaB = UsaBancadaB(Mapa());
     for (const char *nome : CamposBancadaB) MostrarCampo(QLatin1String(nome), bancadaB);
     Rotulo(QLatin1String(lbBancaB))->setVisible(bancadaB);
 }
 
+const TCampoForm *TformPartidaDoMotor::Pulso(size_t i) const { return Definicao().Campo(QLatin1String(Pulsos[i])); }
+
+bool TformPartidaDoMotor::DeveGravar(const TCampoForm &campo)
+{
+    return std::none_of(std::begin(Pulsos), std::end(Pulsos), [&](const char *p) { return qstrcmp(p, campo.Nome) == 0; });
+}
+
 void TformPartidaDoMotor::AntesDeGravar()
 {
-    TPartidaDoMotor &p = Mapa().AjustesAdicionais.PartidaDoMotor;
     for (size_t i = 0; i < std::size(Pulsos); ++i) {
+        const TCampoForm *campo = Pulso(i);
         Currency v;
-        if (!ValorExibido(Edit(QLatin1String(Pulsos[i].Nome)), v) || !DentroDaFaixa(v, 0, PulsoMaximo)) continue;
-        // The encoder truncates the new value to whole ticks.
-        if (v != FPulsosExibidos[i]) p.*Pulsos[i].Campo = v;
+        if (!ValorExibido(Edit(QLatin1String(Pulsos[i])), v) || !DentroDaFaixa(v, 0, PulsoMaximo)) continue;
+        // Written when it differs from what the map holds now; the text of the last
+        // load put back restores the load's own value, so the image gets its ticks back.
+        if (v == TruncarMilesimos(campo->Vinculo.Ler(Mapa()))) continue;
+        campo->Vinculo.Gravar(Mapa(), v == TruncarMilesimos(FPulsosCarregados[i]) ? FPulsosCarregados[i] : v);
     }
 }

@@ -21,8 +21,11 @@ public:
 protected:
     void AposCarregar() override;
     void AntesDeGravar() override;
+    // The pulses are written by AntesDeGravar.
+    bool DeveGravar(const TCampoForm &campo) override;
 
 private:
-    // The pulses as the last load showed them (three decimals, truncated).
-    std::array<Currency, 4> FPulsosExibidos{};
+    const TCampoForm *Pulso(size_t i) const;
+    // The pulses as the last load found them in the map.
+    std::array<Currency, 4> FPulsosCarregados{};
 };

@@ -88,8 +88,9 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
                     {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3 ( wide )", "Wide band 1,3"}, tsBandaLarga},
                     {{"Personalizada", "Custom", "Personnalisée", "Costumbre"}, tsPersonalizada}})
             .Traduzidos(),
+        // What the image's signed byte of hundredths holds.
         Centesimos("edtValorAjusteFino", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorAjusteLambda),
-                   Texto2("Ajuste fino do valor lambda", "Fine adjustment of lambda value"), "-9.99", "9.99", "0.1",
+                   Texto2("Ajuste fino do valor lambda", "Fine adjustment of lambda value"), "-1.28", "1.27", "0.1",
                    lambda),
         Centesimos(Calibracoes[0].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaLow),
                    Texto2("Valor lambda low", "Lambda low value"), "0", "9.99", "0.01", lambda),

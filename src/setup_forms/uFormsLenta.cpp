@@ -50,9 +50,10 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
         CampoUnidade("edtQuandoAcionadoEnriquecer", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.QuandoAcionadoEnriquecer),
                      Texto2("Enriquecimento quando acionado", "Enrichment when triggered"), 0, 100, "%")
             .ComDica("Informe o percentual que deve enriquecer quando acionado o atuador."),
+        // From 0: the image keeps the angle in an unsigned byte.
         CampoGraus("edtQuandoAcionadoSomarAoPonto",
                    NO_MAPA(AjustesAdicionais.AtuadorDeLenta.QuandoAcionadoSomarAoPontoPrincipal),
-                   Texto2("Somado ao ponto quando acionado", "add to the point when triggered"), -15, 15)
+                   Texto2("Somado ao ponto quando acionado", "add to the point when triggered"), 0, 15)
             .ComDica("Informe o ponto de ignição a ser somado quando o atuador estiver ativo."),
     };
     return d;

@@ -25,8 +25,9 @@ TDefinicaoForm DefinicaoEletroventilador()
                      Texto2("Desacionar abaixo de", "Dispair below"), 20, 0, "°C")
             .Ate(LimiteDoCampo("edtAcionarAcimaDe"))
             .ComDica("Informe o valor da temperatura em graus para desaciona a ventoinha do motor."),
+        // Up to what the image's signed quarter degrees hold.
         CampoGraus("edtCorrecaoPonto", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoPonto),
-                   Texto2("Somado ao ponto", "add to the point")),
+                   Texto2("Somado ao ponto", "add to the point"), Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtCorrecaoComb", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoComb),
                      Texto2("Enriquecimento quando acionado", "Enrichment when triggered"), 0, 100, "%"),
     };

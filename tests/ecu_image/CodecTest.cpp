@@ -31,9 +31,9 @@ QByteArray codificado(const QByteArray &img, const QByteArray &bloco2 = QByteArr
 }
 
 // What one decoding and encoding of an image gives back, by the documented rules:
-// never-set boost axes and dwell words are written with their defaults, the
-// truncating conversions come back one step lower where their rounding lost it,
-// the ECU's unset start password is written as the marker, and byte 895 follows.
+// never-set boost axes and dwell words are written with their defaults, the ECU's
+// unset start password is written as the marker, and byte 895 follows. Every
+// converted value, rounded or not, comes back as the code it was decoded from.
 QByteArray esperado(QByteArray img)
 {
     const uint8_t marcadorTemp[] = {0, 194, 215, 226, 234, 239, 243, 251};
@@ -47,16 +47,6 @@ QByteArray esperado(QByteArray img)
     for (const auto &d : dwell)
         if (palavra(img, d[0]) == 0xF9F9) porPalavra(img, d[0], d[1]);
 
-    // tick words and start pulses (both w x 1.06 us, four decimals of a ms): one tick
-    // lower when the count leaves 2 or 4 by 5
-    std::vector<int> ticks = {410, 418, 852, 854, 434, 458};
-    for (int i = 0; i < 21; ++i) ticks.insert(ticks.end(), {116 + 2 * i, 648 + 2 * i});
-    for (int i = 0; i < 31; ++i) ticks.insert(ticks.end(), {510 + 2 * i, 572 + 2 * i});
-    for (int off : ticks)
-        if (palavra(img, off) % 5 == 2 || palavra(img, off) % 5 == 4) porPalavra(img, off, palavra(img, off) - 1);
-    // the cut-off injection time likewise
-    if (uint8_t(img[426]) % 5 == 2 || uint8_t(img[426]) % 5 == 4) img[426] = char(uint8_t(img[426]) - 1);
-    // battery bytes come back as they were: s x 0.0106 ms is kept exactly
     // the ECU's "no start password" (1, 0, 0, 0)
     if (uint8_t(img[838]) == 1 && img[839] == 0 && img[840] == 0 && img[841] == 0)
         for (int i = 0; i < 4; ++i) img[838 + i] = MarcadorSemSenha[i];
@@ -83,8 +73,8 @@ TEST(Codec, ImagemPadraoDecodificadaECodificada)
     EXPECT_EQ(uint8_t(rx[103]), 100);
     EXPECT_EQ(palavra(rx, 104), 0x126D);
     EXPECT_EQ(uint8_t(rx[165]), 80);     // BoostTemp entry 7 wins over the back-fire flag
-    EXPECT_EQ(palavra(rx, 510), 3113);   // 3114 ticks: 3.3008 ms comes back as 3113
-    EXPECT_EQ(palavra(rx, 434), 943);    // start pulse 944
+    EXPECT_EQ(palavra(rx, 510), 3114);   // 3.3008 ms, four decimals of 3.30084: the nearest tick
+    EXPECT_EQ(palavra(rx, 434), 944);    // start pulse
     EXPECT_EQ(int8_t(rx[205]), 40);      // battery 40 -> 0.424 ms -> 40
     EXPECT_EQ(rx.mid(838, 4), QByteArray("0000"));
     EXPECT_EQ(xorAte(rx, 895), 0);
@@ -93,7 +83,7 @@ TEST(Codec, ImagemPadraoDecodificadaECodificada)
 TEST(Codec, ImagemAlteradaDecodificadaECodificada)
 {
     QByteArray img = ImagemPadrao();
-    porPalavra(img, 510, 1002); // ticks leaving 2, 3, 4 and 0 by 5
+    porPalavra(img, 510, 1002); // ticks leaving 2, 3, 4 and 0 by 5: their four decimals round down and up
     porPalavra(img, 512, 1003);
     porPalavra(img, 514, 1004);
     porPalavra(img, 516, 1005);
@@ -135,22 +125,21 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
 
     const QByteArray rx = codificado(img);
     compararBytes(rx, esperadoImg);
-    EXPECT_EQ(palavra(rx, 510), 1001);
-    EXPECT_EQ(palavra(rx, 514), 1003);
-    EXPECT_EQ(uint8_t(rx[426]), 6);
+    EXPECT_EQ(palavra(rx, 510), 1002);
+    EXPECT_EQ(palavra(rx, 514), 1004);
+    EXPECT_EQ(uint8_t(rx[426]), 7);
     EXPECT_EQ(int8_t(rx[205]), 25);
     EXPECT_EQ(palavra(rx, 458), 51);
     EXPECT_EQ(uint8_t(rx[159]), 195);
     EXPECT_EQ(uint8_t(rx[160]), 20);
     EXPECT_EQ(rx.mid(838, 4), QByteArray("AB\xE9Z"));
 
-    // a second round: the tick, cut-off and start-pulse values stay where they moved,
-    // and the battery bytes never move
+    // a second round changes nothing
     const QByteArray segunda = codificado(rx);
-    compararBytes(segunda, esperado(rx));
-    EXPECT_EQ(palavra(segunda, 510), 1001);
-    EXPECT_EQ(palavra(segunda, 514), 1003);
-    EXPECT_EQ(uint8_t(segunda[426]), 6);
+    compararBytes(segunda, rx);
+    EXPECT_EQ(palavra(segunda, 510), 1002);
+    EXPECT_EQ(palavra(segunda, 514), 1004);
+    EXPECT_EQ(uint8_t(segunda[426]), 7);
     EXPECT_EQ(palavra(segunda, 458), 51);
     EXPECT_EQ(int8_t(segunda[205]), 25);
 }
@@ -158,7 +147,7 @@ TEST(Codec, ImagemAlteradaDecodificadaECodificada)
 TEST(Codec, CadaValorBrutoVoltaPelasRegras)
 {
     // every raw value of the scaled bytes and of the converted words, through a
-    // decoding and an encoding: unchanged, or moved as the rules above say
+    // decoding and an encoding of the whole map: unchanged but for the defaults above
     for (int b = 0; b <= 255; ++b) {
         QByteArray img = ImagemPadrao();
         for (int off : {636, 714, 426, 296, 483, 497, 499, 728, 453, 489, 205, 212, 447, 719})

@@ -7,8 +7,9 @@ QByteArray ImagemPadrao()
 
 QByteArray ImagemRX(const TZembrax &m)
 {
-    QByteArray r;
-    for (uint8_t b : m.RX) r.append(char(b));
+    QByteArray r(m.RX.Count(), Qt::Uninitialized);
+    char *p = r.data();
+    for (uint8_t b : m.RX) *p++ = char(b);
     return r;
 }
 
@@ -27,27 +28,27 @@ static bool vaziaSemControles(const QString &s)
 void PreencherImagem(TZembrax &m, const QByteArray &xMap00)
 {
     m.Versao = Currency(2);
-    QByteArray img = xMap00;
+    const uint8_t *img = reinterpret_cast<const uint8_t *>(xMap00.constData());
+    m.RX.Reservar(TamanhoImagem);
+    m.RX8.Reservar(TamanhoImagem);
     for (int i = 0; i < TamanhoImagem; ++i) {
-        m.RX.Add(uint8_t(img[i]));
-        m.BuffBackup[size_t(i)] = uint8_t(img[i]);
+        m.RX.Add(img[i]);
+        m.BuffBackup[size_t(i)] = img[i];
+        m.Buff[size_t(i)] = img[i];
+        m.RX8.Add(int8_t(img[i]));
     }
     TControleMapa &cm = m.ControleMapa;
-    cm.Senha = senhaEm(img, 493);
+    cm.Senha = senhaEm(xMap00, 493);
     if (!EhMarcadorSemSenha(cm.Senha)) cm.SenhaHabilitada = true;
-    cm.SenhaPartida = senhaEm(img, 838);
+    cm.SenhaPartida = senhaEm(xMap00, 838);
     if (!EhMarcadorSemSenha(cm.SenhaPartida)) cm.SenhaPartidaHabilitada = true;
     // the ECU's own "no start password" bytes read as the marker from here on
-    if (uint8_t(img[838]) == 1) img[838] = MarcadorSemSenha[0];
+    if (m.Buff[838] == 1) m.Buff[838] = uint8_t(MarcadorSemSenha[0]);
     for (int i = 839; i <= 841; ++i)
-        if (img[i] == 0) img[i] = MarcadorSemSenha[i - 838];
+        if (m.Buff[size_t(i)] == 0) m.Buff[size_t(i)] = uint8_t(MarcadorSemSenha[i - 838]);
     if (vaziaSemControles(cm.SenhaPartida)) {
         cm.SenhaPartida = QString::fromLatin1(MarcadorSemSenha);
         cm.SenhaPartidaHabilitada = false;
-    }
-    for (int i = 0; i < TamanhoImagem; ++i) {
-        m.Buff[size_t(i)] = uint8_t(img[i]);
-        m.RX8.Add(int8_t(xMap00[i]));
     }
 }
 

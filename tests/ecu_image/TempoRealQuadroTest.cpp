@@ -107,10 +107,15 @@ TEST(TempoRealQuadro, DecodificaCadaCampoDaTabela)
 TEST(TempoRealQuadro, RespostaCurtaNaoELeitura)
 {
     const auto q = Quadro();
-    for (size_t n : {size_t(0), size_t(4), size_t(6), size_t(22)}) {
+    for (size_t n : {size_t(0), size_t(4), size_t(6), size_t(21)}) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(DecodificarTempoReal(std::span<const uint8_t>(q.data(), n)).has_value());
     }
+    // 22 bytes are a whole reading without the shift-light flag: it stays off.
+    const auto semShift = Quadro({{20, 0}, {21, 1}, {22, 1}});
+    const auto l22 = DecodificarTempoReal(std::span<const uint8_t>(semShift.data(), 22));
+    ASSERT_TRUE(l22.has_value());
+    Comparar(*l22, Com([](auto &l) { l.Corte = true; l.Ventoinha = true; }));
     // Bytes after the frame are not read.
     auto longo = q;
     longo.resize(64, 0xEE);

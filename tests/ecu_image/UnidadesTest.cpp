@@ -20,14 +20,16 @@ TEST(Unidades, TicksParaMs)
         EXPECT_EQ(TicksToMs(c.lo, c.hi), C(c.ms)) << int(c.lo) << "," << int(c.hi);
 }
 
-TEST(Unidades, MsParaTicksTruncaNoValorDecimal)
+TEST(Unidades, MsParaTicksNoTickMaisProximoDoValorDecimal)
 {
     const struct { const char *ms; uint8_t lo, hi; } casos[] = {
         {"1.06", 0xE8, 0x03},
         {"2.014", 0x6C, 0x07}, // 1900 ticks exactly; a binary double gives 1899
         {"0.0011", 0x01, 0x00},
         {"69.4671", 0xFF, 0xFF},
-        {"0.001", 0x00, 0x00},
+        {"0.001", 0x01, 0x00},   // 0.94 tick
+        {"0.0005", 0x00, 0x00},  // 0.47 tick
+        {"3.430", 0xA4, 0x0C},   // 3235.85 ticks: 3236, not 3235 (3.429 ms)
     };
     for (const auto &c : casos) {
         EXPECT_EQ(MsToTicksLo(C(c.ms)), c.lo) << c.ms;
@@ -62,6 +64,9 @@ TEST(Unidades, BytesEGraus)
     EXPECT_EQ(MsToBateriaByte(C("0.11")), 10);
     EXPECT_EQ(MsToBateriaByte(C("-0.11")), -10);
     EXPECT_EQ(uint8_t(MsToBateriaByte(-0.11)), 0xF6);
+    EXPECT_EQ(MsToBateriaByte(C("0.017")), 2);   // 1.6 steps
+    EXPECT_EQ(MsToBateriaByte(C("0.0159")), 2);  // 1.5, a tie, to even
+    EXPECT_EQ(MsToBateriaByte(C("-0.0053")), 0); // -0.5, to even
 
     EXPECT_EQ(TruncTimes100(0.29), 29);
     EXPECT_EQ(TruncTimes10(0.3), 3);

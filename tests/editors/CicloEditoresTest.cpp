@@ -100,7 +100,7 @@ TEST_F(CicloEditores, UndoDropsTheOpenPagesEditsAndTheRestoredValuesWin)
     auto *novo = qobject_cast<TformMapBancadaA *>(menu->Formulario(1));
     ASSERT_NE(novo, nullptr);
     EXPECT_FALSE(novo->TemAlteracao());
-    EXPECT_EQ(novo->TabelaA.Valor(0, 0), original.truncTo(3));
+    EXPECT_EQ(novo->TabelaA.Valor(0, 0), original);
     // Pulling the editors before an upload or a save writes nothing back.
     perguntas.clear();
     menu->SalvarJanelas();

@@ -9,6 +9,7 @@
 #include "uFormPercentualDlg.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -156,7 +157,7 @@ TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
     const Caso casos[] = {
         {1, Qt::Key_Up, Qt::ShiftModifier, "1.3462"},   // the byte's top, below the keys' 1.53
         {2, Qt::Key_Down, Qt::ShiftModifier, "-1"},     // the keys' bottom
-        {0, Qt::Key_Up, Qt::NoModifier, "0.275"},
+        {0, Qt::Key_Up, Qt::NoModifier, "0.2756"},      // one byte up
     };
     for (const Caso &c : casos) {
         f->Grid->SetSelection({c.coluna, 1, c.coluna, 1});
@@ -180,6 +181,73 @@ TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
     f->Salvar();
     EXPECT_EQ(Mapa().Injecao.InjecaoCorrecaoBateria[0], Currency());
     SalvarImagem(f.get(), QStringLiteral("CorrecaoPorTensaoBateria"));
+}
+
+// Each key step moves the byte the image keeps, both ways, and saving writes the
+// nearest code of the cell; an untouched cell keeps its byte.
+TEST_F(EditoresDeLinha, BatteryKeyStepsMoveTheSavedByte)
+{
+    TList<Currency> &l = Mapa().Injecao.InjecaoCorrecaoBateria;
+    for (int c = 0; c < 8; ++c) l[c] = Currency::fromRaw(106 * (c - 3)); // bytes -3 .. 4
+    l[0] = Currency::fromRaw(106 * 5);
+    l[1] = Currency::fromRaw(106 * -5);
+    const QByteArray antes = Codificar();
+    auto f = Abrir<TformCorrecaoPorTensaoBateria>();
+    EXPECT_EQ(f->Grid->Cells(0, 1), QStringLiteral("0,05"));
+    struct Caso {
+        int coluna, tecla, vezes;
+        int8_t byte;
+    };
+    const Caso casos[] = {
+        {0, Qt::Key_Up, 1, 6}, {1, Qt::Key_Down, 1, -6}, {2, Qt::Key_Up, 9, 8}, {3, Qt::Key_Down, 9, -9},
+    };
+    for (const Caso &c : casos) {
+        f->Grid->SetSelection({c.coluna, 1, c.coluna, 1});
+        for (int i = 0; i < c.vezes; ++i) QTest::keyClick(f->Grid, Qt::Key(c.tecla));
+    }
+    f->Salvar();
+    const QByteArray img = Codificar();
+    for (const Caso &c : casos) EXPECT_EQ(int8_t(img[205 + c.coluna]), c.byte) << c.coluna;
+    EXPECT_EQ(img.mid(205 + 4, 4), antes.mid(205 + 4, 4));
+
+    // Back down to where they came from: the bytes loaded.
+    for (const Caso &c : casos) {
+        f->Grid->SetSelection({c.coluna, 1, c.coluna, 1});
+        for (int i = 0; i < c.vezes; ++i) QTest::keyClick(f->Grid, c.tecla == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+    }
+    f->Salvar();
+    EXPECT_EQ(Codificar().mid(205, 8), antes.mid(205, 8));
+}
+
+// The interpolation shortcuts work as the user presses them, on the shown page with
+// the grid focused (Ctrl+A on the idle grid is not "select all").
+TEST_F(EditoresDeLinha, InterpolationShortcutsOnTheFocusedGrid)
+{
+    // No key opens a box here.
+    ModalScript modal;
+    Cfg().LentaPor = tpTPS;
+    TList<int> &lenta = Mapa().Injecao.MarchaLentaPorTPSA;
+    for (int c = 0; c < 8; ++c) lenta[c] = 900;
+    lenta[0] = 500;
+    lenta[7] = 1200;
+    auto idle = Abrir<TFormMapaLentaPorTPS>();
+    TGradeTabela *g = idle->Bancada(true).Grid;
+    g->setFocus();
+    g->SetSelection({0, 1, 7, 1});
+    QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+    idle->Salvar();
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(Mapa().Injecao.MarchaLentaPorTPSA[c], 500 + 100 * c) << c;
+
+    TList<Currency> &bateria = Mapa().Injecao.InjecaoCorrecaoBateria;
+    for (int c = 0; c < 8; ++c) bateria[c] = Currency();
+    bateria[7] = Currency::fromRaw(106 * 70);
+    auto bat = Abrir<TformCorrecaoPorTensaoBateria>();
+    bat->Grid->setFocus();
+    bat->Grid->SetSelection({0, 1, 7, 1});
+    QTest::keyClick(bat->Grid, Qt::Key_I, Qt::ControlModifier);
+    bat->Salvar();
+    const QByteArray img = Codificar();
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(int8_t(img[205 + c]), 10 * c) << c;
 }
 
 TEST_F(EditoresDeLinha, BatteryLegendOnlyWithTheMainMapByMap)
@@ -238,6 +306,28 @@ TEST_F(EditoresDeLinha, QuickAdjustmentsStepClampAndSaveWhenValidated)
     EXPECT_EQ(uint8_t(blocos.xMap_00[739]), 127);
     SalvarImagem(inj.get(), QStringLiteral("InjecaoAjusteRapido"));
     SalvarImagem(ig.get(), QStringLiteral("IG_AjusteRapido"));
+}
+
+// Each caption shows whole, inside the page and clear of every field.
+TEST_F(EditoresDeLinha, QuickAdjustmentCaptionsShowWhole)
+{
+    auto inj = Abrir<TformInjecaoAjusteRapido>();
+    auto ig = Abrir<TFormIG_AjusteRapido>();
+    for (QWidget *pagina : {static_cast<QWidget *>(inj.get()), static_cast<QWidget *>(ig.get())}) {
+        const QList<TEuEdit *> campos = pagina->findChildren<TEuEdit *>();
+        ASSERT_FALSE(campos.isEmpty());
+        for (TEuEdit *campo : campos) {
+            SCOPED_TRACE(campo->objectName().toStdString());
+            QLabel *legenda = nullptr;
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                if (l->buddy() == campo) legenda = l;
+            ASSERT_NE(legenda, nullptr);
+            EXPECT_TRUE(legenda->isVisible());
+            EXPECT_TRUE(pagina->rect().contains(legenda->geometry())) << legenda->x() << "," << legenda->y();
+            EXPECT_GE(legenda->width(), legenda->fontMetrics().horizontalAdvance(legenda->text()));
+            for (TEuEdit *outro : campos) EXPECT_FALSE(legenda->geometry().intersects(outro->geometry()));
+        }
+    }
 }
 
 } // namespace

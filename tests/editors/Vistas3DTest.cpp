@@ -1,17 +1,26 @@
 // The read-only 3-D views and the complementary 3-D map on a map decoded from the
-// default image: their tables, the surface data (checked headless), the live cell and
-// a drawing of the surface under a virtual X server.
+// default image: their tables, the surface data (checked headless), the live cell, and
+// under a virtual X server the surface drawn and the one surface the pages share.
 #include "MapaDeTeste.h"
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
+#include "uCores.h"
 #include "uDM.h"
 #include "uFormMapa3DAuxiliar.h"
 #include "uFormVistas3D.h"
+#include "uMenuLateral.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
+#include <QPointer>
+#include <QWindow>
+#include <QtDataVisualization/Q3DSurface>
 #include <memory>
 
 namespace {
@@ -83,6 +92,43 @@ TEST_F(Vistas3D, CellsCarryTheRpmCorrectionTheQuickAdjustmentAndTheOffset)
     SalvarImagem(ig.get(), QStringLiteral("IgnicaoXCorrecao"));
 }
 
+TEST_F(Vistas3D, ColumnsHoldTheirCaptionsAndBoldValues)
+{
+    Cfg().MapaPrincipal = tpMAP;
+    Cfg().PressaoMaxima = Currency(2);
+    Mapa().Injecao.MapaPrincipal_A[0] = Currency(24.5); // a wide value: "26,950" once corrected
+    for (bool injecao : {true, false}) {
+        SCOPED_TRACE(injecao);
+        std::unique_ptr<TFormVista3D> f;
+        if (injecao) f = Abrir<TformInjecaoBancadaA>();
+        else f = Abrir<TformIgnicaoXCorrecao>();
+        const QHeaderView *cabecalho = f->Grid->horizontalHeader();
+        const QFontMetrics titulos(cabecalho->font());
+        QFont negrito = f->Grid->font();
+        negrito.setBold(true);
+        const QFontMetrics valores(negrito);
+        for (int c = 0; c < f->Grid->ColCount(); ++c) {
+            const int largura = cabecalho->sectionSize(c);
+            EXPECT_GT(largura, titulos.horizontalAdvance(f->Grid->Cells(c, 0)) + 4) << f->Grid->Cells(c, 0).toStdString();
+            for (int r = 1; r < f->Grid->RowCount(); ++r)
+                ASSERT_GT(largura, valores.horizontalAdvance(f->Grid->Cells(c, r)) + 2) << f->Grid->Cells(c, r).toStdString();
+        }
+    }
+}
+
+TEST_F(Vistas3D, SurfacesUseTheDarkLayoutWithReadableLabels)
+{
+    std::unique_ptr<TFormTabela> paginas[] = {Abrir<TformInjecaoBancadaA>(), Abrir<TFormInjecaoBancadaB>(),
+                                               Abrir<TformIgnicaoXCorrecao>(), Abrir<TformMapa3DAuxiliar>()};
+    for (const auto &p : paginas) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        const TModeloSuperficie &s = p->findChild<TSuperficie3D *>()->Modelo();
+        EXPECT_EQ(s.Fundo, TCores::Fundo());
+        EXPECT_GE(Contraste(s.CorRotulos, s.Fundo), 4.5);
+        EXPECT_GE(Contraste(s.CorGrade, s.Fundo), 1.3);
+    }
+}
+
 TEST_F(Vistas3D, AShortListLeavesEmptyCells)
 {
     TList<Currency> &a = Mapa().Injecao.MapaPrincipal_A;
@@ -150,6 +196,16 @@ TEST_F(Mapa3DAuxiliar, LoadsTheBlockAndSavingUntouchedKeepsItsBytes)
     EXPECT_DOUBLE_EQ(*s.Valor(11, 7), 96);
     EXPECT_EQ(s.CorDoValor(-20), QColor(255, 0, 0));
     EXPECT_EQ(s.CorDoValor(20), QColor(0, 255, 0));
+}
+
+// The captions sit right above the cells, however tall the page.
+TEST_F(Mapa3DAuxiliar, TheGridKeepsItsCaptionsOnItsCells)
+{
+    form->resize(1000, 900);
+    QCoreApplication::processEvents();
+    const QLabel *rotulo = form->RotulosColunas[0];
+    EXPECT_LE(Celula(0)->y() - rotulo->y(), rotulo->sizeHint().height() + 8);
+    EXPECT_LE(Celula(8)->y() - Celula(0)->y(), Celula(0)->height() + 4);
 }
 
 TEST_F(Mapa3DAuxiliar, TypedAndSteppedValuesAreClampedAndSavedAtOnce)
@@ -224,51 +280,248 @@ TEST_F(Mapa3DAuxiliar, TheLiveCellFollowsTheEngineInHalfOpenIntervals)
 
 // ---- the surface drawn ---------------------------------------------------------------------
 
-// Runs in a child process on a virtual X server: draws the bank-A view's surface.
-TEST(Superficie3DDesenho, DISABLED_DesenhaNaTela)
+// The Q3DSurface windows of the process.
+int GraficosVivos()
 {
-    ASSERT_TRUE(TSuperficie3D::OpenGLDisponivel());
-    AplicarFormatoBrasileiro();
-    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-    TformInjecaoBancadaA f;
-    f.resize(1000, 700);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ASSERT_FALSE(f.P3D->Nula());
-    const QImage img = f.P3D->Imagem(QSize(800, 500));
-    ASSERT_FALSE(img.isNull());
-    QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("artifacts"));
-    EXPECT_TRUE(img.save(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3D.png")));
-    EXPECT_TRUE(f.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3DPagina.png")));
-    DefinirMapaAtual(nullptr);
+    int n = 0;
+    for (QWindow *w : QGuiApplication::allWindows()) n += qobject_cast<Q3DSurface *>(w) != nullptr;
+    return n;
 }
 
-TEST(Superficie3DDesenho, ViewIsNullOffscreenAndDrawnUnderXvfb)
+// Runs the disabled tests the filter names in a child process on a virtual X server
+// (xcb, Mesa's software OpenGL), with extra ASAN_OPTIONS; the child's output, or an
+// empty text with the reason when no X server could be had.
+QString RodarSobXvfb(const QString &filtro, QString &motivo, const QString &asan = QString())
 {
-    TSuperficie3D nula;
-    EXPECT_TRUE(nula.Nula());
-    EXPECT_TRUE(nula.Imagem(QSize(10, 10)).isNull());
-
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (xvfb.isEmpty()) {
+        motivo = QStringLiteral("xvfb-run is not installed");
+        return {};
+    }
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    if (!asan.isEmpty()) env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + u':' + asan);
     filho.setProcessEnvironment(env);
     filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+    filho.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
                        QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-                       QStringLiteral("--gtest_filter=Superficie3DDesenho.DISABLED_DesenhaNaTela")});
-    if (!filho.waitForStarted()) GTEST_SKIP() << "xvfb-run did not start";
-    ASSERT_TRUE(filho.waitForFinished(240000));
+                       QStringLiteral("--gtest_filter=") + filtro});
+    if (!filho.waitForStarted()) {
+        motivo = QStringLiteral("xvfb-run did not start");
+        return {};
+    }
+    if (!filho.waitForFinished(480000)) {
+        filho.kill();
+        filho.waitForFinished();
+    }
     const QString saida = QString::fromLocal8Bit(filho.readAll());
-    if (!saida.contains(QStringLiteral("[ RUN      ]"))) GTEST_SKIP() << "no display server could be started";
-    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-    const QImage img(QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/Vista3D.png"));
-    ASSERT_FALSE(img.isNull());
-    // Something was drawn: more than the background colour.
-    EXPECT_NE(img.pixelColor(img.width() / 2, img.height() / 2), img.pixelColor(2, 2));
+    if (!saida.contains(QStringLiteral("[ RUN      ]"))) {
+        motivo = QStringLiteral("no display server could be started: ") + saida;
+        return {};
+    }
+    if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
+        ADD_FAILURE() << "the child run failed:\n" << saida.toStdString();
+    return saida;
+}
+
+// The left menu's pages on a real display.
+class Vistas3DNaTela : public MenuEditoresTeste {
+protected:
+    // Opens the entry's page (the menu closes the open pages first) and paints it.
+    TFormTabela *AbrirPagina(const char *entrada, int slot)
+    {
+        menu->Clicar(QLatin1String(entrada));
+        auto *f = qobject_cast<TFormTabela *>(menu->Formulario(slot));
+        if (!f) return nullptr;
+        EXPECT_EQ(mestre->currentWidget(), menu->PaginaDoSlot(slot));
+        QCoreApplication::processEvents();
+        Superficie(f)->repaint();
+        return f;
+    }
+    static TSuperficie3D *Superficie(QWidget *pagina) { return pagina->findChild<TSuperficie3D *>(); }
+    void Fechar(int slot)
+    {
+        ASSERT_TRUE(menu->FecharPagina(menu->PaginaDoSlot(slot)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // Waits out the shared surface's stay after its last view.
+    static void EsperarLiberacao()
+    {
+        (void)QTest::qWaitFor([] { return GraficosVivos() == 0; }, TSuperficie3D::EsperaLiberacaoMs * 4);
+    }
+};
+
+struct TEntrada3D {
+    const char *entrada;
+    int slot;
+    const char *artefato;
+};
+// The 3-D pages of the left menu; on the default map the bank-B entry shows a bank-A view.
+const TEntrada3D Entradas3D[] = {{"lbIJ_MapaPrincipalxRPM", 4, "Vista3D_InjecaoBancadaA"},
+                                 {"lbIJ_MapaPrincipalxRPM_B", 5, "Vista3D_InjecaoBancadaB"},
+                                 {"lbIG_MapaPrincipalX3D", 17, "Vista3D_IgnicaoXCorrecao"},
+                                 {"lbIJ_Mapa3DAuxiliar", 12, "Vista3D_Mapa3DAuxiliar"}};
+
+TEST_F(Vistas3DNaTela, DISABLED_TheSurfaceFillsItsViewFromTheFirstPaint)
+{
+    ASSERT_TRUE(TSuperficie3D::OpenGLDisponivel());
+    abas->resize(1280, 800);
+    const QRgb fundo = TCores::Fundo().rgb();
+    for (const TEntrada3D &e : Entradas3D) {
+        SCOPED_TRACE(e.entrada);
+        TFormTabela *f = AbrirPagina(e.entrada, e.slot);
+        ASSERT_NE(f, nullptr);
+        TSuperficie3D *p3d = Superficie(f);
+        ASSERT_FALSE(p3d->Nula());
+        // What the widget paints is the surface, at the widget's size.
+        const QImage img = p3d->grab().toImage();
+        ASSERT_EQ(img.size(), p3d->size() * p3d->devicePixelRatio());
+        QRect desenho;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); x += 2)
+                if (img.pixel(x, y) != fundo) desenho |= QRect(x, y, 1, 1);
+        // The cube and its labels fill the view's height, or its width when it is the
+        // narrower side, and nothing is cut at its edges.
+        EXPECT_TRUE(desenho.height() > img.height() * 0.7 || desenho.width() > img.width() * 0.7)
+            << desenho.width() << "x" << desenho.height() << " of " << img.width() << "x" << img.height();
+        EXPECT_TRUE(img.rect().adjusted(2, 2, -2, -2).contains(desenho))
+            << desenho.x() << "," << desenho.y() << " " << desenho.width() << "x" << desenho.height();
+        EXPECT_NE(img.pixel(img.width() / 2, img.height() / 2), fundo);
+        SalvarArtefato(*abas, QLatin1String(e.artefato));
+    }
+    // A drag turns the view.
+    TSuperficie3D *p3d = Superficie(menu->Formulario(12));
+    const QImage antes = p3d->Imagem(QSize(400, 300));
+    const double giro = p3d->Modelo().RotacaoZ, elevacao = p3d->Modelo().RotacaoX;
+    QTest::mousePress(p3d, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent arrasto(QEvent::MouseMove, QPointF(160, 110), p3d->mapToGlobal(QPointF(160, 110)), Qt::NoButton,
+                        Qt::LeftButton, {});
+    QCoreApplication::sendEvent(p3d, &arrasto);
+    QTest::mouseRelease(p3d, Qt::LeftButton, {}, QPoint(160, 110));
+    EXPECT_DOUBLE_EQ(p3d->Modelo().RotacaoZ, giro - 30);
+    EXPECT_DOUBLE_EQ(p3d->Modelo().RotacaoX, elevacao + 5);
+    EXPECT_NE(p3d->Imagem(QSize(400, 300)), antes);
+}
+
+TEST_F(Vistas3DNaTela, DISABLED_OneSurfaceServesThePagesAndGoesWithTheLast)
+{
+    EsperarLiberacao(); // the surface of the pages an earlier test closed
+    ASSERT_EQ(GraficosVivos(), 0);
+    QPointer<QWindow> grafico;
+    for (const TEntrada3D &e : Entradas3D) {
+        SCOPED_TRACE(e.entrada);
+        ASSERT_NE(AbrirPagina(e.entrada, e.slot), nullptr);
+        ASSERT_EQ(GraficosVivos(), 1);
+        QWindow *atual = nullptr;
+        for (QWindow *w : QGuiApplication::allWindows()) {
+            if (qobject_cast<Q3DSurface *>(w)) atual = w;
+        }
+        if (&e == Entradas3D) grafico = atual;
+        // The page that follows another takes its surface over.
+        EXPECT_EQ(atual, grafico.data());
+    }
+    Fechar(12);
+    EXPECT_EQ(GraficosVivos(), 1); // a moment more, for a page that follows
+    EsperarLiberacao();
+    EXPECT_EQ(GraficosVivos(), 0);
+    EXPECT_TRUE(grafico.isNull());
+    // Opened again, it draws again.
+    TFormTabela *a = AbrirPagina("lbIJ_MapaPrincipalxRPM", 4);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(GraficosVivos(), 1);
+    EXPECT_FALSE(Superficie(a)->Imagem(QSize(300, 200)).isNull());
+    Fechar(4);
+    EsperarLiberacao();
+    EXPECT_EQ(GraficosVivos(), 0);
+}
+
+TEST(Superficie3DNaTela, DISABLED_ViewsSideBySideEachDrawTheirOwnModel)
+{
+    TSuperficie3D a, b;
+    for (TSuperficie3D *v : {&a, &b}) {
+        v->Modelo().DefinirGrade({0, 1}, {0, 1}, {{0.0, 1.0}, {1.0, v == &a ? 0.0 : 2.0}});
+        v->Modelo().EixoZ.Maximo = 2;
+        v->Atualizar();
+    }
+    const QImage primeira = a.Imagem(QSize(300, 200));
+    EXPECT_EQ(GraficosVivos(), 1);
+    EXPECT_NE(b.Imagem(QSize(300, 200)), primeira);
+    EXPECT_EQ(a.Imagem(QSize(300, 200)), primeira);
+}
+
+TEST(Superficie3DDesenho, NullOffscreenAndDrawnAndSharedUnderXvfb)
+{
+    TSuperficie3D nula;
+    EXPECT_TRUE(nula.Nula());
+    EXPECT_TRUE(nula.Imagem(QSize(10, 10)).isNull());
+    QString motivo;
+    const QString saida = RodarSobXvfb(QStringLiteral("Vistas3DNaTela.DISABLED_*:Superficie3DNaTela.DISABLED_*"), motivo);
+    if (saida.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << saida.toStdString();
+}
+
+// ---- resident memory of the 3-D pages (benchmark) ------------------------------------------
+
+// A figure of /proc/self/status in megabytes: VmRSS, or RssAnon (the part that is not
+// mapped files, such as the OpenGL driver's code).
+long StatusMB(const char *campo = "VmRSS")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray chave = QByteArray(campo) + ':';
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(chave)) return l.mid(chave.size()).trimmed().split(' ').value(0).toLong() / 1024;
+    return -1;
+}
+
+class BenchmarkVistas3D : public Vistas3DNaTela {};
+
+TEST_F(BenchmarkVistas3D, DISABLED_MemoriaResidente)
+{
+    abas->resize(1920, 1000);
+    QTest::qWait(300);
+    const long antes = StatusMB(), antesAnonima = StatusMB("RssAnon");
+    ASSERT_NE(AbrirPagina("lbIJ_MapaPrincipalxRPM", 4), nullptr);
+    QTest::qWait(300);
+    const long aberta = StatusMB(), abertaAnonima = StatusMB("RssAnon");
+    Fechar(4);
+    EsperarLiberacao();
+    QTest::qWait(300);
+    const long fechada = StatusMB(), fechadaAnonima = StatusMB("RssAnon");
+    // The four 3-D pages one after another, as the left menu opens them.
+    long maior = 0;
+    for (const TEntrada3D &e : Entradas3D) {
+        ASSERT_NE(AbrirPagina(e.entrada, e.slot), nullptr);
+        QTest::qWait(300);
+        maior = std::max(maior, StatusMB());
+    }
+    Fechar(12);
+    EsperarLiberacao();
+    QTest::qWait(300);
+    const long todas = StatusMB();
+    std::printf("3-D pages, resident memory (VmRSS, MB): before %ld, page open %ld, page closed %ld; "
+                "the four pages in turn: at most %ld, closed %ld\n",
+                antes, aberta, fechada, maior, todas);
+    std::printf("3-D pages, anonymous resident memory (RssAnon, MB): before %ld, page open %ld, page closed %ld\n",
+                antesAnonima, abertaAnonima, fechadaAnonima);
+    std::printf("3-D pages, resident memory: opening takes %ld MB, closing gives back %ld MB\n", aberta - antes,
+                aberta - fechada);
+}
+
+TEST(BenchmarkVistas3DXvfb, DISABLED_MemoriaSobXvfb)
+{
+    QString motivo;
+    // Freed blocks go straight back to the allocator and the system, as near as the
+    // address checker allows (its figures stay above those of a build without it).
+    const QString saida =
+        RodarSobXvfb(QStringLiteral("BenchmarkVistas3D.DISABLED_*"), motivo,
+                     QStringLiteral("quarantine_size_mb=0:malloc_context_size=0:allocator_release_to_os_interval_ms=0"));
+    if (saida.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+    for (const QString &l : saida.split(u'\n'))
+        if (l.startsWith(QLatin1String("3-D pages"))) std::printf("%s\n", qPrintable(l));
 }
 
 } // namespace

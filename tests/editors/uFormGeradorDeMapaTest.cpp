@@ -132,12 +132,17 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
     const auto shiftUp = std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ShiftModifier)};
     const auto keypadPlus = std::pair{Qt::Key_Plus, Qt::KeyboardModifiers(Qt::KeypadModifier)};
     const Caso casos[] = {
-        {"8 cylinders up", &TFormGeradorDeMapa::edtQtdCilindro, "8", {up}, false, "1"},
+        // The keys offer only the counts the generation accepts.
+        {"4 cylinders up", &TFormGeradorDeMapa::edtQtdCilindro, "4", {up}, false, "6"},
+        {"8 cylinders up", &TFormGeradorDeMapa::edtQtdCilindro, "8", {up}, false, "4"},
+        {"4 cylinders down", &TFormGeradorDeMapa::edtQtdCilindro, "4", {down}, false, "8"},
+        {"8 cylinders down twice", &TFormGeradorDeMapa::edtQtdCilindro, "8", {down, down}, false, "4"},
         {"1 cylinder down", &TFormGeradorDeMapa::edtQtdCilindro, "1", {down}, false, "8"},
         {"2 cylinders up twice", &TFormGeradorDeMapa::edtQtdCilindro, "2", {up, keypadPlus}, false, "6"},
         {"typed 3 left", &TFormGeradorDeMapa::edtQtdCilindro, "3", {}, true, "4"},
         {"typed 7 left", &TFormGeradorDeMapa::edtQtdCilindro, "7", {}, true, "8"},
-        {"typed 3 stepped", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "0"},
+        {"typed 3 stepped", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "4"},
+        {"typed 5 stepped down", &TFormGeradorDeMapa::edtQtdCilindro, "5", {down}, false, "4"},
         {"typed 9 is refused", &TFormGeradorDeMapa::edtQtdCilindro, "9", {}, false, ""},
         {"rpm 15900 shift up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=15900", {shiftUp}, false, "16000"},
         {"rpm 8100 up", &TFormGeradorDeMapa::edtRotacaoMaxima, "8100", {up}, false, "8300"},
@@ -151,7 +156,9 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         {"dead time up", &TFormGeradorDeMapa::edtDeadTimeA, "1", {up}, false, "1,01"},
         {"dead time shift up", &TFormGeradorDeMapa::edtDeadTimeB, "1", {shiftUp}, false, "1,2"},
         {"dead time down stops at 0,1", &TFormGeradorDeMapa::edtDeadTimeA, "0,1", {down}, false, "0,1"},
-        {"dead time typed 12 left", &TFormGeradorDeMapa::edtDeadTimeA, "12", {}, true, "10,00"},
+        // What the map's dead-time byte holds at most.
+        {"dead time typed 12 left", &TFormGeradorDeMapa::edtDeadTimeA, "12", {}, true, "4,324"},
+        {"dead time shift up at the top", &TFormGeradorDeMapa::edtDeadTimeB, "4,3", {shiftUp}, false, "4,324"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -222,7 +229,7 @@ TEST_F(GeradorDeMapa, GeneratingMakesTheNewMapCurrentSavesAndReports)
     EXPECT_NE(MapaAtual(), anterior);
     EXPECT_EQ(MapaAtual()->Versao, Currency());
     EXPECT_EQ(MapaAtual()->Configuracoes.PressaoMaxima, Currency(2));
-    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1"));
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1003"));
     EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
     EXPECT_EQ(estado.chamadas,
               (QStringList{"FecharEditores", "MapaSubstituido", "SalvarComo",
@@ -261,11 +268,7 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
     const Caso casos[] = {
         {"2 cylinders", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtQtdCilindro, "2"); },
          "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
-        {"a cylinder count stepped from a typed 3",
-         [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
-             t.Digitar(f.edtQtdCilindro, "3");
-             QTest::keyClick(f.edtQtdCilindro, Qt::Key_Up);
-         },
+        {"1 cylinder", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtQtdCilindro, "1"); },
          "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
         {"semi-sequential with 8 cylinders",
          [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {

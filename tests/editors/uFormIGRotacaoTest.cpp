@@ -131,26 +131,9 @@ TEST_F(MapaIgnicao, KeyStepsOfAQuarterOrADegreeWithinZeroToFortyEight)
     EXPECT_TRUE(form->TemAlteracao());
 }
 
-TEST(IgnicaoInterpolacao, StepSnapsToQuarterDegreesWhateverItsSign)
-{
-    struct Caso {
-        const char *primeiro, *ultimo;
-        int n;
-        const char *passo;
-    };
-    const Caso casos[] = {
-        {"10", "12", 4, "0.5"},   {"10", "11", 3, "0.25"},  {"20", "18", 2, "-1"},     {"11", "10", 3, "-0.25"},
-        {"0", "1.14", 1, "1"},    {"0", "1.15", 1, "1.25"}, {"0", "1.34", 1, "1.25"},  {"0", "1.35", 1, "1.5"},
-        {"0", "1.64", 1, "1.5"},  {"0", "1.65", 1, "1.75"}, {"0", "1.99", 1, "1.75"},  {"0", "-1.65", 1, "-1.75"},
-        {"0", "0.125", 1, "0"},   {"5", "5", 0, "0"},
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(TformIGRotacao::PassoInterpolacao(Currency::fromString(c.primeiro), Currency::fromString(c.ultimo), c.n),
-                  Currency::fromString(c.passo))
-            << c.primeiro << " " << c.ultimo << " " << c.n;
-}
-
-TEST_F(MapaIgnicao, InterpolationWritesQuarterStepsAndStaysInRange)
+// Each inner point from the two ends, snapped to the nearest quarter degree (ties to
+// even), the ends kept; the saved image holds the points in quarter-degree bytes.
+TEST_F(MapaIgnicao, InterpolationSnapsEachPointOfTheLineToAQuarterDegree)
 {
     struct Caso {
         int esq, dir;
@@ -159,20 +142,34 @@ TEST_F(MapaIgnicao, InterpolationWritesQuarterStepsAndStaysInRange)
     };
     const Caso casos[] = {
         {2, 6, "10", "12", {"10,00", "10,50", "11,00", "11,50", "12,00"}},
-        {2, 5, "10", "11", {"10,00", "10,25", "10,50", "10,75"}},
+        {2, 5, "10", "11", {"10,00", "10,25", "10,75", "11,00"}},
+        {2, 6, "20", "19", {"20,00", "19,75", "19,50", "19,25", "19,00"}},
         {2, 4, "20", "18", {"20,00", "19,00", "18,00"}},
-        {2, 5, "11", "10", {"11,00", "10,75", "10,50", "10,25"}},
-        // 8.75 / 4 snaps up to 2.25: the last point would be 49 degrees
-        {2, 6, "40", "48.75", {"40,00", "42,25", "44,50", "46,75", "48,75"}},
+        {2, 5, "11", "10", {"11,00", "10,75", "10,25", "10,00"}},
+        {2, 5, "-5", "-4", {"-5,00", "-4,75", "-4,25", "-4,00"}},
+        // 10.625 and -10.625 lie half way: both go to the even quarter
+        {2, 4, "10", "11.25", {"10,00", "10,50", "11,25"}},
+        {2, 4, "-10", "-11.25", {"-10,00", "-10,50", "-11,25"}},
+        {2, 6, "40", "48.75", {"40,00", "42,25", "44,50", "46,50", "48,75"}},
     };
     for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.primeiro) + " to " + c.ultimo);
         Todos("30");
         Valor(c.esq, c.primeiro);
         Valor(c.dir, c.ultimo);
         Abrir();
         Selecionar(c.esq, c.dir);
         form->popInterpolar->trigger();
-        for (int k = 0; k < c.esperado.size(); ++k) EXPECT_EQ(Oculto(c.esq + k), c.esperado[k]) << c.primeiro << " k " << k;
+        EXPECT_TRUE(form->TemAlteracao());
+        form->Salvar();
+        const QByteArray img = Codificar();
+        for (int k = 0; k < c.esperado.size(); ++k) {
+            EXPECT_EQ(Oculto(c.esq + k), c.esperado[k]) << k;
+            const Currency graus = LerCelula(c.esperado[k]);
+            EXPECT_EQ(Mapa().Ignicao.IgnicaoXRPM[c.esq + k], graus) << k;
+            EXPECT_EQ(int8_t(img[213 + c.esq + k]), int8_t((graus * Currency(4) + Currency(60)).trunc())) << k;
+        }
+        EXPECT_EQ(Oculto(c.dir + 1), QStringLiteral("30,00"));
     }
     Selecionar(3, 3);
     form->SetTemAlteracao(false);

@@ -6,6 +6,7 @@
 #include "uFormIJMapBancadaA.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPercentualDlg.h"
+#include "uGeradorMapa.h"
 #include "uTabelaEditor.h"
 #include "EuStdCtrlsEdit.h"
 
@@ -135,7 +136,7 @@ TEST_F(MapaInjecao, AnUneditedLoadAndSaveKeepsTheImagesInjectionTimes)
     }
 }
 
-TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTheOthers)
+TEST_F(MapaInjecao, SaveWritesTheShownColumnsAsTheyAreAndKeepsTheOthers)
 {
     Cfg().PressaoMaxima = Currency(2);
     Valor(true, 0, "1.06");
@@ -146,7 +147,7 @@ TEST_F(MapaInjecao, SaveWritesTheShownColumnsAThousandthAboveTheirTextAndKeepsTh
     form->Salvar();
     const TList<Currency> &a = Mapa().Injecao.MapaPrincipal_A;
     ASSERT_EQ(a.Count(), 31);
-    EXPECT_EQ(a[0], Currency::fromString("1.061"));
+    EXPECT_EQ(a[0], Currency::fromString("1.06"));
     EXPECT_EQ(a[1], Currency());
     EXPECT_EQ(a[25], Currency::fromString("7.777"));
     EXPECT_FALSE(form->TemAlteracao());
@@ -175,7 +176,7 @@ TEST_F(MapaInjecao, EditsReachTheTableOfTheLayoutAndItsImageWord)
         c.a ? form->InformarValorA() : form->InformarValorB();
         form->Salvar();
         const QByteArray img = Codificar();
-        // 5.001 ms is 4717 ticks of 1.06 us
+        // 5 ms is 4716.98 ticks of 1.06 us: 4717
         EXPECT_EQ(uint8_t(img[c.offset]), 0x6D) << c.offset;
         EXPECT_EQ(uint8_t(img[c.offset + 1]), 0x12) << c.offset;
         // The other layout's table is not touched.
@@ -243,7 +244,7 @@ TEST_F(MapaInjecao, ShownRowsCarryTheQuickAdjustmentWhileEditsActOnTheHiddenRows
     EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency(5)); // nothing reaches the map before Salvar
 }
 
-TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndSaturate)
+TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndKeepToTheTickWord)
 {
     BancadaB();
     struct Caso {
@@ -256,7 +257,8 @@ TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndSaturate)
     const Caso casos[] = {
         {true, true, 10, "1.234", "1,357"},  {false, true, 10, "1.234", "1,357"},
         {true, false, 50, "5", "2,500"},     {false, false, 10, "5", "4,500"},
-        {true, true, 200, "10", "14,000"},   {true, false, 200, "10", "0,000"},
+        {true, true, 200, "10", "30,000"},   {false, true, 200, "30", "69,467"},
+        {true, false, 200, "10", "0,000"},
     };
     for (const Caso &c : casos) {
         for (bool b : {true, false})
@@ -295,12 +297,14 @@ TEST_F(MapaInjecao, ValueDialogStartsFromTheHiddenValueAndKeepsTheResultInRange)
         auto *dlg = qobject_cast<TFormInjecaoMSDlg *>(d);
         EXPECT_DOUBLE_EQ(dlg->FValor, 5.0);
         EXPECT_TRUE(dlg->FBancadaA);
-        dlg->edtMS->setText(QStringLiteral("20"));
+        // The limit it states is the one it applies.
+        EXPECT_EQ(dlg->edtMSMaximo->text(), QStringLiteral("69,467"));
+        dlg->edtMS->setText(QStringLiteral("80"));
         return int(QDialog::Accepted);
     });
     QTest::keyClick(form->GridA, Qt::Key_Return);
-    EXPECT_EQ(Oculto(true, 2), QStringLiteral("14,000"));
-    EXPECT_EQ(Oculto(true, 3), QStringLiteral("14,000"));
+    EXPECT_EQ(Oculto(true, 2), QStringLiteral("69,467"));
+    EXPECT_EQ(Oculto(true, 3), QStringLiteral("69,467"));
     EXPECT_EQ(Oculto(true, 4), QStringLiteral("5,000"));
     EXPECT_EQ(form->GridA->Col(), 3);
     EXPECT_TRUE(form->TemAlteracao());
@@ -342,6 +346,99 @@ TEST_F(MapaInjecao, RepeatFillsTheSelectionWithTheValueOnItsLeft)
     Comandos(true).RepetirUltimoValor->trigger();
     EXPECT_EQ(Oculto(true, 1), QStringLiteral("1,000"));
     EXPECT_FALSE(form->TemAlteracao());
+}
+
+// Commands and the dialog keep to what the image's tick word holds (the step keys keep
+// to 14 ms): each result reaches the saved image, the other banks' words untouched.
+TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
+{
+    BancadaB();
+    struct Caso {
+        const char *nome;
+        bool a;
+        int coluna;
+        const char *inicio; // the column and the one on its left
+        std::function<void(TformMapBancadaA &, ModalScript &)> acao;
+        QString texto;
+        uint16_t palavra; // the nearest tick of 1.06 us
+    };
+    auto percentual = [](bool a, int p) {
+        return [a, p](TformMapBancadaA &f, ModalScript &modal) {
+            modal.answer([p](QDialog *d) {
+                qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QString::number(p));
+                return int(QDialog::Accepted);
+            });
+            (a ? f.ComandosA : f.ComandosB).AdicionarPerc->trigger();
+        };
+    };
+    auto dialogo = [](bool a, const char *texto) {
+        return [a, texto](TformMapBancadaA &f, ModalScript &modal) {
+            modal.answer([texto](QDialog *d) {
+                qobject_cast<TFormInjecaoMSDlg *>(d)->edtMS->setText(QLatin1String(texto));
+                return int(QDialog::Accepted);
+            });
+            a ? f.InformarValorA() : f.InformarValorB();
+        };
+    };
+    const Caso casos[] = {
+        {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,300", 13491},
+        {"repeat 16.18 ms", false, 6, "16.18",
+         [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15264},
+        {"typed 20 ms", true, 6, "5", dialogo(true, "20"), "20,000", 18868},
+        {"typed past the word", false, 6, "5", dialogo(false, "99"), "69,467", 0xFFFF},
+        {"+200 % past the word", true, 30, "30", percentual(true, 200), "69,467", 0xFFFF},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        BancadaB();
+        Valor(c.a, c.coluna - 1, c.inicio);
+        Valor(c.a, c.coluna, c.inicio);
+        Abrir();
+        form->Salvar();
+        const QByteArray antes = Codificar();
+        Selecionar(c.a, c.coluna, c.coluna);
+        ModalScript modal;
+        c.acao(*form, modal);
+        EXPECT_EQ(Oculto(c.a, c.coluna), c.texto);
+        form->Salvar();
+        const QByteArray img = Codificar();
+        const int palavra = (c.a ? 510 : 572) + 2 * c.coluna;
+        EXPECT_EQ(uint8_t(img[palavra]), c.palavra & 0xFF);
+        EXPECT_EQ(uint8_t(img[palavra + 1]), c.palavra >> 8);
+        QByteArray outras = img, outrasAntes = antes;
+        outras.remove(palavra, 2);
+        outrasAntes.remove(palavra, 2);
+        EXPECT_EQ(Tabelas(outras), Tabelas(outrasAntes));
+    }
+}
+
+// A map from the program's own generator, 4000 rpm: its 2.0 bar column holds 18.70 ms,
+// and +5 % reaches the saved image as 19.635 ms (within the tick it is kept in).
+TEST_F(MapaInjecao, PercentageOnAGeneratedMapGoesPastFourteenMilliseconds)
+{
+    TGeradorMapa entradas;
+    entradas.RotacaoMaxima = 4000;
+    DefinirMapaAtual(GerarMapaBase(entradas).Mapa);
+    const Currency umTick = Currency::fromRaw(106);
+    auto perto = [umTick](Currency a, const char *b) {
+        const Currency d = a - Currency::fromString(b);
+        return d <= umTick && -d <= umTick;
+    };
+    Abrir();
+    EXPECT_TRUE(perto(form->TabelaA.Valor(0, 19), "18.70")) << Oculto(true, 19).toStdString();
+    Selecionar(true, 19, 19);
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QStringLiteral("5"));
+        return int(QDialog::Accepted);
+    });
+    form->ComandosA.AdicionarPerc->trigger();
+    form->Salvar();
+    const QByteArray img = Codificar();
+    const std::unique_ptr<TZembrax> lido = MontarMapa(img);
+    EXPECT_TRUE(perto(lido->Injecao.MapaPrincipal_A[19], "19.635"))
+        << lido->Injecao.MapaPrincipal_A[19].toString().toStdString();
 }
 
 TEST_F(MapaInjecao, InterpolationStepsInRoundedThousandths)
@@ -412,7 +509,7 @@ TEST_F(MapaInjecao, SaveOffersToClearTheQuickAdjustmentOfEachBank)
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalB, 5);
     EXPECT_EQ(Mostrado(true, 0), Oculto(true, 0));
-    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5.001"));
+    EXPECT_EQ(Mapa().Injecao.MapaPrincipal_A[0], Currency::fromString("5"));
 
     // With simultaneous banks bank B's adjustment is not asked about.
     Cfg().TipoBancada = tpAB_Simultanea;

@@ -122,7 +122,7 @@ TEST_F(GeradorNaJanela, PagesOfTheOldMapCloseBeforeItIsReplaced)
     EXPECT_EQ(menu->PaginaDoSlot(1), nullptr);
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->Versao, Currency());
-    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[0], Currency::fromString("3.75"));
+    EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[0], Currency::fromString("3.7503"));
     EXPECT_FALSE(w.MapaSalvo);
     EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rO mapa não foi salvo.");
 }

@@ -3,6 +3,7 @@
 #include "../ecu_image/MontarMapa.h"
 #include "MapaDeTeste.h"
 #include "SysUtils.h"
+#include "uConfig.h"
 #include "uGeradorMapa.h"
 
 #include <vector>
@@ -25,10 +26,13 @@ std::vector<int> lista(const TList<int> &l)
     return r;
 }
 
+// A worked time as the map holds it: on the nearest tick of 1.06 us.
+Currency noTick(Currency v) { return TicksToMs(MsToTicksLo(v), MsToTicksHi(v)); }
+
 std::vector<Currency> tempos(std::initializer_list<const char *> textos)
 {
     std::vector<Currency> r;
-    for (const char *t : textos) r.push_back(ms(t));
+    for (const char *t : textos) r.push_back(noTick(ms(t)));
     return r;
 }
 
@@ -36,7 +40,7 @@ std::vector<Currency> tempos(std::initializer_list<const char *> textos)
 std::vector<Currency> linhaTPS(const char *primeiro, const char *quatroPassos)
 {
     std::vector<Currency> r;
-    for (int i = 0; i <= 20; ++i) r.push_back(ms(primeiro) + ms(quatroPassos) * Currency(i));
+    for (int i = 0; i <= 20; ++i) r.push_back(noTick(ms(primeiro) + ms(quatroPassos) * Currency(i)));
     return r;
 }
 
@@ -87,7 +91,7 @@ std::vector<CasoGerado> casosGerados()
          tempos({"2.60", "2.60", "2.60", "2.60", "3.02", "3.44", "3.86", "4.28", "4.70", "5.12", "5.54",
                  "5.96", "6.38", "6.80", "7.22", "7.64", "8.06", "8.48", "8.90", "9.32", "9.74", "10.16",
                  "10.58", "11.00", "11.42", "13.12", "14.82", "16.52", "18.22", "19.92", "21.62"}),
-         {2600, 2600, 2600, 2600, 3020, 3440, 3860, 4280}},
+         {2600, 2600, 2600, 2600, 3021, 3440, 3860, 4280}},
         // The increment's inner rounding meets an exact half here (19444444.5 -> 19444444).
         {"MAP, 8 cylinders, 9000 rpm, 3.5 bar, above 120 lb", entradas([](TGeradorMapa &e) {
              e.NumeroCilindro = 8;
@@ -257,8 +261,8 @@ TEST(GeradorMapa, ValuesPastTheirTablesLimitAreHeldAndNamed)
     const TInjecao &inj = g.Mapa->Injecao;
     EXPECT_TRUE(g.MapaPrincipalLimitado);
     EXPECT_TRUE(g.MarchaLentaLimitada);
-    EXPECT_EQ(inj.MapaPrincipal_A[0], Currency(30));
-    EXPECT_EQ(inj.MapaPrincipal_A[8], ms("63.75"));
+    EXPECT_EQ(inj.MapaPrincipal_A[0], ms("30.0001"));
+    EXPECT_EQ(inj.MapaPrincipal_A[8], ms("63.7505"));
     for (int i = 9; i < 31; ++i) EXPECT_EQ(inj.MapaPrincipal_A[i], ms("69.4671")) << i;
     EXPECT_EQ(lista(inj.MarchaLentaPorTPSA), std::vector<int>(8, 14000));
     EXPECT_EQ(MensagemValoresLimitados(g, idPortugues),
@@ -277,9 +281,9 @@ TEST(GeradorMapa, ValuesPastTheirTablesLimitAreHeldAndNamed)
     const TMapaGerado t = GerarMapaBase(e);
     EXPECT_TRUE(t.MapaPrincipalLimitado);
     EXPECT_FALSE(t.MarchaLentaLimitada);
-    EXPECT_EQ(t.Mapa->Injecao.TPS_B[19], ms("66.8508"));
+    EXPECT_EQ(t.Mapa->Injecao.TPS_B[19], ms("66.851"));
     EXPECT_EQ(t.Mapa->Injecao.TPS_B[20], ms("69.4671"));
-    EXPECT_EQ(lista(t.Mapa->Injecao.MarchaLentaPorTPSB), std::vector<int>(8, 2950));
+    EXPECT_EQ(lista(t.Mapa->Injecao.MarchaLentaPorTPSB), std::vector<int>(8, 2951));
 }
 
 TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
@@ -326,16 +330,37 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
          [](TGeradorMapa &e) {
              e.MapaPrincipalPor = 1;
              e.TipoDeInjecao = 1;
-             e.DeadTimeA = Currency(7);
-             e.DeadTimeB = Currency(7);
+             e.DeadTimeA = Currency(4);
+             e.DeadTimeB = Currency(4);
          },
          TCampoGerador::Nenhum, nada},
-        {"MAP, long dead times do not matter",
+        // 2222.2 us against the exact 2222.2222 us, not its 2.2222 ms text
+        {"TPS, 6 cylinders at 9000 rpm, dead time just below the base time",
+         [](TGeradorMapa &e) {
+             e.MapaPrincipalPor = 1;
+             e.NumeroCilindro = 6;
+             e.RotacaoMaxima = 9000;
+             e.DeadTimeA = ms("2.2222");
+             e.DeadTimeB = ms("2.2222");
+         },
+         TCampoGerador::Nenhum, nada},
+        {"TPS, 6 cylinders at 9000 rpm, dead time just above the base time",
+         [](TGeradorMapa &e) {
+             e.MapaPrincipalPor = 1;
+             e.NumeroCilindro = 6;
+             e.RotacaoMaxima = 9000;
+             e.DeadTimeA = ms("2.2223");
+         },
+         TCampoGerador::DeadTimeA, nada},
+        {"MAP, long dead times are held at what the map's byte holds",
          [](TGeradorMapa &e) {
              e.DeadTimeA = Currency(9);
              e.DeadTimeB = Currency(12);
          },
-         TCampoGerador::Nenhum, [](const TGeradorMapa &e) { EXPECT_EQ(e.DeadTimeB, Currency(10)); }},
+         TCampoGerador::Nenhum, [](const TGeradorMapa &e) {
+             EXPECT_EQ(e.DeadTimeA, ms("4.324"));
+             EXPECT_EQ(e.DeadTimeB, ms("4.324"));
+         }},
         {"rpm below the range", [](TGeradorMapa &e) { e.RotacaoMaxima = 950; }, TCampoGerador::Nenhum,
          [](const TGeradorMapa &e) { EXPECT_EQ(e.RotacaoMaxima, 1000); }},
         {"rpm above the range", [](TGeradorMapa &e) { e.RotacaoMaxima = 20000; }, TCampoGerador::Nenhum,
@@ -386,6 +411,55 @@ TEST(GeradorMapa, RefusalsNameTheirField)
     EXPECT_EQ(ValidarGerador(e).Mensagem,
               "Deadtime banca B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
+}
+
+// A long dead time is held at what the map's byte holds before the TPS branch uses
+// it, so the points and the saved map agree.
+TEST(GeradorMapa, TheDeadTimeTheTpsBranchUsesIsTheOneSaved)
+{
+    TGeradorMapa e;
+    e.MapaPrincipalPor = 1;
+    e.TipoDeInjecao = 1; // a base time of 7.5 ms
+    e.DeadTimeA = Currency(10);
+    e.DeadTimeB = Currency(10);
+    TMapaGerado g = GerarMapaBase(e);
+    TZembrax &m = *g.Mapa;
+    EXPECT_EQ(m.Configuracoes.DeadTimeA, ms("4.324"));
+    // 24 % of 7500 - 4324 us = 762.2 us, on the map's step: 719 ticks of 1.06 us
+    EXPECT_EQ(m.Injecao.TPS_A[0], ms("0.7621"));
+    TBlocosMapa blocos;
+    m.Salvar(blocos);
+    const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
+    EXPECT_EQ(lido->Configuracoes.DeadTimeA, m.Configuracoes.DeadTimeA);
+    EXPECT_EQ(lido->Configuracoes.DeadTimeB, m.Configuracoes.DeadTimeB);
+}
+
+// The coil type, the ignition outputs and the synchronisation tooth of a new map read
+// the same when it is reopened: wasted spark (its image keeps no other coil) and the
+// tooth the ignition page shows.
+TEST(GeradorMapa, CoilOutputsAndToothReadBackAsGenerated)
+{
+    for (int cilindros : {4, 6, 8}) {
+        SCOPED_TRACE(cilindros);
+        TGeradorMapa e;
+        e.NumeroCilindro = cilindros;
+        TMapaGerado g = GerarMapaBase(e);
+        TZembrax &m = *g.Mapa;
+        EXPECT_EQ(m.Configuracoes.TipoDeBobina, tpCentelhaPerdida);
+        EXPECT_EQ(m.Configuracoes.DenteSincronismo, 15);
+        TBlocosMapa blocos;
+        m.Salvar(blocos);
+        EXPECT_EQ(uint8_t(blocos.xMap_00[742]), 0);
+        EXPECT_EQ(uint8_t(blocos.xMap_00[488]), 15);
+        const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
+        EXPECT_EQ(lido->Configuracoes.TipoDeBobina, m.Configuracoes.TipoDeBobina);
+        EXPECT_EQ(lido->Configuracoes.DenteSincronismo, m.Configuracoes.DenteSincronismo);
+        // Output 1 always fires and has no byte of its own.
+        const TEntradaSaidas &a = m.EntradaSaida;
+        const TEntradaSaidas &b = lido->EntradaSaida;
+        EXPECT_EQ((std::vector<int>{b.Ignicao2, b.Ignicao3, b.Ignicao4}),
+                  (std::vector<int>{a.Ignicao2, a.Ignicao3, a.Ignicao4}));
+    }
 }
 
 // The encoded map, decoded as a map from a file, gives back every list the

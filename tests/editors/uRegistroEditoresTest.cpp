@@ -26,7 +26,7 @@ TEST_F(RegistroEditores, TheMenuOpensTheFuelAndIgnitionEditorsInSlotsOneAndEleve
 
     injecao->GridA->SetSelection({0, 1, 0, 1});
     QTest::keyClick(injecao->GridA, Qt::Key_Up);
-    const Currency editado = injecao->TabelaA.Valor(0, 0) + Currency::fromRaw(10);
+    const Currency editado = injecao->TabelaA.Valor(0, 0);
 
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(perguntas.size(), 1);

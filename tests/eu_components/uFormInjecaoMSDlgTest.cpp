@@ -77,6 +77,37 @@ TEST_F(InjecaoMSDlg, BankBShowsItsResolutionAndColour)
     EXPECT_FALSE(InformarTempoInjecao(v, true));
 }
 
+TEST_F(InjecaoMSDlg, TheMaximumShownIsTheOneApplied)
+{
+    struct Caso {
+        double maximo;
+        QString mostrado, digitado;
+        double devolvido;
+    };
+    const Caso casos[] = {
+        {14, "14,000", "20", 14}, {69.4671, "69,467", "99,9", 69.4671}, {14, "14,000", "13,5", 13.5}};
+    for (const Caso &c : casos) {
+        ModalScript modal;
+        modal.answer(Usuario([&c](TFormInjecaoMSDlg *dlg) {
+            EXPECT_EQ(dlg->edtMSMaximo->text(), c.mostrado);
+            Digitar(dlg, c.digitado);
+            QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        }));
+        double v = 1;
+        EXPECT_TRUE(InformarTempoInjecao(v, true, c.maximo));
+        EXPECT_DOUBLE_EQ(v, c.devolvido) << c.digitado.toStdString();
+    }
+    ModalScript modal;
+    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+        EXPECT_EQ(dlg->edtMSMaximo->text(), QStringLiteral("1,35"));
+        Digitar(dlg, QStringLiteral("2"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    }));
+    double v = 0;
+    EXPECT_TRUE(InformarTempoInjecaoBateria(v, 1.3462));
+    EXPECT_DOUBLE_EQ(v, 1.3462);
+}
+
 TEST_F(InjecaoMSDlg, BatteryModeStartsAtZeroWithTheCurrentValueBeside)
 {
     ModalScript modal;

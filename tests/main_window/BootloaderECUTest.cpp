@@ -8,6 +8,7 @@
 #include "uFormGeracaoX9.h"
 #include "uFormInformarECU.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,9 @@
 namespace {
 
 const QString kRefazer = QStringLiteral("Execute a atualização de firmware novamente.");
+const QString kApagarNaoConfirmado =
+    QStringLiteral("A ECU não confirmou o apagamento da memória FLASH!\r\n"
+                   "A ECU permanece no bootloader: execute a atualização de firmware novamente.");
 
 QStringList LogSucesso()
 {
@@ -248,12 +252,89 @@ TEST_F(BootloaderECU, RespostaAQuartaConsultaDoBootloaderAindaVale)
 TEST_F(BootloaderECU, ApagamentoNuncaConfirmadoDesisteDepoisDeDezRepeticoes)
 {
     const QString arquivo = gravarPadrao();
+    // The ECU erases at every request, but its answers arrive garbled.
     sim.failNext(Req::BootErase, Fault::garbage(5), 100);
     EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
     EXPECT_EQ(enviadosDoTipo(Req::BootErase), 1 + TBootloaderECU::RepeticoesApagar);
+    EXPECT_EQ(sim.erases(), 1 + TBootloaderECU::RepeticoesApagar);
     EXPECT_EQ(enviadosDoTipo(Req::BootProgram), 0);
     EXPECT_FALSE(sim.jumped());
-    EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Não foi possível apagar a memória FLASH!\r\n") + kRefazer});
+    // The erase did happen: it was not confirmed, it did not fail.
+    EXPECT_EQ(janela.mensagens, QStringList{kApagarNaoConfirmado});
+    EXPECT_TRUE(janela.status.isEmpty());
+    esperarFimLimpo();
+}
+
+TEST_F(BootloaderECU, RespostasLentasDoApagamentoEDosQuadrosSaoEsperadas)
+{
+    const QString arquivo = gravarPadrao();
+    for (const int programa : {0, 400}) {
+        for (const int apagar : {0, 150, 550, 900, 2000, 3000}) {
+            SCOPED_TRACE(QStringLiteral("apagar %1 ms, quadro %2 ms").arg(apagar).arg(programa).toStdString());
+            janela.mensagens.clear();
+            janela.log.clear();
+            inicio();
+            sim.setProcessingMs(Req::BootErase, apagar);
+            sim.setProcessingMs(Req::BootProgram, programa);
+            const int resets = sim.resets(0);
+            const uint64_t antes = sim.nowMs();
+
+            EXPECT_TRUE(road.BootloaderAtualizarFirmware(arquivo));
+            EXPECT_EQ(enviadosDoTipo(Req::BootErase), 1);
+            EXPECT_EQ(enviadosDoTipo(Req::BootProgram), int(quadros.size()));
+            EXPECT_EQ(enviadosDoTipo(Req::BootCrc), 1);
+            EXPECT_EQ(enviadosDoTipo(Req::BootJump), 1);
+            EXPECT_EQ(sim.resets(0), resets);
+            EXPECT_TRUE(linkEcu.dsPICBootloader.CRC_OK);
+            EXPECT_EQ(janela.log, LogSucesso());
+            EXPECT_EQ(janela.mensagens.size(), 1);
+            esperarFlash(int(quadros.size()));
+            // Each answer is taken soon after it arrived: within a poll, and the read of its rest.
+            const uint64_t minimo = uint64_t(apagar + programa * int(quadros.size()));
+            const uint64_t folga = TEuFTDI::EsperaBootloader + TEuFTDI::EsperaConsultaBootloader + TBootloaderECU::EsperaResto;
+            EXPECT_GE(sim.nowMs() - antes, minimo);
+            EXPECT_LE(sim.nowMs() - antes, minimo + uint64_t(quadros.size() + 4) * folga);
+            esperarFimLimpo();
+        }
+    }
+}
+
+TEST_F(BootloaderECU, ApagamentoSemRespostaNaoProgramaNemDizQueFalhou)
+{
+    const QString arquivo = gravarPadrao();
+    sim.failNext(Req::BootErase, Fault::noReply(), 100);
+    EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+
+    // The link's four sends, each only after the whole erase time went by unanswered.
+    QList<uint64_t> envios;
+    for (qsizetype i = primeiroQuadro; i < sim.frames().size(); ++i)
+        if (sim.frames()[i].kind == Req::BootErase) envios << sim.frames()[i].atUs;
+    ASSERT_EQ(envios.size(), 4);
+    for (qsizetype i = 1; i < envios.size(); ++i)
+        EXPECT_GE(envios[i] - envios[i - 1], uint64_t(TBootloaderECU::EsperaApagar) * 1000);
+    EXPECT_EQ(enviadosDoTipo(Req::BootProgram), 0);
+    EXPECT_EQ(enviadosDoTipo(Req::BootJump), 0);
+    EXPECT_FALSE(sim.jumped());
+    EXPECT_EQ(janela.mensagens, QStringList{kApagarNaoConfirmado});
+    EXPECT_EQ(janela.log.mid(janela.log.size() - 2),
+              (QStringList{"    A ECU não confirmou o apagamento da memória FLASH!",
+                           "    A ECU permanece no bootloader: execute a atualização de firmware novamente."}));
+    EXPECT_FALSE(janela.log.contains(QStringLiteral("    Nova firmware atualizada com sucesso...")));
+    EXPECT_TRUE(janela.status.isEmpty());
+    EXPECT_FALSE(linkEcu.dsPICBootloader.EraseOK);
+    esperarFimLimpo();
+}
+
+TEST_F(BootloaderECU, QuadroSemRespostaParaDepoisDosEnviosDoLink)
+{
+    const QString arquivo = gravarPadrao();
+    sim.failNext(Req::BootProgram, Fault::noReply(), 100);
+    EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+    EXPECT_EQ(enviadosDoTipo(Req::BootProgram), 4);
+    EXPECT_EQ(enviadosDoTipo(Req::BootCrc), 0);
+    EXPECT_FALSE(sim.jumped());
+    EXPECT_EQ(janela.mensagens,
+              QStringList{QStringLiteral("A ECU não respondeu ao registro 1 do arquivo de firmware!\r\n") + kRefazer});
     esperarFimLimpo();
 }
 
@@ -426,6 +507,37 @@ TEST_F(BootloaderECU, SemIdentificacaoOModeloEPerguntado)
     EXPECT_EQ(enviadosDoTipo(Req::Identify), 4);
     EXPECT_TRUE(sim.jumped());
     esperarFlash(int(quadros.size()));
+}
+
+TEST_F(BootloaderECU, PacoteEncontradoComQualquerCaixaDaPastaEDoArquivo)
+{
+    const struct {
+        const char *pasta;
+        const char *arquivo;
+    } casos[] = {{"Atualizacao", "J9.fzmbx"}, {"ATUALIZACAO", "j9.FZMBX"}, {"atualizacao", "J9.FZMBX"}};
+    auto limpar = [] {
+        for (const QString &p : QDir(AppPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (p.compare(QStringLiteral("atualizacao"), Qt::CaseInsensitive) == 0) QDir(AppPath() + p).removeRecursively();
+    };
+    limpar();
+    // Nothing there: the path the missing-package box shows.
+    EXPECT_EQ(TBootloaderECU::ArquivoPacote(efiX9, geracao2), AppPath() + QStringLiteral("Atualizacao/X9_g2.fzmbx"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pasta + std::string("/") + c.arquivo);
+        limpar();
+        QDir().mkpath(AppPath() + QLatin1String(c.pasta));
+        const QString caminho = AppPath() + QLatin1String(c.pasta) + u'/' + QLatin1String(c.arquivo);
+        GravarArquivo(caminho, PacoteFirmware(Registros("J9", "8.53.0", quadros)));
+        EXPECT_EQ(TBootloaderECU::ArquivoPacote(efiJ9), caminho);
+        inicio();
+        ModalScript modal; // the identified J9 takes its package without a box
+        road.btnBootloaderAtualizarClick();
+        EXPECT_TRUE(janela.mensagens.endsWith(
+            QStringLiteral("Nova firmware atualizada com sucesso...\r\nDesconecte sua injeção e conecte novamente!")));
+        EXPECT_EQ(enviadosDoTipo(Req::BootJump), 1);
+        esperarFlash(int(quadros.size()));
+    }
+    limpar();
 }
 
 TEST_F(BootloaderECU, DialogoCanceladoOuPacoteAusente)

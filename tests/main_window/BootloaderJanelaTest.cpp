@@ -49,6 +49,8 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     const QByteArray imagem = ImagemFirmware(7848);
     GravarPacote(QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 400));
     TformPrincipal &w = conectada();
+    // The erase answer comes 2 s after the request, as a real flash erase does.
+    ecu.setProcessingMs(SimulatedEcu::Request::BootErase, 2000);
     {
         // Real time switched on by the user, but no tick during the test.
         ModalScript sim;
@@ -75,6 +77,7 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     EXPECT_EQ(durante, QStringList{QStringLiteral("1/20")});
     EXPECT_TRUE(ecu.jumped());
     EXPECT_EQ(ecu.flash().left(7848), imagem);
+    EXPECT_EQ(ecu.count(SimulatedEcu::Request::BootErase), 1);
     EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Nova firmware atualizada com sucesso...")));
     EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Desconecte sua injeção e conecte novamente!")));
     const QStringList memo = w.mmDecimal->toPlainText().split(u'\n');

@@ -228,7 +228,6 @@ TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
         {"sem arquivo", [] {}, QString(), "ana@equipe.test", QStringLiteral("Arquivo do mapa não encontrado")},
         {"certificado não confiado", [&] { configurar(servidor.Porta(), QString()); }, mapa, "ana@equipe.test",
          conexao},
-        {"senha errada", [] { qputenv("ZEMBRAX_SENHA_SMTP", "errada"); }, mapa, "ana@equipe.test", conexao},
         {"servidor fora do ar", [&] { configurar(portaParada, certificado()); }, mapa, "ana@equipe.test", conexao},
         {"sem destinatário", [] {}, mapa, "", QStringLiteral("Erro ao enviar a mensagem: ")},
     };
@@ -247,6 +246,82 @@ TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
         EXPECT_TRUE(ficouAberto);
     }
     EXPECT_TRUE(MensagemRecebida(saida, 0).isEmpty()) << "nothing was delivered";
+}
+
+TEST_F(EmailTest, SenhaRecusadaOfereceAContaEGuardaSoDepoisDeUmEnvio)
+{
+    // The keyring holds a wrong password.
+    qunsetenv("ZEMBRAX_SENHA_SMTP");
+    memoria->valores.insert(sChaveSenhaSmtp, QStringLiteral("antiga errada"));
+    QStringList guardadas; // the stored password each time the dialog is offered
+    auto digitar = [&](const QString &senha, bool ok) {
+        return [&, senha, ok](QDialog *d) {
+            auto *f = qobject_cast<TformContaEmail *>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return int(QDialog::Rejected);
+            EXPECT_EQ(f->edtServidor->text(), QStringLiteral("127.0.0.1"));
+            EXPECT_EQ(f->edtPorta->text(), QString::number(servidor.Porta()));
+            EXPECT_EQ(f->edtUsuario->text(), kConta);
+            EXPECT_TRUE(f->edtSenha->Text().isEmpty()) << "the refused password is not shown";
+            EXPECT_TRUE(f->lbAviso->isVisible());
+            EXPECT_TRUE(f->lbAviso->text().startsWith(QStringLiteral("O servidor recusou a conta ou a senha: ")));
+            guardadas << memoria->valores.value(sChaveSenhaSmtp);
+            if (!ok) return int(QDialog::Rejected);
+            f->edtSenha->SetText(senha);
+            f->btnOk->click();
+            return f->result();
+        };
+    };
+    auto abrir = [&](ModalScript &modal, bool *ficouAberto) {
+        modal.answer([&, ficouAberto](QDialog *d) {
+            auto *f = qobject_cast<TFormEmailDlg *>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return int(QDialog::Rejected);
+            Preencher(f, Campos{});
+            f->btnEnviar->click();
+            *ficouAberto = f->result() == 0 && f->isVisible();
+            if (f->result() == 0) f->reject();
+            return f->result();
+        });
+    };
+
+    // The result box (the dialogs are recorded once answered, after the boxes they opened).
+    auto caixa = [](const ModalScript &modal) {
+        for (const ShownDialog &d : modal.shown())
+            if (d.className != QStringLiteral("TFormEmailDlg") && d.className != QStringLiteral("TformContaEmail"))
+                return d.text;
+        return QString();
+    };
+    {
+        // Refused, and the account dialog cancelled: the error, nothing stored.
+        ModalScript modal;
+        bool ficouAberto = false;
+        abrir(modal, &ficouAberto);
+        modal.answer(digitar(QString(), false));
+        modal.click(QStringLiteral("Ok"));
+        EXPECT_FALSE(EnviarMapaPorEmail(mapa));
+        EXPECT_TRUE(ficouAberto);
+        EXPECT_TRUE(caixa(modal).startsWith(QStringLiteral("Erro na conexão ou autenticação: ")))
+            << caixa(modal).toStdString();
+    }
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), QStringLiteral("antiga errada"));
+    {
+        // Refused again with the password typed, then sent with the right one.
+        ModalScript modal;
+        bool ficouAberto = true;
+        abrir(modal, &ficouAberto);
+        modal.answer(digitar(QStringLiteral("outra errada"), true));
+        modal.answer(digitar(kSenha, true));
+        modal.click(QStringLiteral("Ok"));
+        EXPECT_TRUE(EnviarMapaPorEmail(mapa));
+        EXPECT_FALSE(ficouAberto);
+        EXPECT_EQ(caixa(modal), QStringLiteral("Mensagem enviada com sucesso!"));
+    }
+    EXPECT_EQ(guardadas, QStringList(3, QStringLiteral("antiga errada")));
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
+    EXPECT_EQ(ContaEmail().Senha, kSenha);
+    EXPECT_FALSE(MensagemRecebida(saida, 0).isEmpty());
+    EXPECT_TRUE(MensagemRecebida(saida, 1).isEmpty());
 }
 
 TEST_F(EmailTest, SegundaAberturaMostraOQueFoiDigitado)

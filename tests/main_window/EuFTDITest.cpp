@@ -386,6 +386,37 @@ TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
     EXPECT_EQ(ecu.openHandles(), 1);
 }
 
+TEST_F(EuFTDI, BootloaderExchangeWaitsForASlowAnswerWithoutResetOrResend)
+{
+    connectLink();
+    const QByteArray apagar = QByteArray::fromHex("0102422004");
+    const QByteArray resposta = apagar;
+    QList<QByteArray> boot;
+    link.OnReceberBootloader = [&](int n) { boot << rx(n); };
+
+    // Answered 550 ms after the request: polled for, never reset or sent again.
+    ecu.setProcessingMs(Req::BootErase, 550);
+    EXPECT_TRUE(link.WritePROGRAM(put(apagar), 10000));
+    EXPECT_EQ(boot, QList<QByteArray>{resposta});
+    EXPECT_EQ(ecu.count(Req::BootErase), 1);
+    EXPECT_EQ(ecu.resets(0), 0);
+    EXPECT_EQ(ecu.waits().first(), TEuFTDI::EsperaBootloader);
+    EXPECT_EQ(ecu.waits().count(TEuFTDI::EsperaConsultaBootloader), ecu.waits().size() - 1);
+    EXPECT_LE(ecu.nowMs() - ecu.frames().last().atUs / 1000, 551u + TEuFTDI::EsperaConsultaBootloader);
+
+    // No answer at all: each of the four sends waits the whole time first.
+    boot.clear();
+    ecu.clearWaits();
+    ecu.failNext(Req::BootErase, Fault::noReply(), 4);
+    EXPECT_FALSE(link.WritePROGRAM(put(apagar), 2000));
+    EXPECT_TRUE(boot.isEmpty());
+    EXPECT_EQ(ecu.count(Req::BootErase), 5);
+    EXPECT_EQ(ecu.resets(0), 4);
+    for (qsizetype i = ecu.frames().size() - 3; i < ecu.frames().size(); ++i)
+        EXPECT_GE(ecu.frames()[i].atUs - ecu.frames()[i - 1].atUs, 2000000u);
+    EXPECT_FALSE(link.Ocupado());
+}
+
 TEST_F(EuFTDI, BootloaderJumpWritesOnceAndReadsNothing)
 {
     connectLink();

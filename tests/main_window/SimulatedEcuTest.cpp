@@ -146,3 +146,32 @@ TEST(SimulatedEcu, WrongLineSettingsGarbleTheFrame)
     EXPECT_EQ(sim.frames().last().kind, SimulatedEcu::Request::Unreadable);
     EXPECT_FALSE(sim.frames().last().delivered);
 }
+
+TEST(SimulatedEcu, BootloaderAnswersAfterItsDelayAndHearsNothingMeanwhile)
+{
+    SimulatedEcu sim;
+    FtHandle h = 0;
+    ASSERT_EQ(sim.OpenByIndex(0, h), ft::Ok);
+    sim.SetBaudRate(h, 57600);
+    sim.SetDataCharacteristics(h, ft::Bits8, ft::StopBits1, ft::ParityNone);
+    sim.setProcessingMs(SimulatedEcu::Request::BootErase, 2000);
+    const QByteArray apagar = hex("0102422004");
+    const QByteArray info = hex("01100121101004");
+    uint32_t escritos = 0, aguardando = 0;
+    sim.Write(h, reinterpret_cast<const uint8_t *>(apagar.constData()), uint32_t(apagar.size()), escritos);
+    EXPECT_EQ(sim.erases(), 1);
+    sim.advanceMs(1000);
+    // Busy erasing: the frame is lost.
+    sim.Write(h, reinterpret_cast<const uint8_t *>(info.constData()), uint32_t(info.size()), escritos);
+    EXPECT_FALSE(sim.frames().last().delivered);
+    EXPECT_EQ(sim.frames().last().fault, QStringLiteral("busy"));
+    sim.GetQueueStatus(h, aguardando);
+    EXPECT_EQ(aguardando, 0u);
+    sim.advanceMs(1010);
+    sim.GetQueueStatus(h, aguardando);
+    EXPECT_EQ(aguardando, 5u);
+    // Once it answered, it hears again.
+    sim.Write(h, reinterpret_cast<const uint8_t *>(info.constData()), uint32_t(info.size()), escritos);
+    EXPECT_TRUE(sim.frames().last().delivered);
+    EXPECT_EQ(sim.count(SimulatedEcu::Request::BootInfo), 1);
+}

@@ -265,7 +265,7 @@ TEST_F(TempoRealPrincipal, RespostaCurtaNaoViraValores)
     const QStringList antes = textos(w);
     const TTempoReal registro = dm.FTempoReal;
 
-    for (int n : {22, 6, 4}) {
+    for (int n : {21, 6, 4}) {
         SCOPED_TRACE(n);
         ecu.failNext(Req::RealTime, Fault::wrongLength(n));
         tick(w);
@@ -282,6 +282,16 @@ TEST_F(TempoRealPrincipal, RespostaCurtaNaoViraValores)
 
     tick(w);
     EXPECT_TRUE(painel(w).ledTempoReal->Aceso());
+    EXPECT_TRUE(painel(w).ledShift->Aceso());
+
+    // 22 bytes are a reading without the shift-light flag.
+    ecu.failNext(Req::RealTime, Fault::wrongLength(22));
+    tick(w);
+    EXPECT_EQ(textos(w), antes);
+    EXPECT_TRUE(painel(w).ledTempoReal->Aceso());
+    EXPECT_FALSE(painel(w).ledShift->Aceso());
+    EXPECT_TRUE(painel(w).ledVentoinha->Aceso());
+    EXPECT_EQ(modo(w).RespostasCurtas(), 3);
 }
 
 TEST_F(TempoRealPrincipal, SemRespostaEAdaptadorDesligadoNaoTravamOTempoReal)

@@ -12,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,56 @@ TEST_F(FtpTest, ListaMedeEBaixaNaMesmaConexao)
     EXPECT_TRUE(Ler(ini).contains("Versao1=1.0.0.111"));
     s.Fechar();
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+}
+
+// What the process writes on its standard output while it lives.
+class SaidaPadraoCapturada {
+public:
+    SaidaPadraoCapturada()
+    {
+        std::fflush(stdout);
+        m_arquivo = std::tmpfile();
+        m_salvo = ::dup(STDOUT_FILENO);
+        if (m_arquivo && m_salvo >= 0) ::dup2(::fileno(m_arquivo), STDOUT_FILENO);
+    }
+    ~SaidaPadraoCapturada() { terminar(); }
+    QByteArray terminar()
+    {
+        if (m_salvo >= 0) {
+            std::fflush(stdout);
+            ::dup2(m_salvo, STDOUT_FILENO);
+            ::close(m_salvo);
+            m_salvo = -1;
+        }
+        if (!m_arquivo) return m_texto;
+        std::rewind(m_arquivo);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, m_arquivo)) > 0;) m_texto.append(buf, qsizetype(n));
+        std::fclose(m_arquivo);
+        m_arquivo = nullptr;
+        return m_texto;
+    }
+
+private:
+    std::FILE *m_arquivo = nullptr;
+    int m_salvo = -1;
+    QByteArray m_texto;
+};
+
+TEST_F(FtpTest, TamanhoNaoEscreveNadaNaSaidaPadrao)
+{
+    TSessaoRede s(conta());
+    SaidaPadraoCapturada saida;
+    qint64 tamanho = 0;
+    const TResultadoRede r = s.FtpTamanho(QStringLiteral("/Softwares/Zembrax.bin"), tamanho);
+    qint64 ausente = 0;
+    const TResultadoRede semArquivo = s.FtpTamanho(QStringLiteral("/Softwares/Nada.bin"), ausente);
+    s.Fechar();
+    const QByteArray impresso = saida.terminar();
+    ASSERT_TRUE(r.Ok()) << r.Mensagem.toStdString();
+    EXPECT_EQ(tamanho, modulo.size());
+    EXPECT_FALSE(semArquivo.Ok());
+    EXPECT_EQ(impresso, QByteArray()) << impresso.constData();
 }
 
 TEST_F(FtpTest, FalhasSeparadasPorTipoSemTocarNoArquivoAntigo)

@@ -150,20 +150,33 @@ TEST_F(AjustesAdicionais, TextsFollowTheLanguageSetting)
 TEST_F(AjustesAdicionais, EachSaveModelReachesTheImageItsOwnWay)
 {
     using M = TModeloSalvar;
+    // One step up (a click, the next item) on the default map, and the bytes it must
+    // change: the field's own and nothing else.
     struct {
         int tag;
         const char *controle;
         M modelo;
+        std::map<int, int> bytes;
     } const linhas[] = {
-        {0, "ckbDataloggerAtivado", M::Imediato}, {1, "edtConsiderarTemperaturaFrio", M::Marcado},
-        {2, "edtPressao", M::Imediato},           {3, "edtAtrsaoNoCorte", M::SoRegistro},
-        {4, "edtEnriquecimento", M::Imediato},    {5, "edtPonto", M::Imediato},
-        {6, "edtNivelReacao", M::Imediato},       {7, "edtPonto", M::Imediato},
-        {8, "edtCorrecaoComb", M::Imediato},      {9, "edtQuandoAcionadoEnriquecer", M::Imediato},
-        {10, "edtRotacaoInstrumentos", M::Imediato}, {11, "rdgBombaCombustivel", M::Imediato},
-        {12, "ckbAtivado", M::Imediato},          {13, "edtAcionarSaida", M::SoRegistro},
-        {15, "edtEnriquecimento", M::Imediato},   {18, "edtTPSMinimo", M::Marcado},
-        {19, "edtPonto", M::SoRegistro},
+        {0, "ckbDataloggerAtivado", M::Imediato, {{725, 1}}},
+        {1, "edtConsiderarTemperaturaFrio", M::Marcado, {{437, 21}}},
+        {2, "edtPressao", M::Imediato, {{712, 11}}},              // 1.1 bar in tenths
+        {3, "edtAtrsaoNoCorte", M::SoRegistro, {{442, 11}}},      // 1.1 s in tenths
+        {4, "edtEnriquecimento", M::Imediato, {{452, 11}}},
+        // 0.25° in signed quarters; every save writes the start time as 0
+        {5, "edtPonto", M::Imediato, {{332, 1}, {467, 0}}},
+        {6, "edtNivelReacao", M::Imediato, {{709, 11}}},
+        {7, "edtPonto", M::Imediato, {{296, 177}}},               // 29.25° as 60 + quarters
+        {8, "edtCorrecaoComb", M::Imediato, {{843, 1}}},
+        {9, "edtQuandoAcionadoEnriquecer", M::Imediato, {{449, 1}}},
+        {10, "edtRotacaoInstrumentos", M::Imediato, {{486, 63}}}, // 6300 rpm in hundreds
+        {11, "rdgBombaCombustivel", M::Imediato, {{738, 1}}},     // always on
+        {12, "ckbAtivado", M::Imediato, {{833, 1}}},
+        {13, "edtAcionarSaida", M::SoRegistro, {{755, 41}}},
+        {15, "edtEnriquecimento", M::Imediato, {{500, 9}}},
+        // the stored cut time 500 is shown as 4 and written back as 400
+        {18, "edtTPSMinimo", M::Marcado, {{326, 1}, {732, 40}}},
+        {19, "edtPonto", M::SoRegistro, {{114, 0xFA}}},           // -1.5° in signed quarters
     };
     for (const auto &l : linhas) {
         SCOPED_TRACE(l.tag);
@@ -174,23 +187,29 @@ TEST_F(AjustesAdicionais, EachSaveModelReachesTheImageItsOwnWay)
         if (auto *k = qobject_cast<QCheckBox *>(w)) k->click();
         else if (auto *c = qobject_cast<QComboBox *>(w)) Escolher(c, c->currentIndex() + 1);
         else QTest::keyClick(w, Qt::Key_Up);
+        const QByteArray depois = Imagem();
         switch (l.modelo) {
         case M::Imediato:
-            EXPECT_NE(Imagem(), antes);
-            EXPECT_EQ(Imagem(), Codificar()) << "encoded with the change";
+            EXPECT_EQ(Mudancas(antes, depois), l.bytes) << "encoded with the change";
             break;
         case M::SoRegistro:
-            EXPECT_EQ(Imagem(), antes) << "the image waits for the next encoding";
-            EXPECT_NE(Codificar(), antes) << "the record holds the change";
+            EXPECT_EQ(depois, antes) << "the image waits for the next encoding";
             break;
         case M::Marcado:
             EXPECT_TRUE(f->TemAlteracao());
+            EXPECT_EQ(depois, antes);
             EXPECT_EQ(Codificar(), antes) << "the record waits for the pull";
             f->Salvar(); // the main window's pull
-            EXPECT_NE(Imagem(), antes);
-            EXPECT_EQ(Imagem(), Codificar());
+            EXPECT_EQ(Mudancas(antes, Imagem()), l.bytes);
             break;
         }
+        const QByteArray salvo = Imagem();
+        EXPECT_EQ(Mudancas(antes, Codificar()), l.bytes) << "the record holds the change";
+        if (l.modelo != M::SoRegistro) {
+            EXPECT_EQ(Imagem(), salvo) << "nothing was left to encode";
+        }
+        TearDown();
+        SetUp();
     }
 }
 
@@ -441,6 +460,32 @@ TEST_F(AjustesAdicionais, EngineStartPulsesAreShownWithThreeDecimalsAndKeptAsDec
     EXPECT_TRUE(f->TemAlteracao()) << "a refused key marks the form";
 }
 
+TEST_F(AjustesAdicionais, EngineStartPulsePutBackIsWrittenBackWithItsTicks)
+{
+    // 944 ticks read as 1.0006 ms and shown as 1,000.
+    TPartidaDoMotor &p = Aux().PartidaDoMotor;
+    p.AdicionalDePartidaAFrio = TicksToMs(0xB0, 0x03);
+    const Currency carregado = p.AdicionalDePartidaAFrio;
+    Mapa().Salvar();
+    const QByteArray antes = Imagem();
+    auto f = Abrir(1);
+    TEuComboEdit *frio = f->Edit(QStringLiteral("edtAdicionalPartidaFrio"));
+    QTest::keyClick(frio, Qt::Key_Up);
+    Sair(frio);
+    EXPECT_EQ(p.AdicionalDePartidaAFrio, C("1.01"));
+    const QByteArray subiu = Codificar();
+    std::map<int, int> esperado;
+    if (uint8_t(antes[458]) != MsToTicksLo(C("1.01"))) esperado[458] = MsToTicksLo(C("1.01"));
+    if (uint8_t(antes[459]) != MsToTicksHi(C("1.01"))) esperado[459] = MsToTicksHi(C("1.01"));
+    EXPECT_EQ(Mudancas(antes, subiu), esperado) << "word 458 only";
+
+    QTest::keyClick(frio, Qt::Key_Down);
+    EXPECT_EQ(frio->text(), QStringLiteral("1"));
+    Sair(frio);
+    EXPECT_EQ(p.AdicionalDePartidaAFrio, carregado) << "the loaded value, not its shortened text";
+    EXPECT_EQ(Codificar(), antes) << "put back";
+}
+
 // ---- launch control ------------------------------------------------------------------------------------
 
 TEST_F(AjustesAdicionais, LaunchControlConvertsStepsAndDrawsInTimeOrder)
@@ -450,6 +495,8 @@ TEST_F(AjustesAdicionais, LaunchControlConvertsStepsAndDrawsInTimeOrder)
     c.Tempo_1 = 15;
     c.Tempo_2 = 5; // earlier than point #1
     c.Tempo_Inicial = 7;
+    Mapa().Salvar();
+    const QByteArray antes = Imagem();
     auto f = Abrir<TformControleDeLargada>();
     EXPECT_EQ(f->Edit(QStringLiteral("edtRPM1"))->text(), QStringLiteral("8000"));
     EXPECT_EQ(f->Edit(QStringLiteral("edtTempo1"))->text(), QStringLiteral("1,5"));
@@ -463,7 +510,9 @@ TEST_F(AjustesAdicionais, LaunchControlConvertsStepsAndDrawsInTimeOrder)
     EXPECT_EQ(f->Edit(QStringLiteral("edtRPM1"))->text(), QStringLiteral("9000"));
     EXPECT_EQ(c.RPM_1, 90);
     EXPECT_EQ(c.Tempo_Inicial, 0) << "every save stores the start time as 0";
-    EXPECT_EQ(Imagem(), Codificar());
+    const QByteArray salvo = Imagem();
+    EXPECT_EQ(Mudancas(antes, salvo), (std::map<int, int>{{461, 90}, {467, 0}})) << "rpm #1 and the start time";
+    EXPECT_EQ(Codificar(), salvo) << "the step encoded the image";
     QTest::keyClick(f->Edit(QStringLiteral("edtTempo5")), Qt::Key_Up);
     EXPECT_EQ(c.Tempo_5, 26);
 }
@@ -578,6 +627,50 @@ TEST_F(TabelaBoost, BoostAndNitroWriteOnlyWhatTheUserChanged)
     nitro->hide();
     nitro->show();
     EXPECT_EQ(nitro->cdsBoost.FieldByName(QStringLiteral("boost0"))->AsInteger(), 11) << "shown again: reloaded";
+}
+
+TEST_F(TabelaBoost, AChangePutBackReachesTheImageWhileTheOtherFormsValuesStay)
+{
+    // The default map: boost off, threshold 40, nitro ignition -1.75°, no nitro fuel.
+    const QByteArray antes = Imagem();
+    auto boost = Abrir<TFormControleDeBosst>();
+    auto nitro = Abrir<TformNitroProgressivo>();
+    QCheckBox *ativado = boost->Check(QStringLiteral("ckbAtivado"));
+    ativado->click();
+    EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{{834, 1}}));
+    ativado->click();
+    Tecla(*boost, "edtAcionarSaida", Qt::Key_Up);
+    EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{{755, 41}})) << "box off again, threshold 41";
+    Tecla(*boost, "edtAcionarSaida", Qt::Key_Down);
+    Tecla(*nitro, "edtPonto", Qt::Key_Up);
+    EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{{114, 0xFA}})) << "threshold 40 again, -1.5°";
+    Tecla(*nitro, "edtPonto", Qt::Key_Down);
+    EXPECT_EQ(nitro->Edit(QStringLiteral("edtPonto"))->text(), QStringLiteral("-1,75"));
+    EXPECT_EQ(Codificar(), antes) << "every value put back";
+
+    // Each form writes only what it changed since it last wrote: the nitro form still
+    // shows the threshold 40 and leaves the boost form's 41.
+    Tecla(*boost, "edtAcionarSaida", Qt::Key_Up);
+    Tecla(*nitro, "edtEnriquecimento", Qt::Key_Up);
+    EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{{324, 1}, {755, 41}}));
+    Tecla(*nitro, "edtAcionarSaida", Qt::Key_Up);
+    Tecla(*nitro, "edtAcionarSaida", Qt::Key_Down);
+    EXPECT_EQ(uint8_t(Codificar()[755]), 40) << "the nitro form's own change put back";
+}
+
+TEST_F(TabelaBoost, ADutyWrittenOnceIsNotWrittenAgainOverTheOtherFormsStep)
+{
+    TList<int> &duty = Aux().ControleDeBOOST.Boost;
+    duty[0] = 10;
+    auto boost = Abrir<TFormControleDeBosst>();
+    Passo(*boost, 0, Qt::Key_Up);
+    auto nitro = Abrir<TformNitroProgressivo>(); // shows 11
+    Passo(*nitro, 0, Qt::Key_Up);
+    EXPECT_EQ(duty[0], 12);
+    Tecla(*boost, "edtAcionarSaida", Qt::Key_Up); // the boost form saves again
+    EXPECT_EQ(duty[0], 12) << "the boost form's 11 is not written again";
+    Passo(*boost, 0, Qt::Key_Down);
+    EXPECT_EQ(duty[0], 10) << "its own next step is";
 }
 
 // ---- the left menu -----------------------------------------------------------------------------------

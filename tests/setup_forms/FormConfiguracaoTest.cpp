@@ -57,6 +57,7 @@ public:
 
 protected:
     void AposIdioma() override { passos << QStringLiteral("Idioma"); }
+    void AposPaleta() override { passos << QStringLiteral("Paleta"); }
     void AposCarregar() override
     {
         passos << QStringLiteral("Carregar");
@@ -258,16 +259,17 @@ TEST_F(FormConfiguracao, ACombosStoredCodeWithoutAnItemIsKept)
 TEST_F(FormConfiguracao, ShowOrdersRunTextsAndLoadInTheirOrder)
 {
     EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::IdiomaPaletaCarregar)->passos,
-              QStringList({"Idioma", "Carregar"}));
+              QStringList({"Idioma", "Paleta", "Carregar"}));
     EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::PaletaIdiomaCarregar)->passos,
-              QStringList({"Idioma", "Carregar"}));
+              QStringList({"Paleta", "Idioma", "Carregar"}));
     EXPECT_EQ(Criar(TModeloSalvar::Imediato, TOrdemExibicao::PaletaCarregarIdioma)->passos,
-              QStringList({"Carregar", "Idioma"}));
+              QStringList({"Paleta", "Carregar", "Idioma"}));
     auto f = Criar(TModeloSalvar::Imediato, TOrdemExibicao::CriacaoPaletaCarregar);
-    EXPECT_EQ(f->passos, QStringList({"Carregar", "Idioma"}));
+    EXPECT_EQ(f->passos, QStringList({"Paleta", "Carregar", "Idioma"}));
     f->hide();
     f->show();
-    EXPECT_EQ(f->passos, QStringList({"Carregar", "Idioma", "Idioma"})) << "loaded at creation only";
+    EXPECT_EQ(f->passos, QStringList({"Paleta", "Carregar", "Idioma", "Idioma"}))
+        << "palette and load at creation only; later shows the background and the texts";
 }
 
 TEST_F(FormConfiguracao, APaletteColoursTheControlsAndTheLabels)

@@ -351,13 +351,16 @@ TEST_F(FormsAjustes, SensorCalibrationStepsWithinItsRange)
     auto &oleo = Mapa().Configuracoes.SensorPressaoOleoPersonalizado;
     oleo.TensaoParaPressaoMaxima = 50;
     oleo.TensaoEm0Bar = 5;
+    oleo.PressaoMaxima = 195;
     auto f = Abrir<TFormSensoresECalibracoes>();
     Tecla(f->Edit("edtOleoTensaoParaPressaoMaxima"), Qt::Key_Up);
     EXPECT_EQ(oleo.TensaoParaPressaoMaxima, 50);
     Tecla(f->Edit("edtOleoTensaoEm0Bar"), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(oleo.TensaoEm0Bar, 0);
     Tecla(f->Edit("edtOleoPressaoMaxima"), Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(oleo.PressaoMaxima, Mapa().Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima);
+    EXPECT_EQ(f->Edit("edtOleoPressaoMaxima")->text(), QStringLiteral("20"));
+    EXPECT_EQ(oleo.PressaoMaxima, 200) << "19.5 bar + 1 stops at 20 bar";
+    EXPECT_EQ(uint8_t(Imagem()[303]), 200);
 }
 
 // ---- display -------------------------------------------------------------------------------------------

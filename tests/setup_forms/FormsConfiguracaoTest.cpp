@@ -119,9 +119,12 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
 TEST_F(FormsConfiguracao, EngineStepsSaveTheImageAtOnceAndCylindersCycle)
 {
     auto f = Abrir<TformCaracteristicasDoMotor>();
+    const QByteArray antes = Imagem();
     QTest::keyClick(f->Edit("edtRotacaoMaxima"), Qt::Key_Up);
     EXPECT_EQ(Mapa().Configuracoes.RotacaoMaxima, Currency(8200));
-    EXPECT_EQ(Imagem(), Codificar()) << "the image was encoded with the change";
+    const QByteArray salvo = Imagem();
+    EXPECT_EQ(Mudancas(antes, salvo), (std::map<int, int>{{402, 0x08}, {403, 0x20}})) << "8200 rpm, low byte first";
+    EXPECT_EQ(Codificar(), salvo) << "the image was encoded with the change";
     QTest::keyClick(f->Edit("edtPressaoMaxima"), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Mapa().Configuracoes.PressaoMaxima, Currency::fromString(QStringLiteral("5.8")));
     TEuComboEdit *cilindros = f->Edit("edtQtdCilindros");

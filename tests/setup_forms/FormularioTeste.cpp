@@ -41,6 +41,18 @@ QByteArray FormularioTeste::Codificar()
     return ImagemRX(*mapa);
 }
 
+std::map<int, int> FormularioTeste::Mudancas(const QByteArray &antes, const QByteArray &depois)
+{
+    EXPECT_EQ(antes.size(), depois.size());
+    uint8_t x = 0;
+    for (int i = 0; i < 895 && i < depois.size(); ++i) x ^= uint8_t(depois[i]);
+    EXPECT_EQ(depois.size() > 895 ? uint8_t(depois[895]) : ~x, x) << "checksum";
+    std::map<int, int> r;
+    for (int i = 0; i < std::min(antes.size(), depois.size()); ++i)
+        if (i != 895 && antes[i] != depois[i]) r[i] = uint8_t(depois[i]);
+    return r;
+}
+
 void FormularioTeste::Mostrar(QWidget *form)
 {
     form->resize(760, 480);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QStackedWidget>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -30,6 +31,9 @@ protected:
     QByteArray Imagem() const { return ImagemRX(*mapa); }
     // The image the map encodes to now.
     QByteArray Codificar();
+    // The bytes of depois that differ from antes, offset -> new value, without the
+    // checksum byte 895 (checked to be the XOR of bytes 0..894).
+    static std::map<int, int> Mudancas(const QByteArray &antes, const QByteArray &depois);
     // Shows a page as the main window docks it, and waits for it to be exposed.
     void Mostrar(QWidget *form);
     // Saves a picture of the page under the build folder's "artifacts".

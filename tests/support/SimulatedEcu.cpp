@@ -608,6 +608,12 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
     if (int(size) > kChipTxBuffer) m_nowUs += wireUs(int(size) - kChipTxBuffer);
     written = size;
     f.delivered = a->wired && lineOk;
+    const bool boot = f.kind >= Request::BootInfo && f.kind <= Request::BootBadFrame;
+    const uint64_t arrivalUs = f.atUs + wireUs(int(size));
+    if (f.delivered && boot && arrivalUs < m_bootBusyUntilUs) {
+        f.delivered = false;
+        f.fault = QStringLiteral("busy");
+    }
     m_frames << f;
     if (!f.delivered) return ft::Ok;
 
@@ -627,8 +633,9 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
 
     const auto proc = m_processingByKind.find(f.kind);
     const int processingMs = proc != m_processingByKind.end() ? proc->second : m_processingMs;
-    uint64_t start = std::max(f.atUs + wireUs(int(size)) + uint64_t(processingMs) * 1000, a->ecuLineFreeUs);
+    uint64_t start = std::max(arrivalUs + uint64_t(processingMs) * 1000, a->ecuLineFreeUs);
     if (faulty && fault.kind == Fault::Delay) start += uint64_t(fault.delayMs) * 1000;
+    if (boot) m_bootBusyUntilUs = start;
     if (faulty && fault.kind == Fault::Split) {
         const int first = std::clamp(fault.length, 0, int(reply.size()));
         schedule(*a, reply.left(first), start);

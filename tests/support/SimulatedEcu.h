@@ -46,6 +46,9 @@
 //       3 program   -> data read as binary Intel HEX records into the flash, 01 03 63 30 04;
 //       4 read CRC (address, length; extra bytes ignored) -> 01 10 04 crc(flash range) crc 04;
 //       5 jump      -> no answer. A frame with a wrong CRC gets no answer.
+//       While the bootloader works on a frame (from its arrival until its answer starts,
+//       e.g. the seconds of a flash erase set with setProcessingMs) it is deaf: another
+//       bootloader frame arriving then is lost, unanswered and not acted on.
 //   anything else                         -> no answer.
 //
 // FAULTS. failNext(kind, fault, times) queues a fault for the next frames of a kind;
@@ -167,6 +170,8 @@ public:
     int count(Request kind) const;
 
     // ---- ECU state -----------------------------------------------------------------
+    // Time from a frame's arrival to the start of its answer: for every kind, or for
+    // one kind (a bootloader command's answer delay, on the simulator's clock).
     void setProcessingMs(int ms) { m_processingMs = ms; }
     void setProcessingMs(Request kind, int ms) { m_processingByKind[kind] = ms; }
 
@@ -279,4 +284,5 @@ private:
     int m_hexErrors = 0;
     QList<QByteArray> m_programPayloads;
     bool m_jumped = false;
+    uint64_t m_bootBusyUntilUs = 0; // the bootloader hears no frame before this
 };

@@ -1,9 +1,18 @@
 #include "Superficie3D.h"
 
-#include <QGuiApplication>
+#include "SysUtils.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -12,7 +21,13 @@
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/qutils.h>
 #include <algorithm>
+#include <cmath>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // ---- model ------------------------------------------------------------------------------------
 
@@ -41,49 +56,153 @@ QColor TModeloSuperficie::CorDoValor(double v) const
     return t <= 0.5 ? mistura(CorBaixa, CorMedia, t * 2) : mistura(CorMedia, CorAlta, (t - 0.5) * 2);
 }
 
-// ---- view ----------------------------------------------------------------------------------------
+// ---- the shared surface ---------------------------------------------------------------------
 
-bool TSuperficie3D::OpenGLDisponivel()
+namespace {
+
+struct TOpenGL {
+    bool Disponivel = false;
+    // A software renderer (Mesa's llvmpipe and kin): no multisampling, which there
+    // costs tens of megabytes and much of the drawing time.
+    bool Software = false;
+};
+
+const TOpenGL &InfoOpenGL()
 {
-    static const bool disponivel = [] {
+    static const TOpenGL info = [] {
+        TOpenGL r;
         const QString plataforma = QGuiApplication::platformName();
-        if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal")) return false;
+        if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal")) return r;
         QOpenGLContext contexto;
-        return contexto.create();
+        if (!contexto.create()) return r;
+        r.Disponivel = true;
+        QOffscreenSurface superficie;
+        superficie.setFormat(contexto.format());
+        superficie.create();
+        if (contexto.makeCurrent(&superficie)) {
+            const auto *texto = reinterpret_cast<const char *>(contexto.functions()->glGetString(GL_RENDERER));
+            const QString renderizador = QString::fromLatin1(texto ? texto : "").toLower();
+            r.Software = renderizador.contains(QLatin1String("llvmpipe")) || renderizador.contains(QLatin1String("softpipe")) ||
+                         renderizador.contains(QLatin1String("swrast")) || renderizador.contains(QLatin1String("software"));
+            contexto.doneCurrent();
+        }
+        return r;
     }();
-    return disponivel;
+    return info;
 }
 
-TSuperficie3D::TSuperficie3D(QWidget *parent) : QWidget(parent)
+// The freed pages of the heap back to the system: the renderer's buffers are many
+// blocks of a few megabytes, which the allocator would otherwise keep.
+void DevolverMemoriaLivre()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (!OpenGLDisponivel()) {
-        auto *aviso = new QLabel(QStringLiteral("Gráfico 3D indisponível: sem OpenGL nesta tela."), this);
-        aviso->setObjectName(QStringLiteral("lbSemOpenGL"));
-        aviso->setAlignment(Qt::AlignCenter);
-        layout->addWidget(aviso);
-        return;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The one Q3DSurface of the process, never shown: each view has it draw its model into
+// an image. It is made at the first drawing and freed a moment after the last view
+// goes, so a 3-D page that follows another (the left menu closes one page before it
+// opens the next) keeps it.
+class TGraficoCompartilhado {
+public:
+    static TGraficoCompartilhado &Instancia()
+    {
+        static TGraficoCompartilhado g; // left alive at exit: a window cannot outlive the application
+        return g;
     }
-    auto *superficie = new Q3DSurface;
-    superficie->setAxisX(new QValue3DAxis);
-    superficie->setAxisY(new QValue3DAxis);
-    superficie->setAxisZ(new QValue3DAxis);
-    superficie->addSeries(new QSurface3DSeries);
-    // Mouse drags rotate the view (the default input handler).
-    QWidget *recipiente = QWidget::createWindowContainer(superficie, this);
-    recipiente->setObjectName(QStringLiteral("P3D"));
-    layout->addWidget(recipiente);
-    FSuperficie = superficie;
+
+    void Registrar(const TSuperficie3D *vista)
+    {
+        FVistas.insert(vista);
+        if (FLiberacao) FLiberacao->stop();
+    }
+
+    void Remover(const TSuperficie3D *vista)
+    {
+        FVistas.remove(vista);
+        if (FAplicada == vista) FAplicada = nullptr;
+        if (!FVistas.isEmpty() || !FGrafico) return;
+        if (!FLiberacao) {
+            FLiberacao = new QTimer(qApp);
+            FLiberacao->setSingleShot(true);
+            QObject::connect(FLiberacao, &QTimer::timeout, [this] { liberar(); });
+        }
+        FLiberacao->start(TSuperficie3D::EsperaLiberacaoMs);
+    }
+
+    Q3DSurface *Grafico()
+    {
+        if (!FGrafico) criar();
+        return FGrafico;
+    }
+
+    // After a drawing: the buffers of a drawing of another size went back to the heap,
+    // where they would stay.
+    void Desenhado(const QSize &tamanho)
+    {
+        if (tamanho == FUltimoTamanho) return;
+        FUltimoTamanho = tamanho;
+        DevolverMemoriaLivre();
+    }
+
+    // Whether the surface holds the data of that view's model at that version.
+    bool Aplicado(const TSuperficie3D *vista, quint64 versao) const { return FAplicada == vista && FVersao == versao; }
+    void MarcarAplicado(const TSuperficie3D *vista, quint64 versao)
+    {
+        FAplicada = vista;
+        FVersao = versao;
+    }
+
+private:
+    void criar()
+    {
+        // The window itself is never drawn to: no multisampled window buffers.
+        QSurfaceFormat formato = qDefaultSurfaceFormat(false);
+        FGrafico = new Q3DSurface(&formato);
+        FGrafico->resize(1, 1);
+        FGrafico->setAxisX(new QValue3DAxis);
+        FGrafico->setAxisY(new QValue3DAxis);
+        FGrafico->setAxisZ(new QValue3DAxis);
+        FGrafico->addSeries(new QSurface3DSeries);
+        FGrafico->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+        FGrafico->setSelectionMode(QAbstract3DGraph::SelectionNone);
+        // x (load) and z (rpm) as long as each other, whatever their ranges.
+        FGrafico->setHorizontalAspectRatio(1.0);
+        Q3DTheme *tema = FGrafico->activeTheme();
+        tema->setLabelBackgroundEnabled(false);
+        tema->setLabelBorderEnabled(false);
+        tema->setFont(QFont(QApplication::font().family(), TSuperficie3D::TamanhoFonteRotulos));
+    }
+
+    void liberar()
+    {
+        if (!FVistas.isEmpty() || !FGrafico) return;
+        delete FGrafico;
+        FGrafico = nullptr;
+        FAplicada = nullptr;
+        FUltimoTamanho = QSize();
+        DevolverMemoriaLivre();
+    }
+
+    Q3DSurface *FGrafico = nullptr;
+    QSet<const TSuperficie3D *> FVistas;
+    const TSuperficie3D *FAplicada = nullptr;
+    quint64 FVersao = 0;
+    QSize FUltimoTamanho;
+    QPointer<QTimer> FLiberacao;
+};
+
+// The locale of the axis labels: the program's decimal separator, no thousands separator.
+QLocale LocaleDosRotulos()
+{
+    QLocale l = FormatSettings().DecimalSeparator == u',' ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
 }
 
-TSuperficie3D::~TSuperficie3D() = default;
-
-void TSuperficie3D::Atualizar()
+void AplicarDados(Q3DSurface *s, const TModeloSuperficie &m)
 {
-    if (!FSuperficie) return;
-    auto *s = static_cast<Q3DSurface *>(FSuperficie);
-    const TModeloSuperficie &m = FModelo;
     // The surface's vertical axis is the value: x stays the load, z becomes the rpm.
     auto eixo = [](QValue3DAxis *a, const TEixoSuperficie &e) {
         a->setTitle(e.Titulo);
@@ -94,6 +213,7 @@ void TSuperficie3D::Atualizar()
     eixo(s->axisX(), m.EixoX);
     eixo(s->axisZ(), m.EixoY);
     eixo(s->axisY(), m.EixoZ);
+    s->setLocale(LocaleDosRotulos());
     auto *dados = new QSurfaceDataArray;
     dados->reserve(m.Linhas());
     for (int l = 0; l < m.Linhas(); ++l) {
@@ -117,14 +237,118 @@ void TSuperficie3D::Atualizar()
     Q3DTheme *tema = s->activeTheme();
     tema->setBackgroundColor(m.Fundo);
     tema->setWindowColor(m.Fundo);
+    tema->setLabelTextColor(m.CorRotulos);
+    tema->setGridLineColor(m.CorGrade);
+}
+
+void AplicarCamera(Q3DSurface *s, const TModeloSuperficie &m, const QSize &tamanho)
+{
     Q3DCamera *camera = s->scene()->activeCamera();
     camera->setXRotation(float(m.RotacaoZ));
     camera->setYRotation(float(m.RotacaoX));
-    camera->setZoomLevel(float(m.Ampliacao * 100));
+    // Qt frames the cube on the view's height, shrunk in views narrower than 16:9. The
+    // room of the cube with its labels is the height, or most of the width in a narrow
+    // view; at the magnification 0.7 they fill it (zoom level 65 fills the height of a
+    // wide view seen from 41 degrees up).
+    const double w = tamanho.width(), h = tamanho.height();
+    const double enquadrado = h * std::min(1.0, w / h * 9.0 / 16.0);
+    const double sala = std::min(h, w * 0.75);
+    camera->setZoomLevel(float(m.Ampliacao / 0.7 * 65.0 * sala / enquadrado));
+    // The labels hang below the cube's front corner: aim a little below the middle.
+    camera->setTarget(QVector3D(0.0f, -0.4f, 0.0f));
+}
+
+} // namespace
+
+// ---- view ----------------------------------------------------------------------------------------
+
+bool TSuperficie3D::OpenGLDisponivel() { return InfoOpenGL().Disponivel; }
+
+TSuperficie3D::TSuperficie3D(QWidget *parent) : QWidget(parent), FNula(!OpenGLDisponivel())
+{
+    if (!FNula) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        TGraficoCompartilhado::Instancia().Registrar(this);
+        return;
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *aviso = new QLabel(QStringLiteral("Gráfico 3D indisponível: sem OpenGL nesta tela."), this);
+    aviso->setObjectName(QStringLiteral("lbSemOpenGL"));
+    aviso->setAlignment(Qt::AlignCenter);
+    layout->addWidget(aviso);
+}
+
+TSuperficie3D::~TSuperficie3D()
+{
+    if (!FNula) TGraficoCompartilhado::Instancia().Remover(this);
+}
+
+void TSuperficie3D::Atualizar()
+{
+    ++FVersao;
+    FImagemVencida = true;
+    update();
 }
 
 QImage TSuperficie3D::Imagem(const QSize &tamanho)
 {
-    if (!FSuperficie) return {};
-    return static_cast<Q3DSurface *>(FSuperficie)->renderToImage(0, tamanho);
+    if (FNula || tamanho.isEmpty()) return {};
+    TGraficoCompartilhado &compartilhado = TGraficoCompartilhado::Instancia();
+    Q3DSurface *s = compartilhado.Grafico();
+    if (!compartilhado.Aplicado(this, FVersao)) {
+        AplicarDados(s, FModelo);
+        compartilhado.MarcarAplicado(this, FVersao);
+    }
+    AplicarCamera(s, FModelo, tamanho);
+    const QImage imagem = s->renderToImage(InfoOpenGL().Software ? 0 : 4, tamanho);
+    compartilhado.Desenhado(tamanho);
+    return imagem;
+}
+
+void TSuperficie3D::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), FModelo.Fundo);
+    if (FNula) return;
+    const qreal escala = devicePixelRatioF();
+    const QSize tamanho = (QSizeF(size()) * escala).toSize();
+    if (FImagemVencida || FImagem.size() != tamanho) {
+        FImagem = Imagem(tamanho);
+        FImagem.setDevicePixelRatio(escala);
+        FImagemVencida = false;
+    }
+    p.drawImage(0, 0, FImagem);
+}
+
+void TSuperficie3D::hideEvent(QHideEvent *e)
+{
+    // A hidden page keeps no drawing.
+    FImagem = QImage();
+    QWidget::hideEvent(e);
+}
+
+void TSuperficie3D::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) FArrasto = e->position().toPoint();
+    QWidget::mousePressEvent(e);
+}
+
+void TSuperficie3D::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!FArrasto) return QWidget::mouseMoveEvent(e);
+    // Dragging turns the surface with the hand: half a degree a pixel.
+    const QPoint agora = e->position().toPoint();
+    const QPoint d = agora - *FArrasto;
+    FArrasto = agora;
+    FModelo.RotacaoZ = std::fmod(FModelo.RotacaoZ - d.x() * 0.5 + 360.0, 360.0);
+    FModelo.RotacaoX = std::clamp(FModelo.RotacaoX + d.y() * 0.5, 0.0, 90.0);
+    FImagemVencida = true;
+    update();
+}
+
+void TSuperficie3D::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) FArrasto.reset();
+    QWidget::mouseReleaseEvent(e);
 }

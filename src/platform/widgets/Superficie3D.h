@@ -1,13 +1,19 @@
 #pragma once
 // The 3-D surface of the map views: a model of what the surface shows (a grid of
 // values over an x and a y axis, the ranges, titles and colour scale, the view
-// angles) kept apart from its view, so it tests without painting. The view is Qt
-// Data Visualization's Q3DSurface; where no OpenGL context can be had (the offscreen
-// platform, where Q3DSurface crashes) the view is a null one showing a message.
+// angles) kept apart from its view, so it tests without painting. The view draws the
+// model through Qt Data Visualization's Q3DSurface into an image the size of the
+// widget, so it shows at its page's size from its first paint, with no native window
+// that flashes black. One Q3DSurface serves every view of the process (only the view
+// being painted uses it); it is freed, with the memory the renderer took, a moment
+// after the last view goes, unless another view comes first. Where no OpenGL context
+// can be had (the offscreen platform, where Q3DSurface crashes) the view is a null one
+// showing a message.
 
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -39,11 +45,16 @@ public:
     double EscalaMaximo = 1;
     // The colour of a value on the scale (clamped to its ends).
     QColor CorDoValor(double v) const;
-    // View: rotation about the x axis and about the z axis, in degrees, and the magnification.
+    // View: rotation about the x axis (the elevation, 0 .. 90) and about the z axis
+    // (the turn, 0 .. 360), in degrees, and the magnification (at 0.7 the cube and its
+    // labels fill the view).
     double RotacaoX = 41;
     double RotacaoZ = 320;
     double Ampliacao = 0.7;
     QColor Fundo = Qt::black;
+    // Axis labels and titles, and the grid lines of the cube's faces.
+    QColor CorRotulos = Qt::white;
+    QColor CorGrade = Qt::gray;
 
 private:
     QList<double> FXs, FYs;
@@ -60,13 +71,30 @@ public:
     // Shows the model as it stands.
     void Atualizar();
     // True when the view is the null one.
-    bool Nula() const { return FSuperficie == nullptr; }
-    // The surface drawn into an image (null on the null view).
+    bool Nula() const { return FNula; }
+    // The surface drawn into an image of that size (null on the null view).
     QImage Imagem(const QSize &tamanho);
     // Whether this process can draw the surface (an OpenGL context can be made).
     static bool OpenGLDisponivel();
+    // The point size of the axis labels and titles.
+    static constexpr int TamanhoFonteRotulos = 56;
+    // How long the shared surface outlives the last view, in milliseconds.
+    static constexpr int EsperaLiberacaoMs = 1500;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     TModeloSuperficie FModelo;
-    void *FSuperficie = nullptr; // the Q3DSurface, owned by its window container
+    bool FNula = true;
+    // Bumped by every change of the model but the view angles.
+    quint64 FVersao = 0;
+    // The last drawing, kept while shown and while the model and size stay.
+    QImage FImagem;
+    bool FImagemVencida = true;
+    std::optional<QPoint> FArrasto;
 };
