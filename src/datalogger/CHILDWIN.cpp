@@ -456,6 +456,12 @@ TArquivoDatalog TMDIChild::ParaArquivo() const
     return a;
 }
 
+QString TMDIChild::ArquivoDaGravacao() const
+{
+    if (NewSave_DiretorioArquivo.isEmpty()) return NewSave_NomeArquivo;
+    return QDir::cleanPath(MapearPastaWindows(NewSave_DiretorioArquivo) + u'/' + NewSave_NomeArquivo);
+}
+
 void TMDIChild::SincronizarAmostras()
 {
     TModeloScope &m = SLScope1->Modelo();
@@ -855,7 +861,7 @@ void TMDIChild::FormClose()
                 if (InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome) && SalvarGrafico)
                     SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
             } else if (SalvarGrafico) {
-                SalvarGrafico(*this, NewSave_DiretorioArquivo + QStringLiteral("\\") + NewSave_NomeArquivo);
+                SalvarGrafico(*this, ArquivoDaGravacao());
             }
             FPrincipal.GravarLog(Traduzir(txtSucesso, iIdioma));
         }

@@ -161,6 +161,8 @@ public:
     void CarregarGravacao(TGravacao gravacao);
     // What the datalog file of this window holds (the writer saves it).
     TArquivoDatalog ParaArquivo() const;
+    // The path the recording is saved under: NewSave_DiretorioArquivo and NewSave_NomeArquivo.
+    QString ArquivoDaGravacao() const;
     // The chart's channels take the recording's samples again (after a start point or a cut).
     void SincronizarAmostras();
     // The samples' extent became the chart's unzoomed range.

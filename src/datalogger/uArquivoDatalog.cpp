@@ -204,8 +204,19 @@ void MontarDataSetDatalog(TClientDataSet &cds, const TArquivoDatalog &a)
         cds.FieldByName(QStringLiteral("Versao"))->SetAsInteger(kVersao);
         cds.FieldByName(QStringLiteral("NumeroLog"))->SetAsInteger(g.NumeroLog);
         cds.FieldByName(QStringLiteral("ValorInjecaoMS"))->SetAsInteger(g.ValorInjecaoMS);
-        for (const TCanalDatalog &d : CanaisDatalog)
-            if (const TCanalGravacao *c = g.CanalPorTag(d.Tag)) escreverCanal(cds, *c, d.CampoLo, d.CampoHi, n);
+        for (const TCanalDatalog &d : CanaisDatalog) {
+            const TCanalGravacao *c = g.CanalPorTag(d.Tag);
+            if (!c) continue;
+            // Without a scale the injection times read 0: that is what is written, not
+            // the logger's words (there is no division by 0 to undo them).
+            if ((d.Tag == TagTIA || d.Tag == TagTIB) && g.ValorInjecaoMS == 0) {
+                TCanalGravacao zeros = *c;
+                zeros.Codigos.fill(0);
+                escreverCanal(cds, zeros, d.CampoLo, d.CampoHi, n);
+                continue;
+            }
+            escreverCanal(cds, *c, d.CampoLo, d.CampoHi, n);
+        }
         const TControleLargadaLogger &ct = a.Controle;
         if (!ct.CTNome.isEmpty()) {
             cds.FieldByName(QStringLiteral("CTNome"))->SetAsString(ct.CTNome);
@@ -249,33 +260,48 @@ QByteArray bytes(const TClientDataSet &cds, const char *nome)
     return f ? f->AsBytes() : QByteArray();
 }
 
-// Codes of a channel from its field(s); false when the first field is absent or empty.
-bool codigos(const TClientDataSet &cds, const char *lo, const char *hi, bool comSinal, int n, QVector<int32_t> &c)
+// The stored bytes of a channel: its field, and the high byte's field of a two-byte
+// channel (read by name, so a file lacking it fails).
+struct TBytesCanal {
+    QByteArray Lo, Hi;
+    bool DoisBytes = false;
+    // A channel is read when its first field holds bytes; one whose high bytes are empty
+    // has no value to give and is skipped as well.
+    bool Lido() const { return !Lo.isEmpty() && (!DoisBytes || !Hi.isEmpty()); }
+    int Tamanho() const { return int(DoisBytes ? std::min(Lo.size(), Hi.size()) : Lo.size()); }
+};
+
+TBytesCanal bytesCanal(const TClientDataSet &cds, const char *lo, const char *hi)
 {
-    const QByteArray b = bytes(cds, lo);
-    if (b.isEmpty()) return false;
-    QByteArray alto;
-    if (hi) alto = exigir(cds, QString::fromLatin1(hi))->AsBytes();
-    c.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const auto u = uint8_t(b[i]);
-        int32_t v = comSinal ? int32_t(int8_t(u)) : int32_t(u);
-        if (hi) v += int32_t(i < alto.size() ? uint8_t(alto[i]) : 0) * 256;
-        c[i] = v;
-    }
-    return true;
+    TBytesCanal b;
+    b.Lo = bytes(cds, lo);
+    b.DoisBytes = hi != nullptr;
+    if (hi && !b.Lo.isEmpty()) b.Hi = exigir(cds, QString::fromLatin1(hi))->AsBytes();
+    return b;
 }
 
-// Samples: Amostras, but never more than the shortest channel field present.
-int amostras(const TClientDataSet &cds, const QList<const char *> &campos)
+// The first n codes of a channel that is read.
+QVector<int32_t> codigos(const TBytesCanal &b, bool comSinal, int n)
+{
+    QVector<int32_t> c(n);
+    for (int i = 0; i < n; ++i) {
+        const auto u = uint8_t(b.Lo[i]);
+        int32_t v = comSinal ? int32_t(int8_t(u)) : int32_t(u);
+        if (b.DoisBytes) v += int32_t(uint8_t(b.Hi[i])) * 256;
+        c[i] = v;
+    }
+    return c;
+}
+
+// Samples: Amostras, but never more than the shortest field of a channel read (both
+// fields of a two-byte channel count), so no channel is lengthened with zeros.
+int amostras(const TClientDataSet &cds, const QList<TBytesCanal> &canais)
 {
     const int declarado = exigir(cds, QStringLiteral("Amostras"))->AsInteger();
     if (declarado < 0) falha(QStringLiteral("Quantidade de amostras negativa"));
     int n = declarado;
-    for (const char *c : campos) {
-        const QByteArray b = bytes(cds, c);
-        if (!b.isEmpty()) n = std::min(n, int(b.size()));
-    }
+    for (const TBytesCanal &b : canais)
+        if (b.Lido()) n = std::min(n, b.Tamanho());
     return n;
 }
 
@@ -288,13 +314,18 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
     a.Comparador = EuExisteCampo(cds, QStringLiteral("LoggerComparador"));
     TGravacao &g = a.Gravacao;
 
-    QList<const char *> campos;
+    // The channel fields, in the layout's order; the comparison layout reads its ten by name.
+    QList<TBytesCanal> canais;
     if (a.Comparador) {
-        for (const TCanalComparador &k : kComparador) campos << k.CampoLo;
+        for (const TCanalComparador &k : kComparador) {
+            exigir(cds, QString::fromLatin1(k.CampoLo));
+            if (k.CampoHi) exigir(cds, QString::fromLatin1(k.CampoHi));
+            canais << bytesCanal(cds, k.CampoLo, k.CampoHi);
+        }
     } else {
-        for (const TCanalDatalog &d : CanaisDatalog) campos << d.CampoLo;
+        for (const TCanalDatalog &d : CanaisDatalog) canais << bytesCanal(cds, d.CampoLo, d.CampoHi);
     }
-    const int n = amostras(cds, campos);
+    const int n = amostras(cds, canais);
     a.StartPoint = getFloat(cds, "StartPoint");
     const int frequencia = exigir(cds, QStringLiteral("Frequencia"))->AsInteger();
     if (frequencia <= 0 || frequencia > 65535)
@@ -314,23 +345,14 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
         a.Nome = cds.FindField(QStringLiteral("Nome")) ? cds.FieldByName(QStringLiteral("Nome"))->AsString() : QString();
         g.DataHora = cds.FindField(QStringLiteral("DataHora")) ? cds.FieldByName(QStringLiteral("DataHora"))->AsString()
                                                               : QString();
-        struct Lido {
-            const TCanalComparador *k;
-            QVector<int32_t> c;
-        };
-        QList<Lido> lidos;
-        for (const TCanalComparador &k : kComparador) {
-            exigir(cds, QString::fromLatin1(k.CampoLo));
-            if (k.CampoHi) exigir(cds, QString::fromLatin1(k.CampoHi));
-            QVector<int32_t> c;
-            if (codigos(cds, k.CampoLo, k.CampoHi, false, n, c)) lidos << Lido{&k, std::move(c)};
-        }
-        for (Lido &l : lidos) {
-            TCanalGravacao &c = g.AdicionarCanal(l.k->Tag);
-            c.Codigos = std::move(l.c);
-            c.Escala = CanalDatalogPorTag(l.k->TagOrigem)->Escala;
-            // The comparison shows TPS without its upper limit.
-            c.Escala.CodigoMaximo = INT32_MAX;
+        for (int i = 0; i < canais.size(); ++i) {
+            if (!canais[i].Lido()) continue;
+            const TCanalComparador &k = kComparador[i];
+            TCanalGravacao &c = g.AdicionarCanal(k.Tag);
+            c.Codigos = codigos(canais[i], false, n);
+            // As in a normal file: TPS stops at 100 % (only a comparison built from two
+            // recordings shows it above).
+            c.Escala = CanalDatalogPorTag(k.TagOrigem)->Escala;
         }
     } else {
         for (const char *nome : {"ValorInjecaoMS", "DeviceName", "DataHora", "NumeroLog", "NumeroCanais", "Serial"})
@@ -345,21 +367,14 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
         g.SondaNarrow = narrow && narrow->AsBoolean();
         TField *versao = cds.FindField(QStringLiteral("Versao"));
         const bool decimos = versao && versao->AsInteger() == kVersao;
-        struct Lido {
-            const TCanalDatalog *d;
-            QVector<int32_t> c;
-        };
-        QList<Lido> lidos;
-        for (const TCanalDatalog &d : CanaisDatalog) {
-            QVector<int32_t> c;
-            if (codigos(cds, d.CampoLo, d.CampoHi, d.ComSinal, n, c)) lidos << Lido{&d, std::move(c)};
-        }
-        for (Lido &l : lidos) {
-            TCanalGravacao &c = g.AdicionarCanal(l.d->Tag);
-            c.Codigos = std::move(l.c);
-            c.Escala = l.d->Escala;
-            if (l.d->Tag == TagTIA || l.d->Tag == TagTIB) c.Escala.Multiplicador = g.ValorInjecaoMS;
-            if (l.d->Tag == TagCorrecaoSonda && !decimos) c.Escala.Divisor = 1;
+        for (int i = 0; i < canais.size(); ++i) {
+            if (!canais[i].Lido()) continue;
+            const TCanalDatalog &d = CanaisDatalog[i];
+            TCanalGravacao &c = g.AdicionarCanal(d.Tag);
+            c.Codigos = codigos(canais[i], d.ComSinal, n);
+            c.Escala = d.Escala;
+            if (d.Tag == TagTIA || d.Tag == TagTIB) c.Escala.Multiplicador = g.ValorInjecaoMS;
+            if (d.Tag == TagCorrecaoSonda && !decimos) c.Escala.Divisor = 1;
         }
         TField *ct = exigir(cds, QStringLiteral("CTNome"));
         a.Controle.CTNome = ct->AsString();

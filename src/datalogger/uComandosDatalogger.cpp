@@ -7,21 +7,19 @@
 #include "SysUtils.h"
 #include "uCloseTabSheet.h"
 #include "uConstantes.h"
+#include "uEscolherArquivo.h"
 #include "uJanelaMapa.h"
 #include "uTextosMapa.h"
 #include "uServicosGraficos.h"
 #include "uformPrincipal.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace {
 
-const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
-                            "Il y a déjà un enregistreur ouvert!", "¡Hay un logger abierto!"};
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Loading \"Logger\" from the PC"};
 const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
@@ -41,14 +39,6 @@ const TTexto txtCortarFrente = {"onde deseja excluir o restante do logger para f
                                 "donde desea eliminar el resto del registro hacia adelante. >>"};
 const QString kTituloAbrir = QStringLiteral("Selecione o logger");
 const QString kPastaLogs = QStringLiteral("c:\\zembrax\\logs\\");
-
-QString canonico(const QString &caminho)
-{
-    if (caminho.isEmpty()) return {};
-    const QFileInfo fi(caminho);
-    const QString c = fi.canonicalFilePath();
-    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
-}
 
 } // namespace
 
@@ -82,18 +72,6 @@ TMDIChild *TComandosDatalogger::ativa() const
     return FPrincipal.pgMestreLogger->count() > 0 ? FServicos.JanelaAtiva() : nullptr;
 }
 
-TMDIChild *TComandosDatalogger::JanelaDoArquivo(const QString &arquivo) const
-{
-    const QString alvo = canonico(arquivo);
-    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
-        TMDIChild *j = FServicos.Janela(i);
-        if (!j) continue;
-        for (const QString &c : {j->SLScope1->Modelo().Titulo, j->FArquivoCompleto})
-            if (!c.isEmpty() && canonico(c) == alvo) return j;
-    }
-    return nullptr;
-}
-
 // ---- open ---------------------------------------------------------------------------------
 
 void TComandosDatalogger::btnAbrirLoggerClick()
@@ -112,19 +90,12 @@ void TComandosDatalogger::btnAbrirLoggerClick()
         }
     } fim{p};
 
-    QFileDialog dlg(&p, kTituloAbrir, MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"));
-    dlg.setObjectName(QStringLiteral("OpenDialog"));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setDefaultSuffix(QStringLiteral("zmbx"));
-    if (ExecModal(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    const QString arquivo = QDir::cleanPath(dlg.selectedFiles().first());
-
-    if (TMDIChild *aberta = JanelaDoArquivo(arquivo)) {
-        p.MostrarMensagem(Traduzir(txtJaAberto, p.iIdioma));
-        p.pgMestreLogger->setCurrentWidget(FServicos.Aba(aberta));
+    QString escolhido;
+    if (!EscolherArquivo(&p, false, kTituloAbrir, MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"),
+                         QStringLiteral("zmbx"), escolhido))
         return;
-    }
+    const QString arquivo = QDir::cleanPath(QFileInfo(escolhido).absoluteFilePath());
+    if (FServicos.TrazerJanelaDoArquivo(arquivo)) return;
 
     p.ProgressDownload = std::make_unique<TEuProgressDlg>();
     TEuProgressDlg &box = *p.ProgressDownload;
@@ -148,11 +119,8 @@ void TComandosDatalogger::btnAbrirLoggerClick()
     }
     // The 15-window limit refused the file.
     if (FServicos.QuantidadeJanelas() == antes) return;
-    if (TMDIChild *nova = FServicos.JanelaAtiva()) {
-        nova->SLScope1->Modelo().Titulo = arquivo;
-        nova->SLScope1->Modelo().Alterado();
-        nova->Sonda();
-    }
+    // The builder titled the window with the file's full path.
+    if (TMDIChild *nova = FServicos.JanelaAtiva()) nova->Sonda();
 }
 
 // ---- close and save -------------------------------------------------------------------------
@@ -171,10 +139,7 @@ void TComandosDatalogger::btnSalvarLoggerClick()
 {
     TMDIChild *w = ativa();
     if (!w || !w->SalvarGrafico) return;
-    const QString arquivo = w->NewSave_DiretorioArquivo.isEmpty()
-                                ? w->NewSave_NomeArquivo
-                                : QDir(w->NewSave_DiretorioArquivo).filePath(w->NewSave_NomeArquivo);
-    w->SalvarGrafico(*w, arquivo);
+    w->SalvarGrafico(*w, w->ArquivoDaGravacao());
 }
 
 void TComandosDatalogger::btnSalvarLoggerComoClick() { FServicos.SalvarLoggerComo(); }
@@ -243,6 +208,5 @@ void TComandosDatalogger::btnLoggerControleLargadaClick()
 
 void TComandosDatalogger::btnLoggerMinMaxClick()
 {
-    TMDIChild *w = ativa();
-    if (w && MostrarMinMax) MostrarMinMax(*w);
+    if (ativa()) FServicos.MostrarMinMax();
 }

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class TMDIChild;
 class TServicosGraficos;
@@ -33,11 +32,6 @@ public:
     void btnLoggerControleLargadaClick();
     void btnLoggerMinMaxClick();
 
-    // The min/max table of a window (set by the datalog files); empty: nothing opens.
-    std::function<void(TMDIChild &)> MostrarMinMax;
-
-    // The open chart window showing this file, compared by canonical full path; nullptr when none.
-    TMDIChild *JanelaDoArquivo(const QString &arquivo) const;
 
 private:
     // The window of the active tab; nullptr when no tab is open.

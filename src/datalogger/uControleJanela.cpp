@@ -295,7 +295,7 @@ void TMDIChild::btnControleSalvarNoMapaAtualClick()
     if (!mapa || !Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
     PontosParaMapa(PontosDaPagina(), mapa->AjustesAdicionais.ControleLargada);
     mapa->Salvar();
-    if (SalvarGrafico) SalvarGrafico(*this, NewSave_DiretorioArquivo + QStringLiteral("\\") + NewSave_NomeArquivo);
+    if (SalvarGrafico) SalvarGrafico(*this, ArquivoDaGravacao());
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
 }
 

@@ -6,6 +6,7 @@
 
 class QWidget;
 
-// True with the chosen path when the dialog was confirmed.
+// True with the chosen path when the dialog was confirmed. The dialog opens in
+// `pasta`, made first when it is missing; an open dialog takes existing files only.
 bool EscolherArquivo(QWidget *pai, bool salvar, const QString &titulo, const QString &pasta, const QString &filtro,
                      const QString &sufixo, QString &arquivo);

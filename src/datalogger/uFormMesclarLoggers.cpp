@@ -7,6 +7,7 @@
 #include "Seams.h"
 #include "uConstantes.h"
 #include "uEscolherArquivo.h"
+#include "uPaginasJanela.h"
 #include "uZembrax.h"
 
 #include <QGridLayout>
@@ -20,6 +21,7 @@ TformMesclarLoggers::TformMesclarLoggers()
 {
     setObjectName(QStringLiteral("formMesclarLoggers"));
     setWindowTitle(QStringLiteral("Comparar loggers"));
+    setMinimumWidth(460); // a file's path and every caption in full
     auto *layout = new QVBoxLayout(this);
     edtNome = new TEuEdit(this);
     edtNome->setObjectName(QStringLiteral("edtNome"));
@@ -30,10 +32,10 @@ TformMesclarLoggers::TformMesclarLoggers()
     edtLogger2 = new TEuComboEdit(this);
     edtLogger2->setObjectName(QStringLiteral("edtLogger2"));
     edtLogger2->SetLabelCaption(QStringLiteral("Selecione o logger 2"));
-    for (QWidget *w : {static_cast<QWidget *>(edtNome), static_cast<QWidget *>(edtLogger1),
-                       static_cast<QWidget *>(edtLogger2)}) {
-        layout->addSpacing(16); // room for the label above
-        layout->addWidget(w);
+    for (TEuEdit *e : {static_cast<TEuEdit *>(edtNome), static_cast<TEuEdit *>(edtLogger1),
+                       static_cast<TEuEdit *>(edtLogger2)}) {
+        layout->addSpacing(RotuloAcima(e));
+        layout->addWidget(e);
     }
     lb = new QLabel(QStringLiteral("Selecione até 3 canais"), this);
     lb->setObjectName(QStringLiteral("lb"));

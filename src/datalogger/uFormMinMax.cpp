@@ -112,13 +112,10 @@ void TformMinMax::CarregarDados()
         const auto e = FJanela.Extremos.constFind(l.Tag);
         // A recording without samples of the channel leaves its cells empty.
         if (e != FJanela.Extremos.cend()) {
-            Currency lo = Currency::fromDouble(e->first), hi = Currency::fromDouble(e->second);
-            if (l.TresDecimais) {
-                lo = lo.roundTo(3);
-                hi = hi.roundTo(3);
-            }
-            cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(lo);
-            cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(hi);
+            // Rounded once, from the value (a second rounding of four decimals can differ).
+            const int casas = l.TresDecimais ? 3 : 4;
+            cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(Currency::fromDouble(e->first, casas));
+            cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(Currency::fromDouble(e->second, casas));
         }
         cds.FieldByName(QStringLiteral("Legenda"))
             ->SetAsString(id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -47,8 +48,8 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlControle"));
     auto *layout = new QGridLayout(this);
-    layout->setVerticalSpacing(18); // room for the edits' labels above them
     const char *rotulos[7] = {"#0", "#1", "#2", "#3", "#4", "#5", "#6"};
+    int acima = 0;
     for (int k = 0; k < 7; ++k) {
         const QString sufixo = k == 0 ? QStringLiteral("_Inicial") : k == 6 ? QStringLiteral("_Final") : QString::number(k);
         const QString n = QString::number(k);
@@ -68,17 +69,22 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
         for (TEuComboEdit *e : {rpm, tempo}) {
             e->setText(QStringLiteral("0"));
             e->SetButtonVisible(false);
+            acima = std::max(acima, RotuloAcima(e));
         }
         if (k == 0) {
             tempo->SetReadOnly(true);
             tempo->setVisible(false);
         }
-        layout->addWidget(new QLabel(QLatin1String(rotulos[k]), this), k, 0);
+        layout->addWidget(new QLabel(QLatin1String(rotulos[k]), this), k, 0, Qt::AlignBottom);
         layout->addWidget(rpm, k, 1);
         layout->addWidget(tempo, k, 2);
         edtRPM[size_t(k)] = rpm;
         edtTempo[size_t(k)] = tempo;
     }
+    // Room for the captions above the edits: above the first row and between rows.
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(m.left(), m.top() + acima, m.right(), m.bottom());
+    layout->setVerticalSpacing(acima + 4);
     ckbVisualizarControle = new QCheckBox(QStringLiteral("Visualizar no gráfico?"), this);
     ckbVisualizarControle->setObjectName(QStringLiteral("ckbVisualizarControle"));
     ckbVisualizarControle->setChecked(true);
@@ -102,7 +108,7 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlDetalhes"));
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(18);
+    layout->setSpacing(4);
     ckbVisualizar = new QCheckBox(QStringLiteral("Visualizar no logger?"), this);
     ckbVisualizar->setObjectName(QStringLiteral("ckbVisualizar"));
     layout->addWidget(ckbVisualizar);
@@ -129,11 +135,14 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
     for (const E &e : edits) {
         this->*e.campo = edit<TEuEdit>(this, QLatin1String(e.nome), QString::fromUtf8(e.legenda), e.tipo,
                                       QString::fromUtf8(e.formato));
+        layout->addSpacing(RotuloAcima(this->*e.campo));
         layout->addWidget(this->*e.campo);
     }
     edtObs = new TEuMemo(this);
     edtObs->setObjectName(QStringLiteral("edtObs"));
     edtObs->SetLabelCaption(QStringLiteral("Observações"));
+    edtObs->setMinimumHeight(60);
+    layout->addSpacing(RotuloAcima(edtObs));
     layout->addWidget(edtObs, 1);
     auto *botoes = new QHBoxLayout;
     btnDetalhesSalvar = imagem(this, "btnDetalhesSalvar", "Salvar detalhes do gráfico!", QStyle::SP_DialogSaveButton);

@@ -4,6 +4,8 @@
 // details and drag-race times). Widgets only; TMDIChild (uControleJanela.cpp,
 // uDetalhesJanela.cpp) holds what they do.
 
+#include "EuStdCtrlsBase.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,6 +15,15 @@ class QToolButton;
 class TEuComboEdit;
 class TEuEdit;
 class TEuMemo;
+
+// Puts a labelled control's caption above it (beside it, the caption falls outside a
+// narrow page or over its neighbour) and returns the room the caption takes above.
+template <class T>
+int RotuloAcima(T *controle)
+{
+    controle->SetLabelPos(poTopLeft);
+    return controle->Label()->sizeHint().height() + controle->LabelSpace();
+}
 
 class TPaginaControle : public QWidget {
 public:

@@ -15,6 +15,7 @@
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
 #include "uServicosGraficos.h"
+#include "uJanelaMapa.h"
 #include "uTextosMapa.h"
 #include "uZembrax.h"
 #include "uformPrincipal.h"
@@ -27,6 +28,10 @@
 namespace {
 
 const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
+                            "Il y a déjà un enregistreur ouvert!", "¡Hay un logger abierto!"};
+const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger could not be saved",
+                               "Impossible d'enregistrer l'enregistreur", "No fue posible guardar el logger"};
 // The stretch before time zero: $373737 on the dark layout, clBtnFace on the light one.
 const QColor kSombraEscuro = QColor(0x37, 0x37, 0x37);
 const QColor kSombraClaro = QColor(0xF0, 0xF0, 0xF0);
@@ -38,9 +43,21 @@ struct TCarregando {
     ~TCarregando() { p.LoadingData = false; }
 };
 
-QString caminhoDe(const QString &pasta, const QString &nome)
+// The absolute path of a file named by a folder (possibly relative or empty: the
+// current folder) and a name, as the command line, the desktop or a dialog give them.
+QString caminhoAbsoluto(const QString &pasta, const QString &nome)
 {
-    return MapearPastaWindows(pasta.isEmpty() ? nome : pasta + QStringLiteral("\\") + nome);
+    const QString c = MapearPastaWindows(pasta.isEmpty() ? nome : pasta + QStringLiteral("\\") + nome);
+    return QDir::cleanPath(QFileInfo(c).absoluteFilePath());
+}
+
+// The same file, whatever the path's spelling (links, "..", a relative folder).
+QString canonico(const QString &caminho)
+{
+    if (caminho.isEmpty()) return {};
+    const QFileInfo fi(MapearPastaWindows(caminho));
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
 }
 
 // Shades what lies before time zero, when the recording starts before it.
@@ -82,19 +99,29 @@ TMDIChild *construirComAviso(TformPrincipal &p, const std::function<TMDIChild *(
 
 // ---- opening ------------------------------------------------------------------------------
 
+TMDIChild *TServicosGraficos::JanelaDoArquivo(const QString &arquivo) const
+{
+    const QString alvo = canonico(arquivo);
+    for (const auto &j : FChild)
+        if (j && !j->FArquivoCompleto.isEmpty() && canonico(j->FArquivoCompleto) == alvo) return j.data();
+    return nullptr;
+}
+
+bool TServicosGraficos::TrazerJanelaDoArquivo(const QString &arquivo)
+{
+    TMDIChild *aberta = JanelaDoArquivo(arquivo);
+    if (!aberta) return false;
+    FPrincipal.MostrarMensagem(Traduzir(txtJaAberto, FPrincipal.iIdioma));
+    FPrincipal.pgMestreLogger->setCurrentWidget(Aba(aberta));
+    return true;
+}
+
 void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString &NomeArquivo)
 {
-    const QString caminho = caminhoDe(NomeDiretorio, NomeArquivo);
-    const QString canonico = QFileInfo(caminho).canonicalFilePath();
-    for (const auto &j : FChild) {
-        if (!j) continue;
-        const bool mesmo = j->FNomeArquivo == NomeArquivo
-                           || (!canonico.isEmpty() && QFileInfo(MapearPastaWindows(j->FArquivoCompleto)).canonicalFilePath() == canonico);
-        if (mesmo) {
-            FPrincipal.pgMestreLogger->setCurrentWidget(Aba(j.data()));
-            Abort();
-        }
-    }
+    // Every path (command line, desktop, dialog) becomes absolute here, so that the
+    // window's later saves go back to this very file.
+    const QString caminho = caminhoAbsoluto(NomeDiretorio, NomeArquivo);
+    if (TrazerJanelaDoArquivo(caminho)) Abort();
     if (SlotLivre() < 0) {
         FPrincipal.MostrarMensagem(sLimiteGraficos);
         Abort();
@@ -108,7 +135,8 @@ void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString 
         FPrincipal.MostrarMensagem(sErroAbrirLoggerPC);
         Abort();
     }
-    if (!AbreGrafico_from_DataSet(std::move(arquivo), NomeDiretorio, NomeArquivo)) Abort();
+    const QFileInfo fi(caminho);
+    if (!AbreGrafico_from_DataSet(std::move(arquivo), fi.absolutePath(), fi.fileName())) Abort();
 }
 
 TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const QString &LogDiretorio,
@@ -123,8 +151,11 @@ TMDIChild *TServicosGraficos::AbreGrafico_from_DataSet(TArquivoDatalog a, const 
         const TGravacao &g = a.Gravacao;
         const double x0 = double(g.Base.InicioUs) / 1e6;
         const double mapaMax = x0 + g.Amostras() * (g.Base.PeriodoUs / 1e6) + 2;
+        const QString completo = QDir(LogDiretorio).filePath(LogNome);
         TMDIChild *w = AbrirGravacao(a.Gravacao, LogNome.left(LogNome.size() - 5), LogNome, [&](TMDIChild &j) {
-            j.FArquivoCompleto = LogDiretorio + QStringLiteral("\\") + LogNome;
+            j.FArquivoCompleto = completo;
+            // One title whoever opened the file: its full path.
+            j.SLScope1->Modelo().Titulo = completo;
             j.NewSave_DiretorioArquivo = LogDiretorio;
             j.NewSave_NomeArquivo = LogNome;
             j.Alterado = false;
@@ -182,15 +213,23 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
     if (w.FLoggerComparador)
         caminho = ArquivoNaPastaLogs(w.NewSave_NomeArquivo);
     else if (!w.FNomeArquivo.isEmpty())
-        caminho = Arquivo.trimmed().isEmpty() ? QString() : MapearPastaWindows(Arquivo);
+        caminho = Arquivo.trimmed().isEmpty() ? QString() : caminhoAbsoluto(QString(), Arquivo);
     else
         caminho = ArquivoNaPastaLogs(Arquivo.isEmpty() ? w.NewSave_NomeArquivo : Arquivo);
-    if (caminho.isEmpty()) Abort();
+    // A save that fails says so, then ends the caller's action (the window keeps its changes).
+    const auto falhou = [&](const QString &motivo) {
+        FPrincipal.GravarLog(motivo);
+        FPrincipal.MostrarMensagem(ComQuebras(Traduzir(txtFalhaSalvar, FPrincipal.iIdioma) + u'\r' +
+                                              (caminho.isEmpty() ? w.NewSave_NomeArquivo : caminho) + u'\r' + motivo));
+        Abort();
+    };
+    if (caminho.isEmpty()) falhou(QStringLiteral("Nenhum arquivo"));
 
     const QFileInfo destino(caminho);
     TClientDataSet cds;
     try {
-        QDir().mkpath(destino.absolutePath());
+        if (!QDir().mkpath(destino.absolutePath()))
+            falhou(QStringLiteral("Não foi possível criar a pasta ") + destino.absolutePath());
         FPrincipal.xValorInjecaoMS = w.NewDataLogger_ValorInjecaoMS;
         MontarDataSetDatalog(cds, w.ParaArquivo());
         if (w.NovoArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return;
@@ -198,8 +237,7 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
-        FPrincipal.GravarLog(e.message());
-        Abort();
+        falhou(e.message());
     }
     const QString nome = destino.fileName();
     w.FNomeArquivo = nome;

@@ -66,14 +66,22 @@ public:
     void CloseTabeProc(QObject *Sender);
 
     // ---- datalog files ----
-    // Opens NomeDiretorio + "/" + NomeArquivo as a new window: a window already showing
-    // it is brought forward, the 15-window limit and a file that does not load show
-    // their message; each of these ends with the silent abort and changes nothing open.
+    // The open window showing this file, by canonical full path; nullptr when none.
+    TMDIChild *JanelaDoArquivo(const QString &arquivo) const;
+    // When a window shows this file: "Ja existe um logger aberto!", its tab made the
+    // active one, and true.
+    bool TrazerJanelaDoArquivo(const QString &arquivo);
+    // Opens NomeDiretorio + "/" + NomeArquivo (a relative folder is taken from the
+    // current one) as a new window titled with its absolute path: a window already
+    // showing it is brought forward with its message, the 15-window limit and a file
+    // that does not load show theirs; each of these ends with the silent abort and
+    // changes nothing open.
     void ArquivoZMBX(const QString &NomeDiretorio, const QString &NomeArquivo);
     // The window of a file already read; nullptr after the 15-window warning.
     TMDIChild *AbreGrafico_from_DataSet(TArquivoDatalog arquivo, const QString &LogDiretorio, const QString &LogNome);
-    // Saves the active window to Arquivo (see the file rules in the .cpp); a failure or
-    // a refused overwrite ends with the silent abort, leaving the window as it was.
+    // Saves the active window to Arquivo (see the file rules in the .cpp); a failure
+    // shows its message, and it and a refused overwrite end with the silent abort,
+    // leaving the window as it was.
     void SalvarAlteracoesGrafico(const QString &Arquivo);
     // Saves a window to a path with the overwrite question of a never-saved recording.
     void SalvarGraficoEm(TMDIChild &janela, const QString &Arquivo);

@@ -173,8 +173,10 @@ void TformPrincipal::HabilitarDiagrama(bool habilitar)
 
 void TformPrincipal::Botoes(bool Habilitar)
 {
+    // The two save buttons too: with no recording open there is nothing to save.
     for (QToolButton *b : {btnFecharLoggAtual, btnZoomOriginal, btnZoomMenos, btnZoomMais, btnInformacoesLogger,
-                           btnLoggerMinMax, btnLoggerControleLargada, btnLargada, btnCortarPFrente, btnCortarPTraz})
+                           btnLoggerMinMax, btnLoggerControleLargada, btnLargada, btnCortarPFrente, btnCortarPTraz,
+                           btnSalvarLogger, btnSalvarLoggerComo})
         b->setEnabled(Habilitar);
 }
 

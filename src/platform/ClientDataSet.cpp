@@ -80,6 +80,8 @@ void CheckFieldDef(const TFieldDef &def)
         throw EDatabaseError(QStringLiteral("Field name '%1' holds a control character").arg(def.Name));
     if (!def.SubType.isEmpty() && KeptSubType(def.DataType, def.SubType) != def.SubType)
         throw EDatabaseError(QStringLiteral("Field '%1' cannot have the subtype '%2'").arg(def.Name, def.SubType));
+    if (def.SqlTimeStamp && def.DataType != ftDateTime)
+        throw EDatabaseError(QStringLiteral("Field '%1' is no date-time field").arg(def.Name));
     const auto badSize = [&] {
         throw EDatabaseError(QStringLiteral("Invalid size %1 of field '%2'").arg(def.Size).arg(def.Name));
     };
@@ -183,9 +185,8 @@ QVariant CheckPacketValue(const TFieldDef &def, const QVariant &value)
     }
     case ftBytes:
     case ftVarBytes: {
-        QByteArray b = value.toByteArray();
+        const QByteArray b = value.toByteArray();
         if (b.size() > def.Size) refuse(QStringLiteral("%1 bytes for a field of %2").arg(b.size()).arg(def.Size));
-        if (def.DataType == ftBytes && b.size() < def.Size) b.append(def.Size - b.size(), '\0');
         return b;
     }
     case ftBlob:
@@ -255,7 +256,7 @@ using namespace DataPacket;
 
 TFieldDef &TFieldDefs::Add(const QString &name, TFieldType type, int size, bool required)
 {
-    TFieldDef def{name, type, size, required, false, {}};
+    TFieldDef def{name, type, size, required, false, {}, false};
     CheckFieldDef(def);
     if (IndexOf(name) >= 0) throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(name));
     m_items.append(def);
@@ -556,9 +557,8 @@ void TField::SetAsBytes(const QByteArray &value)
     if (!isBinary(t)) accessError("Bytes");
     if (t != ftBlob && value.size() > m_def.Size)
         throw EDatabaseError(QStringLiteral("%1 bytes do not fit field '%2' of %3 bytes").arg(value.size()).arg(DisplayName()).arg(m_def.Size));
-    QByteArray b = value;
-    if (t == ftBytes) b.append(m_def.Size - b.size(), '\0');
-    store(b);
+    // Stored as given: the binary packet pads fixed bytes, the XML one keeps the length.
+    store(value);
 }
 
 QVariant TField::Value() const { return valueOf(raw()); }

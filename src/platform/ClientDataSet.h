@@ -26,7 +26,7 @@ enum TFieldType {
     ftDate,
     ftTime,
     ftDateTime,
-    ftBytes,      // exactly Size bytes
+    ftBytes,      // Size bytes (a value keeps the length it was given or read with; the binary packet pads it)
     ftVarBytes,   // at most Size bytes
     ftMemo,       // text of any length
     ftBlob        // bytes of any length
@@ -44,13 +44,16 @@ class EDatabaseError : public Exception { using Exception::Exception; };
 struct TFieldDef {
     QString Name;
     TFieldType DataType = ftUnknown;
-    int Size = 0; // characters of strings, bytes of Bytes/VarBytes, declared size of Memo/Blob, else 0
+    int Size = 0; // characters of strings, bytes of Bytes/VarBytes, declared size (WIDTH) of Memo/Blob, else 0
     bool Required = false;
     bool ReadOnly = false;
     // The packet subtype a file gave the field beyond what its type implies: "Money"
     // (float), "Autoinc" (integer), "FixedChar" (string), "Graphics" or "TypedBinary"
     // (blob); empty otherwise. Kept so that a file read is written back the same.
     QString SubType;
+    // A date-time field an XML packet declared "SQLdateTime" (the binary form has no
+    // such type); kept so that a file read is written back the same.
+    bool SqlTimeStamp = false;
     bool operator==(const TFieldDef &) const = default;
 };
 
@@ -126,7 +129,9 @@ qint64 TimeStampFromDateTime(TDateTime dt);
 TDateTime DateTimeFromTimeStamp(qint64 ts);
 
 // Checks a value read from a packet against its field and returns it in stored
-// form (fixed bytes padded); throws on anything the field cannot hold.
+// form; throws on anything the field cannot hold. Bytes keep their stored length (an
+// XML packet may hold fewer than the field's width), so a reader can tell a short or
+// empty value from zeros.
 QVariant CheckPacketValue(const TFieldDef &def, const QVariant &value);
 
 // Caps what a reader may allocate, whatever the counts in the file say.

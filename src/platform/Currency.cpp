@@ -1,6 +1,7 @@
 #include "Currency.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,19 +21,26 @@ int64_t DivRoundHalfEven(__int128 a, __int128 b)
     return int64_t(q);
 }
 
-Currency Currency::fromDouble(double v)
+// The decimal text rounded once, half to even, at `decimals` places (0..4).
+static bool parseDecimal(const QString &text, int decimals, Currency &out);
+
+Currency Currency::fromDouble(double v) { return fromDouble(v, 4); }
+
+Currency Currency::fromDouble(double v, int decimals)
 {
     if (!std::isfinite(v) || std::fabs(v) >= 922337203685477.0)
         throw EConvertError(QStringLiteral("Value out of range for Currency"));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", v);
     Currency c;
-    if (!tryFromString(QString::fromLatin1(buf), c))
+    if (!parseDecimal(QString::fromLatin1(buf), std::clamp(decimals, 0, 4), c))
         throw EConvertError(QStringLiteral("Value out of range for Currency"));
     return c;
 }
 
-bool Currency::tryFromString(const QString &text, Currency &out)
+bool Currency::tryFromString(const QString &text, Currency &out) { return parseDecimal(text, 4, out); }
+
+static bool parseDecimal(const QString &text, int decimals, Currency &out)
 {
     const QString t = text.trimmed();
     int i = 0;
@@ -73,8 +81,8 @@ bool Currency::tryFromString(const QString &text, Currency &out)
         }
         exp10 = eneg ? -e : e;
     }
-    // value = mant * 10^(exp10 - fracDigits); raw = value * 10^4
-    int shift = exp10 - fracDigits + 4;
+    // value = mant * 10^(exp10 - fracDigits); raw = value * 10^decimals, then scaled to four decimals
+    int shift = exp10 - fracDigits + decimals;
     __int128 raw;
     if (shift >= 0) {
         raw = mant;
@@ -90,8 +98,9 @@ bool Currency::tryFromString(const QString &text, Currency &out)
         }
         raw = div == 0 ? 0 : DivRoundHalfEven(mant, div);
     }
+    for (int k = decimals; k < 4; ++k) raw *= 10;
     if (raw > INT64_MAX) return false;
-    out = fromRaw(neg ? -int64_t(raw) : int64_t(raw));
+    out = Currency::fromRaw(neg ? -int64_t(raw) : int64_t(raw));
     return true;
 }
 

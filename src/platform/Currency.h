@@ -20,6 +20,9 @@ public:
     // Nearest value with four decimals, ties to even, taken from the double's
     // shortest decimal text (15 significant digits), as a typed or stored value reads.
     static Currency fromDouble(double v);
+    // The same text rounded once at the given decimals (0..4), ties to even: 0.04452
+    // gives 0.045 at three, where rounding its four-decimal value again gives 0.044.
+    static Currency fromDouble(double v, int decimals);
     // Exact decimal text with '.' (or ',') as decimal point; extra decimals round half to even.
     // Throws EConvertError on text that is not a number.
     static Currency fromString(const QString &text);

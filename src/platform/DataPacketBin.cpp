@@ -104,7 +104,7 @@ Layout baseLayoutOf(const TFieldDef &def)
         return {quint16(def.Size), btBytes, -1, {}};
     case ftVarBytes: return {quint16(prefixFor(def.Size)), btBytes | tfVarying, def.Size, {}};
     case ftMemo: return {4, btBytes | tfVarying, def.Size > 0 ? def.Size : -1, "Text"};
-    case ftBlob: return {4, btBytes | tfVarying, -1, "Binary"};
+    case ftBlob: return {4, btBytes | tfVarying, def.Size > 0 ? def.Size : -1, "Binary"};
     case ftUnknown: break;
     }
     throw EDatabaseError(QStringLiteral("Field '%1' is of an unknown type").arg(def.Name));
@@ -277,7 +277,10 @@ BinField readField(Reader &r)
                 f.def.DataType = ftVarBytes;
                 f.def.Size = needWidth();
             } else {
+                // a blob keeps the WIDTH its file declared, so it is written back the same
+                // (one it cannot hold is left out rather than refusing the packet)
                 f.def.DataType = ftBlob;
+                f.def.Size = width > 0 && width <= MaxBytesSize ? int(width) : 0;
             }
             break;
         default: unsupported();

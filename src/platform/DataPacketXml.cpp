@@ -30,11 +30,12 @@ QString timeText(qint64 ms)
                              int(ms % 1000));
 }
 
-// C's "%.16g", whatever the process locale: 64.6 is written 64.59999999999999.
+// The shortest text that reads back to the same double, whatever the process locale:
+// 859.57 stays 859.57 (sixteen digits would write 859.5700000000001).
 QString floatText(double v)
 {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 16);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
     return QString::fromLatin1(buf, r.ptr - buf);
 }
 
@@ -96,12 +97,16 @@ QString fieldTypeAttributes(const TFieldDef &def)
     case ftFloat: return QStringLiteral(" fieldtype=\"r8\"");
     case ftDate: return QStringLiteral(" fieldtype=\"date\"");
     case ftTime: return QStringLiteral(" fieldtype=\"time\"");
-    case ftDateTime: return QStringLiteral(" fieldtype=\"dateTime\"");
+    case ftDateTime: return def.SqlTimeStamp ? QStringLiteral(" fieldtype=\"SQLdateTime\"") : QStringLiteral(" fieldtype=\"dateTime\"");
     case ftBytes: return QLatin1String(" fieldtype=\"bin.hex\"") + width(def.Size);
     case ftVarBytes: return QLatin1String(" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"") + width(def.Size);
     case ftMemo:
         return QLatin1String(" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"") + (def.Size > 0 ? width(def.Size) : QString());
-    case ftBlob: return QStringLiteral(" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"");
+    case ftBlob:
+        // A declared size is kept on the subtypes that say "blob"; on "Binary" it would
+        // read back as a variable-length field of that many bytes.
+        return QLatin1String(" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"")
+               + (def.Size > 0 && !def.SubType.isEmpty() ? width(def.Size) : QString());
     case ftUnknown: break;
     }
     throw EDatabaseError(QStringLiteral("Field '%1' is of an unknown type").arg(def.Name));
@@ -384,12 +389,16 @@ private:
         else if (type == u"r8" || type == u"r4" || type == u"fixed" || type == u"fixedfmt") def.DataType = ftFloat;
         else if (type == u"date") def.DataType = ftDate;
         else if (type == u"time") def.DataType = ftTime;
-        else if (type == u"datetime" || type == u"sqldatetime") def.DataType = ftDateTime;
+        else if (type == u"datetime") def.DataType = ftDateTime;
+        else if (type == u"sqldatetime") {
+            def.DataType = ftDateTime;
+            def.SqlTimeStamp = true;
+        }
         else if (type == u"bin.hex") {
             if (subtype == u"text" || subtype == u"widetext") tipo(ftMemo, int(std::max<qint64>(width, 0)));
             else if (width > 0 && subtype.isEmpty()) tipo(ftBytes, int(width));
             else if (width > 0 && subtype == u"binary") tipo(ftVarBytes, int(width));
-            else def.DataType = ftBlob;
+            else tipo(ftBlob, width > 0 && width <= MaxBytesSize ? int(width) : 0);
         } else {
             Invalid(QStringLiteral("field \"%1\" has the unsupported type \"%2\"").arg(def.Name, type));
         }

@@ -45,14 +45,19 @@ QByteArray campo(const TClientDataSet &cds, const char *nome)
     return cds.FieldByName(QString::fromLatin1(nome))->AsBytes();
 }
 
-TArquivoDatalog ida_e_volta(const TArquivoDatalog &a)
+TArquivoDatalog lerPeloXml(TClientDataSet &cds)
 {
-    TClientDataSet cds;
-    MontarDataSetDatalog(cds, a);
     TClientDataSet lido;
     lido.LoadFromBytes(cds.SaveToBytes(dfXMLUTF8));
     lido.First();
     return LerDataSetDatalog(lido);
+}
+
+TArquivoDatalog ida_e_volta(const TArquivoDatalog &a)
+{
+    TClientDataSet cds;
+    MontarDataSetDatalog(cds, a);
+    return lerPeloXml(cds);
 }
 
 } // namespace
@@ -166,8 +171,10 @@ TEST(ArquivoDatalog, ComparisonLayoutKeepsItsSixChannels)
         EXPECT_EQ(b.Gravacao.Canais[i].Tag, a.Gravacao.Canais[i].Tag);
         EXPECT_EQ(b.Gravacao.Canais[i].Codigos, a.Gravacao.Canais[i].Codigos);
     }
-    // A TPS byte of 210 reads 105 in a comparison (no upper limit).
-    EXPECT_EQ(b.Gravacao.CanalPorTag(3)->Valor(1), 105);
+    // A TPS byte of 210 reads 100 from a comparison file as from any other (only a
+    // comparison built from two recordings shows 105).
+    EXPECT_EQ(b.Gravacao.CanalPorTag(3)->Valor(1), 100);
+    EXPECT_EQ(b.Gravacao.CanalPorTag(4)->Valor(1), 100);
     EXPECT_EQ(b.Gravacao.Base, a.Gravacao.Base);
 }
 
@@ -294,13 +301,106 @@ TEST(ArquivoDatalog, RefusedDatasets)
             EXPECT_THROW(LerDataSetDatalog(f.cds), Exception);
         }
     }
-    // A field named LoggerComparador in other letter case is no comparison.
+}
+
+// A field named LoggerComparador in other letter case makes no comparison: a whole
+// normal-layout file with such a field reads as one (read as a comparison it would
+// fail, its channel fields being those of the normal layout).
+TEST(ArquivoDatalog, LoggerComparadorInOtherLetterCaseIsANormalFile)
+{
+    Antigo f;
     TClientDataSet cds;
-    cds.FieldDefs().Add(QStringLiteral("loggercomparador"), ftBoolean);
-    cds.FieldDefs().Add(QStringLiteral("Amostras"), ftInteger);
+    TFieldDefs &d = cds.FieldDefs();
+    d.Add(QStringLiteral("loggercomparador"), ftBoolean);
+    for (int i = 0; i < f.cds.FieldCount(); ++i)
+        d.Add(f.cds.Fields(i)->FieldName(), f.cds.Fields(i)->DataType(), f.cds.Fields(i)->Size());
     cds.CreateDataSet();
     cds.Append();
+    cds.FieldByName(QStringLiteral("loggercomparador"))->SetAsBoolean(true);
+    for (int i = 1; i < cds.FieldCount(); ++i)
+        cds.Fields(i)->SetValue(f.cds.FieldByName(cds.Fields(i)->FieldName())->Value());
     cds.Post();
     EXPECT_FALSE(EuExisteCampo(cds, QStringLiteral("LoggerComparador")));
-    EXPECT_THROW(LerDataSetDatalog(cds), Exception);
+    const TArquivoDatalog a = LerDataSetDatalog(cds);
+    EXPECT_FALSE(a.Comparador);
+    EXPECT_EQ(a.Gravacao.Canais.size(), 20u);
+    EXPECT_EQ(a.Gravacao.Amostras(), 4);
+}
+
+namespace {
+
+// The file of a complete recording of n samples, through its XML text, with one
+// channel field given other bytes (the packet keeps their length).
+TArquivoDatalog comCampo(int n, const char *nome, const QByteArray &bytes)
+{
+    TArquivoDatalog a;
+    a.Gravacao = gravacaoCompleta(n);
+    TClientDataSet cds;
+    MontarDataSetDatalog(cds, a);
+    cds.Edit();
+    cds.FieldByName(QString::fromLatin1(nome))->SetAsBytes(bytes);
+    cds.Post();
+    return lerPeloXml(cds);
+}
+
+} // namespace
+
+TEST(ArquivoDatalog, AnEmptyChannelFieldIsSkippedAndSavesBackEmpty)
+{
+    const TArquivoDatalog a = comCampo(12, "cnhADV", QByteArray());
+    EXPECT_EQ(a.Gravacao.CanalPorTag(3), nullptr); // not a channel of -15 degrees
+    EXPECT_EQ(a.Gravacao.Canais.size(), 19u);
+    EXPECT_EQ(a.Gravacao.Amostras(), 12);
+    TClientDataSet de_novo;
+    MontarDataSetDatalog(de_novo, a);
+    EXPECT_TRUE(de_novo.FieldByName("cnhADV")->IsNull());
+    EXPECT_EQ(de_novo.FieldByName("Amostras")->AsInteger(), 12);
+    // Empty high bytes leave a two-byte channel nothing to read either.
+    const TArquivoDatalog b = comCampo(12, "cnhMAPHI", QByteArray());
+    EXPECT_EQ(b.Gravacao.CanalPorTag(TagMAP), nullptr);
+    EXPECT_EQ(b.Gravacao.Amostras(), 12);
+}
+
+TEST(ArquivoDatalog, AShortChannelFieldShortensTheRecording)
+{
+    struct Caso {
+        const char *campo;
+        int bytes;
+    };
+    // The high byte of rpm, a one-byte channel, the low byte of an injection time.
+    const Caso casos[] = {{"cnhRPMHI", 40}, {"cnhTPS", 41}, {"cnhTIALO", 1}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.campo);
+        TClientDataSet cheio;
+        TArquivoDatalog completo;
+        completo.Gravacao = gravacaoCompleta(95);
+        MontarDataSetDatalog(cheio, completo);
+        const QByteArray curto = cheio.FieldByName(QString::fromLatin1(k.campo))->AsBytes().left(k.bytes);
+        const TArquivoDatalog a = comCampo(95, k.campo, curto);
+        ASSERT_EQ(a.Gravacao.Canais.size(), 20u);
+        for (const TCanalGravacao &c : a.Gravacao.Canais) {
+            ASSERT_EQ(c.Count(), k.bytes) << c.Tag;
+            // Every sample kept is the one written, both bytes of two-byte channels included.
+            const TCanalGravacao *o = completo.Gravacao.CanalPorTag(c.Tag);
+            EXPECT_EQ(c.Codigos, o->Codigos.mid(0, k.bytes)) << c.Tag;
+        }
+        TClientDataSet de_novo;
+        MontarDataSetDatalog(de_novo, a);
+        EXPECT_EQ(de_novo.FieldByName("Amostras")->AsInteger(), k.bytes);
+        EXPECT_EQ(de_novo.FieldByName("cnhRPMLO")->AsBytes().size(), k.bytes);
+    }
+}
+
+TEST(ArquivoDatalog, WithoutAnInjectionScaleTheInjectionTimesAreWrittenAsZero)
+{
+    TArquivoDatalog a;
+    a.Gravacao = gravacaoCompleta(6);
+    a.Gravacao.ValorInjecaoMS = 0;
+    TClientDataSet cds;
+    MontarDataSetDatalog(cds, a);
+    for (const char *n : {"cnhTIALO", "cnhTIAHI", "cnhTIBLO", "cnhTIBHI"})
+        EXPECT_EQ(campo(cds, n), QByteArray(6, '\0')) << n;
+    // Every other channel keeps its codes.
+    EXPECT_EQ(campo(cds, "cnhRPMLO"), QByteArray::fromHex("00ff6afa3605"));
+    EXPECT_EQ(cds.FieldByName("ValorInjecaoMS")->AsInteger(), 0);
 }

@@ -18,7 +18,7 @@ TEST(CanaisDatalog, PositionsTagsAndValuesOfTheStoredCodes)
     // Position by position: the tag and one code with its value.
     const Caso casos[QuantidadeCanaisDatalog] = {
         {12, 29, 0.29},  {16, -50, -5.0}, {1, 6250, 6250}, {2, 201, 100}, {4, 5, -0.95},  {3, 100, 10},
-        {9, 255, 235},   {10, 20, 0},     {17, 2358, 0},   {5, 50, 50},   {18, 1, 0},     {6, 80, 80},
+        {9, 255, 235},   {10, 20, 0},     {17, 2358, 2.49948}, {5, 50, 50}, {18, 65535, 69.4671}, {6, 80, 80},
         {7, 1, 1},       {8, 0, 0},       {11, 29, 2.9},   {13, 250, 10}, {14, 25, 1},    {15, 1, 1},
         {19, 1, 1},      {20, 0, 0},
     };
@@ -28,7 +28,10 @@ TEST(CanaisDatalog, PositionsTagsAndValuesOfTheStoredCodes)
         EXPECT_EQ(d.Posicao, i + 1);
         EXPECT_EQ(d.Tag, casos[i].tag);
         EXPECT_EQ(CanalDatalogPorTag(d.Tag), &d);
-        EXPECT_DOUBLE_EQ(d.Escala.Valor(casos[i].codigo), casos[i].valor);
+        // The injection times take the recording's scale (the table holds none): 106 here.
+        TEscalaCanal e = d.Escala;
+        if (d.Tag == TagTIA || d.Tag == TagTIB) e.Multiplicador = 106;
+        EXPECT_DOUBLE_EQ(e.Valor(casos[i].codigo), casos[i].valor);
     }
     EXPECT_EQ(CanalDatalogPorTag(30), nullptr);
 }

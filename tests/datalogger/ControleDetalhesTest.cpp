@@ -398,6 +398,7 @@ TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
 
 TEST_F(ControleJanela, ScreenshotWithLaunchControlAndDragRaceMarks)
 {
+    AplicarFormatoBrasileiro();
     principal->resize(1357, 791);
     TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
     w->AtivarPaginaControle(true);
@@ -411,9 +412,46 @@ TEST_F(ControleJanela, ScreenshotWithLaunchControlAndDragRaceMarks)
     w->FDetalhes.DL_402mts = 9.4;
     w->CarregarDadosMarcacao();
     w->SLScope1->Atualizar();
+
+    // What the picture shows: the launch-control curve through its seven points, with
+    // markers, and the four drag-race marks with their captions.
+    const TModeloScope &m = w->SLScope1->Modelo();
+    const int curva = m.IndicePorTag(TMDIChild::TagControleLargada);
+    ASSERT_GE(curva, 0);
+    const TCanalScope &c = m.Canal(curva);
+    EXPECT_TRUE(c.Visivel);
+    EXPECT_TRUE(c.Marcadores);
+    EXPECT_EQ(c.X, (QVector<double>{0, 0.25, 0.5, 0.75, 1, 1.25, 1.5}));
+    EXPECT_EQ(c.Y, (QVector<double>{4000, 4500, 5000, 5500, 6000, 6500, 7000}));
+    const struct {
+        int cursor, ligacao;
+        double tempo;
+        const char *texto;
+    } marcas[] = {{1, 0, 1.35, "60 pés - 1,35s"},
+                  {2, 1, 4.1, "100m - 4,1s"},
+                  {3, 2, 6.02, "201m - 6,02s - 180km/h"},
+                  {7, 4, 9.4, "402m - 9,4s"}};
+    for (const auto &k : marcas) {
+        SCOPED_TRACE(k.texto);
+        EXPECT_TRUE(m.Cursor(k.cursor).Visivel);
+        EXPECT_DOUBLE_EQ(m.Cursor(k.cursor).Posicao, k.tempo);
+        EXPECT_TRUE(m.Ligacao(k.ligacao).Visivel);
+        EXPECT_EQ(m.Ligacao(k.ligacao).Texto, QString::fromUtf8(k.texto));
+    }
+    EXPECT_FALSE(m.Cursor(6).Visivel); // no 300-m time
+    EXPECT_EQ(w->pagMestre->currentWidget(), w->tabControleLargada);
+    EXPECT_EQ(w->PontosDaPagina(), pontos());
+
     const QString pasta = QCoreApplication::applicationDirPath() + "/artifacts";
     QDir().mkpath(pasta);
     const QString arquivo = pasta + "/datalogger_controle_e_marcas.png";
-    ASSERT_TRUE(principal->grab().save(arquivo));
-    EXPECT_FALSE(QImage(arquivo).isNull());
+    const QImage imagem = principal->grab().toImage();
+    ASSERT_TRUE(imagem.save(arquivo));
+    // The curve's own colour is painted inside the chart.
+    const QRect grafico(w->SLScope1->mapTo(principal.get(), QPoint(0, 0)), w->SLScope1->size());
+    int pontosDaCurva = 0;
+    for (int y = grafico.top(); y <= grafico.bottom(); ++y)
+        for (int x = grafico.left(); x <= grafico.right(); ++x)
+            pontosDaCurva += imagem.pixelColor(x, y) == c.Cor ? 1 : 0;
+    EXPECT_GT(pontosDaCurva, 50);
 }

@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -111,9 +113,12 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     servicos->SalvarAlteracoesGrafico(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray segundo = f.readAll();
-    EXPECT_EQ(segundo.size(), primeiro.size());
-    // Opening it again only brings its window forward.
+    EXPECT_EQ(segundo, primeiro);
+    // Opening it again only brings its window forward, with the message.
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
+    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
     EXPECT_EQ(principal->pgMestreLogger->count(), 1);
 }
 
@@ -160,10 +165,180 @@ TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
     }
     EXPECT_FALSE(w->NovoArquivo);
     EXPECT_GT(QFileInfo(arquivo).size(), 1000);
-    // A known recording saved without a path fails silently and keeps its state.
+    // A known recording saved without a path fails, says so and keeps its state.
     w->Alterado = true;
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->SalvarGraficoEm(*w, QString()), EAbort);
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o logger")));
     EXPECT_TRUE(w->Alterado);
+}
+
+TEST_F(DatalogJanela, ASaveThatFailsSaysSoAndKeepsTheWindowChanged)
+{
+    QTemporaryDir dir;
+    TMDIChild *w = download();
+    const QString arquivo = dir.filePath(QStringLiteral("sub/corrida.zmbx"));
+    servicos->SalvarGraficoEm(*w, arquivo);
+    ASSERT_TRUE(QFile::exists(arquivo));
+    const QString titulo = w->SLScope1->Modelo().Titulo;
+    // Its folder is gone, and a file stands in its place.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("sub"))).removeRecursively());
+    QFile tampa(dir.filePath(QStringLiteral("sub")));
+    ASSERT_TRUE(tampa.open(QIODevice::WriteOnly));
+    tampa.close();
+    w->Alterado = true;
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok"));
+    principal->btnSalvarLogger->click();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o logger")));
+    EXPECT_TRUE(modal.last().text.contains(arquivo));
+    EXPECT_TRUE(w->Alterado);
+    EXPECT_EQ(w->SLScope1->Modelo().Titulo, titulo);
+}
+
+// Opening run.zmbx from two folders gives two windows; the same file again (by any
+// spelling of its path) brings its window forward with the message.
+TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("a"));
+    QDir(dir.path()).mkpath(QStringLiteral("c"));
+    TMDIChild *w = download();
+    servicos->SalvarGraficoEm(*w, dir.filePath(QStringLiteral("a/run.zmbx")));
+    w->GraficoFim();
+    w->SLScope1MouseMove(1.0, 0);
+    w->SLScope1Click(); // other content
+    servicos->SalvarGraficoEm(*w, dir.filePath(QStringLiteral("c/run.zmbx")));
+    servicos->FecharGrafico(w->FId);
+
+    ModalScript modal; // no box until the same file is opened again
+    servicos->AbreArquivo(dir.filePath(QStringLiteral("a")), QStringLiteral("run.zmbx"));
+    TMDIChild *a = servicos->JanelaAtiva();
+    servicos->AbreArquivo(dir.filePath(QStringLiteral("c")), QStringLiteral("run.zmbx"));
+    TMDIChild *c = servicos->JanelaAtiva();
+    ASSERT_TRUE(a && c);
+    ASSERT_NE(a, c);
+    EXPECT_EQ(principal->pgMestreLogger->count(), 2);
+    EXPECT_EQ(a->Gravacao.Amostras(), 40);
+    EXPECT_EQ(c->Gravacao.Amostras(), 20);
+    EXPECT_EQ(a->SLScope1->Modelo().Titulo, dir.filePath(QStringLiteral("a/run.zmbx")));
+    EXPECT_EQ(c->SLScope1->Modelo().Titulo, dir.filePath(QStringLiteral("c/run.zmbx")));
+
+    modal.click(QStringLiteral("Ok"));
+    EXPECT_THROW(servicos->AbreArquivo(dir.filePath(QStringLiteral("c/../a")), QStringLiteral("run.zmbx")), EAbort);
+    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+    EXPECT_EQ(servicos->JanelaAtiva(), a);
+    EXPECT_EQ(principal->pgMestreLogger->count(), 2);
+}
+
+// "cd dir && zembrax run.zmbx": the bare name is made absolute when the file opens,
+// so the window's title is its full path and its saves go back to that file.
+TEST_F(DatalogJanela, ABareNameFromTheCommandLineIsTheFileOfTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    TMDIChild *w = download();
+    const QString arquivo = dir.filePath(QStringLiteral("run.zmbx"));
+    servicos->SalvarGraficoEm(*w, arquivo);
+    servicos->FecharGrafico(w->FId);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+
+    const QString atual = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    principal.reset();
+    principal = std::make_unique<TformPrincipal>(&ecu);
+    servicos = &InstalarDatalogger(*principal);
+    principal->Parametros = QStringList{QStringLiteral("run.zmbx")};
+    ModalScript modal; // no box: the file opens and every save below succeeds
+    principal->show();
+    principal->TimerAbout->stop();
+    principal->TimerAtualizacao->stop();
+    QDir::setCurrent(atual);
+    TMDIChild *r = servicos->JanelaAtiva();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->SLScope1->Modelo().Titulo, arquivo);
+    EXPECT_EQ(r->FArquivoCompleto, arquivo);
+    EXPECT_EQ(r->ArquivoDaGravacao(), arquivo);
+
+    // A change saved with "Salvar" (and from the details page) reaches the same file.
+    r->GraficoFim();
+    r->SLScope1MouseMove(1.0, 0);
+    r->SLScope1Click();
+    principal->btnSalvarLogger->click();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray depois = f.readAll();
+    f.close();
+    EXPECT_NE(depois, antes);
+    EXPECT_TRUE(depois.contains("Amostras=\"20\""));
+    EXPECT_FALSE(r->Alterado);
+    r->FDetalhes.DL_Evento = QStringLiteral("Arrancada");
+    r->AtivarPaginaDetalhes(true);
+    r->btnDetalhesSalvarClick();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Arrancada"));
+}
+
+// A file whose advance field is empty, or whose rpm high bytes stop at sample 40 while
+// Amostras says 95: the empty channel is left out, the short one shortens the
+// recording, and saving writes back no sample more.
+TEST_F(DatalogJanela, EmptyAndShortChannelFieldsOpenAndSaveBackWithoutSamplesAdded)
+{
+    QDir().mkpath(pastaLogs());
+    TMDIChild *w = abrir(baixada(95), QStringLiteral("Base.zmbx"));
+    servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Base")));
+    servicos->FecharGrafico(w->FId);
+    QFile base(pastaLogs() + QStringLiteral("/Base.zmbx"));
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(base.readAll());
+    const auto comValor = [&](const char *campo, const QByteArray &bytes) {
+        QString r = xml;
+        const QRegularExpression attr(QStringLiteral(" %1=\"[^\"]*\"").arg(QLatin1String(campo)));
+        EXPECT_TRUE(r.contains(attr)) << campo;
+        r.replace(attr, QStringLiteral(" %1=\"%2\"").arg(QLatin1String(campo), QString::fromLatin1(bytes.toBase64())));
+        return r.toUtf8();
+    };
+    const auto valor = [&](const char *campo) {
+        const QRegularExpression attr(QStringLiteral(" %1=\"([^\"]*)\"").arg(QLatin1String(campo)));
+        return QByteArray::fromBase64(attr.match(xml).captured(1).toLatin1());
+    };
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        int amostras;
+        int canais;
+    };
+    const Caso casos[] = {
+        {"Vazio.zmbx", comValor("cnhADV", QByteArray()), 95, 19},
+        {"Curto.zmbx", comValor("cnhRPMHI", valor("cnhRPMHI").left(40)), 40, 20},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QFile f(pastaLogs() + u'/' + QLatin1String(k.nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(k.conteudo);
+        f.close();
+        servicos->AbreArquivo(pastaLogs(), QLatin1String(k.nome));
+        TMDIChild *r = servicos->JanelaAtiva();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(int(r->Gravacao.Canais.size()), k.canais);
+        EXPECT_EQ(r->SLScope1->Modelo().QuantidadeCanais(), k.canais);
+        EXPECT_EQ(r->Gravacao.CanalPorTag(3) != nullptr, k.canais == 20);
+        for (const TCanalGravacao &c : r->Gravacao.Canais) ASSERT_EQ(c.Count(), k.amostras) << c.Tag;
+        // Each rpm sample kept has both its bytes: 1000 + 37 i.
+        for (int i = 0; i < k.amostras; ++i) ASSERT_EQ(r->Gravacao.CanalPorTag(TagRotacao)->Codigos[i], 1000 + 37 * i) << i;
+        servicos->SalvarAlteracoesGrafico(f.fileName());
+        TClientDataSet salvo;
+        salvo.LoadFromFile(f.fileName());
+        salvo.First();
+        EXPECT_EQ(salvo.FieldByName("Amostras")->AsInteger(), k.amostras);
+        EXPECT_EQ(salvo.FieldByName("cnhRPMHI")->AsBytes().size(), k.amostras);
+        EXPECT_EQ(salvo.FieldByName("cnhADV")->IsNull(), k.canais == 19);
+        servicos->FecharGrafico(r->FId);
+    }
 }
 
 TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
@@ -297,6 +472,8 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     AplicarFormatoBrasileiro();
     TGravacao g = baixada(3);
     g.CanalPorTag(TagTIA)->Codigos = {11647, 93175, 20000}; // x 106 / 100000: 12.34582 .. 98.76550
+    // 0.04452 ms rounds once to 0,045 (its four decimals, 0.0445, would round again to 0,044).
+    g.CanalPorTag(TagTIB)->Codigos = {42, 100, 200};
     g.Canais.erase(g.Canais.begin() + 5); // no advance channel (tag 3)
     g.SondaNarrow = true;
     TMDIChild *w = abrir(std::move(g), QStringLiteral("MinMax.zmbx"));
@@ -316,6 +493,7 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | volts"));
     EXPECT_EQ(linha(5), QStringLiteral("Ponto de ignição |  |  | ° APMS"));
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
+    EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));
     EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
 }
 

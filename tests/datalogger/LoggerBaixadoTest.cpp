@@ -10,9 +10,11 @@
 #include "uCloseTabSheet.h"
 #include "uComandosDatalogger.h"
 #include "uConstantes.h"
+#include "uFormMinMax.h"
 #include "uLoggerJanela.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -170,6 +172,9 @@ TEST_F(LoggerBaixado, SemAbaOsBotoesDoGraficoEstaoDesligadosENadaFazem)
                            principal->btnLoggerControleLargada, principal->btnLargada, principal->btnCortarPFrente,
                            principal->btnCortarPTraz})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // With no recording there is nothing to save: both save buttons are off too.
+    EXPECT_FALSE(principal->btnSalvarLogger->isEnabled());
+    EXPECT_FALSE(principal->btnSalvarLoggerComo->isEnabled());
     TComandosDatalogger &c = servicos->Comandos();
     // Called directly (the buttons are off): nothing happens and no box shows.
     c.btnFecharLoggAtualClick();
@@ -179,9 +184,69 @@ TEST_F(LoggerBaixado, SemAbaOsBotoesDoGraficoEstaoDesligadosENadaFazem)
     c.btnCortarPTrazClick();
     c.btnInformacoesLoggerClick();
     c.btnLoggerMinMaxClick();
+    c.btnSalvarLoggerComoClick();
     EXPECT_TRUE(modal.shown().isEmpty());
+    // A window switches them on, closing the last one off again.
+    TMDIChild *w = abrir(GravacaoSimples({1, 2}));
     EXPECT_TRUE(principal->btnSalvarLogger->isEnabled());
     EXPECT_TRUE(principal->btnSalvarLoggerComo->isEnabled());
+    servicos->Fechar(w);
+    EXPECT_FALSE(principal->btnSalvarLogger->isEnabled());
+    EXPECT_FALSE(principal->btnSalvarLoggerComo->isEnabled());
+}
+
+// The logs folder may not exist yet: the open and save dialogs make it and start there
+// (not wherever a dialog was last, and not offering "logs" as the file's name).
+TEST_F(LoggerBaixado, OsDialogosDeArquivoComecamNaPastaDeLogs)
+{
+    const QString logs = QDir::cleanPath(MapearPastaWindows(sPastaLogs));
+    QDir(logs).removeRecursively();
+    QStringList pastas, nomes;
+    SetModalHandler([&](QDialog *d) {
+        if (auto *fd = qobject_cast<QFileDialog *>(d)) {
+            pastas << QDir::cleanPath(fd->directory().absolutePath());
+            if (auto *nome = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nomes << nome->text();
+            return int(QDialog::Rejected);
+        }
+        return anterior(d);
+    });
+    principal->btnAbrirLogger->click();
+    abrir(GravacaoSimples({1, 2}));
+    principal->btnSalvarLoggerComo->click();
+    EXPECT_EQ(pastas, (QStringList{logs, logs}));
+    EXPECT_EQ(nomes, (QStringList{QString(), QString()}));
+    EXPECT_TRUE(QDir(logs).exists());
+}
+
+TEST_F(LoggerBaixado, MinimoMostraOsExtremosDaJanelaAtiva)
+{
+    paginas(2);
+    principal->btnBaixarLogger->click();
+    TMDIChild *baixada = servicos->JanelaAtiva();
+    ASSERT_TRUE(baixada);
+    // Another window, then the download's tab again: the table is the active window's.
+    abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Outra.zmbx"));
+    principal->pgMestreLogger->setCurrentWidget(servicos->Aba(baixada));
+    ASSERT_TRUE(principal->btnLoggerMinMax->isEnabled());
+    const TCanalGravacao *rpm = baixada->Gravacao.CanalPorTag(TagRotacao);
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(rpm->Extremos(lo, hi));
+    ASSERT_LT(lo, hi);
+    QString titulo, linhaRpm;
+    modal.answer([&](QDialog *d) {
+        auto *f = qobject_cast<TformMinMax *>(d);
+        if (!f) return int(QDialog::Rejected);
+        titulo = f->windowTitle();
+        f->cds.SetRecNo(3); // row 2: rpm
+        linhaRpm = f->cds.FieldByName("NomeCanal")->AsString() + " " + f->cds.FieldByName("Min")->AsString() + " " +
+                   f->cds.FieldByName("Max")->AsString();
+        return int(QDialog::Accepted);
+    });
+    principal->btnLoggerMinMax->click();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_EQ(modal.last().className, QStringLiteral("TformMinMax"));
+    EXPECT_EQ(titulo, QStringLiteral("Mínimos e máximos"));
+    EXPECT_EQ(linhaRpm, QStringLiteral("Rotação (RPM) %1 %2").arg(lo).arg(hi));
 }
 
 TEST_F(LoggerBaixado, ZoomDaJanelaDaAbaAtiva)
@@ -275,11 +340,11 @@ TEST_F(LoggerBaixado, AbrirUmArquivoJaAbertoTrazSuaAbaPelaCaminhoCanonico)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     TMDIChild *a = abrir(GravacaoSimples({1, 2}), QStringLiteral("A.zmbx"));
-    a->SLScope1->Modelo().Titulo = arquivo;
+    a->FArquivoCompleto = arquivo;
     abrir(GravacaoSimples({1, 2}), QStringLiteral("B.zmbx"));
     servicos->Fechar(servicos->Janela(0)); // slots and tabs no longer line up... reopen A elsewhere
     a = abrir(GravacaoSimples({1, 2}), QStringLiteral("A.zmbx"));
-    a->SLScope1->Modelo().Titulo = arquivo;
+    a->FArquivoCompleto = arquivo;
     abrir(GravacaoSimples({1, 2}), QStringLiteral("C.zmbx"));
 
     // The same file reached through another spelling of its path.

@@ -366,7 +366,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
         modal.click(QStringLiteral("btnSim"));
         servicos->FecharGrafico(arquivo->FId);
     }
-    EXPECT_EQ(salvos, QStringList{QStringLiteral("c:\\zembrax\\logs\\C.zmbx")});
+    EXPECT_EQ(salvos, QStringList{MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\C.zmbx"))});
     QApplication::processEvents();
     EXPECT_EQ(principal->pgMestreLogger->count(), 0);
     EXPECT_FALSE(principal->btnZoomMais->isEnabled());

@@ -13,6 +13,16 @@ TEST(Currency, FromDoubleUsesTheDecimalValue)
     EXPECT_EQ(Currency::fromDouble(0.00015).raw(), 2);
     EXPECT_EQ(Currency::fromDouble(-0.00015).raw(), -2);
     EXPECT_EQ(Currency::fromDouble(1.23456).raw(), 12346);
+    // Fewer decimals: one rounding of the decimal value (0.04452 is 0.045 at three,
+    // while its four decimals 0.0445 would round again to 0.044); ties to even.
+    struct Caso {
+        double valor;
+        int casas;
+        int64_t raw;
+    };
+    const Caso casos[] = {{0.04452, 3, 450}, {0.0445, 3, 440}, {0.0455, 3, 460}, {-0.04452, 3, -450},
+                          {9.87654, 3, 98770}, {2.5, 0, 20000}, {1.23456, 7, 12346}, {0.5, -1, 0}};
+    for (const Caso &c : casos) EXPECT_EQ(Currency::fromDouble(c.valor, c.casas).raw(), c.raw) << c.valor << " " << c.casas;
 }
 
 TEST(Currency, ArithmeticRoundsHalfToEven)

@@ -113,6 +113,24 @@ TEST(DataPacketBin, RefusesBrokenPackets)
     for (const Case &c : cases) ExpectRefused(Smallest, c.data, c.what);
 }
 
+// A blob declared with a WIDTH (a database's blob of 8) keeps it, so the packet
+// re-saves byte for byte.
+TEST(DataPacketBin, ABlobKeepsItsWidthByteForByte)
+{
+    const QByteArray blob = hex("9619E0BD 01000000 18000000 0100 01000000 03000000 5500"
+                                "044E6F7465 0400 4B00 0000 0200"
+                                "07") + "SUBTYPE" + hex("0200 4900 0700") + QByteArray("Binary\0", 7)
+                          + hex("05") + "WIDTH" + hex("0200 0200 0800")
+                          + hex("0100 044C434944 0400 0100 16040000"
+                                "00 00 0A000000 00010203040506070809");
+    TClientDataSet ds;
+    ds.LoadFromBytes(blob);
+    EXPECT_EQ(ds.Fields(0)->DataType(), ftBlob);
+    EXPECT_EQ(ds.Fields(0)->Size(), 8);
+    EXPECT_EQ(ds.Fields(0)->AsBytes(), hex("00010203040506070809"));
+    EXPECT_EQ(ds.SaveToBytes(dfBinary).toHex(), blob.toHex());
+}
+
 TEST(DataPacketBin, WritesSubtypeWithATwoByteLengthAsThePlatform)
 {
     TClientDataSet ds;

@@ -175,10 +175,12 @@ TEST(ClientDataSet, ConvertsValuesAsThePlatformFields)
     d->SetValue(QVariant(EncodeDate(2000, 1, 1)));
     EXPECT_EQ(d->AsDateTime(), EncodeDate(2000, 1, 1));
 
+    // Kept as given, so a reader tells one byte from a byte and two zeros (the binary
+    // packet pads it when it is written).
     by->SetAsBytes("\x07");
-    EXPECT_EQ(by->AsBytes(), QByteArray("\x07\x00\x00", 3));
+    EXPECT_EQ(by->AsBytes(), QByteArray("\x07"));
     EXPECT_THROW(by->SetAsBytes("1234"), EDatabaseError);
-    EXPECT_EQ(by->Value(), QVariant(QByteArray("\x07\x00\x00", 3)));
+    EXPECT_EQ(by->Value(), QVariant(QByteArray("\x07")));
     ds.Post();
 }
 

@@ -88,13 +88,20 @@ TEST_P(DataPacketRoundTrip, EveryFieldTypeWithNullsComesBack)
     back.LoadFromBytes(ds.SaveToBytes(GetParam()));
     EXPECT_EQ(back.Packet().Fields, written.Fields);
     ASSERT_EQ(back.RecordCount(), 3);
-    for (int r = 0; r < 3; ++r)
-        for (int f = 0; f < back.FieldCount(); ++f)
+    const int by = back.FieldByName("BY")->Index();
+    for (int r = 0; r < 3; ++r) {
+        for (int f = 0; f < back.FieldCount(); ++f) {
+            if (f == by) continue;
             EXPECT_EQ(back.ValueAt(r, f), ds.ValueAt(r, f)) << "record " << r << " field " << back.Fields(f)->FieldName().toStdString();
+        }
+    }
 
     back.First();
     EXPECT_EQ(back.FieldByName("S")->AsString(), QString::fromUtf8("Ação €"));
-    EXPECT_EQ(back.FieldByName("BY")->AsBytes(), QByteArray("\x01\x02\x00\x00", 4));
+    // Two bytes of a four-byte field: the XML packet keeps their length, the binary one
+    // has room for the whole width only.
+    EXPECT_EQ(back.FieldByName("BY")->AsBytes(),
+              GetParam() == dfXMLUTF8 ? QByteArray("\x01\x02") : QByteArray("\x01\x02\x00\x00", 4));
     EXPECT_EQ(back.FieldByName("DT")->AsDateTime(), EncodeDate(1988, 4, 12) + EncodeTime(23, 59, 59, 7));
     EXPECT_TRUE(back.FieldByName("W")->ReadOnly());
     back.Next();
@@ -118,8 +125,15 @@ TEST_P(DataPacketRoundTrip, SavesToAFileThroughATemporaryOne)
 
     TClientDataSet back;
     back.LoadFromFile(path);
-    EXPECT_EQ(back.Packet().Fields, ds.Packet().Fields);
-    EXPECT_EQ(back.Packet().Records, ds.Packet().Records);
+    TDataPacket esperado = ds.Packet();
+    if (GetParam() == dfBinary) {
+        // The binary form pads fixed bytes to their width.
+        const int by = ds.FieldByName("BY")->Index();
+        for (TRecordValues &r : esperado.Records)
+            if (r[by].isValid()) r[by] = r[by].toByteArray().leftJustified(4, '\0');
+    }
+    EXPECT_EQ(back.Packet().Fields, esperado.Fields);
+    EXPECT_EQ(back.Packet().Records, esperado.Records);
     // The binary form always names the locale: the default one for a dataset made here.
     EXPECT_EQ(back.Packet().Params.Lcid, GetParam() == dfBinary ? std::optional<int>(1046) : std::nullopt);
     EXPECT_THROW(back.LoadFromFile(dir.filePath("missing.pkt")), EDatabaseError);

@@ -1,5 +1,6 @@
 #include "ClientDataSet.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 // A dataset holding `loaded` refuses `bad` and keeps what it held (DataPacketRoundTripTest.cpp).
@@ -83,9 +84,9 @@ TEST(DataPacketXml, WritesTheTextsOfThePlatform)
         "<FIELD attrname=\"N\" fieldtype=\"i4\" required=\"true\"/>"
         "<FIELD fieldname=\"Meu Campo\" attrname=\"Meu_Campo\" fieldtype=\"string\" readonly=\"true\" WIDTH=\"5\"/>"
         "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-        "<ROW Nome=\"Zé\" Valor=\"64.59999999999999\" Data=\"19880412\" Hora=\"10:00:00000\" Quando=\"19880412\" Ativo=\"TRUE\""
+        "<ROW Nome=\"Zé\" Valor=\"64.6\" Data=\"19880412\" Hora=\"10:00:00000\" Quando=\"19880412\" Ativo=\"TRUE\""
         " Obs=\"a&apos;b&quot;c&amp;d&#013;&#010;e\" Dados=\"AQID\" N=\"5\"/>"
-        "<ROW Valor=\"8.800000000000001\" Quando=\"19880412T10:00:00000\" Ativo=\"FALSE\" N=\"-7\"/>"
+        "<ROW Valor=\"8.8\" Quando=\"19880412T10:00:00000\" Ativo=\"FALSE\" N=\"-7\"/>"
         "<ROW Valor=\"2\" Hora=\"23:05:09045\" N=\"0\"/>"
         "</ROWDATA></DATAPACKET>");
     EXPECT_EQ(QString::fromUtf8(ds.SaveToBytes(dfXMLUTF8)), expected);
@@ -151,6 +152,51 @@ TEST(DataPacketXml, ReadsDatesTimesAndBinaryValues)
     ds.Next();
     EXPECT_EQ(ds.FieldByName("DT")->AsDateTime(), EncodeDate(1988, 4, 12) + EncodeTime(10, 0, 0, 0));
     EXPECT_EQ(ds.FieldByName("T")->AsDateTime(), EncodeTime(0, 0, 1, 0));
+}
+
+// What a file declares comes back on a re-save: a SQLdateTime field, the WIDTH of a
+// blob, a Bytes value's own length (and NULL), each float in the shortest text that
+// reads back to the same double.
+TEST(DataPacketXml, AReSavedPacketKeepsWhatTheFileDeclared)
+{
+    const QByteArray fields = "<FIELD attrname=\"DT\" fieldtype=\"SQLdateTime\"/>"
+                              "<FIELD attrname=\"Foto\" fieldtype=\"bin.hex\" SUBTYPE=\"Graphics\" WIDTH=\"8\"/>"
+                              "<FIELD attrname=\"B\" fieldtype=\"bin.hex\" WIDTH=\"4\"/>"
+                              "<FIELD attrname=\"V\" fieldtype=\"r8\"/>";
+    const QByteArray rows = "<ROW DT=\"19880412T10:00:00000\" Foto=\"AAECAwQFBgcICQ==\" B=\"AQI=\" V=\"859.57\"/>"
+                            "<ROW B=\"\" V=\"0.30000000000000004\"/>"
+                            "<ROW V=\"-1e-05\"/>";
+    TClientDataSet ds;
+    ds.LoadFromBytes(packet(fields.constData(), rows.constData()));
+    EXPECT_TRUE(ds.FieldByName("DT")->Def().SqlTimeStamp);
+    EXPECT_EQ(ds.FieldByName("DT")->DataType(), ftDateTime);
+    EXPECT_EQ(ds.FieldByName("Foto")->Size(), 8);
+    EXPECT_EQ(ds.FieldByName("Foto")->AsBytes().size(), 10); // a blob's WIDTH is no limit
+    EXPECT_EQ(ds.FieldByName("B")->AsBytes(), QByteArray("\x01\x02"));
+    ds.Next();
+    EXPECT_FALSE(ds.FieldByName("B")->IsNull());
+    EXPECT_TRUE(ds.FieldByName("B")->AsBytes().isEmpty());
+    ds.Next();
+    EXPECT_TRUE(ds.FieldByName("B")->IsNull());
+    EXPECT_EQ(ds.SaveToBytes(dfXMLUTF8), packet(fields.constData(), rows.constData()));
+
+    // 859.57 typed in is 859.57 in the file, not 859.5700000000001.
+    TClientDataSet novo;
+    novo.FieldDefs().Add("V", ftFloat);
+    novo.CreateDataSet();
+    for (double v : {859.57, 64.6, 8.8, 0.1 + 0.2, 1e21, -0.0}) {
+        novo.Append();
+        novo.FieldByName("V")->SetAsFloat(v);
+        novo.Post();
+    }
+    const QByteArray xml = novo.SaveToBytes(dfXMLUTF8);
+    EXPECT_TRUE(xml.contains("<ROW V=\"859.57\"/><ROW V=\"64.6\"/><ROW V=\"8.8\"/>")) << xml.constData();
+    TClientDataSet lido;
+    lido.LoadFromBytes(xml);
+    for (int r = 0; r < novo.RecordCount(); ++r) {
+        const double a = novo.ValueAt(r, 0).toDouble(), b = lido.ValueAt(r, 0).toDouble();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << r;
+    }
 }
 
 TEST(DataPacketXml, RefusesBrokenPacketsAndLeavesTheDataSetAlone)
