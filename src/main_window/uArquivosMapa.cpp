@@ -193,7 +193,9 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         TZembrax *mapa = MapaAtual();
         if (!mapa || mapa == anterior) throw Exception(QStringLiteral("o mapa não foi montado"));
         mapa->VersaoManager = conteudo.VersaoManager;
-        if (!conteudo.NomeMapaAtivo.isNull()) mapa->ControleMapa.SetNomeMapaAtivo(conteudo.NomeMapaAtivo);
+        // The name saved with the map names it outside the ECU's slots; a slot's name
+        // comes from the ECU and stays.
+        mapa->ControleMapa.NomeMapaSemSlot = conteudo.NomeMapaAtivo;
         m_janela.MostrarMenu();
         mapa->NomeMapa = semPasta(pNome);
         mapa->Versao = conteudo.Versao;

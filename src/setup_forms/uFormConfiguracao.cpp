@@ -434,9 +434,11 @@ void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
         ExibirValor(campo, e, campo.Escala.Exibir(armazenado));
     } else if (auto *c = Combo(nome)) {
         int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
-        // A code no item stands for shows the item the form starts with (a blank list
-        // would look empty); the next save writes that item's code.
-        if (item < 0) item = campo.ItemInicial;
+        FCodigoMantido.remove(nome);
+        if (item < 0 && campo.ItemCodigoDesconhecido >= 0) {
+            item = campo.ItemCodigoDesconhecido; // not a blank list
+            FCodigoMantido.insert(nome, int(armazenado.trunc()));
+        }
         c->setCurrentIndex(ItensVisiveis(c).indexOf(item));
     } else if (auto *k = Check(nome)) {
         k->setChecked(armazenado != Currency());
@@ -467,7 +469,12 @@ bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
     } else if (auto *c = Combo(nome)) {
         const QList<int> visiveis = ItensVisiveis(c);
         const int linha = c->currentIndex();
-        if (linha >= 0 && linha < visiveis.size()) campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
+        const auto mantido = FCodigoMantido.constFind(nome);
+        if (linha >= 0 && linha < visiveis.size() && visiveis[linha] == campo.ItemCodigoDesconhecido &&
+            mantido != FCodigoMantido.cend())
+            campo.Vinculo.Gravar(FMapa, *mantido);
+        else if (linha >= 0 && linha < visiveis.size())
+            campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
         else if (campo.CodigoSemSelecao) campo.Vinculo.Gravar(FMapa, *campo.CodigoSemSelecao);
         else return false;
     } else if (auto *k = Check(nome)) {

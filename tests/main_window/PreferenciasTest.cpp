@@ -97,8 +97,12 @@ TEST_F(PreferenciasTest, MostraOGuardadoECorInvalidaMostraOPadrao)
     TfrmPerCores f;
     f.show();
     EXPECT_EQ(f.Rotacao->Cor(), QColor(0, 0, 0xFF));
-    EXPECT_EQ(f.Map->Cor(), QColor(0xFF, 0x66, 0x00)) << "a text that is no colour shows the default";
-    EXPECT_EQ(f.Sonda1->Cor(), QColor(0, 0xFF, 0));
+    // A text that is no colour, or no key, shows the default the defaults button gives,
+    // darkened for the light charts.
+    const TCorCanal padrao = CoresCanaisPadrao();
+    EXPECT_EQ(f.Map->Cor(), TCorCanal::Cor(padrao.Map));
+    EXPECT_EQ(f.Sonda1->Cor(), TCorCanal::Cor(padrao.Sonda1));
+    EXPECT_NE(f.Sonda1->Cor(), QColor(0, 0xFF, 0)) << "lime hardly shows on the light charts";
     EXPECT_EQ(f.ControleTracao->Cor(), QColor(0, 0, 0xFF));
     EXPECT_FALSE(f.ckbFundoEscuro->isChecked());
     EXPECT_EQ(f.edtPastaMapa->text(), ConfigLocal().PastaMapas());

@@ -226,6 +226,26 @@ TEST_F(FormsAjustes, AlarmLimitRpmIsEnabledOnlyForTheLimitActionAndBoundByTheMax
     EXPECT_EQ(oleo.LimitarRPMEm, 8000) << "the value is saved either way";
 }
 
+// The default image holds an oil action no item stands for: the list shows "Somente
+// alertar" instead of a blank, and that item keeps the code in the map.
+TEST_F(FormsAjustes, AlarmActionWithAnUnknownCodeShowsAlertOnlyAndKeepsTheCode)
+{
+    auto &oleo = Mapa().Alertas.Oleo;
+    oleo.QuandoOcorrerAlerta = 176;
+    auto f = Abrir<TformConfigurarLimites>();
+    TEuComboBox *acao = f->Combo("cbxAlertaOleo");
+    EXPECT_EQ(acao->currentText(), QStringLiteral("Somente alertar"));
+    EXPECT_FALSE(f->Edit("edtOleo_LimitarRPM")->isEnabled());
+    Tecla(f->Edit("edtTemperaturaMotor_Temperatura"), Qt::Key_Up);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 176) << "another field's save keeps the code";
+    EXPECT_EQ(uint8_t(Imagem()[293]), 176);
+    Escolher(acao, 1);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 1);
+    Escolher(acao, 0);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 176);
+    EXPECT_EQ(uint8_t(Imagem()[293]), 176);
+}
+
 TEST_F(FormsAjustes, AlarmThresholdsStepInTheirRangesAndStayWhenUnticked)
 {
     auto &a = Mapa().Alertas;
