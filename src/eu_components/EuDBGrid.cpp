@@ -157,6 +157,8 @@ public:
             painter->drawImage(TEuDBGrid::BooleanRect(o.rect).topLeft(), TEuDBGrid::BooleanBitmap(estado));
             return;
         }
+        // Under a window's style sheet the style leaves the cell's brush out.
+        painter->fillRect(o.rect, fundo);
         QStyledItemDelegate::paint(painter, o, index);
     }
 
@@ -418,6 +420,14 @@ void TEuDBGrid::SetColor(const QColor &value)
 {
     FColor = value;
     CorDaPaleta(QPalette::Base, value);
+}
+
+void TEuDBGrid::paintEvent(QPaintEvent *e)
+{
+    // The room after the last row in the grid's colour: under a window's style sheet
+    // the viewport keeps the palette it had when the sheet first reached it.
+    if (FColor.isValid()) QPainter(viewport()).fillRect(e->rect(), FColor);
+    QTableView::paintEvent(e);
 }
 
 void TEuDBGrid::SetFontColor(const QColor &value)

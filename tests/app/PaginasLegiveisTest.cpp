@@ -14,9 +14,12 @@
 #include "SimulatedEcu.h"
 #include "VerificacaoVisual.h"
 #include "uCores.h"
+#include "uCoresCanais.h"
+#include "uDecodificadorLogger.h"
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
 #include "uMenuLateral.h"
+#include "uScope.h"
 #include "uModulos.h"
 #include "uRegistroFormularios.h"
 
@@ -26,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,20 +37,31 @@ namespace {
 // Pages other work mends; their faults are known and listed here so the suite stays
 // green meanwhile. Take a page off as soon as it passes (the test says so).
 const QStringList kPaginasComFalhasConhecidas = {
-    // quick adjustment: captions in black on the dark background
-    QStringLiteral("lbIJ_AjusteRapido"), QStringLiteral("lbIG_AjusteRapido"),
-    // complementary 3-D map: "[ RPM ]" in black, captions over the rpm edits
-    QStringLiteral("lbIJ_Mapa3DAuxiliar"),
-    // 3-D views: column titles cut ("-0.90 bar" in a 50-pixel column)
-    QStringLiteral("lbIJ_MapaPrincipalxRPM"), QStringLiteral("lbIJ_MapaPrincipalxRPM_B"),
-    QStringLiteral("lbIG_MapaPrincipalX3D"),
-    // chart window: each channel's value drawn over its name; the launch-control page's
-    // captions over its edits
+    // chart window: each channel's name label runs under its value label
     QStringLiteral("datalogger"), QStringLiteral("datalogger_informacoes"),
     QStringLiteral("datalogger_controle_largada"),
 };
 
 QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
+
+// A run as the logger download gives it: every channel of the table with its name and
+// the colour the program draws it in, each sample byte on a slow wave of its own.
+TGravacao GravacaoDoLogger()
+{
+    TAmostrasLogger amostras;
+    for (int p = 0; p < 20; ++p) {
+        uint8_t pagina[TAmostrasLogger::BytesPorPagina];
+        for (int s = 0; s < TAmostrasLogger::AmostrasPorPagina; ++s)
+            for (int b = 0; b < TAmostrasLogger::BytesPorAmostra; ++b)
+                pagina[s * TAmostrasLogger::BytesPorAmostra + b] =
+                    uint8_t(120 + 100 * std::sin((p * TAmostrasLogger::AmostrasPorPagina + s) / 90.0 + b));
+        EXPECT_TRUE(amostras.AdicionarPagina(pagina));
+    }
+    TCabecalhoLogger cabecalho;
+    cabecalho.ValorInjecaoMS = 106;
+    cabecalho.FracaoTempo = 50;
+    return DecodificarLogger(amostras, cabecalho, 0, CarregarCoresCanais(), QDateTime::currentDateTime());
+}
 
 class ScreenshotPaginas : public ::testing::Test {
 protected:
@@ -119,10 +134,13 @@ TEST_F(ScreenshotPaginas, EveryPageOfTheLeftMenuIsReadableWholeAndUncluttered)
 TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
 {
     janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
-    TMDIChild *grafico = servicos->AbrirGravacao(GerarGravacao(20, 2000, 50), QStringLiteral("Teste"),
+    TMDIChild *grafico = servicos->AbrirGravacao(GravacaoDoLogger(), QStringLiteral("Teste"),
                                                  QStringLiteral("Teste.zmbx"));
     ASSERT_NE(grafico, nullptr);
     QApplication::processEvents();
+    // The pointer on the chart fills each channel's value beside its name.
+    QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
+    (void)QTest::qWaitFor([&] { return grafico->pnlPosicao->text().startsWith(QStringLiteral("Posição")); }, 2000);
     verificar(janela->tbDatalogger, QStringLiteral("datalogger"));
 
     ModalScript semCaixas; // a box nobody expects fails here instead of waiting
@@ -130,10 +148,8 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"));
     janela->btnInformacoesLogger->click();
 
-    semCaixas.click(QStringLiteral("Ok")); // the made-up recording has no rpm channel to mark
     janela->btnLoggerControleLargada->click();
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
-    semCaixas.click(QStringLiteral("Ok")); // the made-up recording has no rpm channel to mark
     janela->btnLoggerControleLargada->click();
 
     {

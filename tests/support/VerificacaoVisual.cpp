@@ -90,7 +90,8 @@ QRect EmPixels(const QRect &r, const QImage &imagem)
 struct TTextoPintado {
     const QWidget *Widget;
     QString Texto;
-    QRect Area; // widget coordinates
+    QRect Area;   // widget coordinates
+    QRect Recorte; // what of the widget shows it (a view's viewport); empty: all of it
 };
 
 QString TextoDoRotulo(const QLabel *l)
@@ -153,19 +154,19 @@ QList<TTextoPintado> TextosDe(const QWidget *w, const QWidget *pagina)
         const QString texto = TextoDoRotulo(l);
         if (!texto.trimmed().isEmpty()) {
             const QRect area = AreaDoRotulo(l);
-            out.append({w, texto, w->fontMetrics().boundingRect(area, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), texto).adjusted(-1, -1, 1, 1) & area});
+            out.append({w, texto, w->fontMetrics().boundingRect(area, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), texto).adjusted(-1, -1, 1, 1) & area, QRect()});
         }
     } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
         const QString texto = SemMnemonico(b->text());
         if (!texto.trimmed().isEmpty() && QString::fromLatin1(w->metaObject()->className()) != u"QTableCornerButton")
-            out.append({w, texto, AreaDoBotao(b)});
+            out.append({w, texto, AreaDoBotao(b), QRect()});
     } else if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
         if (!e->displayText().trimmed().isEmpty() && e->echoMode() == QLineEdit::Normal) {
             const QMargins m = e->textMargins();
-            out.append({w, e->displayText(), e->rect().adjusted(3 + m.left(), 3 + m.top(), -3 - m.right(), -3 - m.bottom())});
+            out.append({w, e->displayText(), e->rect().adjusted(3 + m.left(), 3 + m.top(), -3 - m.right(), -3 - m.bottom()), QRect()});
         }
     } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
-        if (!c->isEditable() && !c->currentText().trimmed().isEmpty()) out.append({w, c->currentText(), AreaDoCombo(c).adjusted(1, 1, -1, -1)});
+        if (!c->isEditable() && !c->currentText().trimmed().isEmpty()) out.append({w, c->currentText(), AreaDoCombo(c).adjusted(1, 1, -1, -1), QRect()});
     } else if (const auto *h = qobject_cast<const QHeaderView *>(w)) {
         const QAbstractItemModel *modelo = h->model();
         for (int i = 0; modelo && i < h->count(); ++i) {
@@ -177,7 +178,8 @@ QList<TTextoPintado> TextosDe(const QWidget *w, const QWidget *pagina)
             const int tam = h->sectionSize(secao);
             QRect r = h->orientation() == Qt::Horizontal ? QRect(pos, 0, tam, h->height()) : QRect(0, pos, h->width(), tam);
             r = r.adjusted(2, 2, -2, -2).translated(h->viewport()->pos());
-            if (r.intersects(h->rect())) out.append({w, texto, r & h->rect()});
+            const QRect vista = h->viewport()->geometry();
+            if (r.intersects(vista)) out.append({w, texto, r, vista});
         }
     } else if (const auto *v = qobject_cast<const QAbstractItemView *>(w); v && v->model()) {
         // The cells on screen (a few hundred at most).
@@ -187,12 +189,13 @@ QList<TTextoPintado> TextosDe(const QWidget *w, const QWidget *pagina)
         for (int r = 0; r < modelo->rowCount(v->rootIndex()) && n < 600; ++r) {
             for (int c = 0; c < modelo->columnCount(v->rootIndex()) && n < 600; ++c) {
                 const QModelIndex i = modelo->index(r, c, v->rootIndex());
-                const QRect celula = v->visualRect(i) & vista;
-                if (celula.width() < 6 || celula.height() < 6) continue;
+                const QRect celula = v->visualRect(i);
+                if ((celula & vista).width() < 6 || (celula & vista).height() < 6) continue;
                 const QString texto = modelo->data(i, Qt::DisplayRole).toString();
                 if (texto.trimmed().isEmpty()) continue;
                 ++n;
-                out.append({w, texto, celula.adjusted(2, 2, -2, -2).translated(v->viewport()->pos())});
+                out.append({w, texto, celula.adjusted(2, 2, -2, -2).translated(v->viewport()->pos()),
+                            v->viewport()->geometry()});
             }
         }
     }
@@ -201,9 +204,12 @@ QList<TTextoPintado> TextosDe(const QWidget *w, const QWidget *pagina)
 }
 
 // Controls a person reads or works (not containers and not a scroll area's own parts).
+// A label without text or picture paints nothing a control could cover.
 bool Controle(const QWidget *w)
 {
-    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->movie();
+    return qobject_cast<const QAbstractButton *>(w) ||
            qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
            qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
            qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
@@ -263,7 +269,11 @@ QStringList TextosIlegiveisPintados(QWidget *pagina, const QImage &imagem)
         if (const auto *c = qobject_cast<const QComboBox *>(w); c && c->count() > 0 && c->currentIndex() < 0)
             out << Linha("vazio", w, QStringLiteral("%1 itens, nenhum mostrado").arg(c->count()));
         for (const TTextoPintado &t : TextosDe(w, pagina)) {
-            const QRect area = EmPixels(AreaVisivel(w, pagina, t.Area), imagem);
+            const QRect visivel = AreaVisivel(w, pagina, t.Recorte.isEmpty() ? t.Area : t.Area & t.Recorte);
+            // A cell or title scrolled mostly out of sight may show none of its text
+            // (whether a text fits is the other check's business).
+            if (visivel.width() < std::min(t.Area.width(), TamanhoDoTexto(w, t.Texto).width())) continue;
+            const QRect area = EmPixels(visivel, imagem);
             if (area.width() < 3 || area.height() < 3) continue;
             QColor fundo, texto;
             const double c = ContrasteDoTextoPintado(imagem, area, &fundo, &texto);
