@@ -332,6 +332,8 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice = 0);
 // "Ignicao.ControleDwell.Volt8"); an unknown path returns v. What an editor shows
 // after a value is entered, so the tuner reads what is sent.
 Currency ValorGuardado(const char *campo, Currency v);
+// Whether `campo` is such a path (ValorGuardado knows it).
+bool CampoDaImagem(const char *campo);
 
 // ---- the current map -----------------------------------------------------------
 

@@ -421,6 +421,8 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice)
     return false;
 }
 
+bool CampoDaImagem(const char *campo) { return campo && CampoPorNome(campo); }
+
 Currency ValorGuardado(const char *campo, Currency v)
 {
     const TCampo *c = CampoPorNome(campo);

@@ -137,8 +137,11 @@ void TformInjecaoAjusteRapido::Salvar(TZembrax &m)
 
 TPoliticaValor TFormIG_AjusteRapido::Politica()
 {
-    return PoliticaDe(Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500), Currency(1), 2,
-                      QStringLiteral("0.00"));
+    TPoliticaValor p = PoliticaDe(Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500),
+                                  Currency(1), 2, QStringLiteral("0.00"));
+    // A typed value becomes the quarter degree the image keeps.
+    p.Guardado = GuardadoNoCampo("Ignicao.AjusteRapidoIgnicao");
+    return p;
 }
 
 TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent)

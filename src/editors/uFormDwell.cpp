@@ -67,6 +67,8 @@ TPoliticaValor TformDwell::Politica()
     p.Decimais = 3;
     p.Regra = TRegraValor::Truncar;
     p.Formato = QStringLiteral("0.000");
+    // Milliseconds of a word of microseconds; the five points' words are alike.
+    p.Guardado = GuardadoNoCampo("Ignicao.ControleDwell.Volt8", 1000);
     return p;
 }
 
@@ -104,9 +106,9 @@ void TformDwell::SalvarLinha(TZembrax &m)
 void TformDwell::ResetarPadrao()
 {
     if (!AskYesNo(QStringLiteral("Deseja restaurar padrão de fábrica o mapa de dwell?"))) return;
-    // Into the grid only: the map takes them when the page is saved.
+    // Into the grid only, as the map will hold them: the map takes them when the page is saved.
     for (size_t i = 0; i < Fabrica.size(); ++i)
-        Tabela.SetValor(0, int(i), Currency::fromInt(Fabrica[i]) / Currency(1000));
+        Tabela.SetValor(0, int(i), Ajustar(Politica(), Currency::fromInt(Fabrica[i]) / Currency(1000)));
     Tabela.Notificar();
     Alterado();
     if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(QStringLiteral("Mapa de dwell restaurado com sucesso"));

@@ -43,6 +43,13 @@ auto &listaDaBancada(Mapa &m, bool a)
     return a ? m.Injecao.TPS_A : m.Injecao.TPS_B;
 }
 
+// The image field of that list.
+const char *campoDaBancada(const TZembrax &m, bool a)
+{
+    if (layoutMAP(m)) return a ? "Injecao.MapaPrincipal_A" : "Injecao.MapaPrincipal_B";
+    return a ? "Injecao.TPS_A" : "Injecao.TPS_B";
+}
+
 Currency deadTime(const TZembrax &m, bool a) { return a ? m.Configuracoes.DeadTimeA : m.Configuracoes.DeadTimeB; }
 int ajusteRapido(const TZembrax &m, bool a)
 {
@@ -51,7 +58,8 @@ int ajusteRapido(const TZembrax &m, bool a)
 
 // The rules of a bank's times: three decimals, what the tick word holds for every
 // command, 0 .. 14 ms for the step keys, the key step of the bank's resolution
-// (doubled with Shift).
+// (doubled with Shift); every result on the tick the word keeps, so the cell shows
+// what is sent.
 TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
 {
     TPoliticaValor p;
@@ -63,6 +71,7 @@ TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
     p.PassoShift = p.Passo + p.Passo;
     p.Decimais = 3;
     p.Formato = QStringLiteral("0.000");
+    p.Guardado = GuardadoNoCampo(campoDaBancada(m, a));
     return p;
 }
 

@@ -35,10 +35,13 @@ TFormEditorBancadas::TConfiguracao configuracao()
 
 } // namespace
 
-TPoliticaValor TFormMapaLentaPorTPS::Politica(uint8_t resolucao)
+TPoliticaValor TFormMapaLentaPorTPS::Politica(uint8_t resolucao, bool a)
 {
     const Currency passo = PassoDaResolucao(resolucao);
-    return PoliticaDe(Currency(0), Currency(14), passo, passo + passo, 3, QStringLiteral("0.000"));
+    TPoliticaValor p = PoliticaDe(Currency(0), Currency(14), passo, passo + passo, 3, QStringLiteral("0.000"));
+    // Milliseconds of a bank's word of microseconds.
+    p.Guardado = GuardadoNoCampo(a ? "Injecao.MarchaLentaPorTPSA" : "Injecao.MarchaLentaPorTPSB", 1000);
+    return p;
 }
 
 TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancadas(parent, configuracao())
@@ -81,7 +84,7 @@ void TFormMapaLentaPorTPS::CarregarDados(const TZembrax &m)
         const TList<int> &lista = a ? m.Injecao.MarchaLentaPorTPSA : m.Injecao.MarchaLentaPorTPSB;
         t.Limpar();
         t.DefinirColunas(Colunas.mid(0, std::min<int>(8, lista.Count())));
-        t.AdicionarLinha(Politica(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B));
+        t.AdicionarLinha(Politica(a ? m.Configuracoes.ResolucaoMAPA_A : m.Configuracoes.ResolucaoMAPA_B, a));
         // Microseconds to milliseconds, exactly.
         for (int c = 0; c < t.Colunas(); ++c) t.SetValor(0, c, Currency::fromRaw(int64_t(lista[c]) * 10));
         t.Notificar(true);

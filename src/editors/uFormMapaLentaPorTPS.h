@@ -16,8 +16,9 @@ public:
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
 
-    // Milliseconds, three decimals, 0 .. 14, by the bank's resolution step.
-    static TPoliticaValor Politica(uint8_t resolucao);
+    // Milliseconds, three decimals, 0 .. 14, by the bank's resolution step, each value
+    // as bank A's (a) or B's word of microseconds holds it.
+    static TPoliticaValor Politica(uint8_t resolucao, bool a);
     // The user chose to switch idle control to TPS; the map takes it on the next save.
     bool FHabilitarPorTPS = false;
 

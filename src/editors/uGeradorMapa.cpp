@@ -128,8 +128,9 @@ void configurar(const TGeradorMapa &e, TConfiguracoes &c)
     c.TaxaCompressao = e.TaxaCompressao;
     c.ResolucaoMAPA_A = IndiceParaResolucao(e.ResolucaoBancadaA);
     c.ResolucaoMAPA_B = IndiceParaResolucao(e.ResolucaoBancadaB);
-    c.DeadTimeA = e.DeadTimeA;
-    c.DeadTimeB = e.DeadTimeB;
+    // On the step of the dead-time byte, as the injection form shows them after a reopen.
+    c.DeadTimeA = ValorGuardado("Configuracoes.DeadTimeA", e.DeadTimeA);
+    c.DeadTimeB = ValorGuardado("Configuracoes.DeadTimeB", e.DeadTimeB);
     c.TipoBancada = e.BancadaAB == 1 ? tpAB_Independentes : tpAB_Simultanea;
     c.TipoInjecao = e.TipoDeInjecao == 1 ? tpSemisequencial : tpMultiponto;
     c.MapaPrincipal = e.MapaPrincipalPor == 1 ? tpTPS : tpMAP;

@@ -16,8 +16,6 @@ const TTexto txtTitulo = {"Correção por tensão bateria", "Battery voltage cor
 const TTexto txtEixoY = {"Tempo de Inj.", "Time of Inj.", "Enrich. Carburant", "Tiempo de Inyec."};
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tension"};
 constexpr int Colunas = 8;
-// One code of the image's signed byte: 1.06 / 100 ms.
-const Currency PassoByteBateria = Currency::fromRaw(106);
 
 TFormEditorBancadas::TConfiguracao configuracao()
 {
@@ -38,9 +36,9 @@ TPoliticaValor TformCorrecaoPorTensaoBateria::Politica()
                                   Currency(1), 4, QStringLiteral("0.00"));
     p.MinimoTecla = Currency(-1);
     p.MaximoTecla = Currency::fromRaw(15300);
-    // Every value is a code of the byte, so each key step moves the byte the ECU gets
-    // and what the grid shows is what is stored.
-    p.Grade = PassoByteBateria;
+    // Every value is a code of the byte (1.06 / 100 ms), so each key step moves the byte
+    // the ECU gets and what the grid shows is what is stored.
+    p.Guardado = GuardadoNoCampo("Injecao.InjecaoCorrecaoBateria");
     // The step to three decimals, ties to even.
     p.PassoInterpolacao = [](Currency primeiro, Currency ultimo, int n) {
         TPoliticaValor tres;

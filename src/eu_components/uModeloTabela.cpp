@@ -55,16 +55,23 @@ Currency Normalizar(const TPoliticaValor &p, Currency v)
 
 Currency Limitar(const TPoliticaValor &p, Currency v) { return std::clamp(v, p.Minimo, std::max(p.Minimo, p.Maximo)); }
 
-Currency Ajustar(const TPoliticaValor &p, Currency v) { return Limitar(p, Normalizar(p, v)); }
+Currency Ajustar(const TPoliticaValor &p, Currency v)
+{
+    const Currency r = Limitar(p, Normalizar(p, v));
+    return p.Guardado ? p.Guardado(r) : r;
+}
 
 Currency PassoDeTecla(const TPoliticaValor &p, Currency v, int direcao, bool shift)
 {
     if (direcao == 0) return v;
     const Currency passo = shift ? p.PassoShift : p.Passo;
-    Currency r = Normalizar(p, direcao > 0 ? v + passo : v - passo);
-    if (p.MinimoTecla && r < *p.MinimoTecla) r = *p.MinimoTecla;
-    if (p.MaximoTecla && r > *p.MaximoTecla) r = *p.MaximoTecla;
-    return Limitar(p, r);
+    auto limitar = [&p](Currency r) {
+        if (p.MinimoTecla && r < *p.MinimoTecla) r = *p.MinimoTecla;
+        if (p.MaximoTecla && r > *p.MaximoTecla) r = *p.MaximoTecla;
+        return Limitar(p, r);
+    };
+    auto umPasso = [&](Currency x) { return limitar(Normalizar(p, direcao > 0 ? x + passo : x - passo)); };
+    return p.Guardado ? PassoAteMudar(v, umPasso, p.Guardado) : umPasso(v);
 }
 
 Currency PassoInterpolacaoPadrao(const TPoliticaValor &p, Currency primeiro, Currency ultimo, int n)

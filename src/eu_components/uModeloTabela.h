@@ -23,6 +23,7 @@
 // row's decimals by its rule. Listeners (the grid adapter, the chart) hear every change.
 
 #include "Currency.h"
+#include "uValoresGuardados.h"
 
 #include <QList>
 #include <QMap>
@@ -64,6 +65,10 @@ struct TPoliticaValor {
     // When set, the interpolation computes each inner column k (0 < k < n) from the two
     // end values with it, in place of a step, and the end columns keep their values.
     std::function<Currency(Currency primeiro, Currency ultimo, int k, int n)> ValorInterpolado;
+    // When set, every value a command or a key step writes is last brought to what the
+    // map's field will hold (its nearest code, which may lie up to half a code past a key
+    // bound), so a cell shows what is sent.
+    TGuardado Guardado;
 };
 
 // The usual rules in one call: range, key steps, decimals (kept and shown by the
@@ -75,10 +80,12 @@ TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Curr
 Currency Normalizar(const TPoliticaValor &p, Currency v);
 // A value inside the row's range.
 Currency Limitar(const TPoliticaValor &p, Currency v);
-// Normalised, then limited: what a command writes.
+// Normalised, limited, then held: what a command writes.
 Currency Ajustar(const TPoliticaValor &p, Currency v);
 // One key step from v: plus or minus the step (the Shift step with Shift), kept in the
-// key range and the row's range. Also serves single edit fields that step by keys.
+// key range and the row's range, then held. A step finer than the field's codes is
+// repeated until the held value moves (or a bound stops it). Also serves single edit
+// fields that step by keys.
 Currency PassoDeTecla(const TPoliticaValor &p, Currency v, int direcao, bool shift);
 // The default interpolation step: (ultimo - primeiro) / n to the row's decimals, ties to even.
 Currency PassoInterpolacaoPadrao(const TPoliticaValor &p, Currency primeiro, Currency ultimo, int n);

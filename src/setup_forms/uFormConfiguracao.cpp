@@ -9,6 +9,7 @@
 #include "uCores.h"
 #include "uDlg.h"
 #include "uRegistroFormularios.h"
+#include "uValoresGuardados.h"
 #include "uZembrax.h"
 
 #include <QDialog>
@@ -283,11 +284,23 @@ Currency TFormConfiguracao::ValorDoLimite(const TLimite &l) const
 Currency TFormConfiguracao::MinimoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Minimo); }
 Currency TFormConfiguracao::MaximoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Maximo); }
 
+Currency TFormConfiguracao::Guardado(const TCampoForm &campo, Currency exibido) const
+{
+    const char *caminho = campo.Vinculo.Caminho;
+    const Currency armazenado = campo.Escala.Armazenar(exibido);
+    return campo.Escala.Exibir(CampoDaImagem(caminho) ? ValorGuardado(caminho, armazenado) : armazenado);
+}
+
 void TFormConfiguracao::ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor)
 {
     if (!edit) return;
     if (campo.Tipo == TTipoValor::Inteiro) edit->SetAsInteger(int(valor.trunc()));
     else edit->SetAsCurrency(valor);
+}
+
+bool TFormConfiguracao::ValorDoEdit(const TCampoForm &, const TEuComboEdit *edit, Currency &valor) const
+{
+    return ValorExibido(edit, valor);
 }
 
 // ---- showing -------------------------------------------------------------------------------
@@ -462,10 +475,14 @@ bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
     const QString nome = QLatin1String(campo.Nome);
     if (auto *e = Edit(nome)) {
         Currency v;
-        // In range is what a step can give: with a maximum below the minimum (the
-        // engine's maximum rpm under a field's floor) that is the maximum.
-        if (!ValorExibido(e, v) || Limitar(v, MinimoDe(campo), MaximoDe(campo)) != v) return false;
-        campo.Vinculo.Gravar(FMapa, campo.Escala.Armazenar(v));
+        if (!ValorDoEdit(campo, e, v)) return false;
+        // In range is what a step can give, as the map holds it (the code nearest a bound
+        // may lie just past it): with a maximum below the minimum (the engine's maximum
+        // rpm under a field's floor) that is the maximum.
+        const Currency guardado = Guardado(campo, v);
+        if (Guardado(campo, Limitar(v, MinimoDe(campo), MaximoDe(campo))) != guardado) return false;
+        // The map object holds what its image will, so the screen, the map and the file agree.
+        campo.Vinculo.Gravar(FMapa, campo.Escala.Armazenar(guardado));
     } else if (auto *c = Combo(nome)) {
         const QList<int> visiveis = ItensVisiveis(c);
         const int linha = c->currentIndex();
@@ -533,9 +550,15 @@ void TFormConfiguracao::OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardMo
     if (!campo || !sentido || edit->ReadOnly() || !edit->isEnabled()) return;
     if (campo->Passo.Ciclo.empty() && campo->Passo.Passo == Currency() && campo->Passo.PassoShift == Currency()) return;
     Currency atual;
-    if (!ValorExibido(edit, atual)) atual = Currency();
-    const Currency novo =
-        PassoDoCampo(campo->Passo, atual, sentido, Shift & Qt::ShiftModifier, MinimoDe(*campo), MaximoDe(*campo));
+    if (!ValorDoEdit(*campo, edit, atual)) atual = Currency();
+    const Currency minimo = MinimoDe(*campo);
+    const Currency maximo = MaximoDe(*campo);
+    const bool shift = Shift & Qt::ShiftModifier;
+    // The edit shows what the map will hold; a step finer than the field's codes goes on
+    // to the next code.
+    const Currency novo = PassoAteMudar(
+        atual, [&](Currency v) { return PassoDoCampo(campo->Passo, v, sentido, shift, minimo, maximo); },
+        [&](Currency v) { return Guardado(*campo, v); });
     Key = 0;
     ExibirValor(*campo, edit, novo);
 }
@@ -553,19 +576,23 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
         ExibirCampo(*campo);
         return;
     }
-    if (campo->Validacao != TValidacao::Nenhuma && ValorExibido(edit, v)) {
+    if (campo->Tipo != TTipoValor::Texto && !campo->SoLeitura && ValorDoEdit(*campo, edit, v)) {
         const Currency minimo = MinimoDe(*campo);
         const Currency maximo = MaximoDe(*campo);
         Currency novo = v;
-        const bool comMensagem = campo->Validacao == TValidacao::LimitarComMensagem;
-        if (v < minimo) {
-            if (comMensagem) MensagemDlg(campo->MensagemMinimo);
-            novo = minimo;
-        } else if (v > maximo) {
-            if (comMensagem) MensagemDlg(campo->MensagemMaximo);
-            novo = maximo;
+        if (campo->Validacao != TValidacao::Nenhuma) {
+            const bool comMensagem = campo->Validacao == TValidacao::LimitarComMensagem;
+            if (v < minimo) {
+                if (comMensagem) MensagemDlg(campo->MensagemMinimo);
+                novo = minimo;
+            } else if (v > maximo) {
+                if (comMensagem) MensagemDlg(campo->MensagemMaximo);
+                novo = maximo;
+            }
+            novo = Ajustar(campo->Passo.Ajuste, novo);
         }
-        novo = Ajustar(campo->Passo.Ajuste, novo);
+        // A typed value in range shows what the map will hold.
+        if (DentroDaFaixa(novo, minimo, maximo)) novo = Guardado(*campo, novo);
         if (novo != v) ExibirValor(*campo, edit, novo);
     }
     if (campo->Gatilho == TGatilho::Validacao) Salvar();

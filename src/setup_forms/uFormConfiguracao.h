@@ -73,6 +73,9 @@ public:
     // A field's bounds as they stand now (the engine's maximum rpm, another edit).
     Currency MinimoDe(const TCampoForm &campo) const;
     Currency MaximoDe(const TCampoForm &campo) const;
+    // What a field's edit shows once the map holds a shown value: stored by the field's
+    // conversion and brought to the nearest code of its image field.
+    Currency Guardado(const TCampoForm &campo, Currency exibido) const;
     // The edit's shown value; false when its text is empty or does not convert.
     static bool ValorExibido(const TEuComboEdit *edit, Currency &valor);
 
@@ -103,7 +106,11 @@ protected:
     // Writes a field back: an empty or out-of-range edit and an unselected combo
     // (without a code of its own) leave the map as it is.
     void GravarCampo(const TCampoForm &campo);
-    void ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor);
+    // Puts a shown value into an edit; ValorDoEdit reads it back (false when the edit is
+    // empty or its text does not convert). A form whose text shows fewer decimals than
+    // the value keeps overrides both.
+    virtual void ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor);
+    virtual bool ValorDoEdit(const TCampoForm &campo, const TEuComboEdit *edit, Currency &valor) const;
 
 private:
     Currency ValorDoLimite(const TLimite &l) const;

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The four cranking pulses: shown with three decimals, while the record keeps the
-// value the image decoded to, so a pulse whose text still shows what the map holds
-// is never rewritten from its shortened text.
+// The four cranking pulses: shown with three decimals of the value the map holds, which
+// the form keeps behind the text: a pulse whose text still shows it (or shows the last
+// load's) is written back as it is, and a step moves from it.
 const char *const Pulsos[] = {"edtAdicionalPartidaFrio", "edtAdicionalPartidaQuente",
                               "edtBancadaB_AdicionalNaPartidaFrio", "edtBancadaB_AdicionalNaPartidaQuente"};
 const Currency PulsoMaximo = 45;
@@ -20,7 +20,7 @@ const char *const CamposBancadaB[] = {"edtBancadaB_UtilizarAbaixoDe", "edtBancad
                                       "edtBancadaB_AdicionalNaPartidaQuente"};
 const char *const lbBancaB = "lbBancaB";
 
-Currency TruncarMilesimos(Currency v) { return Currency::fromRaw(v.raw() / 10 * 10); }
+Currency Milesimos(Currency v) { return Currency::fromRaw(v.raw() / 10 * 10); }
 
 TCampoForm CampoPulso(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
 {
@@ -128,32 +128,37 @@ bool TformPartidaDoMotor::UsaBancadaB(const TZembrax &mapa)
 
 void TformPartidaDoMotor::AposCarregar()
 {
-    for (size_t i = 0; i < std::size(Pulsos); ++i) {
-        FPulsosCarregados[i] = Pulso(i)->Vinculo.Ler(Mapa());
-        const QString texto = FormatCurr(QStringLiteral("0.000"), TruncarMilesimos(FPulsosCarregados[i]));
-        Edit(QLatin1String(Pulsos[i]))->setText(texto);
-    }
     const bool bancadaB = UsaBancadaB(Mapa());
     for (const char *nome : CamposBancadaB) MostrarCampo(QLatin1String(nome), bancadaB);
     Rotulo(QLatin1String(lbBancaB))->setVisible(bancadaB);
 }
 
-const TCampoForm *TformPartidaDoMotor::Pulso(size_t i) const { return Definicao().Campo(QLatin1String(Pulsos[i])); }
-
-bool TformPartidaDoMotor::DeveGravar(const TCampoForm &campo)
+int TformPartidaDoMotor::IndicePulso(const TCampoForm &campo)
 {
-    return std::none_of(std::begin(Pulsos), std::end(Pulsos), [&](const char *p) { return qstrcmp(p, campo.Nome) == 0; });
+    for (size_t i = 0; i < std::size(Pulsos); ++i)
+        if (qstrcmp(Pulsos[i], campo.Nome) == 0) return int(i);
+    return -1;
 }
 
-void TformPartidaDoMotor::AntesDeGravar()
+void TformPartidaDoMotor::ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor)
 {
-    for (size_t i = 0; i < std::size(Pulsos); ++i) {
-        const TCampoForm *campo = Pulso(i);
-        Currency v;
-        if (!ValorExibido(Edit(QLatin1String(Pulsos[i])), v) || !DentroDaFaixa(v, 0, PulsoMaximo)) continue;
-        // Written when it differs from what the map holds now; the text of the last
-        // load put back restores the load's own value, so the image gets its ticks back.
-        if (v == TruncarMilesimos(campo->Vinculo.Ler(Mapa()))) continue;
-        campo->Vinculo.Gravar(Mapa(), v == TruncarMilesimos(FPulsosCarregados[i]) ? FPulsosCarregados[i] : v);
-    }
+    const int i = IndicePulso(campo);
+    if (i < 0 || !edit) return TFormConfiguracao::ExibirValor(campo, edit, valor);
+    FPulsos[size_t(i)] = valor;
+    if (FCarregandoDados) FCarregados[size_t(i)] = valor;
+    edit->setText(FormatCurr(QStringLiteral("0.000"), Milesimos(valor)));
+}
+
+bool TformPartidaDoMotor::ValorDoEdit(const TCampoForm &campo, const TEuComboEdit *edit, Currency &valor) const
+{
+    if (!TFormConfiguracao::ValorDoEdit(campo, edit, valor)) return false;
+    const int i = IndicePulso(campo);
+    if (i < 0) return true;
+    // The text compares as a value: leaving the edit writes it in its shortest form.
+    for (Currency exato : {FPulsos[size_t(i)], FCarregados[size_t(i)]})
+        if (valor == Milesimos(exato)) {
+            valor = exato;
+            break;
+        }
+    return true;
 }

@@ -20,12 +20,14 @@ public:
 
 protected:
     void AposCarregar() override;
-    void AntesDeGravar() override;
-    // The pulses are written by AntesDeGravar.
-    bool DeveGravar(const TCampoForm &campo) override;
+    // A pulse's text shows three decimals of the value it stands for, which it keeps.
+    void ExibirValor(const TCampoForm &campo, TEuComboEdit *edit, Currency valor) override;
+    bool ValorDoEdit(const TCampoForm &campo, const TEuComboEdit *edit, Currency &valor) const override;
 
 private:
-    const TCampoForm *Pulso(size_t i) const;
-    // The pulses as the last load found them in the map.
-    std::array<Currency, 4> FPulsosCarregados{};
+    // The pulse of that field (0..3), -1 for the other fields.
+    static int IndicePulso(const TCampoForm &campo);
+    // The value each pulse edit shows, as the map holds it, and as the last load found it.
+    std::array<Currency, 4> FPulsos{};
+    std::array<Currency, 4> FCarregados{};
 };

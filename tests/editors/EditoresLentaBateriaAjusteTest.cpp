@@ -97,13 +97,14 @@ TEST_F(EditoresDeLinha, IdleKeepsEveryPathWithinZeroToFourteenAndSavesWholeMicro
              QTest::keyClick(g, Qt::Key_Return);
          },
          {"14"}},
-        {"interpolation in rounded thousandths", 0, 7,
+        // 0.6 and 0.9 ms have no word of their own: the nearest words read 599 and 901 us
+        {"interpolation in rounded thousandths, on the words", 0, 7,
          [&](ModalScript &) {
              t.SetValor(0, 0, Currency::fromString("0.5"));
              t.SetValor(0, 7, Currency::fromString("1.2"));
              f->Bancada(true).Interpolar->trigger();
          },
-         {"0.5", "0.6", "0.7", "0.8", "0.9", "1", "1.1", "1.2"}},
+         {"0.5", "0.599", "0.7", "0.8", "0.901", "1", "1.1", "1.2"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -156,7 +157,7 @@ TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
     };
     const Caso casos[] = {
         {1, Qt::Key_Up, Qt::ShiftModifier, "1.3462"},   // the byte's top, below the keys' 1.53
-        {2, Qt::Key_Down, Qt::ShiftModifier, "-1"},     // the keys' bottom
+        {2, Qt::Key_Down, Qt::ShiftModifier, "-0.9964"}, // the byte's code at the keys' bottom of -1
         {0, Qt::Key_Up, Qt::NoModifier, "0.2756"},      // one byte up
     };
     for (const Caso &c : casos) {
@@ -236,7 +237,8 @@ TEST_F(EditoresDeLinha, InterpolationShortcutsOnTheFocusedGrid)
     g->SetSelection({0, 1, 7, 1});
     QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
     idle->Salvar();
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(Mapa().Injecao.MarchaLentaPorTPSA[c], 500 + 100 * c) << c;
+    const int interpolados[] = {500, 599, 700, 800, 901, 1000, 1100, 1200}; // on the words
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(Mapa().Injecao.MarchaLentaPorTPSA[c], interpolados[c]) << c;
 
     TList<Currency> &bateria = Mapa().Injecao.InjecaoCorrecaoBateria;
     for (int c = 0; c < 8; ++c) bateria[c] = Currency();

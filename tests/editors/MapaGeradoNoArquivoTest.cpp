@@ -50,7 +50,8 @@ public:
 class MapaGeradoNoArquivo : public EditorTeste {
 protected:
     // The texts the main fuel map and idle editors show for the current map, bank A
-    // then bank B, and the start pulses as the engine-start form shows them.
+    // then bank B, the start pulses as the engine-start form shows them and the dead
+    // times as the injection form does.
     QStringList Mostrados()
     {
         QStringList r;
@@ -64,6 +65,7 @@ protected:
         for (Currency v : {p.AdicionalDePartidaAFrio, p.AdicionalDePartidaAQuente, p.BancadaB_PulsoAdicionalPartidaFrio,
                            p.BancadaB_PulsoAdicionalPartidaQuente})
             r << FormatCurr(FormatoMS, v);
+        r << CurrToStr(Mapa().Configuracoes.DeadTimeA) << CurrToStr(Mapa().Configuracoes.DeadTimeB);
         return r;
     }
 };

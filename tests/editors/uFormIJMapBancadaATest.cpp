@@ -197,7 +197,7 @@ TEST_F(MapaInjecao, KeyStepsByTheBanksResolutionWithinZeroToFourteen)
         QString esperado;
     };
     const Caso casos[] = {
-        {true, 40, "13.99", Qt::Key_Up, Qt::ShiftModifier, "14,000"},
+        {true, 40, "13.99", Qt::Key_Up, Qt::ShiftModifier, "14,001"}, // the tick nearest 14 ms, 14.0005
         {true, 40, "0.01", Qt::Key_Down, Qt::NoModifier, "0,000"},
         {true, 22, "5", Qt::Key_Up, Qt::NoModifier, "5,020"},
         {true, 22, "5", Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, "5,040"},
@@ -381,7 +381,7 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
         };
     };
     const Caso casos[] = {
-        {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,300", 13491},
+        {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,301", 13491}, // 14.3005 ms
         {"repeat 16.18 ms", false, 6, "16.18",
          [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15264},
         {"typed 20 ms", true, 6, "5", dialogo(true, "20"), "20,000", 18868},

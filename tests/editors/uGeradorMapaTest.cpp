@@ -171,8 +171,9 @@ TEST(GeradorMapa, TheNewMapTakesTheInputsAndTheDefaults)
     EXPECT_EQ(c.TaxaCompressao, 2);
     EXPECT_EQ(c.ResolucaoMAPA_A, 22);
     EXPECT_EQ(c.ResolucaoMAPA_B, 40);
-    EXPECT_EQ(c.DeadTimeA, ms("0.85"));
-    EXPECT_EQ(c.DeadTimeB, ms("1.2"));
+    // on the dead-time byte's step of 16 ticks: bytes 50 and 71
+    EXPECT_EQ(c.DeadTimeA, ms("0.848"));
+    EXPECT_EQ(c.DeadTimeB, ms("1.204"));
     EXPECT_EQ(c.TipoBancada, tpAB_Independentes);
     EXPECT_EQ(c.TipoInjecao, tpMultiponto);
     EXPECT_EQ(c.MapaPrincipal, tpTPS);

@@ -110,6 +110,40 @@ TEST(PoliticaValor, KeyStepsKeepTheKeyRangeAndTheRowsRange)
     }
 }
 
+// A row held by an image field whose codes are coarser than the key step: the dead-time
+// byte, 16 ticks of 1.06 us read in whole microseconds (0, 0.016, 0.033 ... 4.307, 4.324).
+TEST(PoliticaValor, KeyStepsAndCommandsLandOnTheFieldsCodes)
+{
+    TPoliticaValor p = Ms();
+    p.Maximo = C("4.324");
+    p.MaximoTecla = C("4.32");
+    p.Passo = C("0.001");
+    p.Guardado = GuardadoNoCampo("Configuracoes.DeadTimeA");
+    struct Caso {
+        const char *nome, *valor;
+        int direcao;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"a step finer than a code goes on to the next", "0", 1, "0.016"},
+        {"and back", "0.016", -1, "0"},
+        {"from a code to the next", "0.016", 1, "0.033"},
+        {"at the bottom", "0", -1, "0"},
+        // the code nearest the keys' 4.32 lies past it
+        {"to the top", "4.307", 1, "4.324"},
+        {"at the top", "4.324", 1, "4.324"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(PassoDeTecla(p, C(c.valor), c.direcao, false), C(c.esperado));
+    }
+    EXPECT_EQ(Ajustar(p, C("0.02")), C("0.016"));
+    EXPECT_EQ(Ajustar(p, C("9")), C("4.324"));
+    TTabela t = Linha(p, {"1", "2", "3"});
+    ASSERT_TRUE(ComandoInterpolar(t, TSelecao::Colunas(0, 0, 2)));
+    EXPECT_EQ(Valores(t), QStringList({"1", "2.001", "3.001"})) << "bytes 59, 118 and 177";
+}
+
 TEST(ComandosTabela, EachCommandOverATableOfCases)
 {
     using Comando = std::function<bool(TTabela &, const TSelecao &)>;

@@ -281,8 +281,9 @@ TEST_F(AjustesAdicionais, StepsClampAndConvertAsEachFieldSays)
         // the cut time is the shown value x 100; its Shift step is the smaller one
         {18, "edtTempoCorte", [](TAuxiliares &a, TConfiguracoes &) { a.ShiftGear.TempoCorteMS = 140; }, Qt::Key_Up, N,
          "1,5", [](const TAuxiliares &a) { return a.ShiftGear.TempoCorteMS == 150; }},
+        // the image keeps tenths: the small Shift step goes on to the next one
         {18, "edtTempoCorte", [](TAuxiliares &a, TConfiguracoes &) { a.ShiftGear.TempoCorteMS = 140; }, Qt::Key_Up, S,
-         "1,42", [](const TAuxiliares &a) { return a.ShiftGear.TempoCorteMS == 142; }},
+         "1,5", [](const TAuxiliares &a) { return a.ShiftGear.TempoCorteMS == 150; }},
         {19, "edtAcionarSaida", [](TAuxiliares &a, TConfiguracoes &) { a.ControleDeBOOST.TPSAcimaDe = 95; },
          Qt::Key_Up, N, "90", [](const TAuxiliares &a) { return a.ControleDeBOOST.TPSAcimaDe == 90; }},
     };
@@ -438,23 +439,26 @@ TEST_F(AjustesAdicionais, EngineStartPulsesAreShownWithThreeDecimalsAndKeptAsDec
     p.AdicionalDePartidaAFrio = TicksToMs(0xB0, 0x03); // 1.0006 ms
     p.BancadaB_PulsoAdicionalPartidaQuente = C("2.5");
     const Currency frioAntes = p.AdicionalDePartidaAFrio;
+    const QByteArray antes = Codificar();
     auto f = Abrir(1);
     TEuComboEdit *frio = f->Edit(QStringLiteral("edtAdicionalPartidaFrio"));
     EXPECT_EQ(frio->text(), QStringLiteral("1,000"));
     EXPECT_EQ(f->Edit(QStringLiteral("edtBancadaB_AdicionalNaPartidaQuente"))->text(), QStringLiteral("2,500"));
     Sair(frio); // leaving saves
     EXPECT_EQ(p.AdicionalDePartidaAFrio, frioAntes) << "an untouched pulse keeps its ticks";
-    EXPECT_EQ(p.BancadaB_PulsoAdicionalPartidaQuente, C("2.5")) << "hidden bank-B values are written back unchanged";
+    EXPECT_EQ(Codificar().mid(854, 2), antes.mid(854, 2)) << "hidden bank-B values are written back unchanged";
 
+    // The step shows the tick the map will hold: 1.01 ms is 952.8 ticks, 953 read as 1.0102 ms.
+    const Currency umPasso = TicksToMs(MsToTicksLo(C("1.01")), MsToTicksHi(C("1.01")));
+    ASSERT_EQ(umPasso, C("1.0102"));
     QTest::keyClick(frio, Qt::Key_Up);
-    EXPECT_EQ(frio->text(), QStringLiteral("1,01"));
+    EXPECT_EQ(frio->text(), QStringLiteral("1,010"));
     EXPECT_TRUE(f->TemAlteracao());
     EXPECT_EQ(p.AdicionalDePartidaAFrio, frioAntes) << "a step only marks the form";
     Sair(frio);
-    EXPECT_EQ(p.AdicionalDePartidaAFrio, C("1.01"));
+    EXPECT_EQ(p.AdicionalDePartidaAFrio, umPasso);
     EXPECT_FALSE(f->TemAlteracao());
-    EXPECT_EQ(MontarMapa(Codificar())->AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio,
-              TicksToMs(MsToTicksLo(C("1.01")), MsToTicksHi(C("1.01"))));
+    EXPECT_EQ(MontarMapa(Codificar())->AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio, umPasso);
 
     QTest::keyClicks(f->Edit(QStringLiteral("edtConsiderarTemperaturaFrio")), QStringLiteral("x"));
     EXPECT_TRUE(f->TemAlteracao()) << "a refused key marks the form";
@@ -472,7 +476,7 @@ TEST_F(AjustesAdicionais, EngineStartPulsePutBackIsWrittenBackWithItsTicks)
     TEuComboEdit *frio = f->Edit(QStringLiteral("edtAdicionalPartidaFrio"));
     QTest::keyClick(frio, Qt::Key_Up);
     Sair(frio);
-    EXPECT_EQ(p.AdicionalDePartidaAFrio, C("1.01"));
+    EXPECT_EQ(p.AdicionalDePartidaAFrio, C("1.0102")); // 953 ticks
     const QByteArray subiu = Codificar();
     std::map<int, int> esperado;
     if (uint8_t(antes[458]) != MsToTicksLo(C("1.01"))) esperado[458] = MsToTicksLo(C("1.01"));
@@ -480,7 +484,7 @@ TEST_F(AjustesAdicionais, EngineStartPulsePutBackIsWrittenBackWithItsTicks)
     EXPECT_EQ(Mudancas(antes, subiu), esperado) << "word 458 only";
 
     QTest::keyClick(frio, Qt::Key_Down);
-    EXPECT_EQ(frio->text(), QStringLiteral("1"));
+    EXPECT_EQ(frio->text(), QStringLiteral("1,000"));
     Sair(frio);
     EXPECT_EQ(p.AdicionalDePartidaAFrio, carregado) << "the loaded value, not its shortened text";
     EXPECT_EQ(Codificar(), antes) << "put back";

@@ -1,6 +1,6 @@
 // Every field of every set-up form against the image that holds it: each edit's
-// range fits its image field; each field saved at both ends of its range changes
-// only its own bytes and reads back within one step of the image field (never a
+// range fits its image field; each field stepped to both ends of its range shows the
+// step the image keeps, changes only its own bytes and reads back as shown (never a
 // value the field saturated to); and a value changed and put back leaves the image
 // byte for byte as it was, save what the form's own rules write on every save.
 #include "FormularioTeste.h"
@@ -27,14 +27,6 @@
 
 namespace {
 
-using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
-
-template <class TForm>
-TFabrica De()
-{
-    return [](TZembrax &m) -> TFormConfiguracao * { return new TForm(m); };
-}
-
 std::vector<TFabrica> TodosOsForms()
 {
     std::vector<TFabrica> r = {De<TformCaracteristicasDoMotor>(),     De<TformConfiguracaoIgnicao>(),
@@ -60,15 +52,6 @@ Currency Decodificado(const campos::TCampo &c, const TVinculo &v, int64_t bruto)
     img[c.offset] = char(bruto & 0xFF);
     if (c.tipo == campos::TTipo::W16) img[c.offset + 1] = char((bruto >> 8) & 0xFF);
     return v.Ler(*MontarMapa(img));
-}
-
-// One step of the image field in the record's unit, rounded up (a hundred codes
-// measured, as one code of some fields reads with a rounding of its own).
-Currency PassoDaImagem(const campos::TCampo &c, const TVinculo &v)
-{
-    const Currency a = Decodificado(c, v, 1), b = Decodificado(c, v, 101);
-    const int64_t cem = (b > a ? b - a : a - b).raw();
-    return Currency::fromRaw((cem + 99) / 100);
 }
 
 // The field's value is kept outside the image (the map-control block).
@@ -135,12 +118,6 @@ QString Mostrado(const QWidget *w)
 
 class FaixasDosCampos : public FormularioTeste {
 protected:
-    std::unique_ptr<TFormConfiguracao> Abrir(const TFabrica &criar, TZembrax &m)
-    {
-        std::unique_ptr<TFormConfiguracao> f(criar(m));
-        Mostrar(f.get());
-        return f;
-    }
     // What the user's change does next by the form's save model: a marked form is
     // pulled by the main window; then the map is encoded, as a file save does.
     QByteArray Gravar(TFormConfiguracao &f)
@@ -209,30 +186,28 @@ TEST_F(FaixasDosCampos, EachFieldAtBothEndsOfItsRangeReadsBackAsShownAndPutBackR
                     const Currency fim = maximo ? f->MaximoDe(c) : f->MinimoDe(c);
                     if (c.Tipo == TTipoValor::Inteiro) e->SetAsInteger(int(fim.trunc()));
                     else e->SetAsCurrency(fim);
-                    const QString mostrado = e->text();
-                    QTest::keyClick(e, maximo ? Qt::Key_Up : Qt::Key_Down);
+                    QString mostrado = e->text();
+                    const Qt::Key tecla = maximo ? Qt::Key_Up : Qt::Key_Down;
+                    QTest::keyClick(e, tecla);
                     if (c.Passo.Ciclo.empty()) {
+                        // The first key shows the end as the map holds it; the next stays there.
+                        mostrado = e->text();
+                        QTest::keyClick(e, tecla);
                         EXPECT_EQ(e->text(), mostrado) << "the keys stop at the end";
                     } else {
                         e->setText(mostrado); // a cycle wraps round
                     }
-                    Currency valor;
-                    ASSERT_TRUE(TFormConfiguracao::ValorExibido(e, valor));
                     const QByteArray depois = Gravar(*f);
                     for (const auto &[off, byte] : Mudancas(antes, depois))
                         EXPECT_TRUE((off >= img->offset && off < img->offset + img->largura()) || TambemGrava(d, c, off))
                             << "changed byte " << off << " to " << byte;
-                    // Reloaded, the form shows the value within one step of the image field:
-                    // never a value the field saturated to.
+                    // Reloaded, the form shows what it showed before the save: the step the
+                    // image keeps, never a value the field saturated to.
                     if (ByteDeOutroCampo(c)) continue;
                     const auto relido = MontarMapa(depois);
                     auto g = Abrir(criar, *relido);
-                    Currency relidoValor;
-                    EXPECT_TRUE(TFormConfiguracao::ValorExibido(g->Edit(QLatin1String(c.Nome)), relidoValor));
-                    const Currency diferenca = relidoValor > valor ? relidoValor - valor : valor - relidoValor;
-                    EXPECT_LT(diferenca, c.Escala.Exibir(PassoDaImagem(*img, c.Vinculo)))
-                        << (maximo ? "maximum " : "minimum ") << mostrado.toStdString() << " reads back as "
-                        << relidoValor.toString().toStdString();
+                    EXPECT_EQ(g->Edit(QLatin1String(c.Nome))->text(), mostrado)
+                        << (maximo ? "the maximum" : "the minimum") << " reads back as shown";
                 }
                 e->setText(original);
             } else if (auto *k = qobject_cast<QCheckBox *>(w)) {

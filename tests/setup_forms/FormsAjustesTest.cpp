@@ -27,7 +27,7 @@ Currency C(const char *s) { return Currency::fromString(QLatin1String(s)); }
 
 struct FormDaTabela {
     const char *classe;
-    std::function<TFormConfiguracao *(TZembrax &)> criar;
+    TFabrica criar;
 };
 
 const FormDaTabela Forms[] = {
@@ -277,11 +277,13 @@ TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
     TEuComboEdit *pulso = f->Edit("edtPulsoAdicionalRPM");
     Digitar(pulso, QStringLiteral("3,34"));
     Sair(pulso);
-    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.34"));
+    // The tick nearest 3.34 ms (3150.9 of 1.06 us) reads 3.3401 ms.
+    EXPECT_EQ(pulso->text(), QStringLiteral("3,3401"));
+    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.3401"));
     f->CarregarDados();
-    EXPECT_EQ(pulso->text(), QStringLiteral("3,34"));
+    EXPECT_EQ(pulso->text(), QStringLiteral("3,3401"));
     f->Salvar();
-    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.34")) << "no drift at each save";
+    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.3401")) << "no drift at each save";
 
     Digitar(pulso, QStringLiteral("-1x9"));
     EXPECT_EQ(pulso->text(), QStringLiteral("19"));

@@ -24,8 +24,6 @@
 
 namespace {
 
-using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
-
 struct FormDaTabela {
     const char *classe;
     TFabrica criar;
@@ -327,14 +325,18 @@ TEST_F(FormsConfiguracao, InjectionDeadTimesStepInImageStepsWithinTheirRange)
     Mapa().Configuracoes.DeadTimeA = Currency::fromString(QStringLiteral("4.3"));
     Mapa().Configuracoes.DeadTimeB = Currency::fromString(QStringLiteral("0.01"));
     auto f = Abrir<TformConfiguracaoInjecao>();
+    // The image keeps steps of 16 ticks (16.96 us, read in whole microseconds): the edits
+    // show the step the map holds, byte 255 at the 4.32 ms bound.
     QTest::keyClick(f->Edit("edtDeadTimeA"), Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(Mapa().Configuracoes.DeadTimeA, Currency::fromString(QStringLiteral("4.32")));
+    EXPECT_EQ(f->Edit("edtDeadTimeA")->text(), QStringLiteral("4,324"));
+    EXPECT_EQ(Mapa().Configuracoes.DeadTimeA, Currency::fromString(QStringLiteral("4.324")));
     QTest::keyClick(f->Edit("edtDeadTimeB"), Qt::Key_Down);
     EXPECT_EQ(Mapa().Configuracoes.DeadTimeB, Currency());
     QTest::keyClick(f->Edit("edtDeadTimeB"), Qt::Key_Up);
-    EXPECT_EQ(Mapa().Configuracoes.DeadTimeB, Currency::fromString(QStringLiteral("0.017")));
-    // The image keeps 16-tick steps: 0.017 ms reads back as 0.016 ms.
+    EXPECT_EQ(f->Edit("edtDeadTimeB")->text(), QStringLiteral("0,016"));
+    EXPECT_EQ(Mapa().Configuracoes.DeadTimeB, Currency::fromString(QStringLiteral("0.016")));
     const auto relido = MontarMapa(Codificar());
+    EXPECT_EQ(relido->Configuracoes.DeadTimeA, Currency::fromString(QStringLiteral("4.324")));
     EXPECT_EQ(relido->Configuracoes.DeadTimeB, Currency::fromString(QStringLiteral("0.016")));
 }
 

@@ -4,6 +4,7 @@
 #include "../ecu_image/MontarMapa.cpp"
 
 #include "SysUtils.h"
+#include "uFormConfiguracao.h"
 #include "uMenuLateral.h"
 #include "uRegistroFormularios.h"
 #include "uRegistroFormulariosConfiguracao.h"
@@ -59,6 +60,13 @@ void FormularioTeste::Mostrar(QWidget *form)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     QCoreApplication::processEvents();
+}
+
+std::unique_ptr<TFormConfiguracao> FormularioTeste::Abrir(const TFabrica &criar, TZembrax &m)
+{
+    std::unique_ptr<TFormConfiguracao> f(criar(m));
+    Mostrar(f.get());
+    return f;
 }
 
 void FormularioTeste::SalvarImagem(QWidget *form, const QString &nome)

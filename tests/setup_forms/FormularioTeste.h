@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QStackedWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -17,7 +18,16 @@
 class QComboBox;
 class QWidget;
 class TEuComboEdit;
+class TFormConfiguracao;
 class TMenuLateral;
+
+// A set-up form made over a map.
+using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
+template <class TForm>
+TFabrica De()
+{
+    return [](TZembrax &m) -> TFormConfiguracao * { return new TForm(m); };
+}
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -53,6 +63,8 @@ protected:
         Mostrar(f.get());
         return f;
     }
+    // A form made by its factory over a map, shown.
+    std::unique_ptr<TFormConfiguracao> Abrir(const TFabrica &criar, TZembrax &m);
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;

@@ -1,0 +1,20 @@
+#pragma once
+// What the map will hold for a value a tuner enters: the image keeps most values as
+// codes (injector ticks, quarter degrees, whole microseconds ...), so an entered value
+// is shown as the code it is sent as. Table rules (uModeloTabela.h) and the set-up
+// forms' fields use these.
+
+#include "Currency.h"
+
+#include <functional>
+
+// What a field holds for a value: its nearest code, within the image field's range.
+using TGuardado = std::function<Currency(Currency)>;
+
+// The values of field `campo` of the map (a path of ValorGuardado) for values that are the
+// field's divided by `escala` (milliseconds of a field in microseconds: 1000).
+TGuardado GuardadoNoCampo(const char *campo, int64_t escala = 1);
+// A key step on a held value: `passo` gives the value one step beyond its argument, kept in
+// range; the step repeats while the held value (through `guardar`) stays at atual and the
+// stepped value still moves, so a step finer than the field's codes reaches the next one.
+Currency PassoAteMudar(Currency atual, const std::function<Currency(Currency)> &passo, const TGuardado &guardar);

@@ -1,0 +1,243 @@
+// A value a tuner enters in a table editor is shown as the map will hold it: what the
+// page shows after the entry is what the same page shows once the map is saved, its
+// image decoded into a fresh map and the page opened again; the image holds the
+// nearest code. Typed values such as 3,400 ms have no tick of their own (the tick
+// nearest reads 3.4005 ms) and used to show one value and reopen another.
+#include "MapaDeTeste.h"
+#include "EuStdCtrlsEdit.h"
+#include "ModalHelper.h"
+#include "uConfig.h"
+#include "uFormAjusteRapido.h"
+#include "uFormDwell.h"
+#include "uFormIJMapBancadaA.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uFormMapaLentaPorTPS.h"
+#include "uFormPercentualDlg.h"
+#include "uTabelaEditor.h"
+#include "uformCorrecaoPorTensaoBateria.h"
+
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+using TPagina = std::unique_ptr<TFormTabela>;
+
+// The dialogs' answers.
+void Digitado(ModalScript &modal, const QString &ms)
+{
+    modal.answer([ms](QDialog *d) {
+        qobject_cast<TFormInjecaoMSDlg *>(d)->edtMS->setText(ms);
+        return int(QDialog::Accepted);
+    });
+}
+
+void Percentual(ModalScript &modal, int p)
+{
+    modal.answer([p](QDialog *d) {
+        qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QString::number(p));
+        return int(QDialog::Accepted);
+    });
+}
+
+int Codigo(const QByteArray &img, int offset, bool palavra)
+{
+    return palavra ? uint8_t(img[offset]) | uint8_t(img[offset + 1]) << 8 : int(int8_t(img[offset]));
+}
+
+class EntradaComoGuardada : public EditorTeste {
+protected:
+    // The fields of a page: how it opens, where its entry shows, and where the image keeps it.
+    struct Campo {
+        std::function<TPagina()> abrir;
+        std::function<QString(TFormTabela &)> texto;
+        int offset;
+        bool palavra; // a 16-bit word, else a signed byte
+        int inicio, fim; // the image bytes the page writes (its table)
+    };
+
+    Campo MapaPrincipalA(int coluna)
+    {
+        return {[this] { return TPagina(Abrir<TformMapBancadaA>()); },
+                [coluna](TFormTabela &f) { return static_cast<TformMapBancadaA &>(f).GridA->Cells(coluna, 1); },
+                510 + 2 * coluna, true, 510, 572};
+    }
+    template <typename F>
+    Campo Bancadas(int coluna, int inicio, bool palavra, int entradas)
+    {
+        const int largura = palavra ? 2 : 1;
+        return {[this] { return TPagina(Abrir<F>()); },
+                [coluna](TFormTabela &f) { return static_cast<F &>(f).Bancada(true).Grid->Cells(coluna, 1); },
+                inicio + largura * coluna, palavra, inicio, inicio + largura * entradas};
+    }
+    Campo Dwell(int coluna)
+    {
+        return {[this] { return TPagina(Abrir<TformDwell>()); },
+                [coluna](TFormTabela &f) { return static_cast<TformDwell &>(f).Grid->Cells(coluna, 1); },
+                104 + 2 * coluna, true, 104, 114};
+    }
+    Campo AjusteRapidoIgnicao()
+    {
+        return {[this] { return TPagina(Abrir<TFormIG_AjusteRapido>()); },
+                [](TFormTabela &f) { return static_cast<TFormIG_AjusteRapido &>(f).edtAjusteRapido_Ignicao->text(); },
+                739, false, 739, 740};
+    }
+
+    // Enters a value through the page, saves, and checks the image and the reopened page.
+    // Returns the image saved.
+    QByteArray Entrar(const Campo &campo, const std::function<void(TFormTabela &, ModalScript &)> &entrada,
+                      const QString &mostrado, int codigo)
+    {
+        const QByteArray antes = Codificar();
+        QString texto;
+        {
+            TPagina f = campo.abrir();
+            ModalScript modal;
+            entrada(*f, modal);
+            texto = campo.texto(*f);
+            f->Salvar();
+        }
+        EXPECT_EQ(texto, mostrado);
+        const QByteArray img = Codificar();
+        EXPECT_EQ(Codigo(img, campo.offset, campo.palavra), codigo);
+        for (int i = 16; i < 895; ++i) {
+            if (i >= campo.inicio && i < campo.fim) continue;
+            EXPECT_EQ(img[i], antes[i]) << "only the page's table changes, not byte " << i;
+        }
+        DefinirMapaAtual(MontarMapa(img));
+        TPagina reaberto = campo.abrir();
+        EXPECT_EQ(campo.texto(*reaberto), texto) << "the saved map, opened again, shows what was shown";
+        return img;
+    }
+};
+
+TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
+{
+    auto selecionar = [](TGradeTabela *g, int de, int ate) { g->SetSelection({de, 1, ate, 1}); };
+    auto dialogoMapa = [&](int coluna, const char *ms) {
+        return [=](TFormTabela &f, ModalScript &modal) {
+            selecionar(static_cast<TformMapBancadaA &>(f).GridA, coluna, coluna);
+            Digitado(modal, QString::fromLatin1(ms));
+            static_cast<TformMapBancadaA &>(f).InformarValorA();
+        };
+    };
+    struct Caso {
+        const char *nome;
+        std::function<void(TZembrax &)> preparar;
+        Campo campo;
+        std::function<void(TFormTabela &, ModalScript &)> entrada;
+        QString mostrado;
+        int codigo;
+    };
+    auto tick = [](int t) { return TicksToMs(uint8_t(t), uint8_t(t >> 8)); };
+    auto nada = [](TZembrax &) {};
+    const Caso casos[] = {
+        // 3.430 ms is 3235.8 ticks: 3236 reads 3.4302
+        {"main map, typed 3,430", nada, MapaPrincipalA(3), dialogoMapa(3, "3,430"), "3,430", 3236},
+        // 3.400 ms is 3207.5 ticks: 3208 reads 3.4005
+        {"main map, typed 3,400", nada, MapaPrincipalA(3), dialogoMapa(3, "3,400"), "3,401", 3208},
+        {"main map, typed 3,436", nada, MapaPrincipalA(3), dialogoMapa(3, "3,436"), "3,437", 3242},
+        {"main map, a key step of 0.001 ms from 3.3994",
+         [&](TZembrax &m) {
+             m.Configuracoes.ResolucaoMAPA_A = 1;
+             m.Injecao.MapaPrincipal_A[3] = tick(3207);
+         },
+         MapaPrincipalA(3),
+         [&](TFormTabela &f, ModalScript &) {
+             auto &p = static_cast<TformMapBancadaA &>(f);
+             selecionar(p.GridA, 3, 3);
+             QTest::keyClick(p.GridA, Qt::Key_Up);
+         },
+         "3,401", 3208},
+        {"main map, +10 % on 3.0910", [&](TZembrax &m) { m.Injecao.MapaPrincipal_A[3] = tick(2916); }, MapaPrincipalA(3),
+         [&](TFormTabela &f, ModalScript &modal) {
+             auto &p = static_cast<TformMapBancadaA &>(f);
+             selecionar(p.GridA, 3, 3);
+             Percentual(modal, 10);
+             p.ComandosA.AdicionarPerc->trigger();
+         },
+         "3,401", 3208},
+        {"main map, interpolated from 3.3984 to 3.4026",
+         [&](TZembrax &m) {
+             m.Injecao.MapaPrincipal_A[2] = tick(3206);
+             m.Injecao.MapaPrincipal_A[4] = tick(3210);
+         },
+         MapaPrincipalA(3),
+         [&](TFormTabela &f, ModalScript &) {
+             auto &p = static_cast<TformMapBancadaA &>(f);
+             selecionar(p.GridA, 2, 4);
+             p.ComandosA.Interpolar->trigger();
+         },
+         "3,401", 3208},
+        // 600 us lies between the words 566 (599 us) and 567 (601 us): the even one
+        {"idle, typed 0,600", [](TZembrax &m) { m.Configuracoes.LentaPor = tpTPS; },
+         Bancadas<TFormMapaLentaPorTPS>(0, 790, true, 8),
+         [&](TFormTabela &f, ModalScript &modal) {
+             auto &p = static_cast<TFormMapaLentaPorTPS &>(f);
+             selecionar(p.Bancada(true).Grid, 0, 0);
+             Digitado(modal, QStringLiteral("0,600"));
+             emit p.Bancada(true).Grid->DuploClique();
+         },
+         "0,599", 566},
+        // 0.09 ms is 8.49 codes of 0.0106 ms: 8 reads 0.0848
+        {"battery, typed 0,09", nada, Bancadas<TformCorrecaoPorTensaoBateria>(2, 205, false, 8),
+         [&](TFormTabela &f, ModalScript &modal) {
+             auto &p = static_cast<TformCorrecaoPorTensaoBateria &>(f);
+             selecionar(p.Grid, 2, 2);
+             Digitado(modal, QStringLiteral("0,09"));
+             p.InformarValor(true);
+         },
+         "0,08", 8},
+        // 900 us lies between the words 849 (899 us) and 850 (901 us): the even one
+        {"dwell, typed 0,9", nada, Dwell(0),
+         [&](TFormTabela &f, ModalScript &modal) {
+             auto &p = static_cast<TformDwell &>(f);
+             selecionar(p.Grid, 0, 0);
+             Digitado(modal, QStringLiteral("0,9"));
+             p.InformarValor();
+         },
+         "0,901", 850},
+        // the image keeps quarter degrees, truncated
+        {"ignition quick adjustment, typed 1,3", nada, AjusteRapidoIgnicao(),
+         [&](TFormTabela &f, ModalScript &) {
+             TEuEdit *e = static_cast<TFormIG_AjusteRapido &>(f).edtAjusteRapido_Ignicao;
+             e->setText(QStringLiteral("1,3"));
+             e->Validate();
+         },
+         "1,25", 5},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        c.preparar(Mapa());
+        Entrar(c.campo, c.entrada, c.mostrado, c.codigo);
+    }
+}
+
+// The ends of the main map's range through the dialog, then the value the page showed
+// typed back: the image is the one it was.
+TEST_F(EntradaComoGuardada, MainMapEndsAndAValuePutBack)
+{
+    const QByteArray original = Codificar();
+    const Campo campo = MapaPrincipalA(3);
+    QString inicial;
+    {
+        TPagina f = campo.abrir();
+        inicial = campo.texto(*f);
+    }
+    auto digitar = [](const QString &ms) {
+        return [ms](TFormTabela &f, ModalScript &modal) {
+            auto &p = static_cast<TformMapBancadaA &>(f);
+            p.GridA->SetSelection({3, 1, 3, 1});
+            Digitado(modal, ms);
+            p.InformarValorA();
+        };
+    };
+    Entrar(campo, digitar(QStringLiteral("0")), QStringLiteral("0,000"), 0);
+    Entrar(campo, digitar(QStringLiteral("99")), QStringLiteral("69,467"), 0xFFFF);
+    const QByteArray devolvido = Entrar(campo, digitar(inicial), inicial, Codigo(original, campo.offset, true));
+    EXPECT_EQ(devolvido, original);
+}
+
+} // namespace
