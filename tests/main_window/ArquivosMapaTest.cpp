@@ -40,6 +40,7 @@ public:
     bool ecuConectada = false;
     bool mapaSalvo = false;
     std::function<bool(bool, int &)> opcaoInicial;
+    std::function<void(TZembrax &)> bloco01; // what block 1 gives the map built
 
     QWidget *Janela() override { return nullptr; }
     int Idioma() const override { return idioma; }
@@ -52,6 +53,7 @@ public:
         chamadas << "ConverterBuffersEmMapa";
         if (recusarSenha) Abort();
         DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04));
+        if (bloco01) bloco01(*MapaAtual());
     }
     void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
@@ -745,11 +747,22 @@ TEST_F(ArquivosMapaTest, NomeDeMapaSemSlotFicaNoArquivo)
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapaAtivo(), "Pista molhada");
     // Read back, the name is no change: closing asks nothing more.
-    ModalScript modal;
-    modal.click("&Sim");
-    arquivos.btnFecharMapaClick();
-    EXPECT_EQ(modal.shown().size(), 1);
-    EXPECT_EQ(MapaAtual(), nullptr);
+    {
+        ModalScript modal;
+        modal.click("&Sim");
+        arquivos.btnFecharMapaClick();
+        EXPECT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(MapaAtual(), nullptr);
+    }
+
+    // With an ECU's slot active, the slot keeps the ECU's name for it.
+    janela.bloco01 = [](TZembrax &m) {
+        m.ControleMapa.MapaAtivo = 3;
+        m.ControleMapa.NomeMapa3 = "Rua";
+    };
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapaAtivo(), "Rua");
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapa3, "Rua");
 }
 
 TEST_F(ArquivosMapaTest, RenomearOMapaAtivo)
