@@ -111,6 +111,18 @@ protected:
         }
         EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
     }
+
+    // The dialog the button opens, checked while it is shown, then closed.
+    void verificarDialogo(QAbstractButton *botao, const QString &nome)
+    {
+        ModalScript modal;
+        modal.answer([this, nome](QDialog *d) {
+            verificar(d, nome);
+            d->reject();
+            return d->result();
+        });
+        botao->click();
+    }
 };
 
 TEST_F(ScreenshotPaginas, EveryPageOfTheLeftMenuIsReadableWholeAndUncluttered)
@@ -152,24 +164,8 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
     janela->btnLoggerControleLargada->click();
 
-    {
-        ModalScript modal;
-        modal.answer([this](QDialog *d) {
-            verificar(d, QStringLiteral("datalogger_min_max"));
-            d->reject();
-            return d->result();
-        });
-        janela->btnLoggerMinMax->click();
-    }
-    {
-        ModalScript modal;
-        modal.answer([this](QDialog *d) {
-            verificar(d, QStringLiteral("datalogger_mesclar"));
-            d->reject();
-            return d->result();
-        });
-        janela->btnMesclarLoggers->click();
-    }
+    verificarDialogo(janela->btnLoggerMinMax, QStringLiteral("datalogger_min_max"));
+    verificarDialogo(janela->btnMesclarLoggers, QStringLiteral("datalogger_mesclar"));
 }
 
 // The checker itself: every text colour of the palette passes on the palette's
