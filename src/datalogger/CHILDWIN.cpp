@@ -47,6 +47,23 @@ const QColor kFundoForm = QColor(0xF0, 0xF0, 0xF0);
 const QColor kSombraEscuro = QColor(0x43, 0x4E, 0x54);
 const QColor kSombraClaro = QColor(0xF0, 0xF0, 0xF0);
 
+// The times of the channels, one vector for all the channels of one time base.
+class TTemposCompartilhados {
+public:
+    QVector<double> operator()(const TCanalGravacao &c)
+    {
+        if (c.Tempo != FBase || c.Count() != FTempos.size()) {
+            FBase = c.Tempo;
+            FTempos = c.Tempos();
+        }
+        return FTempos;
+    }
+
+private:
+    TBaseTempo FBase;
+    QVector<double> FTempos;
+};
+
 void pintar(QWidget *w, const QColor &fundo)
 {
     QPalette p = w->palette();
@@ -170,6 +187,7 @@ void TMDIChild::criarLayout()
     lRight->setContentsMargins(0, 0, 0, 0);
     pagMestre = new QStackedWidget(pnlRight);
     pagMestre->setObjectName(QStringLiteral("pagMestre"));
+    // The pages themselves are built when first opened (PaginaDeDetalhes, PaginaDeControle).
     tabDetalhes = new QWidget(pagMestre);
     tabDetalhes->setObjectName(QStringLiteral("tabDetalhes"));
     tabControleLargada = new QWidget(pagMestre);
@@ -177,23 +195,11 @@ void TMDIChild::criarLayout()
     for (QWidget *tab : {tabDetalhes, tabControleLargada}) {
         auto *l = new QVBoxLayout(tab);
         l->setContentsMargins(0, 0, 0, 0);
-        auto *rolagem = new QScrollArea(tab);
-        rolagem->setWidgetResizable(true);
-        l->addWidget(rolagem);
-        if (tab == tabDetalhes) {
-            PaginaDetalhes = new TPaginaDetalhes(rolagem);
-            rolagem->setWidget(PaginaDetalhes);
-        } else {
-            PaginaControle = new TPaginaControle(rolagem);
-            rolagem->setWidget(PaginaControle);
-        }
     }
     pagMestre->addWidget(tabDetalhes);
     pagMestre->addWidget(tabControleLargada);
     lRight->addWidget(pagMestre);
     raiz->addWidget(pnlRight);
-
-    ligarPaginas();
     SLScope1->TextoRotuloMouse = [this] {
         QString t;
         protegido([&] { t = SLScope1CustomMouseHitLabel(); });
@@ -219,6 +225,41 @@ void TMDIChild::criarLayout()
     });
     SLScope1->setFocusPolicy(Qt::StrongFocus);
     connect(ckbVisualizarCanais, &QCheckBox::clicked, this, [this] { protegido([this] { ckbVisualizarCanaisClick(); }); });
+}
+
+namespace {
+
+// A page in a scroll area of its tab.
+template <class T>
+T *criarPagina(QWidget *tab)
+{
+    auto *rolagem = new QScrollArea(tab);
+    rolagem->setWidgetResizable(true);
+    tab->layout()->addWidget(rolagem);
+    auto *pagina = new T(rolagem);
+    rolagem->setWidget(pagina);
+    rolagem->show(); // now, not when the event loop runs: the caller may give it focus
+    return pagina;
+}
+
+} // namespace
+
+TPaginaControle *TMDIChild::PaginaDeControle()
+{
+    if (!PaginaControle) {
+        PaginaControle = criarPagina<TPaginaControle>(tabControleLargada);
+        ligarPaginaControle();
+    }
+    return PaginaControle;
+}
+
+TPaginaDetalhes *TMDIChild::PaginaDeDetalhes()
+{
+    if (!PaginaDetalhes) {
+        PaginaDetalhes = criarPagina<TPaginaDetalhes>(tabDetalhes);
+        ligarPaginaDetalhes();
+    }
+    return PaginaDetalhes;
 }
 
 bool TMDIChild::carregando() const { return FPrincipal.LoadingData; }
@@ -406,10 +447,11 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
     Gravacao = std::move(gravacao);
     ClearGrafico();
     TModeloScope &m = SLScope1->Modelo();
+    TTemposCompartilhados tempos;
     for (const TCanalGravacao &c : Gravacao.Canais) {
         const int i = AdicionaCanal(0, c.Nome, c.TituloEixo, c.Minimo, c.Maximo, c.Formato, c.Unidade, c.Minimo,
                                     c.Maximo, c.Cor, c.Tag);
-        m.SetAmostras(i, c.Tempos(), c.Valores());
+        m.SetAmostras(i, tempos(c), c.Valores());
     }
     Extremos.clear();
     for (const TCanalGravacao &c : Gravacao.Canais) {
@@ -465,9 +507,10 @@ QString TMDIChild::ArquivoDaGravacao() const
 void TMDIChild::SincronizarAmostras()
 {
     TModeloScope &m = SLScope1->Modelo();
+    TTemposCompartilhados tempos;
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         if (const TCanalGravacao *c = Gravacao.CanalPorTag(m.Canal(i).Tag))
-            m.SetAmostras(i, c->Tempos(), c->Valores());
+            m.SetAmostras(i, tempos(*c), c->Valores());
     }
 }
 
@@ -787,7 +830,26 @@ void TMDIChild::CanalVisivelClick(QCheckBox *caixa)
     const int tag = caixa->property("Tag").toInt();
     for (int i = 0; i < m.QuantidadeCanais(); ++i)
         if (m.Canal(i).Tag == tag) m.Canal(i).Visivel = caixa->isChecked();
+    eixoDeCanalVisivel();
     m.Alterado();
+}
+
+void TMDIChild::eixoDeCanalVisivel()
+{
+    // The value axis on show belongs to a shown channel: a hidden channel gives it up
+    // to the first one shown (the launch-control curve keeps its own).
+    TModeloScope &m = SLScope1->Modelo();
+    bool mostrado = false;
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        TCanalScope &c = m.Canal(i);
+        if (c.Tag == TagControleLargada) continue;
+        if (!c.Visivel) c.Eixo.Visivel = false;
+        mostrado = mostrado || c.Eixo.Visivel;
+    }
+    for (int i = 0; i < m.QuantidadeCanais() && !mostrado; ++i) {
+        TCanalScope &c = m.Canal(i);
+        if (c.Tag != TagControleLargada && c.Visivel) mostrado = c.Eixo.Visivel = true;
+    }
 }
 
 void TMDIChild::ckbVisualizarCanaisClick()

@@ -113,7 +113,9 @@ public:
     // them (a later cut does not change them).
     QMap<int, std::pair<double, double>> Extremos;
     // ---- launch-control curve (the "Controle" page) ----
-    TPaginaControle *PaginaControle;
+    // The page, built the first time it is needed (PaginaDeControle); nullptr until then.
+    TPaginaControle *PaginaControle = nullptr;
+    TPaginaControle *PaginaDeControle();
     // Index of the rpm channel (the reference of the clicks), of the curve's channel.
     int NewDataLogger_CanalRPM = -1;
     int FPontoTracao = -1;
@@ -122,7 +124,9 @@ public:
     int PontoTracaoQtd = 0;
     std::array<double, 7> Pt{};
     // ---- run details (the "Detalhes" page) ----
-    TPaginaDetalhes *PaginaDetalhes;
+    // The page, built the first time it is needed (PaginaDeDetalhes); nullptr until then.
+    TPaginaDetalhes *PaginaDetalhes = nullptr;
+    TPaginaDetalhes *PaginaDeDetalhes();
 
     // Per channel index: number format ("*B": on/off), unit and name.
     QStringList ChFormat;
@@ -239,7 +243,8 @@ protected:
 
 private:
     void criarLayout();
-    void ligarPaginas();
+    void ligarPaginaControle();
+    void ligarPaginaDetalhes();
     int canalControle();
     void desenharControle(const QVector<double> &x, const QVector<double> &y);
     void liberarLinha(int i);
@@ -247,6 +252,7 @@ private:
     void limparSelecao();
     void selecionar(int canal);
     void aplicarCoresEixo(int canal, const QColor &cor);
+    void eixoDeCanalVisivel();
     void depoisDoPonto();
     bool carregando() const;
     void protegido(const std::function<void()> &acao);

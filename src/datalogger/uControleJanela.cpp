@@ -54,7 +54,7 @@ bool passo(TEuComboEdit *e, int key, Qt::KeyboardModifiers mods, Currency passo,
 
 } // namespace
 
-void TMDIChild::ligarPaginas()
+void TMDIChild::ligarPaginaControle()
 {
     TPaginaControle *p = PaginaControle;
     for (size_t k = 0; k < 7; ++k) {
@@ -82,10 +82,6 @@ void TMDIChild::ligarPaginas()
     connect(p->btnControleAbrirPC, &QPushButton::clicked, this, [this] { protegido([this] { CarregarDadosControleDeLargada(); }); });
     connect(p->ImgSalvarControle, &QToolButton::clicked, this, [this] { protegido([this] { ImgSalvarControleClick(); }); });
     connect(p->ImgCancelarControle, &QToolButton::clicked, this, [this] { protegido([this] { ImgCancelarControleClick(); }); });
-
-    TPaginaDetalhes *d = PaginaDetalhes;
-    connect(d->btnDetalhesSalvar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesSalvarClick(); }); });
-    connect(d->btnDetalhesCancelar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesCancelarClick(); }); });
 }
 
 // ---- the page ------------------------------------------------------------------------------------
@@ -93,6 +89,8 @@ void TMDIChild::ligarPaginas()
 TPontosControle TMDIChild::PontosDaPagina() const
 {
     TPontosControle p;
+    // A page not built yet holds no point.
+    if (!PaginaControle) return p;
     for (size_t k = 0; k < 7; ++k) {
         p.RPM[k] = PaginaControle->edtRPM[k]->AsCurrency();
         p.Tempo[k] = k == 0 ? Currency(0) : PaginaControle->edtTempo[k]->AsCurrency();
@@ -102,9 +100,10 @@ TPontosControle TMDIChild::PontosDaPagina() const
 
 void TMDIChild::PontosNaPagina(const TPontosControle &p)
 {
+    TPaginaControle *pagina = PaginaDeControle();
     for (size_t k = 0; k < 7; ++k) {
-        PaginaControle->edtRPM[k]->SetAsCurrency(p.RPM[k]);
-        PaginaControle->edtTempo[k]->SetAsCurrency(p.Tempo[k]);
+        pagina->edtRPM[k]->SetAsCurrency(p.RPM[k]);
+        pagina->edtTempo[k]->SetAsCurrency(p.Tempo[k]);
     }
 }
 
@@ -116,11 +115,12 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
     }
     pagMestre->setCurrentWidget(tabControleLargada);
     pnlRight->setFixedWidth(250);
+    TPaginaControle *pagina = PaginaDeControle();
     NovaMarcacaoControleDeLargada();
-    PaginaControle->edtRPM[0]->setFocus();
+    pagina->edtRPM[0]->setFocus();
     const bool mapa = MapaAtual() != nullptr;
-    PaginaControle->btnControleAbrirMapaAtual->setEnabled(mapa);
-    PaginaControle->btnControleSalvarNoMapaAtual->setEnabled(mapa);
+    pagina->btnControleAbrirMapaAtual->setEnabled(mapa);
+    pagina->btnControleSalvarNoMapaAtual->setEnabled(mapa);
 }
 
 // ---- the curve's channel ---------------------------------------------------------------------------
@@ -316,7 +316,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
     }
     NovaMarcacaoControleDeLargada();
     PontosNaPagina(p);
-    if (PaginaControle->ckbVisualizarControle->isChecked()) VisualizarControleDeLargada();
+    if (PaginaDeControle()->ckbVisualizarControle->isChecked()) VisualizarControleDeLargada();
 }
 
 void TMDIChild::ImgSalvarControleClick()

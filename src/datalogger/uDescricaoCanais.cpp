@@ -6,6 +6,8 @@
 
 #include "uConfigLogger.h"
 
+#include <algorithm>
+
 namespace {
 const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
                              "Sonda lambda ( Narrow )"};
@@ -25,12 +27,17 @@ void DescreverCanalDatalog(TCanalGravacao &c, const TCanalDatalog &d, int idioma
 
     double minimo = sonda && sondaNarrow ? 0 : d.Minimo;
     double maximo = d.Maximo;
+    double lo = 0, hi = 0;
+    const bool temAmostras = c.Extremos(lo, hi);
     if (d.Automatica != TFaixaAutomatica::Fixa) {
-        double lo = 0, hi = 0;
-        c.Extremos(lo, hi);
         const double folga = d.Automatica == TFaixaAutomatica::MinMaxMais5 ? 5 : 10;
         minimo = lo - folga;
         maximo = hi + folga;
+    } else if (temAmostras) {
+        // An automatic range shows the whole line: a channel beyond its usual range (an
+        // engine past 10000 rpm) widens it instead of being cut at the chart's edge.
+        minimo = std::min(minimo, lo);
+        maximo = std::max(maximo, hi);
     }
     if (d.SecaoConfig >= 0) {
         TCanal &faixa = ConfigLogger().Canal(d.SecaoConfig);

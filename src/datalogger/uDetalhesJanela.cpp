@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -66,6 +67,13 @@ void numero(TEuEdit *e, double v)
 
 } // namespace
 
+void TMDIChild::ligarPaginaDetalhes()
+{
+    TPaginaDetalhes *d = PaginaDetalhes;
+    connect(d->btnDetalhesSalvar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesSalvarClick(); }); });
+    connect(d->btnDetalhesCancelar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesCancelarClick(); }); });
+}
+
 void TMDIChild::AtivarPaginaDetalhes(bool pAtivar)
 {
     if (!pAtivar) {
@@ -79,7 +87,7 @@ void TMDIChild::AtivarPaginaDetalhes(bool pAtivar)
 
 void TMDIChild::AtualizarDetalhesGrafico()
 {
-    TPaginaDetalhes *p = PaginaDetalhes;
+    TPaginaDetalhes *p = PaginaDeDetalhes();
     const TDetalhesLogger &d = FDetalhes;
     p->ckbVisualizar->setChecked(d.DL_Visualizar);
     // What the user typed stays: only empty controls are filled.
@@ -93,7 +101,7 @@ void TMDIChild::AtualizarDetalhesGrafico()
 
 void TMDIChild::SalvarDetalhesGrafico()
 {
-    TPaginaDetalhes *p = PaginaDetalhes;
+    TPaginaDetalhes *p = PaginaDeDetalhes();
     TDetalhesLogger &d = FDetalhes;
     for (const TCampoTexto &t : kTextos) d.*t.Campo = (p->*t.Edit)->text();
     if (!p->edtDataEvento->text().isEmpty()) {
@@ -111,7 +119,7 @@ void TMDIChild::CarregarDadosMarcacao()
     LimparMarcacao();
     const TDetalhesLogger &d = FDetalhes;
     if (!d.DL_Visualizar) return;
-    TPaginaDetalhes *p = PaginaDetalhes;
+    TPaginaDetalhes *p = PaginaDeDetalhes();
     p->ckbVisualizar->setChecked(true);
     for (const TCampoTexto &t : kTextos) (p->*t.Edit)->setText(d.*t.Campo);
     if (d.DL_Data != 0) p->edtDataEvento->SetAsDate(d.DL_Data);
@@ -182,7 +190,7 @@ void TMDIChild::btnDetalhesCancelarClick()
 {
     if (!Confirmar(Traduzir(txtLimparDetalhes, iIdioma))) return;
     // Yes clears the page and the window's details (and their marks).
-    TPaginaDetalhes *p = PaginaDetalhes;
+    TPaginaDetalhes *p = PaginaDeDetalhes();
     for (const TCampoTexto &t : kTextos) (p->*t.Edit)->clear();
     for (const TCampoTempo &t : kTempos) (p->*t.Edit)->clear();
     p->edtDataEvento->clear();

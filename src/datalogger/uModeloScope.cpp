@@ -27,9 +27,10 @@ int TModeloScope::IndicePorTag(int tag) const
 void TModeloScope::SetAmostras(int canal, QVector<double> x, QVector<double> y)
 {
     TCanalScope &c = Canal(canal);
+    // Resized only when needed: a vector shared by several channels stays shared.
     const qsizetype n = std::min(x.size(), y.size());
-    x.resize(n);
-    y.resize(n);
+    if (x.size() != n) x.resize(n);
+    if (y.size() != n) y.resize(n);
     c.X = std::move(x);
     c.Y = std::move(y);
     emit alterado();
@@ -218,48 +219,60 @@ void TModeloScope::RemoverTudo()
 QVector<int> TModeloScope::Decimar(const QVector<double> &x, const QVector<double> &y, double xmin, double xmax,
                                   int colunas)
 {
-    QVector<int> r;
-    const int n = int(std::min(x.size(), y.size()));
+    return Decimar(y, Colunas(x, y.size(), xmin, xmax, colunas));
+}
+
+TModeloScope::TColunas TModeloScope::Colunas(const QVector<double> &x, qsizetype amostras, double xmin, double xmax,
+                                             int colunas)
+{
+    TColunas r;
+    const int n = int(std::min(x.size(), amostras));
     if (n == 0 || !(xmax > xmin)) return r;
     colunas = std::max(colunas, 1);
     // Few points are drawn whole (outside the range they are clipped).
-    if (n <= 2 * colunas) {
-        r.reserve(n);
-        for (int i = 0; i < n; ++i) r << i;
-        return r;
-    }
+    r.Fim = n;
+    if (n <= 2 * colunas) return r;
     int lo = int(std::lower_bound(x.cbegin(), x.cbegin() + n, xmin) - x.cbegin());
     int hi = int(std::upper_bound(x.cbegin(), x.cbegin() + n, xmax) - x.cbegin()); // one past
     // One neighbour outside on each side, so the line reaches the edges.
-    lo = std::max(lo - 1, 0);
-    hi = std::min(hi + 1, n);
-    if (hi - lo <= 2 * colunas) {
-        r.reserve(hi - lo);
-        for (int i = lo; i < hi; ++i) r << i;
+    r.Inicio = std::max(lo - 1, 0);
+    r.Fim = std::min(hi + 1, n);
+    if (r.Fim - r.Inicio <= 2 * colunas) return r;
+    r.Todas = false;
+    r.Limites.reserve(colunas + 4);
+    const double escala = colunas / (xmax - xmin);
+    int coluna = std::numeric_limits<int>::min();
+    for (int i = r.Inicio; i < r.Fim; ++i) {
+        const int c = std::clamp(int(std::floor((x[i] - xmin) * escala)), -1, colunas);
+        if (c == coluna) continue;
+        coluna = c;
+        r.Limites << i;
+    }
+    r.Limites << r.Fim;
+    return r;
+}
+
+QVector<int> TModeloScope::Decimar(const QVector<double> &y, const TColunas &colunas)
+{
+    QVector<int> r;
+    if (colunas.Todas) {
+        r.reserve(colunas.Fim - colunas.Inicio);
+        for (int i = colunas.Inicio; i < colunas.Fim; ++i) r << i;
         return r;
     }
-    r.reserve(2 * colunas + 4);
-    const double escala = colunas / (xmax - xmin);
-    int coluna = std::numeric_limits<int>::min(), iMin = -1, iMax = -1;
-    auto fechar = [&] {
-        if (iMin < 0) return;
+    r.reserve(2 * colunas.Limites.size());
+    for (qsizetype g = 0; g + 1 < colunas.Limites.size(); ++g) {
+        const int fim = colunas.Limites[g + 1];
+        int iMin = colunas.Limites[g], iMax = iMin;
+        for (int i = iMin + 1; i < fim; ++i) {
+            if (y[i] < y[iMin]) iMin = i;
+            if (y[i] > y[iMax]) iMax = i;
+        }
         if (iMin == iMax) {
             r << iMin;
         } else {
             r << std::min(iMin, iMax) << std::max(iMin, iMax);
         }
-    };
-    for (int i = lo; i < hi; ++i) {
-        const int c = std::clamp(int(std::floor((x[i] - xmin) * escala)), -1, colunas);
-        if (c != coluna) {
-            fechar();
-            coluna = c;
-            iMin = iMax = i;
-            continue;
-        }
-        if (y[i] < y[iMin]) iMin = i;
-        if (y[i] > y[iMax]) iMax = i;
     }
-    fechar();
     return r;
 }

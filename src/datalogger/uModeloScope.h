@@ -178,6 +178,17 @@ public:
     // largest y (in sample order), so the line keeps its envelope.
     static QVector<int> Decimar(const QVector<double> &x, const QVector<double> &y, double xmin, double xmax,
                                 int colunas);
+    // The same in two steps, so channels that share their times share the first: the
+    // samples to draw of the first `amostras` of x, by pixel column, then the indexes
+    // for one channel's y.
+    struct TColunas {
+        bool Todas = true;      // every sample from Inicio to Fim (exclusive) is drawn
+        int Inicio = 0;
+        int Fim = 0;
+        QVector<int> Limites;   // otherwise: where each column's samples begin, and Fim
+    };
+    static TColunas Colunas(const QVector<double> &x, qsizetype amostras, double xmin, double xmax, int colunas);
+    static QVector<int> Decimar(const QVector<double> &y, const TColunas &colunas);
 
 signals:
     void alterado();

@@ -9,6 +9,7 @@
 namespace {
 constexpr int kDistanciaClique = 4;  // pixels a press may move and still be a click
 constexpr int kDistanciaCanal = 5;   // pixels from a line that count as over it
+constexpr int kFolgaEixo = 4;        // pixels a value axis shows beyond each end of its range
 const QString kFormatoX = QStringLiteral("###,##0.000");
 
 void posicaoVertical(QCPItemPosition *p, QCPAxis *x, QCPAxis *y, double tempo, double razaoY)
@@ -22,6 +23,10 @@ void posicaoVertical(QCPItemPosition *p, QCPAxis *x, QCPAxis *y, double tempo, d
 
 TScope::TScope(QWidget *parent) : QCustomPlot(parent), FonteEixos(QStringLiteral("Myriad Pro"), 9)
 {
+    // QCustomPlot's own replot (into its paint buffers) never runs, the one its
+    // constructor queued included: the chart is drawn at each paint instead.
+    mReplotting = true;
+    setAutoAddPlottableToLegend(false);
     setNoAntialiasingOnDrag(true);
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHint(QCP::phCacheLabels, true);
@@ -49,7 +54,6 @@ TScope::TScope(QWidget *parent) : QCustomPlot(parent), FonteEixos(QStringLiteral
 
     connect(&FModelo, &TModeloScope::alterado, this, [this] { agendar(true); });
     connect(&FModelo, &TModeloScope::faixaAlterada, this, [this] { agendar(false); });
-    connect(this, &QCustomPlot::afterReplot, this, &TScope::Desenhado);
     agendar(true);
 }
 
@@ -59,17 +63,28 @@ void TScope::agendar(bool tudo)
 {
     FPendenteDados = true;
     FPendenteTudo = FPendenteTudo || tudo;
-    if (FAgendado) return;
-    FAgendado = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FAgendado = false;
-            if (!FPendenteDados && !FPendenteTudo) return;
-            sincronizar();
-            replot(rpQueuedReplot);
-        },
-        Qt::QueuedConnection);
+    update();
+}
+
+void TScope::paintEvent(QPaintEvent *)
+{
+    if (FPendenteTudo || FPendenteDados) sincronizar();
+    QCPPainter p(this);
+    if (mBackgroundBrush.style() != Qt::NoBrush) p.fillRect(mViewport, mBackgroundBrush);
+    draw(&p);
+    p.end();
+    emit Desenhado();
+}
+
+void TScope::hideEvent(QHideEvent *event)
+{
+    // A hidden chart keeps none of the points it drew: they are taken again when shown.
+    for (QCPGraph *g : FGraficos) {
+        g->data()->clear();
+        g->data()->squeeze();
+    }
+    FPendenteDados = true;
+    QCustomPlot::hideEvent(event);
 }
 
 QCPAxis *TScope::eixo(int canal)
@@ -118,7 +133,13 @@ void TScope::sincronizar()
             axisRect()->removeAxis(FEixos.back());
             FEixos.pop_back();
         }
-        while (int(FEixos.size()) < n) FEixos.push_back(axisRect()->addAxis(QCPAxis::atRight));
+        while (int(FEixos.size()) < n) {
+            QCPAxis *a = axisRect()->addAxis(QCPAxis::atRight);
+            a->setTicker(QSharedPointer<TTickerFormatado>::create(0, QString()));
+            a->setSubTicks(false);
+            a->grid()->setVisible(false);
+            FEixos.push_back(a);
+        }
         while (int(FGraficos.size()) < n) {
             QCPGraph *g = addGraph(xAxis, FEixos[FGraficos.size()]);
             g->setAdaptiveSampling(false); // the model decimates
@@ -127,8 +148,11 @@ void TScope::sincronizar()
         for (int i = 0; i < n; ++i) {
             const TCanalScope &c = m.Canal(i);
             QCPAxis *a = FEixos[size_t(i)];
-            a->setVisible(c.Eixo.Visivel);
-            a->setRange(c.Eixo.Minimo, c.Eixo.Maximo);
+            // A hidden channel shows no axis; a hidden axis computes no ticks either.
+            const bool eixoVisivel = c.Eixo.Visivel && c.Visivel;
+            a->setVisible(eixoVisivel);
+            a->setTicks(eixoVisivel);
+            a->setTickLabels(eixoVisivel);
             a->setLabel(c.Eixo.Titulo);
             QFont fl = FonteEixos;
             fl.setPointSize(12);
@@ -139,9 +163,6 @@ void TScope::sincronizar()
             a->setTickLabelColor(c.Eixo.CorTexto);
             a->setBasePen(QPen(c.Eixo.CorLinha));
             a->setTickPen(QPen(c.Eixo.CorLinha));
-            a->setSubTicks(false);
-            a->grid()->setVisible(false);
-            a->setTicker(QSharedPointer<TTickerFormatado>::create(0, QString()));
             QCPGraph *g = FGraficos[size_t(i)];
             g->setValueAxis(a);
             g->setPen(QPen(c.Cor, c.Largura));
@@ -256,24 +277,42 @@ void TScope::sincronizarDados()
     updateLayout();
     const int colunas = std::max(1, axisRect()->width());
     const int n = std::min(m.QuantidadeCanais(), int(FGraficos.size()));
+    // A few pixels beyond each end of a channel's range, so a line at an end is drawn
+    // whole instead of along the chart's edge.
+    const int altura = axisRect()->height();
+    for (int i = 0; i < n; ++i) {
+        const TEixoScope &e = m.Canal(i).Eixo;
+        const double folga = altura > 4 * kFolgaEixo ? (e.Maximo - e.Minimo) * kFolgaEixo / (altura - 2 * kFolgaEixo) : 0;
+        FEixos[size_t(i)]->setRange(e.Minimo - folga, e.Maximo + folga);
+    }
     QVector<QCPGraphData> dados;
+    // Channels on one time base share their columns.
+    const double *xColunas = nullptr;
+    qsizetype nColunas = -1;
+    TModeloScope::TColunas grupos;
     for (int i = 0; i < n; ++i) {
         const TCanalScope &c = m.Canal(i);
         QCPGraph *g = FGraficos[size_t(i)];
         dados.resize(0);
         if (c.Visivel) {
-            const QVector<int> idx = TModeloScope::Decimar(c.X, c.Y, m.XMin(), m.XMax(), colunas);
+            const qsizetype amostras = std::min(c.X.size(), c.Y.size());
+            if (c.X.constData() != xColunas || amostras != nColunas) {
+                grupos = TModeloScope::Colunas(c.X, amostras, m.XMin(), m.XMax(), colunas);
+                xColunas = c.X.constData();
+                nColunas = amostras;
+            }
+            const QVector<int> idx = TModeloScope::Decimar(c.Y, grupos);
             dados.reserve(idx.size());
             for (int k : idx) dados.append(QCPGraphData(c.X[k], c.Y[k]));
         }
-        g->data()->set(dados, false);
+        g->data()->set(dados, true); // Decimar keeps the samples' order
     }
 }
 
 void TScope::Atualizar()
 {
     sincronizar();
-    replot(rpImmediateRefresh);
+    repaint();
 }
 
 double TScope::ValorX(double pixelX)
@@ -327,7 +366,8 @@ int TScope::CanalEm(const QPoint &pos)
 
 void TScope::resizeEvent(QResizeEvent *event)
 {
-    QCustomPlot::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    setViewport(rect());
     agendar(false);
     emit Redimensionado();
 }
@@ -362,7 +402,7 @@ void TScope::mouseMoveEvent(QMouseEvent *event)
             posicaoVertical(FSelecao->topLeft, xAxis, yAxis, std::min(a, b), 0);
             posicaoVertical(FSelecao->bottomRight, xAxis, yAxis, std::max(a, b), 1);
             FSelecao->setVisible(true);
-            replot(rpQueuedReplot);
+            update();
         }
     }
     const double x = ValorX(pos.x());
@@ -378,7 +418,7 @@ void TScope::mouseMoveEvent(QMouseEvent *event)
         FRotuloMouse->setVisible(!texto.isEmpty());
         FRotuloMouse->setText(texto);
         FRotuloMouse->position->setCoords(pos.x() + 12, pos.y() - 4);
-        replot(rpQueuedReplot);
+        update();
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -393,7 +433,7 @@ void TScope::mouseReleaseEvent(QMouseEvent *event)
             FSelecao->setVisible(false);
             const double a = xAxis->pixelToCoord(FInicioArraste.x());
             const double b = xAxis->pixelToCoord(event->pos().x());
-            if (!FModelo.Zoom(std::min(a, b), std::max(a, b))) replot(rpQueuedReplot);
+            if (!FModelo.Zoom(std::min(a, b), std::max(a, b))) update();
         } else {
             // A pan ends; the scroll bar follows the moved view as after a zoom.
             emit FModelo.zoomAlterado();
@@ -406,7 +446,7 @@ void TScope::leaveEvent(QEvent *event)
 {
     if (FRotuloMouse->visible()) {
         FRotuloMouse->setVisible(false);
-        replot(rpQueuedReplot);
+        update();
     }
     QCustomPlot::leaveEvent(event);
 }

@@ -6,6 +6,11 @@
 // the visible range holds more samples than pixel columns only each column's
 // extremes are handed to QCustomPlot (TModeloScope::Decimar), so a long recording
 // draws as fast as a short one.
+//
+// The chart is drawn straight onto the widget at each paint, without QCustomPlot's
+// paint buffers (two ARGB images of the widget's size per chart): fifteen windows of a
+// large screen would hold them all, hidden tabs included. A change to the model only
+// asks for a paint, so a hidden window does no work until it is shown.
 
 #include "uModeloScope.h"
 
@@ -22,7 +27,7 @@ public:
     TModeloScope &Modelo() { return FModelo; }
     const TModeloScope &Modelo() const { return FModelo; }
 
-    // Brings the view in line with the model now and draws it.
+    // Brings the view in line with the model now and paints it (when shown).
     void Atualizar();
     // Pixel (widget coordinates) to time and back; the view is brought in line first.
     double ValorX(double pixelX);
@@ -48,13 +53,15 @@ signals:
     void MousePressionado(QPoint pos);
     // The mouse came over a channel's line (its index) or left it (-1).
     void SobreCanal(int canal);
-    // After every drawing.
+    // After every paint.
     void Desenhado();
     // The widget changed size.
     void Redimensionado();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -76,7 +83,6 @@ private:
     QCPTextElement *FTitulo = nullptr;
     bool FPendenteTudo = true;
     bool FPendenteDados = true;
-    bool FAgendado = false;
     // Drag state.
     bool FPressionado = false;
     bool FArrastou = false;

@@ -74,15 +74,16 @@ TMDIChild *TServicosGraficos::JanelaAtiva() const
 
 // ---- builder ---------------------------------------------------------------------------
 
-TMDIChild *TServicosGraficos::CriarJanela(const QString &legendaAba, const QString &nomeArquivo)
+TMDIChild *TServicosGraficos::CriarJanela(const QString &nomeArquivo)
 {
     const int slot = SlotLivre();
     if (slot < 0) {
         FPrincipal.MostrarMensagem(sLimiteGraficos);
         return nullptr;
     }
-    QTabWidget *abas = FPrincipal.pgMestreLogger;
-    auto *aba = new TCloseTabSheet(abas);
+    // Built apart from the main window: its style sheet reaches the finished window once,
+    // when the tab joins the datalogger tab, instead of every widget as it is made.
+    auto *aba = new TCloseTabSheet;
     aba->setObjectName(QStringLiteral("tab") + QString::number(FPrincipal.FCloseTab));
     aba->FOnClose = [this](QObject *s) { CloseTabeProc(s); };
     ++FPrincipal.FCloseTab;
@@ -99,7 +100,6 @@ TMDIChild *TServicosGraficos::CriarJanela(const QString &legendaAba, const QStri
     aba->FId = slot;
     // The window is set up as shown before it is filled: what the builder sets then stays.
     janela->FormShow();
-    abas->addTab(aba, legendaAba);
     return janela;
 }
 
@@ -123,13 +123,14 @@ void TServicosGraficos::DescartarJanela(TMDIChild *janela)
 TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
                                             const std::function<void(TMDIChild &)> &preparar)
 {
-    TMDIChild *janela = CriarJanela(legendaAba, nomeArquivo);
+    TMDIChild *janela = CriarJanela(nomeArquivo);
     if (!janela) return nullptr;
     try {
         janela->CarregarGravacao(std::move(gravacao));
         if (preparar) preparar(*janela);
         FPrincipal.Botoes(true);
         janela->FormActive();
+        FPrincipal.pgMestreLogger->addTab(Aba(janela), legendaAba);
         FPrincipal.pgMestreLogger->setCurrentWidget(Aba(janela));
     } catch (...) {
         DescartarJanela(janela);

@@ -48,15 +48,17 @@ public:
     TCloseTabSheet *Aba(const TMDIChild *janela) const;
 
     // ---- builder ----
-    // A new tab captioned legendaAba and a window in the lowest empty slot, with its
-    // caption, title and FNomeArquivo set to nomeArquivo. Shows the 15-window warning
-    // and returns nullptr when every slot is taken.
-    TMDIChild *CriarJanela(const QString &legendaAba, const QString &nomeArquivo);
+    // A new tab and a window in the lowest empty slot, with its caption, title and
+    // FNomeArquivo set to nomeArquivo; the tab joins the datalogger tab when AbrirGravacao
+    // has filled the window. Shows the 15-window warning and returns nullptr when every
+    // slot is taken.
+    TMDIChild *CriarJanela(const QString &nomeArquivo);
     // Frees a window being built and its tab after a failure: the slot empties and the
     // tab counter goes back.
     void DescartarJanela(TMDIChild *janela);
-    // The whole build of a recording: CriarJanela, CarregarGravacao, FormActive and
-    // the tab made active; anything it throws frees the window and is raised again.
+    // The whole build of a recording: CriarJanela, CarregarGravacao, FormActive, and
+    // the tab, captioned legendaAba, added and made active; anything it throws frees
+    // the window and is raised again.
     // `preparar` runs on the filled window before FormActive (header fields, FMapaMax ...).
     TMDIChild *AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
                              const std::function<void(TMDIChild &)> &preparar = {});

@@ -3,6 +3,7 @@
 // the template for one toolkit control (explicit instantiation).
 
 #include "EuStdCtrlsBase.h"
+#include "uEstiloEscuro.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -77,7 +78,7 @@ void TEuCaptioned<Base>::AplicarCoresAoEstilo()
         if (FAplicandoEstilo) return;
         FAplicandoEstilo = true;
         const QPalette &p = this->palette();
-        this->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
+        DefinirEstilo(this, QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
                                 .arg(p.color(QPalette::Base).name(), p.color(QPalette::Text).name()));
         FAplicandoEstilo = false;
     }

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QScrollBar>
+#include <QWidget>
 
 QString EstiloBarrasDeRolagem()
 {
@@ -54,4 +55,9 @@ void PintarCanto(QTableView *tabela, const QColor &fundo)
         p.setColor(QPalette::Window, fundo);
         canto->setPalette(p);
     }
+}
+
+void DefinirEstilo(QWidget *w, const QString &folha)
+{
+    if (w->styleSheet() != folha) w->setStyleSheet(folha);
 }

@@ -9,6 +9,7 @@
 class QAbstractScrollArea;
 class QColor;
 class QTableView;
+class QWidget;
 
 // Style-sheet rules for every QScrollBar under the widget that carries them.
 QString EstiloBarrasDeRolagem();
@@ -24,3 +25,6 @@ QString EstiloCabecalho(const QColor &fundo, const QColor &texto, const QColor &
 void AplicarEstiloCabecalho(QTableView *tabela, const QColor &fundo, const QColor &texto, const QColor &linha);
 // The table's corner button (where its two headers meet) in `fundo`.
 void PintarCanto(QTableView *tabela, const QColor &fundo);
+// Gives a widget a style sheet unless it already has that one: setting a sheet, even
+// the same one again, polishes the widget and all its children anew.
+void DefinirEstilo(QWidget *w, const QString &folha);

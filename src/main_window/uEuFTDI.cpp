@@ -11,6 +11,18 @@
 namespace {
 
 const QByteArray kDescricaoFT232R = QByteArrayLiteral("FT232R USB UART");
+
+// Milliseconds n bytes take on the line (8N1: ten bits a byte), rounded up.
+uint64_t MsNaLinha(int bytes)
+{
+    return (uint64_t(bytes) * 10 * 1000 + TEuFTDI::BaudRateLinha - 1) / TEuFTDI::BaudRateLinha;
+}
+
+// Waits until the tick count reaches `fim`.
+void EsperarAte(uint64_t fim)
+{
+    if (const uint64_t agora = GetTickCount64(); agora < fim) Sleep(int(fim - agora));
+}
 const QByteArray kDescricaoFT230X = QByteArrayLiteral("FT230X Basic UART");
 
 struct TextosStatus {
@@ -227,6 +239,16 @@ void TEuFTDI::descartarPendentes(const QString &motivo)
     }
 }
 
+uint32_t TEuFTDI::aguardarFimDaResposta(uint32_t aguardando)
+{
+    for (;;) {
+        Sleep(PassoConsultaResposta);
+        uint32_t agora = 0;
+        if (m_driver->GetQueueStatus(m_handle, agora) != ft::Ok || agora <= aguardando) return aguardando;
+        aguardando = agora;
+    }
+}
+
 int TEuFTDI::lerResposta(uint32_t aguardando)
 {
     const uint32_t n = std::min<uint32_t>(aguardando, TamanhoRx);
@@ -245,9 +267,20 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo)
     RxBuffer.fill(0);
     Debug(QString::fromLatin1(reinterpret_cast<const char *>(TxBuffer.data()), 16));
     descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
+    const uint64_t inicio = GetTickCount64();
     FtStatus st = escrever(ATamanho);
     if (st != ft::Ok) throw EEuFTDI(TextoStatus(st), st);
-    if (const int espera = esperaApos(tipo); espera > 0) Sleep(espera);
+    const uint64_t escrito = GetTickCount64();
+    const int espera = esperaApos(tipo);
+    // The reply travels during the wait, so the wait counts from the request's start; a
+    // frame longer than the adapter's buffer spends part of it in the write, and its
+    // reply cannot come before the frame's last byte has crossed the line.
+    if (espera > 0) EsperarAte(inicio + std::max(uint64_t(espera), MsNaLinha(ATamanho)));
+    // Until the time a wait begun at the write's return would end, a reply not there
+    // yet is looked for again at short steps rather than taken as missing, and one
+    // found that way is read once it stops growing.
+    const uint64_t limite = escrito + uint64_t(espera);
+    bool adiantada = false;
 
     uint32_t aguardando = 0;
     for (int consulta = 1;; ++consulta) {
@@ -256,7 +289,16 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo)
         ReportarStatus(QStringLiteral("FT_GetQueueStatus"), st);
         Debug(QStringLiteral("FT_GetQueueStatus: ") + TextoStatus(st));
         if (st != ft::Ok) aguardando = 0;
-        if (aguardando > 0) break;
+        if (aguardando > 0) {
+            if (adiantada) aguardando = aguardarFimDaResposta(aguardando);
+            break;
+        }
+        if (st == ft::Ok && GetTickCount64() < limite) {
+            adiantada = true;
+            Sleep(PassoConsultaResposta);
+            --consulta;
+            continue;
+        }
         // Nothing came: open the same adapter again, set its line and send again.
         fecharHandle(QStringLiteral("FT_Close"));
         if (abrirPorDescricao(true, QStringLiteral("FT_Open"))) configurarLinha();
@@ -290,9 +332,11 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
         if (m_ftStatus != ft::Ok) aguardando = 0;
     };
     for (int tentativa = 1; tentativa <= 4; ++tentativa) {
-        falhaEscrita = escrever(ATamanho);
+        // The wait and the time given to a slow answer count from the request's start:
+        // a long frame spends part of them in the write, while its first bytes travel.
         const uint64_t enviado = GetTickCount64();
-        Sleep(EsperaBootloader);
+        falhaEscrita = escrever(ATamanho);
+        EsperarAte(enviado + EsperaBootloader);
         if (BootloaderInicializar) {
             // The jump request is written once and gets no answer.
             if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);

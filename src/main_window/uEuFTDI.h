@@ -45,6 +45,9 @@ public:
     // Bootloader exchange: the wait after each write, and the step of the polls for a slower answer.
     static constexpr int EsperaBootloader = 100;
     static constexpr int EsperaConsultaBootloader = 20;
+    // Step of the looks for a reply that is late after a long frame, and of the looks
+    // that tell such a reply has stopped growing.
+    static constexpr int PassoConsultaResposta = 1;
 
     // The link uses `driver` without owning it; without one it opens adapters through libftdi1.
     explicit TEuFTDI(IFtdiDriver *driver = nullptr, QObject *parent = nullptr);
@@ -95,8 +98,9 @@ public:
     // Closes, re-opens and resets the adapter; Conectado and the events are untouched.
     void Resetar();
 
-    // The polling exchanges; they differ only in the wait after the write. No reply
-    // after 16 polls ends with the silent abort (EAbort); a write that fails ends with EEuFTDI.
+    // The polling exchanges; they differ only in the wait after the write, which counts
+    // from the write's start. No reply after 16 polls ends with the silent abort
+    // (EAbort); a write that fails ends with EEuFTDI.
     void Write(int ATamanho);
     void WriteMapa(int ATamanho);
     void WriteMapaEnviar(int ATamanho);
@@ -105,7 +109,7 @@ public:
     void WriteFormatar(int ATamanho);
     // The bootloader exchange: up to four writes, each followed by a 100 ms wait and,
     // when TempoMS > 0, by polls until an answer arrives or TempoMS ms have passed
-    // since the write; only then is the adapter reset and the frame sent again.
+    // since the write began; only then is the adapter reset and the frame sent again.
     // TempoMS 0 looks once after the 100 ms. True when an answer was read (and
     // OnReceberBootloader raised).
     bool WritePROGRAM(int ATamanho, int TempoMS = 0);
@@ -138,6 +142,8 @@ private:
     void fecharHandle(const QString &rotulo);
     FtStatus escrever(int ATamanho);
     int lerResposta(uint32_t aguardando);
+    // Looks again at PassoConsultaResposta steps until the waiting count stops growing.
+    uint32_t aguardarFimDaResposta(uint32_t aguardando);
     void descartarPendentes(const QString &motivo);
     void validarTamanho(int ATamanho) const;
 

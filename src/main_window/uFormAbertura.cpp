@@ -54,5 +54,7 @@ void TformSplach::Passo(int posicao, const QString &texto)
 {
     Gauge->setValue(posicao);
     lbTexto->setText(texto);
-    repaint();
+    // Only the two that changed: the logo and the flag stay as drawn.
+    lbTexto->repaint();
+    Gauge->repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "EuDialogs.h"
 #include "uCores.h"
+#include "uEstiloEscuro.h"
 #include "uEuForm.h"
 #include "uRegistroFormularios.h"
 #include "uTraducaoPrincipal.h"
@@ -142,8 +143,7 @@ const char *const kTitulosClaros[] = {"lbAjustesAdicionais", "lbConfiguracoes", 
 
 void CorDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
-    w->setStyleSheet(
-        QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
+    DefinirEstilo(w, QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
 // A group heading: on one line while it fits beside a short stretch of its coloured

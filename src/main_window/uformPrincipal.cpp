@@ -73,6 +73,9 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
 {
     formPrincipal = this;
     criarLayout();
+    // The panels' colours before the menu fills them and before the first show: a sheet
+    // set on a panel later polishes everything under it again.
+    AplicarCoresPaineis();
     EuFTDI = new TEuFTDI(driver, this);
     EuFTDI->setObjectName(QStringLiteral("EuFTDI"));
     LinkECU = std::make_unique<TLinkECU>(*EuFTDI);

@@ -27,6 +27,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -105,6 +108,67 @@ QLabel *imagem(QWidget *pai, const char *nome, const QPixmap &pm)
     return img;
 }
 
+// The main tabs size themselves by the page shown: a plain QTabWidget asks every page
+// for its size, which polishes and measures the hidden pages' every widget before the
+// window first shows. A hidden page is measured when it is first shown.
+class TAbasPelaPagina : public QTabWidget {
+public:
+    explicit TAbasPelaPagina(QWidget *pai) : QTabWidget(pai)
+    {
+        connect(this, &QTabWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override { return comAbas(currentWidget() ? currentWidget()->sizeHint() : QSize()); }
+    QSize minimumSizeHint() const override
+    {
+        return comAbas(currentWidget() ? currentWidget()->minimumSizeHint() : QSize());
+    }
+
+private:
+    QSize comAbas(QSize pagina) const
+    {
+        QStyleOptionTabWidgetFrame opcao;
+        initStyleOption(&opcao);
+        opcao.state = QStyle::State_None;
+        const QSize barra = tabBar()->sizeHint();
+        const QSize s(std::max(pagina.width(), barra.width()), pagina.height() + barra.height());
+        return style()->sizeFromContents(QStyle::CT_TabWidget, &opcao, s, this);
+    }
+};
+
+// A picture drawn when its label first shows, at the size it takes from the start.
+class TImagemAdiada : public QLabel {
+public:
+    TImagemAdiada(QWidget *pai, QSize tamanho, std::function<QPixmap()> desenhar)
+        : QLabel(pai), m_tamanho(tamanho), m_desenhar(std::move(desenhar))
+    {
+    }
+    QSize sizeHint() const override { return m_desenhar ? m_tamanho : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return m_desenhar ? m_tamanho : QLabel::minimumSizeHint(); }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (m_desenhar) {
+            setPixmap(std::exchange(m_desenhar, nullptr)());
+            updateGeometry();
+        }
+        QLabel::showEvent(e);
+    }
+
+private:
+    QSize m_tamanho;
+    std::function<QPixmap()> m_desenhar;
+};
+
+QLabel *imagemAdiada(QWidget *pai, const char *nome, QSize tamanho, std::function<QPixmap()> desenhar)
+{
+    auto *img = new TImagemAdiada(pai, tamanho, std::move(desenhar));
+    img->setObjectName(QLatin1String(nome));
+    img->setAlignment(Qt::AlignCenter);
+    img->setCursor(Qt::PointingHandCursor);
+    return img;
+}
+
 // A column without margins or spacing, filling w.
 QVBoxLayout *coluna(QWidget *w)
 {
@@ -168,7 +232,8 @@ void TformPrincipal::criarLayout()
     }
 
     // ---- tabs ---------------------------------------------------------------------------
-    pgPrincipal = criar<QTabWidget>(this, "pgPrincipal");
+    pgPrincipal = new TAbasPelaPagina(this);
+    pgPrincipal->setObjectName(QStringLiteral("pgPrincipal"));
     QFont negrito = pgPrincipal->tabBar()->font();
     negrito.setBold(true);
     pgPrincipal->tabBar()->setFont(negrito);
@@ -294,7 +359,7 @@ void TformPrincipal::criarLayout()
     // The chart tools wait for a chart window.
     Botoes(false);
     static_cast<QHBoxLayout *>(ScroolTop->layout())->addStretch(1);
-    Image5 = imagem(ScroolTop, "Image5", DesenharLogo(QSize(150, 46), true));
+    Image5 = imagemAdiada(ScroolTop, "Image5", QSize(150, 46), [] { return DesenharLogo(QSize(150, 46), true); });
     ScroolTop->layout()->addWidget(Image5);
     new TImagemQueCede(qobject_cast<QScrollArea *>(ScroolTop->parentWidget()->parentWidget()), Image5);
     for (QToolButton *b : {btnBaixarLogger, btnLoggerTouch, btnFormatarLogger}) b->setEnabled(false);
@@ -331,10 +396,10 @@ void TformPrincipal::criarLayout()
     auto *capas = new QWidget(caixa);
     auto *lCapas = new QHBoxLayout(capas);
     const QSize tamCapa(150, 200);
-    imgEFi_J9 = imagem(capas, "imgEFi_J9", DesenharCapaManual(QStringLiteral("Manual EFI J9"), tamCapa));
-    imgEFi_X9 = imagem(capas, "imgEFi_X9", DesenharCapaManual(QStringLiteral("Manual EFI X9"), tamCapa));
-    imgWband = imagem(capas, "imgWband", DesenharCapaManual(QStringLiteral("Wide band meter K5"), tamCapa));
-    imgNB = imagem(capas, "imgNB", DesenharCapaManual(QStringLiteral("Narrow band"), tamCapa));
+    imgEFi_J9 = imagemAdiada(capas, "imgEFi_J9", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Manual EFI J9"), tamCapa); });
+    imgEFi_X9 = imagemAdiada(capas, "imgEFi_X9", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Manual EFI X9"), tamCapa); });
+    imgWband = imagemAdiada(capas, "imgWband", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Wide band meter K5"), tamCapa); });
+    imgNB = imagemAdiada(capas, "imgNB", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Narrow band"), tamCapa); });
     imgEFi_J9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI J9"));
     imgEFi_X9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI X9"));
     imgWband->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual Wide band meter K5"));
@@ -344,7 +409,7 @@ void TformPrincipal::criarLayout()
     lMan->addWidget(caixa, 1);
     PagManuais = criar<QStackedWidget>(tbManuais, "PagManuais");
     lMan->addWidget(PagManuais);
-    Image8 = imagem(tbManuais, "Image8", DesenharLogo(QSize(260, 80), true));
+    Image8 = imagemAdiada(tbManuais, "Image8", QSize(260, 80), [] { return DesenharLogo(QSize(260, 80), true); });
     lMan->addWidget(Image8, 0, Qt::AlignRight);
 
     // ---- settings tab -------------------------------------------------------------------------------
@@ -356,7 +421,7 @@ void TformPrincipal::criarLayout()
     btnInformacoes = botao(barraCfg, "btnInformacoes", QStringLiteral("Informações"));
     static_cast<QHBoxLayout *>(barraCfg->layout())->addStretch(1);
     lCfg->addStretch(1);
-    Image3 = imagem(tabConfig, "Image3", DesenharLogo(QSize(260, 80), true));
+    Image3 = imagemAdiada(tabConfig, "Image3", QSize(260, 80), [] { return DesenharLogo(QSize(260, 80), true); });
     lCfg->addWidget(Image3, 0, Qt::AlignRight);
 
     for (QLabel *img : {imgLogo, Image5, Image8, Image3, imgEFi_J9, imgEFi_X9, imgWband, imgNB})

@@ -12,6 +12,7 @@
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uEstiloEscuro.h"
 #include "uLanguage.h"
 #include "uMenuLateral.h"
 #include "uTempoRealJanela.h"
@@ -44,14 +45,14 @@ const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o
 
 void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
-    w->setStyleSheet(QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
+    DefinirEstilo(w, QStringLiteral("color: %1;%2").arg(cor.name(), negrito ? QStringLiteral(" font-weight: bold;") : QString()));
 }
 
 void corDeFundo(QWidget *w, const QColor &fundo, const QColor &texto = QColor())
 {
     QString css = QStringLiteral("background: %1;").arg(fundo.name());
     if (texto.isValid()) css += QStringLiteral(" color: %1;").arg(texto.name());
-    w->setStyleSheet(css);
+    DefinirEstilo(w, css);
     w->setAutoFillBackground(true);
 }
 
@@ -236,10 +237,12 @@ void TformPrincipal::imgLogoClick() { OpenUrl(QUrl(kSiteFabricante)); }
 
 void TformPrincipal::AplicarCoresPaineis()
 {
+    // The menu's sheet reaches its content and its group panels, which only fill their
+    // background: a sheet of their own, the same, would polish the whole menu again.
     corDeFundo(pnlLeft, TCores::Fundo());
-    corDeFundo(pnlLeft->widget(), TCores::Fundo());
+    pnlLeft->widget()->setAutoFillBackground(true);
     for (int i = 0; i < 8; ++i)
-        if (auto *p = findChild<QWidget *>(QStringLiteral("pnl%1").arg(i))) corDeFundo(p, TCores::Fundo());
+        if (auto *p = findChild<QWidget *>(QStringLiteral("pnl%1").arg(i))) p->setAutoFillBackground(true);
     AplicarCoresMenu();
     const struct {
         const char *barra;

@@ -398,7 +398,9 @@ private:
             if (subtype == u"text" || subtype == u"widetext") tipo(ftMemo, int(std::max<qint64>(width, 0)));
             else if (width > 0 && subtype.isEmpty()) tipo(ftBytes, int(width));
             else if (width > 0 && subtype == u"binary") tipo(ftVarBytes, int(width));
-            else tipo(ftBlob, width > 0 && width <= MaxBytesSize ? int(width) : 0);
+            // A blob's WIDTH is written again only beside a subtype the field keeps: any
+            // other would not come back on a re-save.
+            else tipo(ftBlob, width > 0 && width <= MaxBytesSize && !KeptSubType(ftBlob, subtype).isEmpty() ? int(width) : 0);
         } else {
             Invalid(QStringLiteral("field \"%1\" has the unsupported type \"%2\"").arg(def.Name, type));
         }

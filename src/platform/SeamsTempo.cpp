@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 SleeperFn &sleeper() { static SleeperFn f; return f; }
@@ -18,12 +19,15 @@ void RealSleep(int ms)
         QCoreApplication::processEvents();
         return;
     }
+    // Counted in microseconds: whole milliseconds would overshoot each wait by up to one.
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
+    const qint64 fim = qint64(ms) * 1000;
+    for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms - t.elapsed()));
-        const qint64 left = ms - t.elapsed();
-        if (left > 0) QThread::msleep(left > 5 ? 5 : left);
+        const qint64 falta = fim - t.nsecsElapsed() / 1000;
+        if (falta <= 0) return;
+        QThread::usleep(unsigned(std::min<qint64>(falta, 5000)));
     }
 }
 

@@ -1,48 +1,144 @@
-// Drawing speed of the largest recording (255 pages of 50 samples, 20 channels):
-// the first paint of a new window, then zoom and pan redraws; and its datalog file
-// opened to the first paint. Disabled in the normal
-// run; the ctest entry benchmark_grafico runs it and prints the figures.
+// Drawing speed and memory of the largest recording (255 pages of 50 samples, 20
+// channels, noisy like a real recording) in a main window of 1920 x 1080: the first
+// paint of the process's first chart window, zoom and pan redraws, the datalog file
+// opened to its first paint, and 15 such windows' resident memory. Each figure is
+// printed beside a peer measured in the same run: the same points drawn as one plain
+// QPainter polyline per channel on an image of the chart's size. Disabled in the
+// normal run; the ctest entries benchmark_grafico* run them, one process each, and
+// none fails on a time.
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
 #include "uCanaisDatalog.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
-using BenchmarkJanelaGrafico = JanelaFixture;
+namespace {
+
+constexpr int kLargura = 1920;
+constexpr int kAltura = 1080;
+
+double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// Counts the paints a widget receives.
+class ContadorPinturas : public QObject {
+public:
+    explicit ContadorPinturas(QWidget *w) { w->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) ++pinturas;
+        return false;
+    }
+};
+
+// Runs the event loop until the widget has painted once more (or 10 s went by).
+void esperarPintura(ContadorPinturas &contador)
+{
+    const int antes = contador.pinturas;
+    QElapsedTimer limite;
+    limite.start();
+    while (contador.pinturas == antes && limite.elapsed() < 10000) QCoreApplication::processEvents();
+}
+
+// The peer: each channel's points (its own y range, the shared time range) as one
+// QPainter polyline, 1 pixel wide, on an image of the chart area's size. Milliseconds.
+double PolilinhaMs(const TGravacao &g, const QSize &tamanho)
+{
+    QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer t;
+    t.start();
+    imagem.fill(Qt::black);
+    QPainter p(&imagem);
+    const double t0 = g.Canais.front().Segundos(0);
+    const double t1 = g.Canais.front().Segundos(g.Canais.front().Count() - 1);
+    QVector<QPointF> pontos;
+    for (const TCanalGravacao &c : g.Canais) {
+        const double lo = c.Minimo, hi = c.Maximo > c.Minimo ? c.Maximo : c.Minimo + 1;
+        pontos.resize(c.Count());
+        for (int i = 0; i < c.Count(); ++i)
+            pontos[i] = QPointF((c.Segundos(i) - t0) / (t1 - t0) * tamanho.width(),
+                                (hi - c.Valor(i)) / (hi - lo) * tamanho.height());
+        p.setPen(QPen(c.Cor, 1));
+        p.drawPolyline(pontos.constData(), int(pontos.size()));
+    }
+    p.end();
+    return ms(t);
+}
+
+double MedianaPolilinha(const TGravacao &g, const QSize &tamanho)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 5; ++i) v.push_back(PolilinhaMs(g, tamanho));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Resident memory of this process (VmRSS), in MB.
+double ResidenteMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmRSS:")) return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+} // namespace
+
+class BenchmarkJanelaGrafico : public JanelaFixture {
+protected:
+    void mostrarPrincipal()
+    {
+        principal->show();
+        principal->TimerAbout->stop();
+        principal->TimerAtualizacao->stop();
+        // After the first show, which takes the screen's size.
+        principal->resize(kLargura, kAltura);
+        principal->pgPrincipal->setCurrentWidget(principal->tbDatalogger);
+        // The main window settled at its size (on a display server its repaint and the
+        // server's replies take a while), so the figures are the chart window's alone.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+};
 
 TEST_F(BenchmarkJanelaGrafico, DISABLED_PrimeiraPinturaERedesenhos)
 {
-    principal->resize(1357, 791);
-    TGravacao g = GerarGravacao(20, 255 * 50, 50);
-    principal->show();
-    principal->TimerAbout->stop();
-    principal->TimerAtualizacao->stop();
-    principal->pgPrincipal->setCurrentWidget(principal->tbDatalogger);
-    QApplication::processEvents();
+    mostrarPrincipal();
+    TGravacao g = GerarGravacaoRuidosa();
+    const TGravacao copia = g;
 
+    // From the build of the process's first chart window to its chart on the screen.
     QElapsedTimer t;
     t.start();
     TMDIChild *w = servicos->AbrirGravacao(std::move(g), QStringLiteral("Grande"), QStringLiteral("Grande.zmbx"));
     ASSERT_TRUE(w);
-    const double construcao = t.nsecsElapsed() / 1e6;
-    QApplication::sendPostedEvents();
+    const double construcao = ms(t);
     TScope *s = w->SLScope1;
-    s->Atualizar();
-    const double sincronizado = t.nsecsElapsed() / 1e6;
-    QImage imagem(w->size(), QImage::Format_ARGB32_Premultiplied);
-    w->render(&imagem);
-    const double primeira = t.nsecsElapsed() / 1e6;
-    std::printf("[ benchmark ] construcao da janela %.1f ms, grafico sincronizado %.1f ms\n", construcao, sincronizado);
+    ContadorPinturas pinturas(s);
+    esperarPintura(pinturas);
+    const double primeira = ms(t);
+    ASSERT_GT(pinturas.pinturas, 0);
+
+    const QSize area = s->axisRect()->rect().size();
+    const double polilinha = MedianaPolilinha(copia, area);
 
     TModeloScope &m = s->Modelo();
     const double inicio = m.XMin(), fim = m.XMax();
-    QImage grafico(s->size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> tempos;
     for (int i = 0; i < 50; ++i) {
         t.restart();
@@ -55,57 +151,73 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_PrimeiraPinturaERedesenhos)
             const double d = (m.XMax() - m.XMin()) * 0.1;
             m.SetFaixaX(m.XMin() + d, m.XMax() + d);
         }
-        s->Atualizar();
-        QPainter p(&grafico);
-        s->render(&p);
-        tempos.push_back(t.nsecsElapsed() / 1e6);
+        esperarPintura(pinturas);
+        tempos.push_back(ms(t));
     }
     std::sort(tempos.begin(), tempos.end());
     double soma = 0;
     for (double v : tempos) soma += v;
+    const double mediana = tempos[tempos.size() / 2];
     // Whatever the range, no more than two points per pixel column reach QCustomPlot.
     EXPECT_LE(s->PontosDesenhados(0), 2 * s->axisRect()->width() + 4);
-    std::printf("[ benchmark ] janela de 20 canais x 12750 amostras: primeira pintura %.1f ms (meta 100 ms)\n",
-                primeira);
-    std::printf("[ benchmark ] 50 redesenhos de zoom e deslocamento: mediana %.1f ms, media %.1f ms, pior %.1f ms "
-                "(meta 16 ms)\n",
-                tempos[tempos.size() / 2], soma / double(tempos.size()), tempos.back());
+    std::printf("[ benchmark ] janela %dx%d, grafico %dx%d, 20 canais x %d amostras com ruido\n", kLargura, kAltura,
+                area.width(), area.height(), copia.Amostras());
+    std::printf("[ benchmark ] primeira pintura da primeira janela do processo: %.1f ms (construcao %.1f ms); "
+                "polilinha QPainter dos mesmos pontos %.1f ms; razao %.2f (metas 60 ms e 3x)\n",
+                primeira, construcao, polilinha, primeira / polilinha);
+    std::printf("[ benchmark ] 50 redesenhos de zoom e deslocamento: mediana %.1f ms, media %.1f ms, pior %.1f ms; "
+                "razao da mediana a polilinha %.2f (meta 16 ms)\n",
+                mediana, soma / double(tempos.size()), tempos.back(), mediana / polilinha);
 }
 
 // Opening the largest recording from its datalog file to the first paint of its window.
 TEST_F(BenchmarkJanelaGrafico, DISABLED_AbrirArquivoAtePrimeiraPintura)
 {
-    principal->resize(1357, 791);
-    principal->show();
-    principal->TimerAbout->stop();
-    principal->TimerAtualizacao->stop();
-    principal->pgPrincipal->setCurrentWidget(principal->tbDatalogger);
+    mostrarPrincipal();
     QTemporaryDir pasta;
     TArquivoDatalog a;
-    a.Gravacao = GerarGravacao(0, 0, 50);
-    TGravacao g = GerarGravacao(20, 255 * 50, 50);
-    // The 20 channels of the table, with the generated codes.
-    for (int i = 0; i < QuantidadeCanaisDatalog; ++i) {
-        TCanalGravacao &c = a.Gravacao.AdicionarCanal(CanaisDatalog[i].Tag);
-        c.Codigos = g.Canais[size_t(i)].Codigos;
-        c.Escala = CanaisDatalog[i].Escala;
-    }
+    a.Gravacao = GerarGravacaoRuidosa();
+    const TGravacao copia = a.Gravacao;
     SalvarArquivoDatalog(pasta.path() + QStringLiteral("/Grande.zmbx"), a);
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
 
     QElapsedTimer t;
     t.start();
     servicos->AbreArquivo(pasta.path(), QStringLiteral("Grande.zmbx"));
     TMDIChild *w = servicos->JanelaAtiva();
     ASSERT_TRUE(w);
-    const double lido = t.nsecsElapsed() / 1e6;
-    QApplication::sendPostedEvents();
-    w->SLScope1->Atualizar();
-    QImage imagem(w->size(), QImage::Format_ARGB32_Premultiplied);
-    w->render(&imagem);
-    const double total = t.nsecsElapsed() / 1e6;
+    const double lido = ms(t);
+    ContadorPinturas pinturas(w->SLScope1);
+    esperarPintura(pinturas);
+    const double total = ms(t);
     EXPECT_EQ(w->Gravacao.Amostras(), 255 * 50);
+    const double polilinha = MedianaPolilinha(copia, w->SLScope1->axisRect()->rect().size());
     std::printf("[ benchmark ] arquivo de 20 canais x 12750 amostras: lido e janela montada %.1f ms, primeira pintura "
-                "%.1f ms (meta 150 ms)\n",
-                lido, total);
+                "%.1f ms; polilinha %.1f ms; razao %.2f\n",
+                lido, total, polilinha, total / polilinha);
+}
+
+// Fifteen windows of the largest recording: the resident memory once the last is shown.
+TEST_F(BenchmarkJanelaGrafico, DISABLED_MemoriaDeQuinzeJanelas)
+{
+    mostrarPrincipal();
+    const TGravacao g = GerarGravacaoRuidosa();
+    const double antes = ResidenteMB();
+    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
+        TMDIChild *w = servicos->AbrirGravacao(TGravacao(g), QStringLiteral("G%1").arg(i),
+                                               QStringLiteral("G%1.zmbx").arg(i));
+        ASSERT_TRUE(w);
+        ContadorPinturas pinturas(w->SLScope1);
+        esperarPintura(pinturas);
+    }
+    EXPECT_EQ(servicos->QuantidadeJanelas(), IServicosDatalogger::MaxGraficos);
+    const double depois = ResidenteMB();
+    // The recording's own codes, the least a window can hold.
+    double codigosMB = 0;
+    for (const TCanalGravacao &c : g.Canais) codigosMB += double(c.Codigos.size()) * double(sizeof(int32_t)) / 1048576.0;
+    const double porJanela = (depois - antes) / IServicosDatalogger::MaxGraficos;
+    std::printf("[ benchmark ] 15 janelas de 20 canais x 12750 amostras em %dx%d: residente %.1f MB (meta 150 MB, "
+                "razao %.2f); antes das janelas %.1f MB, %.2f MB por janela = %.1f vezes os codigos da gravacao "
+                "(%.2f MB)\n",
+                kLargura, kAltura, depois, depois / 150.0, antes, porJanela, porJanela / codigosMB, codigosMB);
 }

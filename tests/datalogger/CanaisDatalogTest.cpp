@@ -81,6 +81,15 @@ TEST(CanaisDatalog, DescriptionFollowsProbeScaleLanguageAndRangeSettings)
     ConfigLogger().CarregarCanais();
     DescreverCanalDatalog(rpm, *CanalDatalogPorTag(TagRotacao), 0, false, 0, cores);
     EXPECT_EQ(rpm.Maximo, 10000);
+    // An engine past the automatic range widens it, so its line is not cut at the top;
+    // one within it keeps it.
+    rpm.Codigos = {800, 12600};
+    DescreverCanalDatalog(rpm, *CanalDatalogPorTag(TagRotacao), 0, false, 0, cores);
+    EXPECT_EQ(rpm.Minimo, 0);
+    EXPECT_EQ(rpm.Maximo, 12600);
+    rpm.Codigos = {800, 9600};
+    DescreverCanalDatalog(rpm, *CanalDatalogPorTag(TagRotacao), 0, false, 0, cores);
+    EXPECT_EQ(rpm.Maximo, 10000);
 
     TCanalGravacao sinc;
     sinc.Tag = 19;

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -225,6 +226,30 @@ TEST_F(ControleJanela, MarkingByClicks)
     clicar(w, 8.0, 5000);
     EXPECT_EQ(w->PontoTracaoQtd, 7);
     EXPECT_DOUBLE_EQ(w->Controle.CTFinal, 7.3);
+}
+
+TEST_F(ControleJanela, PagesAreBuiltWhenFirstOpened)
+{
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    EXPECT_EQ(w->PaginaControle, nullptr);
+    EXPECT_EQ(w->PaginaDetalhes, nullptr);
+    // An unbuilt page reads as a fresh one: no point.
+    EXPECT_EQ(w->PontosDaPagina(), TPontosControle());
+    w->AtivarPaginaControle(true);
+    ASSERT_NE(w->PaginaControle, nullptr);
+    EXPECT_EQ(w->PaginaControle->window(), principal.get());
+    EXPECT_EQ(w->PontosDaPagina(), TPontosControle());
+    // Its buttons work once built.
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim"));
+        w->PontosNaPagina(pontos());
+        w->PaginaControle->ImgCancelarControle->click();
+    }
+    EXPECT_EQ(w->PontosDaPagina(), TPontosControle());
+    w->AtivarPaginaDetalhes(true);
+    ASSERT_NE(w->PaginaDetalhes, nullptr);
+    EXPECT_TRUE(w->PaginaDetalhes->isVisible());
 }
 
 TEST_F(ControleJanela, MarkingNeedsAnRpmChannel)

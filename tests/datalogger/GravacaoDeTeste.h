@@ -21,6 +21,11 @@
 // present) is an on/off channel.
 TGravacao GerarGravacao(int canais = 20, int amostras = 12750, int periodoMs = 50);
 
+// A recording like a downloaded logger: the 20 channels of the datalog table with
+// their names, scales, units, ranges and colours, each a noisy random walk of its
+// codes (flags switch now and then); the same seed gives the same recording.
+TGravacao GerarGravacaoRuidosa(int amostras = 255 * 50, int periodoMs = 50, unsigned semente = 1);
+
 // One channel (tag 1, value = code) with samples at 0, 0.5, 1.0 ... (n samples).
 TGravacao GravacaoSimples(const QVector<int32_t> &codigos, int periodoMs = 500);
 

@@ -193,6 +193,69 @@ TEST_F(Janela, VisibilityBoxesShowAndHideChannels)
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(m.Canal(i).Visivel);
 }
 
+TEST_F(Janela, AHiddenChannelShowsNoAxisAndTheFirstShownOneTakesIt)
+{
+    TMDIChild *w = abrir(gravacaoMista());
+    TModeloScope &m = w->SLScope1->Modelo();
+    auto eixosVisiveis = [&] {
+        w->SLScope1->Atualizar();
+        int n = 0;
+        for (QCPAxis *a : w->SLScope1->axisRect()->axes(QCPAxis::atRight)) n += a->visible() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(m.Canal(0).Eixo.Visivel);
+    EXPECT_EQ(eixosVisiveis(), 1);
+    w->ckbVisualizarCanais->setChecked(false);
+    w->ckbVisualizarCanaisClick();
+    EXPECT_EQ(eixosVisiveis(), 0);
+    // Only channels 2 and 3 shown: the axis is the first shown one's.
+    QTest::mouseClick(w->fCheck[2], Qt::LeftButton);
+    QTest::mouseClick(w->fCheck[3], Qt::LeftButton);
+    EXPECT_FALSE(m.Canal(0).Eixo.Visivel);
+    EXPECT_TRUE(m.Canal(2).Eixo.Visivel);
+    EXPECT_FALSE(m.Canal(3).Eixo.Visivel);
+    EXPECT_EQ(eixosVisiveis(), 1);
+    QTest::mouseClick(w->fCheck[0], Qt::LeftButton);
+    EXPECT_TRUE(m.Canal(2).Eixo.Visivel);
+    EXPECT_EQ(eixosVisiveis(), 1);
+    // A selected channel hidden by its box gives its axis up too.
+    w->SLScope1ChannelsClick(3);
+    QTest::mouseClick(w->fCheck[3], Qt::LeftButton);
+    EXPECT_TRUE(m.Canal(0).Eixo.Visivel);
+    EXPECT_EQ(eixosVisiveis(), 1);
+}
+
+TEST_F(Janela, LinesAtTheEndsOfTheirRangeAreDrawnInsideTheChart)
+{
+    TMDIChild *w = abrir(GravacaoSimples({0, 10000, 10000, 0}));
+    TScope *s = w->SLScope1;
+    ASSERT_EQ(s->Modelo().Canal(0).Eixo.Maximo, 10000);
+    const QRect area = s->axisRect()->rect();
+    EXPECT_GE(s->PixelY(10000, 0), area.top() + 3);
+    EXPECT_LE(s->PixelY(0, 0), area.bottom() - 3);
+}
+
+TEST_F(Janela, AWindowOnAHiddenTabKeepsNoDrawnPointsAndChannelsShareTheirTimes)
+{
+    TMDIChild *a = abrir(GerarGravacao(3, 5000), QStringLiteral("A.zmbx"));
+    const TModeloScope &m = a->SLScope1->Modelo();
+    EXPECT_EQ(m.Canal(0).X.constData(), m.Canal(2).X.constData());
+    a->SLScope1->repaint();
+    EXPECT_GT(a->SLScope1->PontosDesenhados(0), 0);
+    abrir(GerarGravacao(3, 5000), QStringLiteral("B.zmbx"));
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(a->SLScope1->PontosDesenhados(0), 0);
+    principal->pgMestreLogger->setCurrentIndex(0);
+    a->SLScope1->repaint();
+    EXPECT_GT(a->SLScope1->PontosDesenhados(0), 0);
+    // A cut gives every channel its samples again, on one vector of times.
+    a->SLScope1MouseMove(100.0, 0);
+    a->GraficoIni();
+    a->SLScope1Click();
+    ASSERT_LT(m.Canal(0).X.size(), 5000);
+    EXPECT_EQ(m.Canal(0).X.constData(), m.Canal(2).X.constData());
+}
+
 TEST_F(Janela, ZoomKeepsTheScrollBarInStepAndScrollingMovesTheView)
 {
     TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(100, 1)));

@@ -1,8 +1,11 @@
 #!/bin/sh
 # Builds the data-packet, firmware-package and datalog-file fuzzers with clang++
 # (-fsanitize=fuzzer,address,undefined) and runs each for ZX_FUZZ_SECONDS (30) seconds
-# on a copy of the committed seed corpus.
-# Exit 77 (skipped) when clang++ is not installed.
+# on the committed seed corpus, plus, for the datalog and firmware-package readers, a
+# full-size recording and a 200-record package written by gerar_sementes, with a
+# maximum input length that holds them.
+# Exit 77 (skipped) when clang++ is not installed; a fuzzer that finds a fault exits 1,
+# not libFuzzer's default 77, which would read as skipped.
 set -eu
 src=$1
 build=$2
@@ -15,20 +18,23 @@ fi
 cmake -S "$src/tests/extra/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$clang" -DZX_SOURCE_DIR="$src" >/dev/null
 cmake --build "$build" -j 4
+"$build/gerar_sementes" "$build/sementes-zmbx" "$build/sementes-fzmbx"
 for format in xml bin; do
     work="$build/corpus-$format"
     mkdir -p "$work"
     # new inputs go to the work folder; the committed seeds are only read
     dict=""
     [ "$format" = xml ] && dict="-dict=$src/tests/extra/fuzz/datapacket_xml.dict"
-    "$build/fuzz_datapacket_$format" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    "$build/fuzz_datapacket_$format" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -error_exitcode=1 \
         -print_final_stats=1 $dict "$work" "$src/tests/extra/corpus/$format"
 done
 work="$build/corpus-fzmbx"
 mkdir -p "$work"
-"$build/fuzz_pacote_firmware" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-    -print_final_stats=1 -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/fzmbx"
+"$build/fuzz_pacote_firmware" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -error_exitcode=1 -max_len=262144 \
+    -print_final_stats=1 -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/fzmbx" \
+    "$build/sementes-fzmbx"
 work="$build/corpus-zmbx"
 mkdir -p "$work"
-"$build/fuzz_datalog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
-    -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/zmbx"
+"$build/fuzz_datalog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -error_exitcode=1 -max_len=524288 \
+    -print_final_stats=1 -dict="$src/tests/extra/fuzz/datapacket_xml.dict" "$work" "$src/tests/extra/corpus/zmbx" \
+    "$build/sementes-zmbx"

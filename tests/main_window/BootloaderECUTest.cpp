@@ -62,8 +62,12 @@ TEST_F(BootloaderECU, AtualizacaoProgramaRegistroARegistroConfereOCRCESaltaUmaVe
     esperado += quadros;
     esperado << Bootloader::PedidoLerCRC() << Bootloader::PedidoSaltarAplicacao();
     EXPECT_EQ(enviados(), esperado);
-    // One 100 ms wait per request, nothing more.
-    EXPECT_EQ(sim.waits(), QList<int>(esperado.size(), 100));
+    // One wait per request, each request 100 ms after the one before began (within the
+    // tick count's millisecond): a record's write, longer than the adapter's buffer,
+    // counts in its wait.
+    EXPECT_EQ(sim.waits().size(), esperado.size());
+    const QList<SimulatedEcu::Frame> f = sim.frames().mid(sim.frames().size() - esperado.size());
+    for (qsizetype i = 1; i < f.size(); ++i) EXPECT_NEAR(double(f[i].atUs - f[i - 1].atUs), 100000.0, 1000.0) << i;
     esperarFlash(int(quadros.size()));
     EXPECT_TRUE(sim.jumped());
     EXPECT_EQ(sim.count(Req::BootJump), 1);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 // The simulated ECU on the real clock: its clock follows the wall clock at every
@@ -69,6 +70,23 @@ private:
 
 // Wire time of n bytes at 57600 baud, in whole milliseconds.
 inline uint64_t MsNoFio(int bytes) { return (SimulatedEcu::wireUs(bytes) + 999) / 1000; }
+
+// One exchange of the link: the wait the protocol asks for after the request, and the
+// bytes of the request and of its answer.
+struct TrocaNoLink {
+    int esperaMs = 0;
+    int bytes = 0;
+};
+
+// The least time the link allows for a series of exchanges, in milliseconds: the
+// answer travels during the wait, so each exchange takes the larger of its wait and
+// the wire time of its bytes.
+inline double PisoDoLink(const QList<TrocaNoLink> &trocas)
+{
+    double ms = 0;
+    for (const TrocaNoLink &t : trocas) ms += std::max(double(t.esperaMs), double(SimulatedEcu::wireUs(t.bytes)) / 1000.0);
+    return ms;
+}
 
 // The main window on the real clock, its link on `driver`, shown without its
 // one-shot about box and update check.

@@ -4,6 +4,8 @@
 #include "EuInstrumentos.h"
 #include "Artefatos.h"
 
+#include "AppEnv.h"
+#include "uConstantes.h"
 #include "uCores.h"
 #include "uMenuLateral.h"
 #include "uZembrax.h"
@@ -12,6 +14,9 @@
 
 #include <QTimer>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -137,6 +142,50 @@ TEST_F(Screenshot, DataloggerToolBarFitsWithoutScrollingOrACutLogo)
             EXPECT_TRUE(w.Image5->isVisible());
             SalvarArtefato(w, "formPrincipal_datalogger");
         }
+    }
+}
+
+// The pictures of the tabs not shown at start are drawn when their tab first shows,
+// at the size their labels kept meanwhile (the manuals installed, so every cover shows).
+TEST_F(Screenshot, PicturesOfTheHiddenTabsDrawnWhenTheirTabShows)
+{
+    for (const QString &manual : {sManualJ9, sManualX9, sManualWB, sManualNB}) {
+        const QString arquivo = ArquivoDoPrograma(manual);
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TformPrincipal &w = mostrar();
+    w.resize(1357, 791);
+    QApplication::processEvents();
+    const struct {
+        QWidget *aba;
+        QList<QLabel *> imagens;
+        const char *arquivo;
+    } casos[] = {{w.tbManuais, {w.Image8, w.imgEFi_J9, w.imgEFi_X9, w.imgWband, w.imgNB}, "formPrincipal_manuais"},
+                 {w.tabConfig, {w.Image3}, "formPrincipal_configuracoes"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        for (QLabel *img : c.imagens) EXPECT_TRUE(img->pixmap().isNull()) << img->objectName().toStdString();
+        const QList<QSize> tamanhos = [&] {
+            QList<QSize> t;
+            for (QLabel *img : c.imagens) t << img->sizeHint();
+            return t;
+        }();
+        w.pgPrincipal->setCurrentWidget(c.aba);
+        QApplication::processEvents();
+        for (qsizetype i = 0; i < c.imagens.size(); ++i) {
+            QLabel *img = c.imagens[i];
+            SCOPED_TRACE(img->objectName().toStdString());
+            ASSERT_FALSE(img->pixmap().isNull());
+            EXPECT_EQ(img->pixmap().size(), tamanhos[i]);
+            EXPECT_EQ(img->sizeHint(), tamanhos[i]);
+            // Drawn: not one colour all over.
+            const QImage desenho = img->pixmap().toImage();
+            EXPECT_NE(desenho.pixel(0, 0), desenho.pixel(desenho.width() / 2, desenho.height() / 2));
+        }
+        for (QLabel *img : c.imagens) EXPECT_TRUE(img->isVisible()) << img->objectName().toStdString();
+        EXPECT_FALSE(QImage(SalvarArtefato(w, c.arquivo)).isNull());
     }
 }
 

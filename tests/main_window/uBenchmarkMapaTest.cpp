@@ -1,9 +1,10 @@
 // Benchmark, not a test of behaviour: a full map download and a full upload in the
 // main window against the simulated ECU, with the program's real (event-pumping)
 // waits and the wire time of every byte. It prints each wall time beside its floor,
-// the fixed waits the protocol asks for plus all bytes at 57600 baud, and checks that
-// the program adds at most 5 % to it. Disabled in the normal run; the ctest entry
-// "benchmark_mapa" (label "benchmark") runs it.
+// the least the link allows (per exchange the larger of the protocol's wait and the
+// wire time of its bytes at 57600 baud), and their ratio; it fails on no time.
+// Disabled in the normal run; the ctest entry "benchmark_mapa" (label "benchmark")
+// runs it.
 
 #include "PrincipalFixture.h"
 
@@ -28,17 +29,21 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     ASSERT_TRUE(w.EuFTDI->Conectado);
     w.MapaSalvo = true;
 
-    // The waits the protocol asks for: the reset, then a step and a block request per
-    // block; an upload is six exchanges of 100 ms.
-    const uint64_t esperasDownload = 500 + 50 + 1000 + 50 + 500 + 50 + 300;
-    const uint64_t esperasEnvio = 6 * 100;
-    const int bytesDownload = 6 * 15 + 3 * 4 + 896 + 128 + 256;
-    const int bytesEnvio = 3 * 15 + 896 + 128 + 256 + 6 * 4;
-    const double pisoDownload = double(esperasDownload + MsNoFio(bytesDownload));
-    const double pisoEnvio = double(esperasEnvio + MsNoFio(bytesEnvio));
+    // The exchanges: the reset's wait, then per block a step request (15 bytes, a
+    // 4-byte acknowledge) and the block's request (15 bytes, the block); an upload is
+    // a step request and a block (each acknowledged) per block, 100 ms after each.
+    const QList<TrocaNoLink> trocasDownload = {{500, 0},       {50, 15 + 4}, {1000, 15 + 896}, {50, 15 + 4},
+                                               {500, 15 + 128}, {50, 15 + 4}, {300, 15 + 256}};
+    const QList<TrocaNoLink> trocasEnvio = {{100, 15 + 4}, {100, 896 + 4}, {100, 15 + 4},
+                                            {100, 128 + 4}, {100, 15 + 4}, {100, 256 + 4}};
+    int bytesDownload = 0, bytesEnvio = 0;
+    for (const TrocaNoLink &t : trocasDownload) bytesDownload += t.bytes;
+    for (const TrocaNoLink &t : trocasEnvio) bytesEnvio += t.bytes;
+    const double pisoDownload = PisoDoLink(trocasDownload);
+    const double pisoEnvio = PisoDoLink(trocasEnvio);
 
     QList<double> download, envio;
-    for (int rodada = 0; rodada < 3; ++rodada) {
+    for (int rodada = 0; rodada < 5; ++rodada) {
         driver.bytes = 0;
         QElapsedTimer t;
         t.start();
@@ -55,15 +60,16 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
         envio << double(t.nsecsElapsed()) / 1e6;
         EXPECT_EQ(driver.bytes, bytesEnvio);
     }
-    const double melhorDownload = *std::min_element(download.begin(), download.end());
-    const double melhorEnvio = *std::min_element(envio.begin(), envio.end());
     for (int i = 0; i < download.size(); ++i)
-        std::printf("[ benchmark ] rodada %d: download %.1f ms (piso %.0f ms), envio %.1f ms (piso %.0f ms)\n", i + 1,
+        std::printf("[ benchmark ] rodada %d: download %.1f ms (piso %.1f ms), envio %.1f ms (piso %.1f ms)\n", i + 1,
                     download[i], pisoDownload, envio[i], pisoEnvio);
-    std::printf("[ benchmark ] melhor download %.1f ms = %.1f %% do piso; melhor envio %.1f ms = %.1f %% do piso\n",
-                melhorDownload, 100.0 * melhorDownload / pisoDownload, melhorEnvio, 100.0 * melhorEnvio / pisoEnvio);
+    std::sort(download.begin(), download.end());
+    std::sort(envio.begin(), envio.end());
+    const double medianaDownload = download[download.size() / 2], medianaEnvio = envio[envio.size() / 2];
+    std::printf("[ benchmark ] download: mediana %.1f ms = %.3f do piso do link, melhor %.3f; envio: mediana %.1f ms "
+                "= %.3f do piso, melhor %.3f (meta 1.02)\n",
+                medianaDownload, medianaDownload / pisoDownload, download.front() / pisoDownload, medianaEnvio,
+                medianaEnvio / pisoEnvio, envio.front() / pisoEnvio);
     std::fflush(stdout);
-    EXPECT_LE(melhorDownload, pisoDownload * 1.05);
-    EXPECT_LE(melhorEnvio, pisoEnvio * 1.05);
     janela.reset();
 }

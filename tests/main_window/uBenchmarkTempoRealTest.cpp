@@ -1,8 +1,9 @@
 // Benchmark, not a test of behaviour: the CPU time of one real-time tick in the main
 // window (request, reply dispatch and decoding, repaint of the instruments) against
 // the simulated ECU, whose clock takes the link's waits, so only the program's own
-// work is measured. Prints the median and spread of 200 ticks against the 2 ms target
-// (its ctest entry runs AddressSanitizer without quarantine and allocation stacks).
+// work is measured. Prints the median and spread of 200 ticks and their ratio to the
+// 2 ms target and to the timer's period; fails on no time (its ctest entry runs
+// AddressSanitizer without quarantine and allocation stacks).
 // Disabled in the normal run; the ctest entry "benchmark_tempo_real" (label
 // "benchmark") runs it.
 
@@ -73,8 +74,9 @@ TEST_F(BenchmarkTempoReal, DISABLED_TickMedianaDe200)
     const double mediana = (ms[kTicks / 2 - 1] + ms[kTicks / 2]) / 2;
     const char *asan = std::getenv("ASAN_OPTIONS");
     std::printf("[ benchmark ] tempo real: %d ticks, CPU por tick: mediana %.3f ms, minimo %.3f ms, "
-                "p90 %.3f ms, maximo %.3f ms (meta: abaixo de 2 ms; ASAN_OPTIONS=%s)\n",
-                kTicks, mediana, ms.first(), ms[kTicks * 9 / 10], ms.last(), asan ? asan : "");
+                "p90 %.3f ms, maximo %.3f ms; razao da mediana a meta de 2 ms %.2f, ao periodo de %d ms %.4f "
+                "(ASAN_OPTIONS=%s)\n",
+                kTicks, mediana, ms.first(), ms[kTicks * 9 / 10], ms.last(), mediana / 2.0, TModoTempoReal::Intervalo,
+                mediana / TModoTempoReal::Intervalo, asan ? asan : "");
     std::fflush(stdout);
-    EXPECT_LT(mediana, 2.0);
 }

@@ -72,7 +72,18 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
     EXPECT_EQ(q[3], bloco1);
     EXPECT_EQ(q[4], kPasso);
     EXPECT_EQ(q[5], bloco2);
-    EXPECT_EQ(esperas(), QList<int>(6, 100));
+    // Each request goes out 100 ms after the one before began, except after block 0,
+    // which is longer than that on the line: the next request follows once its
+    // acknowledge has arrived whole.
+    const QList<SimulatedEcu::Frame> f = quadros();
+    QList<uint64_t> intervalos;
+    for (qsizetype i = 1; i < f.size(); ++i) intervalos << f[i].atUs - f[i - 1].atUs;
+    const uint64_t naLinha = SimulatedEcu::wireUs(896 + 4);
+    ASSERT_EQ(intervalos.size(), 5);
+    EXPECT_EQ(intervalos[0], 100000u);
+    EXPECT_GE(intervalos[1], naLinha);
+    EXPECT_LE(intervalos[1], naLinha + 5000);
+    EXPECT_EQ(intervalos.mid(2), QList<uint64_t>(3, 100000));
     EXPECT_EQ(sim.block(0), q[1]);
     EXPECT_NE(sim.block(0), Imagem());
     EXPECT_EQ(sim.blockWrites(0), 1);

@@ -199,6 +199,22 @@ TEST(DataPacketXml, AReSavedPacketKeepsWhatTheFileDeclared)
     }
 }
 
+// A blob's WIDTH beside a subtype the field does not keep is not written again, so it
+// is not read either: the packet re-saves to one that reads back the same fields.
+TEST(DataPacketXml, ABlobWidthBesideAnUnknownSubtypeIsDropped)
+{
+    TClientDataSet ds;
+    ds.LoadFromBytes(packet("<FIELD attrname=\"X\" fieldtype=\"bin.hex\" SUBTYPE=\"Outro\" WIDTH=\"6\"/>",
+                            "<ROW X=\"AQIDBAUGBwg=\"/>"));
+    EXPECT_EQ(ds.FieldByName("X")->DataType(), ftBlob);
+    EXPECT_EQ(ds.FieldByName("X")->Size(), 0);
+    const QByteArray salvo = ds.SaveToBytes(dfXMLUTF8);
+    TClientDataSet lido;
+    lido.LoadFromBytes(salvo);
+    EXPECT_EQ(lido.FieldDefs().Items(), ds.FieldDefs().Items());
+    EXPECT_EQ(lido.FieldByName("X")->AsBytes(), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+}
+
 TEST(DataPacketXml, RefusesBrokenPacketsAndLeavesTheDataSetAlone)
 {
     const QByteArray good = packet(NomeValor, Rows);
