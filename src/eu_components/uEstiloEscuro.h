@@ -1,5 +1,5 @@
 #pragma once
-// The dark layout's style-sheet pieces that Qt's own look gets wrong on dark widgets.
+// The dark layout's style-sheet rules for what Qt's own look gets wrong on dark widgets.
 // Scroll bars: a groove in the background colour and a handle in the secondary text
 // colour, without arrows. The style's own bars are light and, under a style sheet that
 // only sets a background, drawn as hollow boxes.
