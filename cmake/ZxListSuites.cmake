@@ -1,6 +1,9 @@
 # Script mode: lists the suites of EXE and writes OUT with one add_test per suite that
 # holds at least one enabled case. Inputs: EXE, OUT, PREFIX, TIMEOUT, ENVIRONMENT (its
-# entries separated by "|").
+# entries separated by "|"), and XVFB: the xvfb-run program, when found. The screenshot
+# suites (names starting "Screenshot") then run under it on the xcb platform, as a
+# user's X display draws them: the offscreen platform hid texts drawn in their
+# background's colour.
 cmake_minimum_required(VERSION 3.25)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
@@ -26,10 +29,18 @@ foreach(_line IN LISTS _lines)
 endforeach()
 
 string(REPLACE "|" ";" _env "${ENVIRONMENT}")
+set(_env_xcb "${_env}")
+list(FILTER _env_xcb EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+list(APPEND _env_xcb "QT_QPA_PLATFORM=xcb")
 set(_text "")
 foreach(_s IN LISTS _suites)
-  string(APPEND _text "add_test([=[${PREFIX}.${_s}]=] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
-  string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}]=] PROPERTIES TIMEOUT ${TIMEOUT} ENVIRONMENT [==[${_env}]==])\n")
+  if(XVFB AND _s MATCHES "^Screenshot")
+    string(APPEND _text "add_test([=[${PREFIX}.${_s}]=] [==[${XVFB}]==] -a [==[--server-args=-screen 0 1920x1200x24]==] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
+    string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}]=] PROPERTIES TIMEOUT ${TIMEOUT} LABELS xcb ENVIRONMENT [==[${_env_xcb}]==])\n")
+  else()
+    string(APPEND _text "add_test([=[${PREFIX}.${_s}]=] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
+    string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}]=] PROPERTIES TIMEOUT ${TIMEOUT} ENVIRONMENT [==[${_env}]==])\n")
+  endif()
 endforeach()
 file(WRITE "${OUT}.tmp" "${_text}")
 file(RENAME "${OUT}.tmp" "${OUT}")

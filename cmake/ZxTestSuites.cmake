@@ -3,6 +3,11 @@
 # binary when ctest reads the test files (as gtest_discover_tests' PRE_TEST mode does),
 # and again whenever the binary is newer than the list.
 set(_ZX_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ZxListSuites.cmake")
+# The screenshot suites run under a virtual X display when there is one to start.
+find_program(ZX_XVFB_RUN xvfb-run)
+if(NOT ZX_XVFB_RUN)
+  set(ZX_XVFB_RUN "")
+endif()
 
 function(zx_add_test_suites target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
@@ -19,7 +24,7 @@ if(NOT EXISTS \"\${_exe}\")
   add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
 elseif(NOT EXISTS \"\${_list}\" OR \"\${_exe}\" IS_NEWER_THAN \"\${_list}\")
   execute_process(COMMAND \"${CMAKE_COMMAND}\" -D \"EXE=\${_exe}\" -D \"OUT=\${_list}\"
-    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\"
+    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\" -D \"XVFB=${ZX_XVFB_RUN}\"
     -P \"${_ZX_SUITES_SCRIPT}\" RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     add_test(${target}_LIST_FAILED ${target}_LIST_FAILED)

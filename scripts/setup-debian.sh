@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-datavisualization-dev libqcustomplot-dev
   libftdi1-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
-  fonts-dejavu-core xvfb xauth libgl1-mesa-dri
+  fonts-dejavu-core xvfb xauth libgl1-mesa-dri qt6-translations-l10n
   python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
   clang
 )

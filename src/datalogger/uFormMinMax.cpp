@@ -124,6 +124,9 @@ void TformMinMax::CarregarDados()
     cds.SetIndexFieldNames(QStringLiteral("Id"));
     cds.First();
     Grid->SetDataSet(&cds);
+    // A name column of 50 characters would push the values out of the window: each
+    // column as wide as what it shows.
+    Grid->resizeColumnsToContents();
 }
 
 bool MostrarMinMax(const TMDIChild &janela)

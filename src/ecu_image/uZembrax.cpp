@@ -36,7 +36,7 @@ QString TControleMapa::NomeMapaAtivo() const
     case 3: return NomeMapa3;
     case 4: return NomeMapa4;
     case 5: return NomeMapa5;
-    default: return QString();
+    default: return NomeMapaSemSlot;
     }
 }
 
@@ -48,7 +48,7 @@ void TControleMapa::SetNomeMapaAtivo(const QString &nome)
     case 3: NomeMapa3 = nome; break;
     case 4: NomeMapa4 = nome; break;
     case 5: NomeMapa5 = nome; break;
-    default: break;
+    default: NomeMapaSemSlot = nome; break;
     }
 }
 

@@ -177,8 +177,10 @@ public:
     bool SenhaHabilitada = false;
     QString SenhaPartida; // engine-start password, four characters
     bool SenhaPartidaHabilitada = false;
+    // The name of a map in none of the ECU's slots (from a file or the generator).
+    QString NomeMapaSemSlot;
 
-    // The name of slot MapaAtivo; empty, and not written, for any other number.
+    // The name of slot MapaAtivo; for any other number, NomeMapaSemSlot.
     QString NomeMapaAtivo() const;
     void SetNomeMapaAtivo(const QString &nome);
 };

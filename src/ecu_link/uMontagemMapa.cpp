@@ -142,6 +142,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa, m_janela.Idioma()), false);
 
     const QString nomeArquivo = atual->NomeArquivo;
+    const QString nomeSemSlot = atual->ControleMapa.NomeMapaSemSlot; // no part of the image
     // Built aside: a refused map password leaves the window's blocks as they were.
     TBlocosMapa blocos = m_janela.Blocos();
     QByteArray &x00 = blocos.xMap_00;
@@ -152,7 +153,10 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
-    if (TZembrax *novo = MapaAtual()) novo->NomeArquivo = nomeArquivo;
+    if (TZembrax *novo = MapaAtual()) {
+        novo->NomeArquivo = nomeArquivo;
+        novo->ControleMapa.NomeMapaSemSlot = nomeSemSlot;
+    }
     m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
     if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
 }

@@ -199,11 +199,7 @@ void TGradeTabela::aplicarEstilo()
     pal.setColor(QPalette::Window, FFundo);
     pal.setColor(QPalette::Text, FTexto);
     setPalette(pal);
-    const QString estilo = QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none;"
-                                          " border-right: 1px solid %3; padding-left: 2px; }")
-                               .arg(FFundoFixo.name(), FTexto.name(), FFundo.name());
-    horizontalHeader()->setStyleSheet(estilo);
-    verticalHeader()->setStyleSheet(estilo);
+    AplicarEstiloCabecalho(this, FFundoFixo, FTexto, FFundo);
     EscurecerBarrasDeRolagem(this);
     viewport()->update();
 }

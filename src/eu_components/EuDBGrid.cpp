@@ -1,5 +1,8 @@
 #include "EuDBGrid.h"
 
+#include "ColorText.h"
+#include "uEstiloEscuro.h"
+
 #include "Currency.h"
 #include "EuDialogs.h"
 #include "Seams.h"
@@ -154,6 +157,8 @@ public:
             painter->drawImage(TEuDBGrid::BooleanRect(o.rect).topLeft(), TEuDBGrid::BooleanBitmap(estado));
             return;
         }
+        // Under a window's style sheet the style leaves the cell's brush out.
+        painter->fillRect(o.rect, fundo);
         QStyledItemDelegate::paint(painter, o, index);
     }
 
@@ -417,9 +422,18 @@ void TEuDBGrid::SetColor(const QColor &value)
     CorDaPaleta(QPalette::Base, value);
 }
 
+void TEuDBGrid::paintEvent(QPaintEvent *e)
+{
+    // The room after the last row in the grid's colour: under a window's style sheet
+    // the viewport keeps the palette it had when the sheet first reached it.
+    if (FColor.isValid()) QPainter(viewport()).fillRect(e->rect(), FColor);
+    QTableView::paintEvent(e);
+}
+
 void TEuDBGrid::SetFontColor(const QColor &value)
 {
     FFontColor = value;
+    ApplyHeaderColors();
     CorDaPaleta(QPalette::Text, value);
 }
 
@@ -452,15 +466,26 @@ void TEuDBGrid::SetGradientEndColor(const QColor &value)
 void TEuDBGrid::ApplyHeaderColors()
 {
     QString fundo;
-    if (FGradientStart.isValid() && FGradientEnd.isValid())
+    QColor liso; // the header's own area after its sections, and the corner
+    if (FGradientStart.isValid() && FGradientEnd.isValid()) {
         fundo = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
                     .arg(FGradientStart.name(), FGradientEnd.name());
-    else if (FFixedColor.isValid())
+        liso = FGradientEnd;
+    } else if (FFixedColor.isValid()) {
         fundo = FFixedColor.name();
+        liso = FFixedColor;
+    }
+    // The titles in the grid's text colour when it reads on the header, else in black or white.
+    QColor texto = FFontColor;
+    if (liso.isValid() && (!texto.isValid() || ContrasteCores(texto, liso) < 3))
+        texto = ContrasteCores(liso, Qt::white) > ContrasteCores(liso, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     const QString estilo = fundo.isEmpty() ? QString()
-                                           : QStringLiteral("QHeaderView::section { background: %1; border: 0px; }").arg(fundo);
+                                           : QStringLiteral("QHeaderView { background-color: %2; border: none; }"
+                                                            "QHeaderView::section { background: %1; color: %3; border: 0px; }")
+                                                 .arg(fundo, liso.name(), texto.name());
     horizontalHeader()->setStyleSheet(estilo);
     verticalHeader()->setStyleSheet(estilo);
+    if (liso.isValid()) PintarCanto(this, liso);
 }
 
 int TEuDBGrid::ClientWidth() const

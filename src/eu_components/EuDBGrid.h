@@ -237,6 +237,7 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     friend class TEuDBGridModel;

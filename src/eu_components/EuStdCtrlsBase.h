@@ -174,6 +174,8 @@ public:
 protected:
     // The state that shows DisabledColor besides being disabled.
     virtual bool ReadOnlyState() const { return false; }
+    // An edit's background and text colour, from its palette, into its own style sheet.
+    void AplicarCoresAoEstilo();
     bool event(QEvent *e) override;
     bool Destroying() const { return FDestroying; }
 
@@ -185,6 +187,7 @@ private:
     int FLabelSpace = 3;
     bool FLabelVisible = true;
     bool FDestroying = false;
+    bool FAplicandoEstilo = false;
     std::unique_ptr<TEuLinkControls> FLinkControls;
 };
 

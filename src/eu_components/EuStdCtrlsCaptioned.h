@@ -3,9 +3,11 @@
 // the template for one toolkit control (explicit instantiation).
 
 #include "EuStdCtrlsBase.h"
+#include "uEstiloEscuro.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <algorithm>
 #include <type_traits>
@@ -64,6 +66,22 @@ void TEuCaptioned<Base>::SetColor(const QColor &value)
     // A closed combo box paints its face with the button colour.
     if constexpr (std::is_base_of_v<QComboBox, Base>) pal.setColor(QPalette::Button, value);
     this->setPalette(pal);
+}
+
+template <class Base>
+void TEuCaptioned<Base>::AplicarCoresAoEstilo()
+{
+    // Under a window's style sheet a frameless edit fills with the style's white, not with
+    // its palette: its own sheet names the palette's colours. Polishing by the sheet
+    // changes the palette again, which must not come back here.
+    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+        if (FAplicandoEstilo) return;
+        FAplicandoEstilo = true;
+        const QPalette &p = this->palette();
+        DefinirEstilo(this, QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
+                                .arg(p.color(QPalette::Base).name(), p.color(QPalette::Text).name()));
+        FAplicandoEstilo = false;
+    }
 }
 
 template <class Base>
@@ -203,6 +221,9 @@ bool TEuCaptioned<Base>::event(QEvent *e)
         break;
     case QEvent::EnabledChange:
         UpdateColor();
+        break;
+    case QEvent::PaletteChange:
+        AplicarCoresAoEstilo();
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -237,6 +237,13 @@ void TEuForm::hideEvent(QHideEvent *e)
     if (!e->spontaneous() && isHidden()) FMostrado = false;
 }
 
+void TEuForm::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // A form not on screen takes the language when it is shown.
+    if (e->type() == QEvent::LanguageChange && FMostrado) ExecutarProtegido([this] { Idioma(); });
+}
+
 void TEuForm::FormShow()
 {
     setAutoFillBackground(true);

@@ -89,6 +89,9 @@ public:
     virtual void AtualizarDados() {}
     virtual void Salvar() {}
     virtual void CarregarDados() {}
+    // Applies the language setting to the form's texts. A form on screen runs it again
+    // when the program's language changes.
+    virtual void Idioma() {}
 
     // ---- closing --------------------------------------------------------------------
     // True unless OnCloseQuery refuses.
@@ -192,6 +195,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QPointer<QWidget> FDono;

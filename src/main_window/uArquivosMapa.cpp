@@ -42,6 +42,9 @@ const QString kBloco00 = QStringLiteral("RX_Mapa_00");
 const QString kBloco01 = QStringLiteral("RX_Mapa_01");
 const QString kBloco04 = QStringLiteral("RX_Mapa_04");
 const QString kFirmware = QStringLiteral("Firmware");
+// The map's name goes with its file: the ECU's block of names is no part of it.
+const QString kNomeMapaAtivo = QStringLiteral("NomeMapaAtivo");
+constexpr int kTamanhoNome = 20;
 
 struct AoSair {
     std::function<void()> f;
@@ -159,6 +162,8 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
             }
             const TField *manager = cds.FindField(kVersaoManager);
             conteudo.VersaoManager = manager ? manager->AsInteger() : 0;
+            if (const TField *nome = cds.FindField(kNomeMapaAtivo); nome && !nome->IsNull())
+                conteudo.NomeMapaAtivo = nome->AsString().left(kTamanhoNome);
         }
     } catch (...) {
         ShowWarning(kErroAbrir + mensagemDe(std::current_exception()));
@@ -188,6 +193,9 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         TZembrax *mapa = MapaAtual();
         if (!mapa || mapa == anterior) throw Exception(QStringLiteral("o mapa não foi montado"));
         mapa->VersaoManager = conteudo.VersaoManager;
+        // The name saved with the map names it outside the ECU's slots; a slot's name
+        // comes from the ECU and stays.
+        mapa->ControleMapa.NomeMapaSemSlot = conteudo.NomeMapaAtivo;
         m_janela.MostrarMenu();
         mapa->NomeMapa = semPasta(pNome);
         mapa->Versao = conteudo.Versao;
@@ -239,6 +247,7 @@ void TArquivosMapa::PrepararDados_Mapa()
     defs.Add(kBloco01, ftBytes, 128);
     defs.Add(kBloco04, ftBytes, TamanhoBloco04);
     defs.Add(kFirmware, ftString, 20);
+    defs.Add(kNomeMapaAtivo, ftString, kTamanhoNome);
     cdsMapa->CreateDataSet();
 }
 
@@ -264,6 +273,7 @@ bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
         cdsMapa->FieldByName(kVersaoManager)->SetAsInteger(mapa->VersaoManager);
         cdsMapa->FieldByName(kBloco00)->SetAsBytes(bloco00);
         cdsMapa->FieldByName(kBloco04)->SetAsBytes(bloco04);
+        cdsMapa->FieldByName(kNomeMapaAtivo)->SetAsString(mapa->ControleMapa.NomeMapaAtivo().left(kTamanhoNome));
         cdsMapa->Post();
 
         if (QFileInfo::exists(pNome) && !pSobrepor &&
@@ -274,7 +284,7 @@ bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
         // Only a map that reached its file takes the file's name and becomes the undo copy.
         mapa->NomeMapa = semPasta(pNome);
         std::copy(backup.begin(), backup.end(), mapa->BuffBackup.begin());
-        lembrarArquivo(mapa, bloco00 + bloco04.mid(16, 96));
+        lembrarArquivo(mapa, conteudoDoArquivo(bloco00, bloco04, *mapa));
         return true;
     } catch (...) {
         ShowWarning(kErroSalvar + mensagemDe(std::current_exception()));
@@ -301,7 +311,13 @@ QByteArray TArquivosMapa::conteudoCodificado(TZembrax &mapa)
     }};
     TBlocosMapa blocos;
     mapa.Salvar(blocos);
-    return bytesDaImagem(mapa, TamanhoBloco00) + blocos.xMap_04.mid(16, 96);
+    return conteudoDoArquivo(bytesDaImagem(mapa, TamanhoBloco00), blocos.xMap_04, mapa);
+}
+
+QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa)
+{
+    // A new name is a change too.
+    return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
 }
 
 bool TArquivosMapa::temAlteracoes(TZembrax &mapa)
@@ -479,7 +495,8 @@ void TArquivosMapa::btnNomeMapaClick()
     if (!mapa) return;
     const QString padrao = mapa->ControleMapa.NomeMapaAtivo().trimmed();
     QString resposta = padrao;
-    InputQuery(QStringLiteral("Nome do mapa"), QStringLiteral("Nome:"), resposta);
+    const int idioma = m_janela.Idioma();
+    InputQuery(Traduzir(txtNomeDoMapa, idioma), Traduzir(txtNomePrompt, idioma), resposta);
     if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
     mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
     mapa->Salvar(m_janela.Blocos());

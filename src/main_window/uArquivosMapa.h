@@ -59,6 +59,8 @@ struct TConteudoMapa {
     QByteArray Bloco04; // 256 bytes, zeros when the file has none
     Currency Versao;
     int VersaoManager = 0;
+    // The map's name as written with it; null in files without one.
+    QString NomeMapaAtivo;
 };
 
 class TArquivosMapa {
@@ -107,6 +109,7 @@ private:
     QString dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto);
     // The map's encoded blocks, for telling whether it changed since its file.
     QByteArray conteudoCodificado(TZembrax &mapa);
+    static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
     bool temAlteracoes(TZembrax &mapa);
     void fecharMapa();

@@ -1,7 +1,9 @@
 #include "uCoresCanais.h"
 
 #include "IniFile.h"
+#include "uConfigLocal.h"
 #include "uConstantes.h"
+#include "uCores.h"
 
 TCorCanal::TCorCanal()
     : Sonda1(TColor(0x00EE2C91)), Rotacao(TColor(0x0032CD32)), Map(TColor(0x000000FF)), Tps(TColor(0x00FF0000)),
@@ -38,12 +40,13 @@ const TChaveCorCanal ChavesCoresCanais[22] = {
     {"corDwell", "$00908070", &TCorCanal::Burnout},
 };
 
+QColor FundoDosGraficos(bool escuro) { return escuro ? TCores::Fundo() : QColor(0xFA, 0xFA, 0xFA); }
+
 namespace {
-TColor CorDoTexto(const QString &texto, const char *padrao)
+// The default of a key, made readable on the charts' background.
+TColor Padrao(const TChaveCorCanal &k, const QColor &fundo)
 {
-    QColor cor;
-    if (!TryStringToColor(texto, cor)) cor = StringToColor(QLatin1String(padrao));
-    return QColorToTColor(cor);
+    return QColorToTColor(CorLegivelSobre(StringToColor(QLatin1String(k.Padrao)), fundo, ContrasteMinimoLinhas));
 }
 } // namespace
 
@@ -51,16 +54,24 @@ TCorCanal CarregarCoresCanais()
 {
     TCorCanal cores;
     const TIniFile ini(sArquivoConfig);
-    if (!ini.SectionExists(sSecaoCoresLogger)) return cores;
-    for (const TChaveCorCanal &k : ChavesCoresCanais)
-        cores.*k.Campo = CorDoTexto(ini.ReadString(sSecaoCoresLogger, QLatin1String(k.Chave), QLatin1String(k.Padrao)), k.Padrao);
+    const bool salvas = ini.SectionExists(sSecaoCoresLogger);
+    const QColor fundo = FundoDosGraficos(ConfigLocal().Escuro());
+    for (const TChaveCorCanal &k : ChavesCoresCanais) {
+        // A colour the user chose stays as chosen; the defaults suit the layout in use.
+        QColor salva;
+        if (salvas && TryStringToColor(ini.ReadString(sSecaoCoresLogger, QLatin1String(k.Chave), QString()), salva))
+            cores.*k.Campo = QColorToTColor(salva);
+        else
+            cores.*k.Campo = Padrao(k, fundo);
+    }
     return cores;
 }
 
 TCorCanal CoresCanaisPadrao()
 {
     TCorCanal cores;
-    for (const TChaveCorCanal &k : ChavesCoresCanais) cores.*k.Campo = CorDoTexto(QLatin1String(k.Padrao), k.Padrao);
+    const QColor fundo = FundoDosGraficos(ConfigLocal().Escuro());
+    for (const TChaveCorCanal &k : ChavesCoresCanais) cores.*k.Campo = Padrao(k, fundo);
     return cores;
 }
 

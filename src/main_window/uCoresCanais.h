@@ -55,12 +55,18 @@ struct TChaveCorCanal {
 constexpr int KChavesPreferencias = 20;
 extern const TChaveCorCanal ChavesCoresCanais[22];
 
-// A record with the colours of Config.ini's "Zembrax-log-" section, or the built-in
-// colours when the section is missing. A key that is missing or holds no colour
-// takes its default text.
+// The charts' background in the dark layout and in the light one.
+QColor FundoDosGraficos(bool escuro);
+// Least contrast of a default line colour on that background.
+constexpr double ContrasteMinimoLinhas = 3.0;
+
+// A record with the colours of Config.ini's "Zembrax-log-" section. A key that is
+// missing or holds no colour, or a missing section, gives the key's default text,
+// made lighter or darker where it would not stand out on the charts' background of
+// the layout in use (Config.ini's dark-layout flag).
 TCorCanal CarregarCoresCanais();
-// The built-in record with every keyed colour at its key's default text: what the
-// preferences window's defaults button shows.
+// The built-in record with every keyed colour at its key's default, readable as
+// above: what the preferences window's defaults button shows.
 TCorCanal CoresCanaisPadrao();
 // Writes the preferences window's 20 keys, in table order.
 bool SalvarCoresCanais(const TCorCanal &cores);

@@ -13,6 +13,7 @@
 #include "uCoresCanais.h"
 #include "uFormTabelaDeCores.h"
 #include "uImagens.h"
+#include "uPaginasEditores.h"
 #include "uTextosPreferencias.h"
 #include "uformConfigEixo.h"
 
@@ -286,6 +287,36 @@ void TfrmPerCores::FormShow()
     edtPastaLogger->setText(ConfigLocal().PastaLoggers());
     edtPastaMapa->setText(ConfigLocal().PastaMapas());
     ckbFundoEscuro->setChecked(ConfigLocal().Escuro());
+    m_estadoMostrado = Estado();
+}
+
+QString TfrmPerCores::Estado() const
+{
+    QStringList partes;
+    for (const TLinhaCanal &l : kLinhas) partes << (this->*l.Botao)->Cor().name();
+    partes << edtPastaLogger->text().trimmed() << edtPastaMapa->text().trimmed()
+           << QString::number(ckbFundoEscuro->isChecked());
+    return partes.join(u'|');
+}
+
+bool TfrmPerCores::TemAlteracao() const { return m_mostrado && Estado() != m_estadoMostrado; }
+
+void TfrmPerCores::reject()
+{
+    // Leaving by Sair, Escape or the frame: what was changed here is saved or dropped
+    // on the user's word, never dropped without one.
+    if (TemAlteracao()) {
+        const int resposta =
+            MessageDlg(Traduzir(txtDesejaSalvarAlteracoes, iIdioma), TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
+        if (resposta == mrCancel) return;
+        if (resposta == mrYes) {
+            bool gravou = false;
+            ExecutarProtegido([this, &gravou] { gravou = btnSalvarClick(); });
+            if (gravou) accept();
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TfrmPerCores::Idioma()
@@ -329,8 +360,8 @@ void TfrmPerCores::ImgIdiomaClick(int idioma)
 
 void TfrmPerCores::SelecionarCor(TBotaoCor *botao)
 {
+    // Shown on the button; it reaches Config.ini with Salvar.
     botao->SetCor(PickColor(botao->Cor()));
-    Aviso(Traduzir(txtPrefSucesso, iIdioma));
 }
 
 void TfrmPerCores::EditarEscala(int canal)
@@ -339,7 +370,7 @@ void TfrmPerCores::EditarEscala(int canal)
         if (l.Canal != canal) continue;
         if (EditChannelScale(canal, QString::fromUtf8(l.Titulo), QString::fromUtf8(l.Formato),
                              QString::fromUtf8(l.Unidade)))
-            Aviso(Traduzir(txtPrefSucesso, iIdioma));
+            ShowInfo(Traduzir(txtPrefSucesso, iIdioma)); // written by the dialog itself
         return;
     }
 }

@@ -85,13 +85,19 @@ public:
     bool btnSalvarClick();
     // The button of each colour field.
     TBotaoCor *Botao(TColor TCorCanal::*campo) const;
+    // True when a colour, a folder or the dark layout differs from what was shown.
+    bool TemAlteracao() const;
+    // With changes not saved, asks whether to save them first (Cancel stays).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QString Estado() const;
     bool m_mostrado = false;
+    QString m_estadoMostrado;
 };
 
 // The preferences window, modal.

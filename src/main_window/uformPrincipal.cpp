@@ -155,12 +155,18 @@ void TformPrincipal::habilitarComandos(bool habilitar)
                            btnBootloaderAtualizar, btnTrocarMapa, btnModoTempoReal})
         b->setEnabled(habilitar);
     // Panel 0 follows the link, so it never reads "disconnected" while an ECU is there.
-    TextoPainel(0, habilitar ? QStringLiteral("CONECTADO") : TextoDesconectada());
+    TextoPainel(0, habilitar ? TextoConectada() : TextoDesconectada());
+}
+
+QString TformPrincipal::TextoConectada() const
+{
+    static const TTexto texto = {"CONECTADO", "CONNECTED", "CONNECTÉ", "CONECTADO"};
+    return Traduzir(texto, iIdioma);
 }
 
 QString TformPrincipal::TextoDesconectada() const
 {
-    static const TTexto texto = {"ECU DESCONECTADA", "ECU UNPLUGGED", "ECU UNPLUGGED", "ECU DESCONECTADA"};
+    static const TTexto texto = {"ECU DESCONECTADA", "ECU UNPLUGGED", "ECU DÉCONNECTÉE", "ECU DESCONECTADA"};
     return Traduzir(texto, iIdioma);
 }
 
@@ -209,9 +215,13 @@ void TformPrincipal::formShow()
     HabilitarDiagrama(false);
     FCloseTab = 1;
 
-    const QString controle = MapearPastaWindows(sPastaControle);
-    if (!QDir(controle).exists() && !QDir().mkpath(controle))
-        GravarTrace(QStringLiteral("Não foi possível criar a pasta ") + controle);
+    // The data folders the dialogs start in: a missing one would make them propose the
+    // folder's own name.
+    for (const QString &pasta : {MapearPastaWindows(sPastaMapas), MapearPastaWindows(sPastaLogs),
+                                 MapearPastaWindows(sPastaControle), ConfigLocal().PastaMapas(),
+                                 ConfigLocal().PastaLoggers()})
+        if (!QDir(pasta).exists() && !QDir().mkpath(pasta))
+            GravarTrace(QStringLiteral("Não foi possível criar a pasta ") + pasta);
 
     setWindowTitle(QStringLiteral("Zembrax manager V") + VersionToStr(GetAppVersion()));
     if (Ganchos.RegistrarExtensao) {

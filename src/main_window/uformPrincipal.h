@@ -224,6 +224,7 @@ public:
     void AplicarCoresMenu();
 
     // Text of status panel 0 while no ECU is connected, in the window's language.
+    QString TextoConectada() const;
     QString TextoDesconectada() const;
 
 protected:

@@ -16,6 +16,7 @@
 #include "uLanguage.h"
 #include "uMenuLateral.h"
 #include "uTempoRealJanela.h"
+#include "uTraducaoQt.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ void TformPrincipal::CarregarTraducao()
     case tES: iIdioma = 3; break;
     }
     LinkECU->Idioma = iIdioma;
+    // Qt's dialogs speak the language too; the pages on screen apply it again.
+    InstalarTraducaoQt(iIdioma);
     AplicarDicas();
     for (const TLegendaControle &l : LegendasPrincipal()) {
         const QString texto = LegendaPrincipal(l, iIdioma);
@@ -80,6 +83,8 @@ void TformPrincipal::CarregarTraducao()
         }
     }
     if (TempoReal) TempoReal->Modo().CarregarTraducao();
+    // The connection state shown since the start, in the new language.
+    if (!Painel(0).isEmpty()) TextoPainel(0, btnECU_Baixar->isEnabled() ? TextoConectada() : TextoDesconectada());
 }
 
 void TformPrincipal::AplicarDicas()

@@ -211,6 +211,7 @@ struct TCampoForm {
     bool ItensTraduzidos = false; // Idioma rebuilds the list
     int ItemInicial = -1;         // the item Idioma selects when none is
     int ItemOutroCodigo = -1;     // the item of a code no item has (-1: no selection)
+    int ItemCodigoDesconhecido = -1; // shown for a code no item has, which stays until a choice
     std::optional<int> CodigoSemSelecao; // what no selection writes; none: the stored value stays
 
     TGatilho Gatilho = TGatilho::Mudanca;
@@ -237,7 +238,9 @@ struct TCampoForm {
     }
     TCampoForm &SalvarAo(TGatilho g) { Gatilho = g; return *this; }
     TCampoForm &Traduzidos(int itemInicial = -1) { ItensTraduzidos = true; ItemInicial = itemInicial; return *this; }
+    TCampoForm &Inicial(int item) { ItemInicial = item; return *this; }
     TCampoForm &OutroCodigo(int item) { ItemOutroCodigo = item; return *this; }
+    TCampoForm &DesconhecidoMostra(int item) { ItemCodigoDesconhecido = item; return *this; }
     TCampoForm &SemSelecaoGrava(int codigo) { CodigoSemSelecao = codigo; return *this; }
     TCampoForm &ComDica(const QString &d) { Dica = d; return *this; }
     TCampoForm &SomenteLeitura() { SoLeitura = true; return *this; }

@@ -435,13 +435,23 @@ void TFormConfiguracao::CarregarDados()
 
 void TFormConfiguracao::ExibirCampo(const TCampoForm &campo)
 {
-    if (!campo.Vinculo) return;
     const QString nome = QLatin1String(campo.Nome);
+    if (!campo.Vinculo) {
+        // A list of choices bound to no map value shows its first choice, not a blank.
+        if (auto *c = Combo(nome); c && c->currentIndex() < 0 && campo.ItemInicial >= 0)
+            c->setCurrentIndex(ItensVisiveis(c).indexOf(campo.ItemInicial));
+        return;
+    }
     const Currency armazenado = campo.Vinculo.Ler(FMapa);
     if (auto *e = Edit(nome)) {
         ExibirValor(campo, e, campo.Escala.Exibir(armazenado));
     } else if (auto *c = Combo(nome)) {
-        const int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
+        int item = ItemDoCodigo(campo.Itens, int(armazenado.trunc()), campo.ItemOutroCodigo);
+        FCodigoMantido.remove(nome);
+        if (item < 0 && campo.ItemCodigoDesconhecido >= 0) {
+            item = campo.ItemCodigoDesconhecido; // not a blank list
+            FCodigoMantido.insert(nome, int(armazenado.trunc()));
+        }
         c->setCurrentIndex(ItensVisiveis(c).indexOf(item));
     } else if (auto *k = Check(nome)) {
         k->setChecked(armazenado != Currency());
@@ -476,7 +486,12 @@ bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
     } else if (auto *c = Combo(nome)) {
         const QList<int> visiveis = ItensVisiveis(c);
         const int linha = c->currentIndex();
-        if (linha >= 0 && linha < visiveis.size()) campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
+        const auto mantido = FCodigoMantido.constFind(nome);
+        if (linha >= 0 && linha < visiveis.size() && visiveis[linha] == campo.ItemCodigoDesconhecido &&
+            mantido != FCodigoMantido.cend())
+            campo.Vinculo.Gravar(FMapa, *mantido);
+        else if (linha >= 0 && linha < visiveis.size())
+            campo.Vinculo.Gravar(FMapa, campo.Itens[size_t(visiveis[linha])].Codigo);
         else if (campo.CodigoSemSelecao) campo.Vinculo.Gravar(FMapa, *campo.CodigoSemSelecao);
         else return false;
     } else if (auto *k = Check(nome)) {
@@ -554,6 +569,13 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
     const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
     if (!campo || Validar(*campo, edit)) return;
     Currency v;
+    if (campo->Tipo != TTipoValor::Texto && !ValorExibido(edit, v)) {
+        // An emptied number is no value: the map keeps its own, and the field shows it again.
+        FCarregandoDados = true;
+        const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
+        ExibirCampo(*campo);
+        return;
+    }
     if (campo->Tipo != TTipoValor::Texto && !campo->SoLeitura && ValorDoEdit(*campo, edit, v)) {
         const Currency minimo = MinimoDe(*campo);
         const Currency maximo = MaximoDe(*campo);

@@ -133,6 +133,9 @@ private:
     // What each control showed when the form last read its field from the map or
     // wrote it there.
     QHash<QString, QString> FSincronizado;
+    // Combos showing a stand-in item for a code none of their items has, with that code:
+    // the stand-in writes it back, so the map keeps what the form only shows differently.
+    QHash<QString, int> FCodigoMantido;
     bool FCriado = false;
 };
 

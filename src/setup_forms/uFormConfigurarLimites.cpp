@@ -83,6 +83,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
                     {{"Desligar motor", "Switch off engine", "Éteindre le moteur", "Desconctar el motor"}, 1},
                     {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar RPM"}, 2}})
             .Traduzidos(0)
+            .DesconhecidoMostra(0)
             .Em(1, 11),
         CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), Texto2("Limitar RPM", "Limit RPM"), 100, 0, 100,
                   200)

@@ -94,6 +94,8 @@ void TFormTabelaBoost::CarregarDataSet()
     cdsBoost.Post();
     legenda->SetReadOnly(true);
     GridBoost->SetDataSet(&cdsBoost);
+    // The title column holds its caption whole.
+    GridBoost->resizeColumnToContents(0);
 }
 
 void TFormTabelaBoost::AposIdioma()

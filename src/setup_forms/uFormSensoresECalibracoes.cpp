@@ -79,8 +79,9 @@ TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
                Texto2("Sensor de pressão de combustivel", "Fuel pressure sensor"), QStringLiteral("Siemens 360"), 0),
         Sensor("rdgSensorPressaoOleo", NO_MAPA(Configuracoes.SensorPressaoOleo),
                Texto2("Sensor de pressão de óleo", "Oil pressure sensor"), QStringLiteral("VDO 360"), 1),
-        CampoCombo("cbxCombustivelPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Em(0, 2),
-        CampoCombo("cbxOleolPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Em(1, 2),
+        // "Personalizado": the values as loaded.
+        CampoCombo("cbxCombustivelPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Inicial(0).Em(0, 2),
+        CampoCombo("cbxOleolPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Inicial(0).Em(1, 2),
         Calibracao(c[0], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 0, 3),
         Calibracao(c[1], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoParaPressaoMaxima),
                    txtTensaoMax, 5, "v", 0, 4),

@@ -47,13 +47,29 @@ TEST(CorCanal, BuiltInColours)
     }
 }
 
-TEST_F(CoresFixture, WithoutTheSectionTheBuiltInColoursStay)
+// The colours a chart draws before anyone chose one stand out on its background, in
+// the dark layout and in the light one; a colour the user chose stays as chosen.
+TEST_F(CoresFixture, DefaultsStandOutOnTheChartsOfTheLayoutInUse)
 {
-    TIniFile(QStringLiteral("Config.ini")).WriteString(QStringLiteral("Principal"), QStringLiteral("Idioma"), "BR");
-    const TCorCanal c = CarregarCoresCanais();
-    EXPECT_EQ(c.Ponto, 0);
-    EXPECT_EQ(c.Rotacao, TCorCanal().Rotacao);
-    EXPECT_EQ(c.Sincronismo, 0);
+    for (const bool escuro : {true, false}) {
+        SCOPED_TRACE(escuro ? "dark" : "light");
+        QDir(AppPath()).remove(QStringLiteral("Config.ini"));
+        TIniFile(QStringLiteral("Config.ini"))
+            .WriteString(QStringLiteral("Principal"), QStringLiteral("LayoutEscuro"), escuro ? "1" : "0");
+        const QColor fundo = FundoDosGraficos(escuro);
+        for (const TCorCanal &c : {CarregarCoresCanais(), CoresCanaisPadrao()}) {
+            for (const TChaveCorCanal &k : ChavesCoresCanais) {
+                SCOPED_TRACE(k.Chave);
+                EXPECT_GE(ContrasteCores(TCorCanal::Cor(c.*k.Campo), fundo), ContrasteMinimoLinhas);
+            }
+        }
+        // Readable defaults keep their colour.
+        if (escuro) {
+            EXPECT_EQ(TCorCanal::Cor(CarregarCoresCanais().Rotacao), QColor(Qt::red));
+        }
+    }
+    escrever(QStringLiteral("corPonto"), QStringLiteral("clBlack"));
+    EXPECT_EQ(CarregarCoresCanais().Ponto, 0);
 }
 
 TEST_F(CoresFixture, KeysOfTheSectionAndTheirDefaults)

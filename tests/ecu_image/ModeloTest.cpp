@@ -75,10 +75,14 @@ TEST(Modelo, NomeMapaAtivo)
     c.MapaAtivo = 3;
     c.SetNomeMapaAtivo(QStringLiteral("novo"));
     EXPECT_EQ(c.NomeMapa3, QStringLiteral("novo"));
+    // A map in no slot (from a file or the generator) has a name of its own, which
+    // touches no slot's.
+    c.MapaAtivo = 0;
+    EXPECT_TRUE(c.NomeMapaAtivo().isEmpty());
     for (int fora : {0, 6}) {
         c.MapaAtivo = fora;
-        EXPECT_TRUE(c.NomeMapaAtivo().isEmpty());
-        c.SetNomeMapaAtivo(QStringLiteral("x"));
+        c.SetNomeMapaAtivo(QStringLiteral("fora %1").arg(fora));
+        EXPECT_EQ(c.NomeMapaAtivo(), QStringLiteral("fora %1").arg(fora));
     }
     EXPECT_EQ(c.NomeMapa1, QStringLiteral("um"));
     EXPECT_EQ(c.NomeMapa2, QStringLiteral("dois"));

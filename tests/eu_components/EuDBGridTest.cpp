@@ -362,6 +362,47 @@ TEST_F(EuDBGridTest, CellColoursByKindFirstMatchWinsThenTheHook)
     EXPECT_EQ(fonte, QColor(Qt::white));
 }
 
+// Docked in the main window, a grid sits under the window's style sheet: its cells and
+// the room after the last row still show the colours given after it was shown.
+TEST(EuDBGridCores, UnderAWindowsStyleSheetCellsAndTheRoomBelowShowTheGridsColours)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add("Nome", ftString, 20);
+    ds.FieldDefs().Add("Valor", ftInteger);
+    ds.CreateDataSet();
+    for (const char *nome : {"um", "dois"}) {
+        ds.Append();
+        ds.FieldByName("Nome")->SetAsString(QLatin1String(nome));
+        ds.FieldByName("Valor")->SetAsInteger(7);
+        ds.Post();
+    }
+    ds.First();
+    QWidget janela;
+    janela.setObjectName(QStringLiteral("janela"));
+    janela.setStyleSheet(QStringLiteral("QWidget#janela { background: #212b34; }"));
+    janela.resize(300, 200);
+    auto *grade = new TEuDBGrid(&janela);
+    grade->setGeometry(0, 0, 300, 200);
+    grade->SetDataSet(&ds);
+    janela.show();
+    QApplication::processEvents();
+    const QColor fundo(0x21, 0x2b, 0x34), atual(0x2c, 0x36, 0x3f);
+    grade->SetColor(fundo);
+    grade->SetCurrentRowColor(atual);
+    grade->SetFontColor(QColor(0x8d, 0x9a, 0xa3));
+    const QImage imagem = grade->viewport()->grab().toImage();
+    // The cells of the second column, away from the current cell's selection.
+    const auto pixel = [&](int linha) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, 1));
+        return QColor(imagem.pixel(celula.topLeft() + QPoint(1, 1)));
+    };
+    EXPECT_EQ(pixel(0), atual);
+    EXPECT_EQ(pixel(1), fundo);
+    const QRect ultima = grade->visualRect(grade->model()->index(1, 1));
+    EXPECT_EQ(QColor(imagem.pixel(ultima.left() + 1, ultima.bottom() + 20)), fundo);
+    grade->SetDataSet(nullptr);
+}
+
 TEST_F(EuDBGridTest, MouseMoveTellsTheFieldUnderTheMouse)
 {
     grade.show();

@@ -40,6 +40,7 @@ public:
     bool ecuConectada = false;
     bool mapaSalvo = false;
     std::function<bool(bool, int &)> opcaoInicial;
+    std::function<void(TZembrax &)> bloco01; // what block 1 gives the map built
 
     QWidget *Janela() override { return nullptr; }
     int Idioma() const override { return idioma; }
@@ -52,6 +53,7 @@ public:
         chamadas << "ConverterBuffersEmMapa";
         if (recusarSenha) Abort();
         DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04));
+        if (bloco01) bloco01(*MapaAtual());
     }
     void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
@@ -255,7 +257,7 @@ TEST_F(ArquivosMapaTest, MapaGravadoELidoDeVoltaDaOsMesmosBlocos)
     QStringList nomes;
     for (int i = 0; i < cds.FieldCount(); ++i) nomes << cds.Fields(i)->FieldName();
     EXPECT_EQ(nomes, QStringList({"NomeMapa", "DataHora", "Versao", "VersaoManager", "RX_Mapa_00", "RX_Mapa_01",
-                                  "RX_Mapa_04", "Firmware"}));
+                                  "RX_Mapa_04", "Firmware", "NomeMapaAtivo"}));
     EXPECT_EQ(cds.FieldByName("NomeMapa")->AsString(), arquivo);
     EXPECT_EQ(cds.FieldByName("DataHora")->AsDateTime(), agora);
     EXPECT_EQ(cds.FieldByName("Versao")->AsFloat(), 2.0);
@@ -714,6 +716,53 @@ TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)
         EXPECT_EQ(janela.chamadas.value(0), "EscolherOpcaoInicial(1)");
         EXPECT_EQ(janela.chamadas.value(1), c.chamada);
     }
+}
+
+// A map in none of the ECU's slots (from a file or the generator) takes a name too,
+// and its file keeps it. A new name is a change that closing the map offers to save.
+TEST_F(ArquivosMapaTest, NomeDeMapaSemSlotFicaNoArquivo)
+{
+    const QString arquivo = pasta + "nomeado.mzmbx";
+    TZembrax &mapa = mapaDeArquivo(arquivo);
+    ASSERT_EQ(mapa.ControleMapa.MapaAtivo, 0);
+    {
+        ModalScript modal;
+        modal.answer([](QDialog *d) {
+            qobject_cast<QInputDialog *>(d)->setTextValue("Pista molhada");
+            return int(QDialog::Accepted);
+        });
+        arquivos.btnNomeMapaClick();
+    }
+    EXPECT_EQ(mapa.ControleMapa.NomeMapaAtivo(), "Pista molhada");
+    {
+        ModalScript modal;
+        modal.click("&Sim").click("&Sim");
+        arquivos.btnFecharMapaClick();
+        EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\nnomeado.mzmbx");
+    }
+    ASSERT_EQ(MapaAtual(), nullptr);
+
+    janela.blocos = TBlocosMapa{};
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapaAtivo(), "Pista molhada");
+    // Read back, the name is no change: closing asks nothing more.
+    {
+        ModalScript modal;
+        modal.click("&Sim");
+        arquivos.btnFecharMapaClick();
+        EXPECT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(MapaAtual(), nullptr);
+    }
+
+    // With an ECU's slot active, the slot keeps the ECU's name for it.
+    janela.bloco01 = [](TZembrax &m) {
+        m.ControleMapa.MapaAtivo = 3;
+        m.ControleMapa.NomeMapa3 = "Rua";
+    };
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapaAtivo(), "Rua");
+    EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapa3, "Rua");
 }
 
 TEST_F(ArquivosMapaTest, RenomearOMapaAtivo)

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -96,8 +97,12 @@ TEST_F(PreferenciasTest, MostraOGuardadoECorInvalidaMostraOPadrao)
     TfrmPerCores f;
     f.show();
     EXPECT_EQ(f.Rotacao->Cor(), QColor(0, 0, 0xFF));
-    EXPECT_EQ(f.Map->Cor(), QColor(0xFF, 0x66, 0x00)) << "a text that is no colour shows the default";
-    EXPECT_EQ(f.Sonda1->Cor(), QColor(0, 0xFF, 0));
+    // A text that is no colour, or no key, shows the default the defaults button gives,
+    // darkened for the light charts.
+    const TCorCanal padrao = CoresCanaisPadrao();
+    EXPECT_EQ(f.Map->Cor(), TCorCanal::Cor(padrao.Map));
+    EXPECT_EQ(f.Sonda1->Cor(), TCorCanal::Cor(padrao.Sonda1));
+    EXPECT_NE(f.Sonda1->Cor(), QColor(0, 0xFF, 0)) << "lime hardly shows on the light charts";
     EXPECT_EQ(f.ControleTracao->Cor(), QColor(0, 0, 0xFF));
     EXPECT_FALSE(f.ckbFundoEscuro->isChecked());
     EXPECT_EQ(f.edtPastaMapa->text(), ConfigLocal().PastaMapas());
@@ -120,8 +125,8 @@ TEST_F(PreferenciasTest, SalvarGravaCoresEscuroESoAPastaAlterada)
     EXPECT_EQ(ini.ReadString("PRINCIPAL", "LayoutEscuro", "?"), QStringLiteral("0"));
     EXPECT_EQ(Cor("corTps"), QStringLiteral("$00563412"));
     // With nothing stored the window showed, and so saves, the colours the charts draw with.
-    EXPECT_EQ(Cor("corSonda"), QStringLiteral("$00EE2C91"));
-    EXPECT_EQ(Cor("corMap"), QStringLiteral("clRed"));
+    EXPECT_EQ(Cor("corSonda"), QStringLiteral("clLime"));
+    EXPECT_EQ(Cor("corMap"), QStringLiteral("$000066FF"));
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).size(), 20);
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).first(), QStringLiteral("corSonda"));
     EXPECT_EQ(ini.ReadSection(sSecaoCoresLogger).last(), QStringLiteral("corCorrecaoSonda"));
@@ -145,13 +150,17 @@ TEST_F(PreferenciasTest, PadraoSairEscapeEPastaInvalidaNaoGravamNada)
         EXPECT_EQ(f.Rotacao->Cor(), QColor(0xFF, 0, 0));
         EXPECT_EQ(f.ControleTracao->Cor(), QColor(0xFF, 0, 0)) << "traction control keeps its colour";
         EXPECT_TRUE(f.ckbFundoEscuro->isChecked());
+        modal.click(QStringLiteral("&Não"));
         f.btnSair->click();
+        EXPECT_EQ(modal.last().text, QStringLiteral("Deseja salvar alterações?"));
         EXPECT_FALSE(f.isVisible());
     }
     {
         TfrmPerCores f;
         f.show();
         f.Tps->SetCor(Qt::red);
+        ModalScript modal;
+        modal.click(QStringLiteral("&Não"));
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     }
@@ -185,20 +194,46 @@ TEST_F(PreferenciasTest, BandeiraGravaOIdiomaNaHoraETraduz)
     EXPECT_EQ(f.gpbIdiomas->title(), QStringLiteral("  Idioma  "));
 }
 
-TEST_F(PreferenciasTest, EscolherCorSempreAvisa)
+// A colour picked is not saved yet: no success is claimed, and leaving asks whether to
+// save it (Cancel stays, Yes writes and closes) instead of dropping it without a word.
+TEST_F(PreferenciasTest, CorEscolhidaNaoSeDizGravadaESairPerguntaAntesDeDescartar)
+{
+    const QByteArray antes = LerConfig();
+    TfrmPerCores f;
+    f.show();
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        QTest::mouseClick(qobject_cast<TformTabelaDeCores *>(d)->Shapes[3], Qt::LeftButton);
+        d->close();
+        return d->result();
+    });
+    f.Ponto->click();
+    EXPECT_EQ(f.Ponto->Cor(), CorDaAmostra(3));
+    EXPECT_EQ(modal.shown().size(), 1) << "only the colour table was shown";
+    EXPECT_EQ(LerConfig(), antes);
+
+    modal.click(QStringLiteral("Cancelar"));
+    f.btnSair->click();
+    EXPECT_EQ(modal.last().text, QStringLiteral("Deseja salvar alterações?"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(LerConfig(), antes);
+
+    modal.click(QStringLiteral("&Sim"));
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(Cor("corPonto"), ColorToString(CorDaAmostra(3)));
+}
+
+// Unchanged, the window closes without a question.
+TEST_F(PreferenciasTest, SairSemAlteracaoNaoPergunta)
 {
     TfrmPerCores f;
     f.show();
-    const QColor antes = f.Ponto->Cor();
     ModalScript modal;
-    modal.answer([](QDialog *d) {
-        d->close(); // no swatch clicked: the same colour again
-        return d->result();
-    });
-    modal.click(QStringLiteral("btnOk"));
-    f.Ponto->click();
-    EXPECT_EQ(f.Ponto->Cor(), antes);
-    EXPECT_EQ(modal.last().text, QStringLiteral("Alteração realizada com sucesso!"));
+    f.btnSair->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(modal.shown().isEmpty());
 }
 
 TEST_F(PreferenciasTest, EscalaDoCanalLidaEGravadaSoComNumerosValidos)
@@ -228,7 +263,14 @@ TEST_F(PreferenciasTest, EscalaDoCanalLidaEGravadaSoComNumerosValidos)
         e->btnSalvar->click();
         return e->result();
     });
-    modal.click(QStringLiteral("Ok")).click(QStringLiteral("Ok")).click(QStringLiteral("btnOk"));
+    modal.click(QStringLiteral("Ok")).click(QStringLiteral("Ok"));
+    // The scale is written: the success is told as information, not as a warning.
+    modal.answer([](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        EXPECT_TRUE(box && box->icon() == QMessageBox::Information);
+        d->accept();
+        return d->result();
+    });
     QTest::mouseClick(f.lbRotacao, Qt::LeftButton);
     EXPECT_EQ(modal.last().text, QStringLiteral("Alteração realizada com sucesso!"));
     EXPECT_EQ(ini.ReadString("canal1", "nome", "?"), QStringLiteral("Roração ( RPM )"));

@@ -21,6 +21,8 @@ using Principal = PrincipalFixture;
 TEST_F(Principal, FirstShowPreparesTheWindowOnce)
 {
     escreverConfig("ModoDebug", "1");
+    const QStringList pastasDeDados = {"mapas", "logs", "Controle"};
+    for (const QString &pasta : pastasDeDados) QDir(DataRoot() + pasta).removeRecursively();
     int registros = 0;
     criar();
     janela->Ganchos.RegistrarExtensao = [&] { ++registros; };
@@ -31,7 +33,8 @@ TEST_F(Principal, FirstShowPreparesTheWindowOnce)
     EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
     EXPECT_EQ(w.Painel(0), "ECU DESCONECTADA");
     EXPECT_EQ(w.pgPrincipal->currentWidget(), w.tbECU);
-    EXPECT_TRUE(QDir(DataRoot() + "Controle").exists());
+    // The data folders the file dialogs start in.
+    for (const QString &pasta : pastasDeDados) EXPECT_TRUE(QDir(DataRoot() + pasta).exists()) << pasta.toStdString();
     EXPECT_FALSE(w.btnZoomMais->isEnabled());
     EXPECT_FALSE(w.btnGerarDiagrama->isEnabled());
     EXPECT_FALSE(w.btnGerarDiagramaECU->isEnabled());

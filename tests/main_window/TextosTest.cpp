@@ -28,7 +28,13 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
         {tEN, "btnECU_Enviar", "Send\nfrom ECU"},
         {tEN, "tbManuais", "Handbooks"},
         {tEN, "lbIG_CorrecaoPorMAP", "Correction by MAP "},
-        {tEN, "btnDesfazerAlteracoes", "Desfazer\nalterações"},
+        {tEN, "btnDesfazerAlteracoes", "Undo\nchanges"},
+        {tEN, "btnNomeMapa", "Map name"},
+        {tEN, "btnInformacoes", "Information"},
+        {tEN, "lbIJ_AjusteRapido", "Quick adjustment"},
+        {tFR, "btnDesfazerAlteracoes", "Annuler les\nmodifications"},
+        {tFR, "lbIG_AjusteRapido", "Réglage rapide"},
+        {tFR, "btnInformacoes", "Informations"},
         {tFR, "btnNovo", "Nouveau"},
         {tFR, "btnBaixarLogger", "Télécharger le \njournal depuis l'ECU"},
         {tFR, "lbConfig_Ignicao", "Paramètres d'allumage"},
@@ -41,7 +47,7 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
     TformPrincipal &w = criar();
     // Menu labels are found by name wherever the menu puts them.
     for (const char *nome : {"lbConfig_Motor", "lbConfig_Ignicao", "lbConfig_Injecao", "lbIG_CorrecaoPorMAP",
-                             "lbMapasDeIgnicao"}) {
+                             "lbMapasDeIgnicao", "lbIJ_AjusteRapido", "lbIG_AjusteRapido"}) {
         auto *lb = new QLabel(QStringLiteral("design"));
         lb->setObjectName(QLatin1String(nome));
         w.LayoutMenu->addWidget(lb);

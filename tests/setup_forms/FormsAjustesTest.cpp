@@ -226,6 +226,26 @@ TEST_F(FormsAjustes, AlarmLimitRpmIsEnabledOnlyForTheLimitActionAndBoundByTheMax
     EXPECT_EQ(oleo.LimitarRPMEm, 8000) << "the value is saved either way";
 }
 
+// The default image holds an oil action no item stands for: the list shows "Somente
+// alertar" instead of a blank, and that item keeps the code in the map.
+TEST_F(FormsAjustes, AlarmActionWithAnUnknownCodeShowsAlertOnlyAndKeepsTheCode)
+{
+    auto &oleo = Mapa().Alertas.Oleo;
+    oleo.QuandoOcorrerAlerta = 176;
+    auto f = Abrir<TformConfigurarLimites>();
+    TEuComboBox *acao = f->Combo("cbxAlertaOleo");
+    EXPECT_EQ(acao->currentText(), QStringLiteral("Somente alertar"));
+    EXPECT_FALSE(f->Edit("edtOleo_LimitarRPM")->isEnabled());
+    Tecla(f->Edit("edtTemperaturaMotor_Temperatura"), Qt::Key_Up);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 176) << "another field's save keeps the code";
+    EXPECT_EQ(uint8_t(Imagem()[293]), 176);
+    Escolher(acao, 1);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 1);
+    Escolher(acao, 0);
+    EXPECT_EQ(oleo.QuandoOcorrerAlerta, 176);
+    EXPECT_EQ(uint8_t(Imagem()[293]), 176);
+}
+
 TEST_F(FormsAjustes, AlarmThresholdsStepInTheirRangesAndStayWhenUnticked)
 {
     auto &a = Mapa().Alertas;
@@ -282,6 +302,26 @@ TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
     EXPECT_EQ(r.RotacaoMaximaPInjecaoRapida, 1200);
     Tecla(rpm, Qt::Key_Down);
     EXPECT_EQ(r.RotacaoMaximaPInjecaoRapida, 1200);
+}
+
+// A number emptied with Backspace and left shows again the value the map holds, which
+// stays as it was.
+TEST_F(FormsAjustes, AFieldEmptiedAndLeftShowsTheMapsValueAgain)
+{
+    auto &r = Mapa().Injecao.InjecaoRapida;
+    r.PulsoAdicionalP1000RPM = C("3.34");
+    auto f = Abrir<TformInjecaoRapida>();
+    TEuComboEdit *pulso = f->Edit("edtPulsoAdicionalRPM");
+    ASSERT_EQ(pulso->text(), QStringLiteral("3,34"));
+    const QByteArray antes = Codificar();
+    pulso->setFocus();
+    pulso->selectAll();
+    QTest::keyClick(pulso, Qt::Key_Backspace);
+    ASSERT_TRUE(pulso->text().isEmpty());
+    Sair(pulso);
+    EXPECT_EQ(pulso->text(), QStringLiteral("3,34"));
+    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.34"));
+    EXPECT_EQ(Codificar(), antes);
 }
 
 TEST_F(FormsAjustes, EnrichmentStepsAndSavesWhenClosed)

@@ -1,11 +1,11 @@
 #include "Artefatos.h"
 
+#include "ColorText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
 QString SalvarArtefato(QWidget &w, const QString &nome)
@@ -30,12 +30,6 @@ QList<const QLabel *> RotulosVisiveis(const QWidget *raiz)
 }
 
 QString Descrever(const QLabel *l) { return l->objectName() + QStringLiteral(": ") + l->text(); }
-
-double Luminancia(const QColor &c)
-{
-    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-}
 
 // The colour behind a widget: its own or the nearest ancestor's that fills its background.
 QColor Fundo(const QWidget *w)
@@ -72,11 +66,7 @@ QStringList TextosSobrepostos(const QWidget *raiz)
     return out;
 }
 
-double Contraste(const QColor &a, const QColor &b)
-{
-    const double la = Luminancia(a), lb = Luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contraste(const QColor &a, const QColor &b) { return ContrasteCores(a, b); }
 
 QStringList TextosIlegiveis(const QWidget *raiz, double minimo)
 {

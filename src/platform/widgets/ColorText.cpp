@@ -1,6 +1,8 @@
 #include "ColorText.h"
 #include "SysUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -123,4 +125,35 @@ QColor StringToColor(const QString &text)
     QColor c;
     if (!TryStringToColor(text, c)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return c;
+}
+
+namespace {
+double Luminancia(const QColor &c)
+{
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+} // namespace
+
+double ContrasteCores(const QColor &a, const QColor &b)
+{
+    const double la = Luminancia(a), lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CorLegivelSobre(const QColor &cor, const QColor &fundo, double contrasteMinimo)
+{
+    if (ContrasteCores(cor, fundo) >= contrasteMinimo) return cor;
+    // Towards white on a background darker than the middle, towards black otherwise.
+    const bool clarear = ContrasteCores(fundo, Qt::white) > ContrasteCores(fundo, Qt::black);
+    const QColor hsl = cor.toHsl();
+    const int h = hsl.hslHue(), s = hsl.hslSaturation();
+    int l = hsl.lightness();
+    QColor melhor = cor;
+    while (clarear ? l < 255 : l > 0) {
+        l += clarear ? 1 : -1;
+        melhor = QColor::fromHsl(h, s, l).toRgb();
+        if (ContrasteCores(melhor, fundo) >= contrasteMinimo) break;
+    }
+    return melhor;
 }

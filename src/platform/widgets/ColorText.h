@@ -19,3 +19,10 @@ QString ColorToString(const QColor &color);
 bool TryStringToColor(const QString &text, QColor &out);
 // As TryStringToColor; throws EConvertError on any other text.
 QColor StringToColor(const QString &text);
+
+// How far apart two colours are to the eye: the ratio of their relative luminances
+// (each plus 0.05), 1 for equal colours up to 21 for black on white.
+double ContrasteCores(const QColor &a, const QColor &b);
+// The colour itself when it reaches the contrast on the background; otherwise the
+// same hue made lighter (on a dark background) or darker (on a light one) until it does.
+QColor CorLegivelSobre(const QColor &cor, const QColor &fundo, double contrasteMinimo);

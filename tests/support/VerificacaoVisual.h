@@ -1,0 +1,38 @@
+#pragma once
+// What a person sees wrong on a page, read from the picture the page paints (run it on
+// the platform the user has: xcb under Xvfb). Each check gives one line per fault,
+// "kind: widget: detail", so a failing test names what to look at:
+//  - "ilegível": a text of an enabled control whose painted pixels stand out too little
+//    from the background painted under them (the palette's text colours pass on its backgrounds; a text in
+//    its background's colour, or black on the dark background, does not);
+//  - "vazio": a combo box with items that shows none;
+//  - "cortado": a label, button or header text wider than the room it is drawn in;
+//  - "sobreposto": two visible sibling controls that cover each other;
+//  - "cauda do cabeçalho": a light block after the last header section, or in the
+//    corner, of a dark table.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Least contrast of a painted text on its background (see ContrasteCores).
+inline constexpr double ContrasteMinimoTexto = 1.75;
+
+// Every fault of the checks above on the page as it is painted now. The page is
+// painted once; its children are checked against that picture.
+QStringList FalhasVisuais(QWidget *pagina);
+
+// The separate checks, for a picture already taken of `pagina` (pagina->grab()).
+QStringList TextosIlegiveisPintados(QWidget *pagina, const QImage &imagem);
+QStringList TextosSemEspaco(QWidget *pagina);
+QStringList ControlesSobrepostos(QWidget *pagina);
+QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem);
+
+// The contrast of the text painted in `area` (in the picture's pixels) against the
+// background there: the colour most of the area shows is the background, the pixel
+// farthest from it is the text. 1 when nothing but the background is painted.
+double ContrasteDoTextoPintado(const QImage &imagem, const QRect &area, QColor *fundo = nullptr,
+                               QColor *texto = nullptr);
