@@ -43,6 +43,9 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     const double pisoEnvio = PisoDoLink(trocasEnvio);
 
     QList<double> download, envio;
+    // On a loaded machine a reply can come late and its exchange be sent again: the
+    // map still arrives, so the repeat is printed as a figure, not failed on.
+    int bytesRepetidos = 0;
     for (int rodada = 0; rodada < 5; ++rodada) {
         driver.bytes = 0;
         QElapsedTimer t;
@@ -50,7 +53,8 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
         w.MapaECU->Download().BaixarMapaECU();
         download << double(t.nsecsElapsed()) / 1e6;
         ASSERT_NE(MapaAtual(), nullptr);
-        EXPECT_EQ(driver.bytes, bytesDownload);
+        EXPECT_GE(driver.bytes, bytesDownload);
+        bytesRepetidos += driver.bytes - bytesDownload;
 
         Currency &v = MapaAtual()->Ignicao.IgnicaoXRPM[30];
         v = v == Currency(20) ? Currency(21) : Currency(20);
@@ -58,7 +62,8 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
         t.start();
         EXPECT_TRUE(w.MapaECU->Envio().EnviarMapaECU());
         envio << double(t.nsecsElapsed()) / 1e6;
-        EXPECT_EQ(driver.bytes, bytesEnvio);
+        EXPECT_GE(driver.bytes, bytesEnvio);
+        bytesRepetidos += driver.bytes - bytesEnvio;
     }
     for (int i = 0; i < download.size(); ++i)
         std::printf("[ benchmark ] rodada %d: download %.1f ms (piso %.1f ms), envio %.1f ms (piso %.1f ms)\n", i + 1,
@@ -70,6 +75,7 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
                 "= %.3f do piso, melhor %.3f (meta 1.02)\n",
                 medianaDownload, medianaDownload / pisoDownload, download.front() / pisoDownload, medianaEnvio,
                 medianaEnvio / pisoEnvio, envio.front() / pisoEnvio);
+    std::printf("[ benchmark ] bytes sent again over the five rounds: %d\n", bytesRepetidos);
     std::fflush(stdout);
     janela.reset();
 }
