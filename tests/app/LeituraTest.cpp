@@ -143,9 +143,13 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     const auto nomesEm = [](TMDIChild *w, int lingua) {
         SCOPED_TRACE(lingua);
         const TModeloScope &m = w->SLScope1->Modelo();
-        ASSERT_EQ(m.QuantidadeCanais(), 20);
+        ASSERT_GE(m.QuantidadeCanais(), 20);
         for (int i = 0; i < m.QuantidadeCanais(); ++i) {
             const TCanalScope &c = m.Canal(i);
+            if (c.Tag == TMDIChild::TagControleLargada) { // the launch-control line: Portuguese only
+                EXPECT_EQ(c.Nome, QStringLiteral("Tração"));
+                continue;
+            }
             const QString nome = NomeDoCanal(c.Tag, lingua);
             SCOPED_TRACE(nome.toStdString());
             EXPECT_EQ(c.Nome.toStdString(), nome.toStdString());
@@ -169,6 +173,10 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     // Texts that exist in Portuguese only stay.
     EXPECT_EQ(ingles->lbTodos->text(), QStringLiteral("Todos?"));
     EXPECT_EQ(ingles->SLScope1->Modelo().Canal(18).Nome, QStringLiteral("Sincronismo"));
+    // The launch-control page still finds the rpm channel by its name in the language.
+    janela->btnLoggerControleLargada->click();
+    EXPECT_EQ(ingles->NewDataLogger_CanalRPM, 2);
+    janela->btnLoggerControleLargada->click();
 
     // A chart opened in Portuguese, then English chosen: both charts speak English.
     TMDIChild *portugues = abrir(corrida(QStringLiteral("pistaB")));
@@ -215,6 +223,12 @@ TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
     c->SLScope1MouseMove((mod.XMin() + mod.XMax()) / 2, 0);
     c->SLScope1->Atualizar();
     SalvarArtefato(*janela->tbDatalogger, QStringLiteral("leitura_comparacao"));
+
+    // The pairs' names follow the language; their axes keep "RPM 1" ...
+    idioma(tEN);
+    EXPECT_EQ(mod.Canal(1).Nome.toStdString(), std::string("Rotation (RPM) 2"));
+    EXPECT_EQ(c->fLabelNome[5]->text().toStdString(), std::string("MAP (Pressure bar) 2"));
+    EXPECT_EQ(mod.Canal(1).Eixo.Titulo.toStdString(), std::string("RPM 2"));
 
     // Every line and its read-out against the dark chart; the second recording's also
     // against the light one.
