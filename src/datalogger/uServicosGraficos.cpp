@@ -225,16 +225,18 @@ void TServicosGraficos::NomearAbas()
         if (aba && abas->indexOf(aba) >= 0) porLegenda[aba->property(kLegenda).toString()] << j.data();
     }
     for (auto it = porLegenda.cbegin(); it != porLegenda.cend(); ++it) {
-        // Windows without a file of their own (a download, a comparison) keep their name.
+        // Windows without a file of their own (a fresh download or comparison) keep their name.
         QList<TMDIChild *> comArquivo;
         QStringList caminhos;
         for (TMDIChild *j : it.value()) {
             const int i = abas->indexOf(Aba(j));
+            const bool semArquivo = j->NovoArquivo && !j->FLoggerComparador;
+            const QString arquivo = semArquivo ? QString() : j->FArquivoCompleto;
             abas->setTabText(i, it.key());
-            abas->setTabToolTip(i, j->NovoArquivo ? QString() : j->FArquivoCompleto);
-            if (it.value().size() > 1 && !j->NovoArquivo && !j->FArquivoCompleto.isEmpty()) {
+            abas->setTabToolTip(i, arquivo);
+            if (it.value().size() > 1 && !arquivo.isEmpty()) {
                 comArquivo << j;
-                caminhos << j->FArquivoCompleto;
+                caminhos << arquivo;
             }
         }
         const QStringList pastas = pastasQueDistinguem(caminhos);

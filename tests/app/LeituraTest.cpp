@@ -275,6 +275,13 @@ TEST_F(ScreenshotLeitura, TabsOfSameNamedRecordingsTellTheirFoldersApart)
     ASSERT_EQ(abas()->count(), 2);
     EXPECT_EQ(abas()->tabText(0).toStdString(), std::string("run"));
     EXPECT_EQ(abas()->tabToolTip(0).toStdString(), b.toStdString());
+
+    // Folders of one name: as many as tell the files apart.
+    const QString c = corrida(QStringLiteral("outro/pistaB"), QStringLiteral("run.zmbx"), 4);
+    ASSERT_NE(abrir(c), nullptr);
+    const QString raiz = QFileInfo(pasta.path()).fileName();
+    EXPECT_EQ(abas()->tabText(0).toStdString(), ("run (" + raiz + "/pistaB)").toStdString());
+    EXPECT_EQ(abas()->tabText(2).toStdString(), std::string("run (outro/pistaB)"));
 }
 
 TEST_F(ScreenshotLeitura, ClosingAMapWithOneEditedTableAsksOnce)
