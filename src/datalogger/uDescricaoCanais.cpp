@@ -32,7 +32,8 @@ bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QS
     }
     const TCanalDatalog *d = CanalDatalogPorTag(tag);
     if (!d) return false;
-    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : d->Nome, idioma) : Traduzir(d->Nome, idioma).trimmed();
+    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : d->Nome, idioma)
+                           : Traduzir(d->Nome, idioma).trimmed();
     tituloEixo = d->TituloEixo ? QString::fromUtf8(d->TituloEixo) : nome;
     return true;
 }

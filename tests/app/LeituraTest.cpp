@@ -203,7 +203,8 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     EXPECT_TRUE(pergunta.text.startsWith(QStringLiteral(
         "Is there any changes in the logger, Do you want to save changes before closing the window?")))
         << pergunta.text.toStdString();
-    EXPECT_TRUE(pergunta.text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx")))) << pergunta.text.toStdString();
+    EXPECT_TRUE(pergunta.text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
+        << pergunta.text.toStdString();
     EXPECT_EQ(pergunta.buttons, QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
 }
 
@@ -296,7 +297,8 @@ TEST_F(ScreenshotLeitura, ClosingAMapWithOneEditedTableAsksOnce)
     janela->btnFecharMapa->click();
     QApplication::processEvents();
     ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Existe alterações no mapa"))) << modal.shown()[1].text.toStdString();
+    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Existe alterações no mapa")))
+        << modal.shown()[1].text.toStdString();
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(janela->JvMestre->currentIndex(), 0);
 }
