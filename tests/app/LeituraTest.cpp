@@ -324,3 +324,20 @@ TEST_F(ScreenshotLeitura, ExitAsksOnceForTheTableAndNamesEachChangedRecording)
     EXPECT_TRUE(modal.shown()[2].text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
         << modal.shown()[2].text.toStdString();
 }
+
+TEST_F(ScreenshotLeitura, ClosingAnEditedPageAsksInTwoLines)
+{
+    TEuForm *form = mapaComUmaTabelaEditada();
+    ASSERT_NE(form, nullptr);
+    // Another entry of the menu closes the page: it asks first, its two lines apart.
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        SalvarArtefato(*d, QStringLiteral("leitura_pergunta_fechar_pagina"));
+        return int(QDialog::Rejected);
+    });
+    MenuLateral(*janela)->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
+    ASSERT_EQ(modal.shown().size(), 1);
+    const QString texto = modal.shown().first().text;
+    EXPECT_TRUE(texto.contains(QStringLiteral("Mapa principal de injeção\r\nDeseja salvar alterações?")))
+        << texto.toStdString();
+}
