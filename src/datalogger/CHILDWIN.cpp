@@ -4,10 +4,12 @@
 #include "EuDialogs.h"
 #include "Seams.h"
 #include "SysUtils.h"
+#include "uCanaisDatalog.h"
 #include "uConf.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uJanelaMapa.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
 #include "uTextosMapa.h"
@@ -913,11 +915,43 @@ void TMDIChild::FormShow()
 
 void TMDIChild::FormActivate() { FormActive(); }
 
+void TMDIChild::Idioma()
+{
+    iIdioma = ConfigLocal().IdiomaInt();
+    TModeloScope &m = SLScope1->Modelo();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        TCanalScope &c = m.Canal(i);
+        QString nome, titulo;
+        if (!NomeCanalDatalog(c.Tag, FLoggerComparador, FSondaNarrow, iIdioma, nome, titulo)) continue;
+        c.Nome = nome;
+        c.Eixo.Titulo = titulo;
+        if (i < MaxCanais) ChNome[i] = nome;
+        if (i < MaxLinhas && fLabelNome[size_t(i)]) {
+            fLabelNome[size_t(i)]->setText(nome);
+            fLabelNome[size_t(i)]->setToolTip(nome);
+        }
+        for (TCanalGravacao &g : Gravacao.Canais)
+            if (g.Tag == c.Tag) {
+                g.Nome = nome;
+                g.TituloEixo = titulo;
+            }
+    }
+    m.Alterado();
+}
+
+void TMDIChild::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && FMostrado) protegido([this] { Idioma(); });
+}
+
 void TMDIChild::FormClose()
 {
     if (Alterado) {
         FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
-        if (Confirmar(Traduzir(txtFecharAlterado, iIdioma))) {
+        // With many windows open the question says which recording it is about.
+        const QString arquivo = FArquivoCompleto.isEmpty() ? NewSave_NomeArquivo : FArquivoCompleto;
+        if (Confirmar(ComQuebras(Traduzir(txtFecharAlterado, iIdioma) + QStringLiteral("\r\n") + arquivo))) {
             if (NovoArquivo) {
                 QString nome = NewSave_NomeArquivo;
                 if (InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome) && SalvarGrafico)

@@ -212,6 +212,9 @@ public:
     void btnDetalhesCancelarClick();
 
     // ---- events ----
+    // The language chosen now: the channel names the channel table translates, and
+    // the window's questions and notices from then on.
+    void Idioma();
     void FormShow();
     void FormActivate();
     // Asks to save a changed recording, then empties the chart.
@@ -237,6 +240,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;

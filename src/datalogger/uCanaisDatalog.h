@@ -51,6 +51,11 @@ inline constexpr int TagTIB = 18;
 // The table's entry of a tag; nullptr for a tag it does not hold.
 const TCanalDatalog *CanalDatalogPorTag(int tag);
 
+// The name and axis title of a channel by its tag, in a language: the channel table's
+// (the lambda channel by the probe type), or, in a comparison, the pair's ("... 1" /
+// "... 2", axes "RPM 1" ...). False for a tag neither holds (the launch-control line).
+bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QString &nome, QString &tituloEixo);
+
 // Gives channel c (its tag and codes already set) the name, axis title, unit, format,
 // colour and range of its table entry: the range settings' own range when their
 // Automatico is off, else the automatic range (from c's values where it depends on

@@ -11,14 +11,38 @@
 namespace {
 const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
                              "Sonda lambda ( Narrow )"};
+// Comparison tags 0/1 rpm, 3/4 TPS, 5/6 MAP of the first and second recording.
+const int kOrigemComparacao[7] = {TagRotacao, TagRotacao, 0, TagTPS, TagTPS, TagMAP, TagMAP};
+const char *const kTitulosComparacao[7] = {"RPM 1", "RPM 2", "", "TPS 1", "TPS 2", "MAP 1", "MAP 2"};
+// The second recording's lines: as readable on the dark chart as the first one's
+// (contrast of 3:1 at least), and on the light one.
+const uint32_t kCoresSegunda[7] = {0, 0x228B22, 0, 0, 0xFF901E, 0, 0xE63CE6};
+
+bool segundaGravacao(int tag) { return tag == 1 || tag == 4 || tag == 6; }
 } // namespace
+
+bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QString &nome, QString &tituloEixo)
+{
+    if (comparador) {
+        if (tag < 0 || tag > 6 || tag == 2) return false;
+        nome = Traduzir(CanalDatalogPorTag(kOrigemComparacao[tag])->Nome, idioma).trimmed() +
+               QLatin1String(segundaGravacao(tag) ? " 2" : " 1");
+        tituloEixo = QLatin1String(kTitulosComparacao[tag]);
+        return true;
+    }
+    const TCanalDatalog *d = CanalDatalogPorTag(tag);
+    if (!d) return false;
+    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : d->Nome, idioma)
+                           : Traduzir(d->Nome, idioma).trimmed();
+    tituloEixo = d->TituloEixo ? QString::fromUtf8(d->TituloEixo) : nome;
+    return true;
+}
 
 void DescreverCanalDatalog(TCanalGravacao &c, const TCanalDatalog &d, int idioma, bool sondaNarrow,
                            int valorInjecaoMS, const TCorCanal &cores)
 {
     const bool sonda = d.Tag == TagSonda;
-    c.Nome = sonda ? Traduzir(sondaNarrow ? kSondaNarrow : d.Nome, idioma) : Traduzir(d.Nome, idioma).trimmed();
-    c.TituloEixo = d.TituloEixo ? QString::fromUtf8(d.TituloEixo) : c.Nome;
+    NomeCanalDatalog(d.Tag, false, sondaNarrow, idioma, c.Nome, c.TituloEixo);
     c.Unidade = sonda && sondaNarrow ? QStringLiteral(" V") : QString::fromUtf8(d.Unidade);
     c.Formato = sonda && sondaNarrow ? QStringLiteral("#0.000") : QString::fromUtf8(d.Formato);
     c.Cor = TCorCanal::Cor(cores.*d.Cor);
@@ -57,16 +81,11 @@ void DescreverArquivoDatalog(TArquivoDatalog &a, int idioma, const TCorCanal &co
     for (TCanalGravacao &c : g.Canais) {
         const TEscalaCanal escala = c.Escala;
         if (a.Comparador) {
-            // Tags 0/1 rpm, 3/4 TPS, 5/6 MAP of the first and second recording.
-            static const int origem[7] = {TagRotacao, TagRotacao, 0, TagTPS, TagTPS, TagMAP, TagMAP};
-            static const char *const titulos[7] = {"RPM 1", "RPM 2", "", "TPS 1", "TPS 2", "MAP 1", "MAP 2"};
-            static const uint32_t segundas[7] = {0, 0x228B22, 0, 0, 0x8B0000, 0, 0x00008B};
             if (c.Tag < 0 || c.Tag > 6 || c.Tag == 2) continue;
-            DescreverCanalDatalog(c, *CanalDatalogPorTag(origem[c.Tag]), idioma, false, g.ValorInjecaoMS, cores);
-            const bool segunda = c.Tag == 1 || c.Tag == 4 || c.Tag == 6;
-            c.Nome += QLatin1String(segunda ? " 2" : " 1");
-            c.TituloEixo = QLatin1String(titulos[c.Tag]);
-            if (segunda) c.Cor = TColorToQColor(TColor(segundas[c.Tag]));
+            DescreverCanalDatalog(c, *CanalDatalogPorTag(kOrigemComparacao[c.Tag]), idioma, false, g.ValorInjecaoMS,
+                                  cores);
+            NomeCanalDatalog(c.Tag, true, false, idioma, c.Nome, c.TituloEixo);
+            if (segundaGravacao(c.Tag)) c.Cor = TColorToQColor(TColor(kCoresSegunda[c.Tag]));
         } else if (const TCanalDatalog *d = CanalDatalogPorTag(c.Tag)) {
             DescreverCanalDatalog(c, *d, idioma, g.SondaNarrow, g.ValorInjecaoMS, cores);
         }

@@ -247,10 +247,7 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
     w.Alterado = false;
     w.GraficoAlterado = true;
     w.NovoArquivo = false;
-    if (TCloseTabSheet *aba = Aba(&w)) {
-        const int i = FPrincipal.pgMestreLogger->indexOf(aba);
-        if (i >= 0) FPrincipal.pgMestreLogger->setTabText(i, nome.left(nome.size() - 5));
-    }
+    LegendarAba(w, nome.left(nome.size() - 5));
     w.SLScope1->Modelo().Titulo = caminho;
     w.SLScope1->Modelo().Alterado();
     FPrincipal.StatusBar(Traduzir(txtSucesso, FPrincipal.iIdioma));

@@ -9,9 +9,12 @@
 #include "uformPrincipal.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMap>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
@@ -131,6 +134,7 @@ TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &l
         FPrincipal.Botoes(true);
         janela->FormActive();
         FPrincipal.pgMestreLogger->addTab(Aba(janela), legendaAba);
+        LegendarAba(*janela, legendaAba);
         FPrincipal.pgMestreLogger->setCurrentWidget(Aba(janela));
     } catch (...) {
         DescartarJanela(janela);
@@ -152,6 +156,7 @@ void TServicosGraficos::Fechar(TMDIChild *janela)
     } else {
         janela->deleteLater();
     }
+    NomearAbas();
     if (FPrincipal.pgMestreLogger->count() == 0) FPrincipal.Botoes(false);
 }
 
@@ -164,6 +169,79 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
             FChild[size_t(janela->FId)] = nullptr;
             break;
         }
+    }
+    NomearAbas();
+}
+
+namespace {
+const char *const kLegenda = "legenda";
+
+// The folders of a path, from the file's own up.
+QStringList pastasAcima(const QString &caminho)
+{
+    QStringList pastas = QFileInfo(caminho).absolutePath().split(u'/', Qt::SkipEmptyParts);
+    std::reverse(pastas.begin(), pastas.end());
+    return pastas;
+}
+
+// The fewest folders above each file that tell the files apart ("pistaB", "a/pista").
+QStringList pastasQueDistinguem(const QStringList &caminhos)
+{
+    QList<QStringList> pastas;
+    qsizetype maximo = 0;
+    for (const QString &c : caminhos) {
+        pastas << pastasAcima(c);
+        maximo = std::max(maximo, pastas.last().size());
+    }
+    const auto cauda = [&](int i, qsizetype n) {
+        QStringList p = pastas[i].mid(0, n);
+        std::reverse(p.begin(), p.end());
+        return p.join(u'/');
+    };
+    qsizetype n = 1;
+    for (; n < maximo; ++n) {
+        QStringList caudas;
+        for (int i = 0; i < pastas.size(); ++i) caudas << cauda(i, n);
+        if (caudas.removeDuplicates() == 0) break;
+    }
+    QStringList r;
+    for (int i = 0; i < pastas.size(); ++i) r << cauda(i, n);
+    return r;
+}
+} // namespace
+
+void TServicosGraficos::LegendarAba(TMDIChild &janela, const QString &legenda)
+{
+    if (TCloseTabSheet *aba = Aba(&janela)) aba->setProperty(kLegenda, legenda);
+    NomearAbas();
+}
+
+void TServicosGraficos::NomearAbas()
+{
+    QTabWidget *abas = FPrincipal.pgMestreLogger;
+    QMap<QString, QList<TMDIChild *>> porLegenda;
+    for (const auto &j : FChild) {
+        TCloseTabSheet *aba = j ? Aba(j.data()) : nullptr;
+        if (aba && abas->indexOf(aba) >= 0) porLegenda[aba->property(kLegenda).toString()] << j.data();
+    }
+    for (auto it = porLegenda.cbegin(); it != porLegenda.cend(); ++it) {
+        // Windows without a file of their own (a fresh download or comparison) keep their name.
+        QList<TMDIChild *> comArquivo;
+        QStringList caminhos;
+        for (TMDIChild *j : it.value()) {
+            const int i = abas->indexOf(Aba(j));
+            const bool semArquivo = j->NovoArquivo && !j->FLoggerComparador;
+            const QString arquivo = semArquivo ? QString() : j->FArquivoCompleto;
+            abas->setTabText(i, it.key());
+            abas->setTabToolTip(i, arquivo);
+            if (it.value().size() > 1 && !arquivo.isEmpty()) {
+                comArquivo << j;
+                caminhos << arquivo;
+            }
+        }
+        const QStringList pastas = pastasQueDistinguem(caminhos);
+        for (int k = 0; k < comArquivo.size(); ++k)
+            abas->setTabText(abas->indexOf(Aba(comArquivo[k])), it.key() + QStringLiteral(" (") + pastas[k] + u')');
     }
 }
 

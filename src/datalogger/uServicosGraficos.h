@@ -66,6 +66,11 @@ public:
     void Fechar(TMDIChild *janela);
     // The close button of a chart tab.
     void CloseTabeProc(QObject *Sender);
+    // Sets a window's tab caption (the recording's name), then captions every tab: a
+    // name that more than one open tab holds is followed by the folders that tell its
+    // files apart, "run (pistaB)"; each tab's tip is its file's full path.
+    void LegendarAba(TMDIChild &janela, const QString &legenda);
+    void NomearAbas();
 
     // ---- datalog files ----
     // The open window showing this file, by canonical full path; nullptr when none.

@@ -378,6 +378,11 @@ bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
     }
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvar, true); }};
     m_janela.SalvarJanelas();
+    return gravarMapa(pAviso, pSobrepor);
+}
+
+bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
+{
     TZembrax *mapa = MapaAtual();
     if (!mapa) return false;
     if (!mapa->NomeArquivo.isEmpty()) {
@@ -438,7 +443,8 @@ void TArquivosMapa::btnSalvarClick()
 
 void TArquivosMapa::fecharMapa()
 {
-    if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
+    // Each changed page was offered to the map once already: what was declined goes.
+    if (m_janela.QuantidadePaginas() > 0) m_janela.DescartarJanelas();
     m_janela.MostrarPaginaPrincipal();
     DefinirMapaAtual(nullptr);
     lembrarArquivo(nullptr, QByteArray());
@@ -461,7 +467,7 @@ void TArquivosMapa::btnFecharMapaClick()
     if (temAlteracoes(*mapa)) {
         const int resposta = MessageDlg(Traduzir(txtSalvarAlteracoes, idioma) + QStringLiteral("\r\n") + mapa->NomeMapa,
                                         TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
-        if (resposta == mrCancel || (resposta == mrYes && !SalvarMapa(true, false))) return;
+        if (resposta == mrCancel || (resposta == mrYes && !gravarMapa(true, false))) return;
     }
     fecharMapa();
 }

@@ -33,6 +33,8 @@ public:
     virtual void ConverterBuffersEmMapa() = 0;
     virtual void SalvarJanelas() = 0;
     virtual void LimparJanelas() = 0;
+    // Closes the editor pages dropping what they hold unsaved, without asking.
+    virtual void DescartarJanelas() = 0;
     // Pages of the central page list, the logo page included.
     virtual int QuantidadePaginas() const = 0;
     virtual void MostrarPaginaPrincipal() = 0;
@@ -112,6 +114,8 @@ private:
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
     bool temAlteracoes(TZembrax &mapa);
+    // SalvarMapa once the editors' edits were offered to the map.
+    bool gravarMapa(bool pAviso, bool pSobrepor);
     void fecharMapa();
 
     IJanelaArquivosMapa &m_janela;

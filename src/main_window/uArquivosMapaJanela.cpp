@@ -64,6 +64,11 @@ void TArquivosMapaJanela::LimparJanelas()
     if (m_janela.Ganchos.LimparJanelas) m_janela.Ganchos.LimparJanelas();
 }
 
+void TArquivosMapaJanela::DescartarJanelas()
+{
+    if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
+}
+
 int TArquivosMapaJanela::QuantidadePaginas() const { return m_janela.JvMestre->count(); }
 void TArquivosMapaJanela::MostrarPaginaPrincipal() { m_janela.JvMestre->setCurrentIndex(0); }
 void TArquivosMapaJanela::MostrarMenu() { m_janela.MostrarMenu(); }

@@ -29,6 +29,7 @@ public:
     void ConverterBuffersEmMapa() override;
     void SalvarJanelas() override;
     void LimparJanelas() override;
+    void DescartarJanelas() override;
     int QuantidadePaginas() const override;
     void MostrarPaginaPrincipal() override;
     void MostrarMenu() override;

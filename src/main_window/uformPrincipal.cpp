@@ -476,9 +476,13 @@ void TformPrincipal::FormCloseQuery()
     ProgressDownload.reset();
     if (TZembrax *mapa = MapaAtual()) {
         if (Perguntar(Traduzir(txtSalvarMapaAoFechar, iIdioma) + QStringLiteral("\r\n") + mapa->NomeMapa)) {
-            if (Ganchos.SalvarMapa) Ganchos.SalvarMapa();
-            if (Ganchos.SalvarJanelas) Ganchos.SalvarJanelas();
-            if (JvMestre->count() > 0 && Ganchos.LimparJanelas) Ganchos.LimparJanelas();
+            // The save offers each changed page to the map once; what was declined
+            // there goes with its page, unasked.
+            if (Ganchos.SalvarMapa)
+                Ganchos.SalvarMapa();
+            else if (Ganchos.SalvarJanelas)
+                Ganchos.SalvarJanelas();
+            if (JvMestre->count() > 0 && Ganchos.DescartarJanelas) Ganchos.DescartarJanelas();
             JvMestre->setCurrentIndex(0);
             DefinirMapaAtual(nullptr);
         }

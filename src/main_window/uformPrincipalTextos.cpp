@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -109,7 +110,9 @@ void prepararCaixa(QMessageBox &box, const char *nome, const QString &titulo, QM
     box.setWindowTitle(titulo);
     box.setIcon(icone);
     box.setText(titulo);
-    box.setInformativeText(texto);
+    // A CR alone breaks the line as CR LF does (a label joins the lines otherwise).
+    static const QRegularExpression crSozinho(QStringLiteral("\r(?!\n)"));
+    box.setInformativeText(QString(texto).replace(crSozinho, QStringLiteral("\r\n")));
 }
 } // namespace
 

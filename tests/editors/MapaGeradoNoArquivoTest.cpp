@@ -30,6 +30,7 @@ public:
     void ConverterBuffersEmMapa() override { DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04)); }
     void SalvarJanelas() override {}
     void LimparJanelas() override {}
+    void DescartarJanelas() override {}
     int QuantidadePaginas() const override { return 1; }
     void MostrarPaginaPrincipal() override {}
     void MostrarMenu() override {}

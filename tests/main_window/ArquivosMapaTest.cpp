@@ -57,6 +57,7 @@ public:
     }
     void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
+    void DescartarJanelas() override { chamadas << "DescartarJanelas"; }
     int QuantidadePaginas() const override { return paginas; }
     void MostrarPaginaPrincipal() override { chamadas << "MostrarPaginaPrincipal"; }
     void MostrarMenu() override { chamadas << "MostrarMenu"; }
@@ -648,7 +649,7 @@ TEST_F(ArquivosMapaTest, FecharMapaSemAlteracoesNaoPerguntaMais)
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(lerArquivo(pasta + "limpo.mzmbx"), antes);
-    EXPECT_EQ(janela.chamadas, QStringList({"SalvarJanelas", "LimparJanelas", "MostrarPaginaPrincipal"}));
+    EXPECT_EQ(janela.chamadas, QStringList({"SalvarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal"}));
 }
 
 TEST_F(ArquivosMapaTest, FecharMapaAlteradoOfereceSalvarDescartarECancelar)
@@ -680,7 +681,7 @@ TEST_F(ArquivosMapaTest, FecharMapaNuncaSalvoComODialogoCanceladoMantemOMapa)
     modal.click("&Sim").click("&Sim").answer(escolher(""));
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), &mapa);
-    EXPECT_FALSE(janela.chamadas.contains("LimparJanelas"));
+    EXPECT_FALSE(janela.chamadas.contains("DescartarJanelas"));
 }
 
 // ---- new, start choice, rename ------------------------------------------------------------------------

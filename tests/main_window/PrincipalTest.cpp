@@ -241,6 +241,7 @@ TEST_F(Principal, ClosingAsksToSaveTheOpenMapAndClosesEverything)
         w.Ganchos.SalvarMapa = [&] { passos << "SalvarMapa"; };
         w.Ganchos.SalvarJanelas = [&] { passos << "SalvarJanelas"; };
         w.Ganchos.LimparJanelas = [&] { passos << "LimparJanelas"; };
+        w.Ganchos.DescartarJanelas = [&] { passos << "DescartarJanelas"; };
         w.pgMestreLogger->addTab(new QWidget, "Pista");
         w.pgMestreLogger->addTab(new QWidget, "Rua");
         datalogger->nomes[0] = "Pista.zmbx";
@@ -254,7 +255,8 @@ TEST_F(Principal, ClosingAsksToSaveTheOpenMapAndClosesEverything)
 
         EXPECT_EQ(modal.last().title, "Confirmação");
         EXPECT_TRUE(modal.last().text.contains("Deseja salvar as alterações do mapa no PC?\r\nMapa rua"));
-        EXPECT_EQ(passos, salvar ? QStringList({"SalvarMapa", "SalvarJanelas", "LimparJanelas"}) : QStringList());
+        // The save offers the editors' edits once; the pages then go without asking again.
+        EXPECT_EQ(passos, salvar ? QStringList({"SalvarMapa", "DescartarJanelas"}) : QStringList());
         EXPECT_EQ(MapaAtual() == nullptr, salvar);
         EXPECT_EQ(datalogger->chamadas, QStringList({"FecharGrafico(0)", "FecharGrafico(1)"}));
         EXPECT_FALSE(w.EuFTDI->Conectado);
