@@ -455,15 +455,18 @@ void TArquivosMapa::btnFecharMapaClick()
         return;
     }
     m_janela.SalvarJanelas();
-    TZembrax *mapa = MapaAtual();
-    if (!mapa) return;
-    // Edits not in a file are saved, discarded or the map stays open, as the user says.
-    if (temAlteracoes(*mapa)) {
-        const int resposta = MessageDlg(Traduzir(txtSalvarAlteracoes, idioma) + QStringLiteral("\r\n") + mapa->NomeMapa,
-                                        TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
-        if (resposta == mrCancel || (resposta == mrYes && !SalvarMapa(true, false))) return;
-    }
+    if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return;
     fecharMapa();
+}
+
+bool TArquivosMapa::PerguntarSalvarAlteracoes()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa || !temAlteracoes(*mapa)) return true;
+    const int resposta =
+        MessageDlg(Traduzir(txtSalvarAlteracoes, m_janela.Idioma()) + QStringLiteral("\r\n") + mapa->NomeMapa,
+                   TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
+    return resposta == mrNo || (resposta == mrYes && SalvarMapa(true, false));
 }
 
 void TArquivosMapa::btnNovoClick()

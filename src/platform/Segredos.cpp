@@ -85,12 +85,17 @@ void SetArmazemSegredos(std::unique_ptr<IArmazemSegredos> armazem) { Armazem() =
 
 QString VariavelSegredo(const QString &chave) { return QStringLiteral("ZEMBRAX_SENHA_") + chave.toUpper(); }
 
+bool SegredoDaVariavel(const QString &chave)
+{
+    return !DaSessao().contains(chave) && qEnvironmentVariableIsSet(VariavelSegredo(chave).toLatin1().constData());
+}
+
 QString LerSegredo(const QString &chave)
 {
-    const QByteArray variavel = VariavelSegredo(chave).toLatin1();
-    if (qEnvironmentVariableIsSet(variavel.constData())) return qEnvironmentVariable(variavel.constData());
     const auto it = DaSessao().constFind(chave);
     if (it != DaSessao().constEnd()) return *it;
+    const QByteArray variavel = VariavelSegredo(chave).toLatin1();
+    if (qEnvironmentVariableIsSet(variavel.constData())) return qEnvironmentVariable(variavel.constData());
     QString valor;
     if (Armazem()->Ler(chave, valor)) return valor;
     return QString();
