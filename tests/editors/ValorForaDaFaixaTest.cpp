@@ -1,6 +1,8 @@
 // A number typed into a value dialog reaches the table as typed, or as the nearest
 // bound of the field with the user told, or is refused with a message: every keystroke
 // is taken, so a key the range would reject never leaves another number behind.
+#include "../eu_components/uFormInjecaoCorrecaoDLGTest.h"
+
 #include "EuStdCtrlsEdit.h"
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
@@ -28,13 +30,6 @@ QWidget *CampoDoValor(QDialog *d)
     return nullptr;
 }
 
-QString TextoDoCampo(QWidget *campo)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(campo)) return e->text();
-    if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) return s->text();
-    return QString();
-}
-
 // What the user saw after the first Enter, and whether the dialog stayed open.
 struct Visto {
     QString digitado;    // the field's text before Enter
@@ -52,11 +47,7 @@ std::function<int(QDialog *)> Digitar(const QString &texto, bool desistir, Visto
         QWidget *campo = CampoDoValor(d);
         EXPECT_NE(campo, nullptr);
         if (!campo) return int(QDialog::Rejected);
-        campo->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(campo)) e->selectAll();
-        if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) s->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClicks(campo, texto);
+        DigitarNoCampo(campo, texto);
         visto.digitado = TextoDoCampo(campo);
         QTest::keyClick(campo, Qt::Key_Return);
         visto.aposEnter = TextoDoCampo(campo);

@@ -75,6 +75,22 @@ void Preencher(TFormEmailDlg *f, const Campos &c)
     f->mmMensagem->setPlainText(c.mensagem);
 }
 
+// The mail dialog filled and "Enviar" pressed; left open by a failure (told through
+// ficouAberto), it is closed.
+std::function<int(QDialog *)> PreencherEEnviar(bool *ficouAberto = nullptr)
+{
+    return [ficouAberto](QDialog *d) {
+        auto *f = qobject_cast<TFormEmailDlg *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f) return int(QDialog::Rejected);
+        Preencher(f, Campos{});
+        f->btnEnviar->click();
+        if (ficouAberto) *ficouAberto = f->result() == 0 && f->isVisible();
+        if (f->result() == 0) f->reject();
+        return f->result();
+    };
+}
+
 class EmailTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -272,18 +288,7 @@ TEST_F(EmailTest, SenhaRecusadaOfereceAContaEGuardaSoDepoisDeUmEnvio)
             return f->result();
         };
     };
-    auto abrir = [&](ModalScript &modal, bool *ficouAberto) {
-        modal.answer([&, ficouAberto](QDialog *d) {
-            auto *f = qobject_cast<TFormEmailDlg *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f) return int(QDialog::Rejected);
-            Preencher(f, Campos{});
-            f->btnEnviar->click();
-            *ficouAberto = f->result() == 0 && f->isVisible();
-            if (f->result() == 0) f->reject();
-            return f->result();
-        });
-    };
+    auto abrir = [](ModalScript &modal, bool *ficouAberto) { modal.answer(PreencherEEnviar(ficouAberto)); };
 
     // The result box (the dialogs are recorded once answered, after the boxes they opened).
     auto caixa = [](const ModalScript &modal) {
@@ -374,19 +379,10 @@ TEST_F(EmailTest, ContaPedidaGuardaSoDepoisDeUmEnvio)
             return f->result();
         };
     };
-    auto emailDlg = [](QDialog *d) {
-        auto *f = qobject_cast<TFormEmailDlg *>(d);
-        EXPECT_NE(f, nullptr);
-        if (!f) return int(QDialog::Rejected);
-        Preencher(f, Campos{});
-        f->btnEnviar->click();
-        if (f->result() == 0) f->reject();
-        return f->result();
-    };
     {
         // A wrong password typed: refused, the correction cancelled: nothing stored.
         ModalScript modal;
-        modal.answer(emailDlg);
+        modal.answer(PreencherEEnviar());
         modal.answer(digitarConta(QStringLiteral("errada"))).click(QStringLiteral("Ok"));
         modal.click(QStringLiteral("btnCancelar")); // the correction dialog
         modal.click(QStringLiteral("Ok"));          // the error
@@ -398,7 +394,7 @@ TEST_F(EmailTest, ContaPedidaGuardaSoDepoisDeUmEnvio)
     EXPECT_TRUE(ServidorEmail().isEmpty());
     {
         ModalScript modal;
-        modal.answer(emailDlg);
+        modal.answer(PreencherEEnviar());
         modal.answer(digitarConta(kSenha)).click(QStringLiteral("Ok"));
         modal.click(QStringLiteral("Ok")); // sent
         EXPECT_TRUE(EnviarMapaPorEmail(mapa));
@@ -418,21 +414,10 @@ TEST_F(EmailTest, ContaPedidaGuardaSoDepoisDeUmEnvio)
 TEST_F(EmailTest, SenhaDaVariavelRecusadaDizAOrigemEADigitadaValeNaSessao)
 {
     qputenv("ZEMBRAX_SENHA_SMTP", QByteArrayLiteral("errada da variavel"));
-    auto abrir = [](ModalScript &modal) {
-        modal.answer([](QDialog *d) {
-            auto *f = qobject_cast<TFormEmailDlg *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f) return int(QDialog::Rejected);
-            Preencher(f, Campos{});
-            f->btnEnviar->click();
-            if (f->result() == 0) f->reject();
-            return f->result();
-        });
-    };
     QString aviso;
     {
         ModalScript modal;
-        abrir(modal);
+        modal.answer(PreencherEEnviar());
         modal.answer([&](QDialog *d) {
             auto *f = qobject_cast<TformContaEmail *>(d);
             EXPECT_NE(f, nullptr);
@@ -451,7 +436,7 @@ TEST_F(EmailTest, SenhaDaVariavelRecusadaDizAOrigemEADigitadaValeNaSessao)
     {
         // The next send of the run: the typed password, no account asked.
         ModalScript modal;
-        abrir(modal);
+        modal.answer(PreencherEEnviar());
         modal.click(QStringLiteral("Ok")); // sent
         EXPECT_TRUE(EnviarMapaPorEmail(mapa));
         EXPECT_EQ(modal.shown().size(), 2);
