@@ -257,10 +257,11 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
             // The bound goes into the field, where the user sees it before confirming it.
             if (spin) spin->setValue(limitado);
             else edit->setText(numeroDoCampo(limitado, faixa.Decimais));
+            const QString minimo = numeroDoCampo(faixa.Minimo, faixa.Decimais);
+            const QString maximo = numeroDoCampo(faixa.Maximo, faixa.Decimais);
             ShowWarning(QStringLiteral("O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
                                        "Confirme com Enter ou informe outro valor.")
-                            .arg(numeroDoCampo(faixa.Minimo, faixa.Decimais), numeroDoCampo(faixa.Maximo, faixa.Decimais),
-                                 numeroDoCampo(limitado, faixa.Decimais)));
+                            .arg(minimo, maximo, numeroDoCampo(limitado, faixa.Decimais)));
             return false;
         }
         if (spin) spin->interpretText();

@@ -96,7 +96,9 @@ protected:
 QStringList Estado(QWidget *pagina)
 {
     QStringList r;
-    const auto nome = [](const QObject *o) { return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName(); };
+    const auto nome = [](const QObject *o) {
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    };
     for (QWidget *w : pagina->findChildren<QWidget *>()) {
         const QString n = nome(w);
         if (auto *c = qobject_cast<QComboBox *>(w)) {

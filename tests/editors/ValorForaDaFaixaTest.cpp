@@ -88,7 +88,8 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
     const auto moeda = [](int decimais, double minimo, double maximo) {
         return [=](double &v) {
             Currency c = Currency::fromDouble(v);
-            const bool ok = ExecuteFixedValueDialog(c, decimais, Currency::fromDouble(minimo), Currency::fromDouble(maximo));
+            const bool ok =
+                ExecuteFixedValueDialog(c, decimais, Currency::fromDouble(minimo), Currency::fromDouble(maximo));
             v = c.toDouble();
             return ok;
         };
@@ -122,7 +123,8 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
             {"past the top with decimals", d.maximo + 1 + fracao, d.maximo},
         };
         for (const Caso &c : casos) {
-            const QString texto = Numero(c.digitado, d.decimais > 0 && c.digitado != std::trunc(c.digitado) ? d.decimais : 0);
+            const bool comDecimais = d.decimais > 0 && c.digitado != std::trunc(c.digitado);
+            const QString texto = Numero(c.digitado, comDecimais ? d.decimais : 0);
             SCOPED_TRACE(std::string(d.nome) + ", " + c.nome + ": " + texto.toStdString());
             ModalScript modal;
             Visto visto;
@@ -135,7 +137,8 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
             EXPECT_EQ(visto.aposEnter, Numero(c.limite, d.decimais));
             EXPECT_DOUBLE_EQ(v, c.limite);
             ASSERT_EQ(modal.shown().size(), 2);
-            EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("foi limitado a ") + Numero(c.limite, d.decimais)))
+            const QString limite = QStringLiteral("foi limitado a ") + Numero(c.limite, d.decimais);
+            EXPECT_TRUE(modal.shown()[0].text.contains(limite))
                 << modal.shown()[0].text.toStdString();
         }
         // More decimals than the field keeps: refused with a word, never rounded or cut.
