@@ -7,6 +7,7 @@
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
+#include "uFormCorrecaoPorRotacao.h"
 #include "uFormIGRotacao.h"
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormInjecaoMSDlg.h"
@@ -187,6 +188,32 @@ TEST_F(ValorForaDaFaixaNoMapa, TheIgnitionMapGetsTheBoundNotADigitLess)
             EXPECT_EQ(Mapa().Ignicao.IgnicaoXRPM[5], Currency(10));
             EXPECT_EQ(modal.shown().size(), foraDaFaixa ? 2 : 1);
         }
+    }
+}
+
+// "Valor fixo" of a correction by rpm (a byte, -128 .. 127): 150 typed reaches the map
+// as 127 with the user told, -200 as -128; never a number cut from the typed one.
+TEST_F(ValorForaDaFaixaNoMapa, AFixedCorrectionPastTheByteIsTheBoundTold)
+{
+    struct Caso {
+        const char *digitado;
+        int guardado;
+    };
+    for (const Caso &c : {Caso{"150", 127}, Caso{"-200", -128}}) {
+        SCOPED_TRACE(c.digitado);
+        TformCorrecaoPorRPM form;
+        Mostrar(&form);
+        form.Grid->SetSelection({2, 1, 4, 1});
+        const Currency vizinho = Mapa().Injecao.InjecaoXRPM[5];
+        ModalScript modal;
+        Visto visto;
+        modal.answer(Digitar(QString::fromLatin1(c.digitado), false, visto)).click(QStringLiteral("Ok"));
+        form.popInformarValor->trigger();
+        form.Salvar();
+        for (int i : {2, 3, 4}) EXPECT_EQ(Mapa().Injecao.InjecaoXRPM[i], Currency(c.guardado)) << i;
+        EXPECT_EQ(Mapa().Injecao.InjecaoXRPM[5], vizinho);
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("foi limitado a %1").arg(c.guardado)));
     }
 }
 
