@@ -3,6 +3,7 @@
 // is taken, so a key the range would reject never leaves another number behind.
 #include "../eu_components/uFormInjecaoCorrecaoDLGTest.h"
 
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
@@ -36,6 +37,7 @@ struct Visto {
     QString digitado;    // the field's text before Enter
     QString aposEnter;   // the field's text after the first Enter
     bool ficouAberto = false;
+    QString artefato;    // when set, the dialog's picture after the first Enter
 };
 
 // Types `texto` as a user does (keystroke by keystroke, over the selected text) and
@@ -52,6 +54,7 @@ std::function<int(QDialog *)> Digitar(const QString &texto, bool desistir, Visto
         visto.digitado = TextoDoCampo(campo);
         QTest::keyClick(campo, Qt::Key_Return);
         visto.aposEnter = TextoDoCampo(campo);
+        if (!visto.artefato.isEmpty()) SalvarArtefato(*d, visto.artefato);
         visto.ficouAberto = d->result() != QDialog::Accepted;
         if (visto.ficouAberto) QTest::keyClick(campo, desistir ? Qt::Key_Escape : Qt::Key_Return);
         return d->result();
@@ -179,6 +182,7 @@ TEST_F(ValorForaDaFaixaNoMapa, TheIgnitionMapGetsTheBoundNotADigitLess)
             form.Grid->SetSelection({2, 1, 4, 1});
             ModalScript modal;
             Visto visto;
+            if (ajuste && c.guardado == Currency(-15)) visto.artefato = QStringLiteral("formPontoDlg_limitado");
             modal.answer(Digitar(QString::fromLatin1(c.digitado), false, visto));
             const bool foraDaFaixa = c.guardado != Currency(30);
             if (foraDaFaixa) modal.click(QStringLiteral("Ok"));
