@@ -116,7 +116,9 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
     pagMestre->setCurrentWidget(tabControleLargada);
     pnlRight->setFixedWidth(250);
     TPaginaControle *pagina = PaginaDeControle();
-    NovaMarcacaoControleDeLargada();
+    // The page shows the curve the recording holds and changes nothing: a new marking,
+    // which clears it, starts only from "Criar novo controle de largada".
+    PontosNaPagina(PontosDaCurva(Controle));
     pagina->edtRPM[0]->setFocus();
     const bool mapa = MapaAtual() != nullptr;
     pagina->btnControleAbrirMapaAtual->setEnabled(mapa);
@@ -203,12 +205,14 @@ void TMDIChild::VisualizarControleDeLargada()
         x << p.Tempo[k].toDouble();
         y << p.RPM[k].toDouble();
     }
+    // Drawn again as it was (a field only left, the page opened) is no change.
+    const bool mudou = PontosDaCurva(Controle) != p;
     PontosParaCurva(p, Controle);
     if (Controle.CTNome.isEmpty()) Controle.CTNome = FNomeArquivo.left(FNomeArquivo.size() - 5);
     desenharControle(x, y);
     PontoTracaoQtd = 7;
     PontoTracao = false;
-    Alterado = true;
+    if (mudou) Alterado = true;
 }
 
 void TMDIChild::CarregarMarcacaoControleTracao()

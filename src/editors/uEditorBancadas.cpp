@@ -197,7 +197,8 @@ void TFormEditorBancadas::AtualizarLegenda()
 
 bool TFormEditorBancadas::PerguntarValor(bool a, double &valor)
 {
-    return InformarTempoInjecao(valor, a, Bancada(a).Tabela.Politica(0).Maximo.toDouble());
+    const TPoliticaValor &p = Bancada(a).Tabela.Politica(0);
+    return InformarTempoInjecao(valor, a, p.Maximo.toDouble(), p.Minimo.toDouble());
 }
 
 bool TFormEditorBancadas::TeclaExtra(bool, QKeyEvent *) { return false; }

@@ -243,15 +243,17 @@ void TformBase::InformarValor()
     Currency valor = Tabela.Valor(0, Grid->Selection().Left);
     bool ok = false;
     double d = valor.toDouble();
+    // Each dialog keeps the row's range, so what is typed is what the cells get.
+    const TPoliticaValor &p = Tabela.Politica(0);
     switch (FDefinicao.Dialogo) {
     case TDialogoLinha::Nenhum: return;
-    case TDialogoLinha::ValorFixo: ok = ExecuteFixedValueDialog(valor, Tabela.Politica(0).Decimais); break;
+    case TDialogoLinha::ValorFixo: ok = ExecuteFixedValueDialog(valor, p.Decimais, p.Minimo, p.Maximo); break;
     case TDialogoLinha::Ponto:
-        ok = InformarPonto(d);
+        ok = InformarPonto(d, p.Minimo.toDouble(), p.Maximo.toDouble());
         valor = Currency::fromDouble(d);
         break;
     case TDialogoLinha::TempoBateria:
-        ok = InformarTempoInjecaoBateria(d, Tabela.Politica(0).Maximo.toDouble());
+        ok = InformarTempoInjecaoBateria(d, p.Maximo.toDouble(), p.Minimo.toDouble());
         valor = Currency::fromDouble(d);
         break;
     }

@@ -25,6 +25,8 @@ const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolu
 const TTexto txtDaBancadaA = {"da bancada ( A )", "the bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
 const TTexto txtDaBancadaB = {"da bancada ( B )", "the bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
 const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Carte enregistrée dans : ", "Mapa guardado en: "};
+const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.", "Aucune carte n'a été générée.",
+                             "No se generó ningún mapa."};
 const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La carte n'a pas été enregistrée.",
                             "El mapa no fue guardado."};
 
@@ -92,6 +94,11 @@ QString decimal(Currency v) { return FormatCurr(QStringLiteral("0.00##"), v); }
 template <size_t N>
 void preencherItens(TEuComboBox *cbx, const std::array<TTexto, N> &itens, int idioma)
 {
+    // A language switch changes the texts only: the chosen item stays.
+    if (cbx->count() == int(N)) {
+        for (size_t i = 0; i < N; ++i) cbx->setItemText(int(i), texto(itens[i], idioma));
+        return;
+    }
     cbx->clear();
     for (const TTexto &t : itens) cbx->addItem(texto(t, idioma));
     cbx->setCurrentIndex(0);
@@ -253,32 +260,47 @@ void TFormGeradorDeMapa::criarControles(QWidget *area)
     edtQtdCilindro->SetAsInteger(padrao.NumeroCilindro);
     edtRotacaoMaxima->SetAsInteger(padrao.RotacaoMaxima);
     edtPressaoMaxima->setText(decimal(padrao.PressaoMaxima));
+    lembrarValores();
+}
+
+void TFormGeradorDeMapa::lembrarValores()
+{
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima})
+        if (!e->text().trimmed().isEmpty()) FUltimoValor[e] = e->text();
 }
 
 void TFormGeradorDeMapa::ligarEventos()
 {
-    // On leaving a field.
-    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
-        e->OnValidate = [](QObject *S) {
+    // On leaving a field. An emptied field is no value (it would read as 0): it shows its
+    // last value again, as the set-up pages do.
+    const auto aoSair = [this](TEuEdit *e, std::function<void(TEuEdit *)> regra) {
+        e->OnEnter = [this](QObject *S) {
+            if (TEuEdit *edt = editDe(S); edt && !edt->text().trimmed().isEmpty()) FUltimoValor[edt] = edt->text();
+        };
+        e->OnValidate = [this, regra](QObject *S) {
             TEuEdit *edt = editDe(S);
+            if (edt->text().trimmed().isEmpty()) edt->setText(FUltimoValor.value(edt));
+            regra(edt);
+            FUltimoValor[edt] = edt->text();
+        };
+    };
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
+        aoSair(e, [](TEuEdit *edt) {
             const Currency v = LimitarDeadTime(edt->AsCurrency());
             if (v != edt->AsCurrency()) edt->setText(decimal(v));
-        };
-    edtQtdCilindro->OnValidate = [](QObject *S) {
-        TEuEdit *edt = editDe(S);
+        });
+    aoSair(edtQtdCilindro, [](TEuEdit *edt) {
         const int n = AjustarCilindros(edt->AsInteger());
         if (n != edt->AsInteger()) edt->SetAsInteger(n);
-    };
-    edtRotacaoMaxima->OnValidate = [](QObject *S) {
-        TEuEdit *edt = editDe(S);
+    });
+    aoSair(edtRotacaoMaxima, [](TEuEdit *edt) {
         const int rpm = LimitarRotacaoMaxima(edt->AsInteger());
         if (rpm != edt->AsInteger()) edt->SetAsInteger(rpm);
-    };
-    edtPressaoMaxima->OnValidate = [](QObject *S) {
-        TEuEdit *edt = editDe(S);
+    });
+    aoSair(edtPressaoMaxima, [](TEuEdit *edt) {
         const Currency v = LimitarPressaoMaxima(edt->AsCurrency());
         if (v != edt->AsCurrency()) edt->setText(decimal(v));
-    };
+    });
 
     // Step keys; a step key is used up here.
     for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
@@ -486,6 +508,7 @@ void TFormGeradorDeMapa::CarregarParametros()
     edtQtdCilindro->SetAsInteger(p.NumeroCilindro);
     edtRotacaoMaxima->SetAsInteger(p.RotacaoMaxima);
     edtPressaoMaxima->setText(decimal(p.PressaoMaxima));
+    lembrarValores();
 }
 
 // ---- choices ----------------------------------------------------------------------------------
@@ -553,14 +576,15 @@ void TFormGeradorDeMapa::btnGerarClick()
     // The pressure goes to its point of the MAP axis.
     if (entradas.PressaoMaxima != edtPressaoMaxima->AsCurrency()) edtPressaoMaxima->setText(decimal(entradas.PressaoMaxima));
     if (erro) {
-        Aviso(erro.Mensagem);
+        Aviso(erro.Mensagem + u'\r' + Traduzir(txtNaoGerado, iIdioma));
         if (erro.Campo == TCampoGerador::TipoInjecao) cbxTipoInjecao->setCurrentIndex(0);
         focar(erro.Campo);
         return;
     }
     GravarParametros();
-    // The pages still showing the old map go before it does.
-    if (FJanela && !FJanela->FecharEditores()) return;
+    // The pages still showing the old map go before it does, and its edits not in a
+    // file are saved or let go as the user says.
+    if (FJanela && (!FJanela->FecharEditores() || !FJanela->LiberarMapaAtual())) return;
     GerarMapa();
     if (FJanela) FJanela->AbrirConfiguracaoDeIgnicao();
 }

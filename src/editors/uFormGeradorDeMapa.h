@@ -7,6 +7,7 @@
 #include "uEuForm.h"
 #include "uGeradorMapa.h"
 
+#include <QHash>
 #include <QPointer>
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
     // Closes every editor page but the generator's, asking about unsaved edits;
     // false when one stays open.
     virtual bool FecharEditores() = 0;
+    // Before the generated map replaces the current one: its edits not in a file are
+    // saved, discarded or kept, as closing a map asks; false when it stays.
+    virtual bool LiberarMapaAtual() = 0;
     // The generated map has just become the current one.
     virtual void MapaSubstituido() = 0;
     // The save dialog for the current map; true when the file was written.
@@ -99,8 +103,12 @@ private:
     // not hold a number.
     void confirmarCampos();
     void focar(TCampoGerador campo);
+    // The text each field shows again when it is left empty: its value when entered or
+    // last left.
+    void lembrarValores();
 
     std::unique_ptr<IJanelaGerador> FJanela;
+    QHash<const TEuEdit *, QString> FUltimoValor;
     bool FMostrado = false;
 };
 

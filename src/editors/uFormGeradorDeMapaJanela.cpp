@@ -37,6 +37,11 @@ public:
         return true;
     }
 
+    bool LiberarMapaAtual() override
+    {
+        return !m_janela || !m_janela->ArquivosMapa || m_janela->ArquivosMapa->Arquivos().PerguntarSalvarAlteracoes();
+    }
+
     void MapaSubstituido() override
     {
         // The new map has no file yet.

@@ -37,7 +37,6 @@ void TformIGCorrecaoMapTps::Idioma()
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral(" ( MAP ) "));
-    lbLegenda->setText(FDefinicao.LegendaInicial);
 }
 
 void TformIGCorrecaoMapTps::FormActivate()

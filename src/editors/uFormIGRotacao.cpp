@@ -225,7 +225,8 @@ void TformIGRotacao::ajusteDeIgnicao()
 {
     if (Tabela.Colunas() == 0) return;
     double valor = 0;
-    if (!InformarAjustePonto(valor)) return;
+    const TPoliticaValor &p = Tabela.Politica(0);
+    if (!InformarAjustePonto(valor, p.Minimo.toDouble(), p.Maximo.toDouble())) return;
     if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
 }
 
@@ -234,7 +235,8 @@ void TformIGRotacao::repetirValorFixo()
     if (Tabela.Colunas() == 0) return;
     // The dialog starts from the value without the quick offset, the value it sets.
     double valor = Tabela.Valor(0, Grid->Selection().Left).toDouble();
-    if (!InformarRepetirPonto(valor)) return;
+    const TPoliticaValor &p = Tabela.Politica(0);
+    if (!InformarRepetirPonto(valor, p.Minimo.toDouble(), p.Maximo.toDouble())) return;
     if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
 }
 

@@ -247,7 +247,7 @@ void TformMapBancadaA::Idioma()
     ChartMapA->Modelo().EixoY().SetTitulo(Traduzir(txtTitulo, iIdioma));
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
     SetCaption(Traduzir(txtTitulo, iIdioma));
-    ChartMapA->Modelo().EixoX().SetTitulo(QStringLiteral("( MAP )"));
+    // The X axis title names the map's load (MAP or TPS): loading the map sets it.
     lbLegenda->setVisible(iIdioma == idPortugues);
 }
 
@@ -456,7 +456,8 @@ void TformMapBancadaA::informarValor(const TBancada &b)
 {
     if (b.Tabela->Colunas() == 0) return;
     double valor = b.Tabela->Valor(0, b.Grid->Selection().Left).toDouble();
-    if (!InformarTempoInjecao(valor, b.A, b.Tabela->Politica(0).Maximo.toDouble())) return;
+    const TPoliticaValor &p = b.Tabela->Politica(0);
+    if (!InformarTempoInjecao(valor, b.A, p.Maximo.toDouble(), p.Minimo.toDouble())) return;
     SetTemAlteracao(true);
     ComandoValorFixo(*b.Tabela, b.Grid->SelecaoDaTabela(), Currency::fromDouble(valor));
     atualizarGrafico(b);

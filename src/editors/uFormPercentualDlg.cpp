@@ -6,6 +6,8 @@
 #include "SysUtils.h"
 #include "uCores.h"
 
+#include <algorithm>
+
 TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
     : TFormValorDlg(QStringLiteral("formInjecaoPercentualDlg"), QStringLiteral("Adicionar percentual"), 220, 120)
 {
@@ -34,6 +36,9 @@ void TformInjecaoPercentualDlg::FormShow()
     CorDeFundo(this, TCores::Fundo());
     Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
     edtPercentual->SetLabelFontColor(TCores::TextoSecundario());
+    // The enabled colour, not only the current one: taking the focus repaints the field
+    // with it, and the light text must stay on the dark field.
+    edtPercentual->SetEnabledColor(TCores::FundoEdicao());
     edtPercentual->SetColor(TCores::FundoEdicao());
     CorDaFonte(edtPercentual, TCores::Claro());
     if (FValorFixo)
@@ -74,6 +79,7 @@ bool ExecutePercentDialog(bool pAdicao, int &percent)
 {
     TformInjecaoPercentualDlg dlg;
     dlg.FAdicao = pAdicao;
+    if (!pAdicao) dlg.DefinirFaixa(dlg.edtPercentual, 0, 100, 0);
     return DevolverValor(dlg, percent);
 }
 
@@ -85,16 +91,18 @@ bool ExecuteFixedValueDialog(int &value)
     return DevolverValor(dlg, value);
 }
 
-bool ExecuteFixedValueDialog(Currency &value, int decimais)
+bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Currency maximo)
 {
+    TformInjecaoPercentualDlg dlg;
+    dlg.FValorFixo = true;
+    dlg.DefinirFaixa(dlg.edtPercentual, minimo.toDouble(), maximo.toDouble(), std::max(decimais, 0));
     if (decimais <= 0) {
-        int inteiro = int(value.trunc());
-        const bool ok = ExecuteFixedValueDialog(inteiro);
+        dlg.edtPercentual->SetAsInteger(int(value.trunc()));
+        int inteiro = 0;
+        const bool ok = DevolverValor(dlg, inteiro);
         if (ok) value = Currency::fromInt(inteiro);
         return ok;
     }
-    TformInjecaoPercentualDlg dlg;
-    dlg.FValorFixo = true;
     dlg.edtPercentual->SetDataType(dtFloat);
     dlg.edtPercentual->setText(FormatCurr(QStringLiteral("0.") + QString(decimais, u'0'), value));
     if (ExecModal(&dlg) != QDialog::Accepted) return false;

@@ -25,11 +25,13 @@ protected:
     void showEvent(QShowEvent *e) override;
 };
 
-// Asks for a percentage to add (pAdicao) or to subtract; percent receives the typed
-// value. True only on OK.
+// Asks for a percentage to add (pAdicao) or to subtract (at most 100: more would take
+// every value below zero); percent receives the typed value. True only on OK.
 bool ExecutePercentDialog(bool pAdicao, int &percent);
 // Asks for a fixed value starting at value; value receives the typed one, also when
 // the dialog is cancelled. True only on OK.
 bool ExecuteFixedValueDialog(int &value);
-// The same in a number of decimals (0: a whole number); value receives the typed one on OK.
-bool ExecuteFixedValueDialog(Currency &value, int decimais);
+// The same in a number of decimals (0: a whole number) within minimo .. maximo, the
+// range the table keeps (a typed value outside is limited with a word); value receives
+// the typed one on OK.
+bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Currency maximo);

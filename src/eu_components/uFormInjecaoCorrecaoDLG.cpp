@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 // ---- header --------------------------------------------------------------------------------
@@ -118,7 +120,16 @@ QString comSeparadorDoLocal(QString texto, const QLocale &local)
 QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
 {
     input = comSeparadorDoLocal(input, locale());
-    return QDoubleSpinBox::validate(input, pos);
+    const QValidator::State estado = QDoubleSpinBox::validate(input, pos);
+    if (estado != QValidator::Invalid) return estado;
+    double valor = 0;
+    int casas = 0;
+    return LerNumeroDigitado(input, valor, casas) ? QValidator::Intermediate : estado;
+}
+
+bool TSpinEditValor::NumeroDigitado(double &valor, int &casas) const
+{
+    return LerNumeroDigitado(text(), valor, casas);
 }
 
 double TSpinEditValor::valueFromText(const QString &text) const
@@ -185,15 +196,75 @@ bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
     return QDialog::eventFilter(obj, e);
 }
 
+void TFormValorDlg::DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais)
+{
+    FFaixas.insert(campo, TFaixa{minimo, maximo, decimais});
+}
+
+bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?)(\\d*)(?:[.,](\\d*))?\\s*$"));
+    const QRegularExpressionMatch m = numero.match(texto);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
+    casas = int(m.captured(3).size());
+    bool ok = false;
+    valor = (m.captured(1) + (m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2)) + u'.' +
+             (m.captured(3).isEmpty() ? QStringLiteral("0") : m.captured(3)))
+                .toDouble(&ok);
+    return ok;
+}
+
+namespace {
+
+// A number with the field's decimals, or with as many more (up to four) as it needs to
+// be shown exactly: a bound put into the field is the bound itself.
+QString numeroDoCampo(double v, int decimais)
+{
+    int d = std::max(decimais, 0);
+    while (d < 4 && std::abs(std::round(v * std::pow(10.0, d)) - v * std::pow(10.0, d)) > 1e-6) ++d;
+    return FormatFloat(d > 0 ? QStringLiteral("0.") + QString(d, u'0') : QStringLiteral("0"), v);
+}
+
+} // namespace
+
 bool TFormValorDlg::ValorConverte(QObject *campo)
 {
     try {
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(campo)) {
-            if (!spin->hasAcceptableInput()) throw FloatConvertError(spin->text());
-            spin->interpretText();
-        } else if (auto *edit = qobject_cast<TEuEdit *>(campo)) {
+        double valor = 0;
+        int casas = 0;
+        TFaixa faixa{};
+        auto *spin = qobject_cast<TSpinEditValor *>(campo);
+        auto *edit = qobject_cast<TEuEdit *>(campo);
+        if (spin) {
+            if (!spin->NumeroDigitado(valor, casas)) throw FloatConvertError(spin->text());
+            faixa = TFaixa{spin->minimum(), spin->maximum(), spin->decimals()};
+        } else if (edit) {
             edit->Validate();
+            if (!FFaixas.contains(campo)) return true;
+            if (!LerNumeroDigitado(edit->text(), valor, casas)) throw FloatConvertError(edit->text());
+            faixa = FFaixas.value(campo);
+        } else {
+            return true;
         }
+        // A bound the field was given back is taken as it is, whatever its decimals.
+        const bool limite = valor == faixa.Minimo || valor == faixa.Maximo;
+        if (casas > faixa.Decimais && !limite)
+            throw Exception(faixa.Decimais == 0
+                                ? QStringLiteral("O campo aceita só números inteiros.")
+                                : QStringLiteral("O campo aceita até %1 casas decimais.").arg(faixa.Decimais));
+        const double limitado = std::clamp(valor, faixa.Minimo, faixa.Maximo);
+        if (limitado != valor) {
+            // The bound goes into the field, where the user sees it before confirming it.
+            if (spin) spin->setValue(limitado);
+            else edit->setText(numeroDoCampo(limitado, faixa.Decimais));
+            const QString minimo = numeroDoCampo(faixa.Minimo, faixa.Decimais);
+            const QString maximo = numeroDoCampo(faixa.Maximo, faixa.Decimais);
+            ShowWarning(QStringLiteral("O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
+                                       "Confirme com Enter ou informe outro valor.")
+                            .arg(minimo, maximo, numeroDoCampo(limitado, faixa.Decimais)));
+            return false;
+        }
+        if (spin) spin->interpretText();
     } catch (const Exception &e) {
         MostrarErroAcao(e.message());
         return false;

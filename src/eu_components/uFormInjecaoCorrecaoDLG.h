@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -55,8 +56,14 @@ public:
     void SomenteLeitura();
     void SetCor(const QColor &fundo, const QColor &texto);
 
+    // The typed number as it stands, also when it lies outside the range or has more
+    // decimals than the field keeps; false when the text is no number.
+    bool NumeroDigitado(double &valor, int &casas) const;
+
 protected:
-    // A typed '.' is the decimal point as the locale's own separator is.
+    // A typed '.' is the decimal point as the locale's own separator is. Every keystroke
+    // of a number is taken, in range or not: Enter then limits it with a word or refuses
+    // it, so a key the range would reject never leaves another number behind.
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
 };
@@ -67,9 +74,14 @@ class TFormValorDlg : public QDialog {
 public:
     explicit TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura);
 
+    // The range and decimals a typed edit (not a spin edit, which has its own) holds.
+    void DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais);
+
 protected:
-    // Enter in this field confirms the dialog, unless its text is no value: that is
-    // refused with a message and the dialog stays open.
+    // Enter in this field confirms the dialog, unless its text is no value or has more
+    // decimals than the field keeps: that is refused with a message and the dialog stays
+    // open. A number outside the field's range becomes the nearest bound, the user is
+    // told so and the dialog stays open to confirm it.
     void ConfirmarComEnter(QWidget *campo);
     // Installs the key preview on every field; called once the controls exist.
     void PrepararTeclas();
@@ -84,8 +96,14 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    static bool ValorConverte(QObject *campo);
+    struct TFaixa {
+        double Minimo;
+        double Maximo;
+        int Decimais;
+    };
+    bool ValorConverte(QObject *campo);
     QList<QWidget *> FConfirmam;
+    QHash<QObject *, TFaixa> FFaixas;
 };
 
 class TformInjecaoCorrecaoDLG : public TFormValorDlg {
@@ -111,3 +129,7 @@ public:
 bool InformarCorrecaoDouble(double &pValor);
 // A whole correction (-100..100). True on OK; pValor receives the typed value, truncated.
 bool InformarCorrecaoInteger(int &pValor);
+
+// A typed number: optional sign, digits, '.' or ',' and decimals; false when the text is
+// none. casas receives the count of decimals typed.
+bool LerNumeroDigitado(const QString &texto, double &valor, int &casas);

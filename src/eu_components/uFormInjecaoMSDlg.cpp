@@ -31,7 +31,8 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     edtMS->setGeometry(54, 68, 163, 27);
     edtMS->SetDataType(dtFloat);
     edtMS->SetAlignment(Qt::AlignRight);
-    edtMS->SetMaxLength(5);
+    // No length limit: a keystroke cut off would leave another number; Enter checks the
+    // range and the decimals.
     edtMS->SetDisplayFormat(QStringLiteral("0.000"));
     edtMS->setText(QStringLiteral("0"));
     ConfirmarComEnter(edtMS);
@@ -56,9 +57,12 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     PrepararTeclas();
 }
 
-void TFormInjecaoMSDlg::SetMaximo(double maximo)
+void TFormInjecaoMSDlg::SetFaixa(double minimo, double maximo)
 {
+    FMinimo = minimo;
     FMaximo = maximo;
+    // Four decimals: the map keeps the time to the tenth of a microsecond.
+    DefinirFaixa(edtMS, minimo, maximo, 4);
     edtMSMaximo->setRange(std::min(0.0, maximo), std::max(0.0, maximo));
     edtMSMaximo->setValue(maximo);
 }
@@ -95,7 +99,7 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 {
     const bool ok = ExecModal(&dlg) == QDialog::Accepted;
     // What the dialog states as its maximum is what it hands back at most.
-    const auto digitado = [&dlg] { return std::min(dlg.edtMS->AsFloat(), dlg.FMaximo); };
+    const auto digitado = [&dlg] { return std::clamp(dlg.edtMS->AsFloat(), dlg.FMinimo, dlg.FMaximo); };
     if (ok) {
         pValor = digitado();
         return true;
@@ -109,10 +113,10 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 
 } // namespace
 
-bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo)
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double pMinimo)
 {
     TFormInjecaoMSDlg dlg;
-    dlg.SetMaximo(pMaximo);
+    dlg.SetFaixa(pMinimo, pMaximo);
     dlg.FValor = pValor;
     dlg.edtMS->SetAsFloat(pValor);
     dlg.edtMSAtual->setValue(pValor);
@@ -120,10 +124,10 @@ bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo)
     return DevolverTempo(dlg, pValor);
 }
 
-bool InformarTempoInjecaoBateria(double &pValor, double pMaximo)
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo, double pMinimo)
 {
     TFormInjecaoMSDlg dlg;
-    dlg.SetMaximo(pMaximo);
+    dlg.SetFaixa(pMinimo, pMaximo);
     dlg.FTensaoBateria = true;
     dlg.lbResolucao->setVisible(false);
     dlg.edtResolucaoMapa->setVisible(false);

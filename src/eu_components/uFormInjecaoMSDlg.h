@@ -26,9 +26,12 @@ public:
     bool FTensaoBateria = false;
     // The largest time handed back, shown as "Máximo".
     double FMaximo = MaximoPadrao;
+    double FMinimo = 0;
     static constexpr double MaximoPadrao = 12;
 
-    void SetMaximo(double maximo);
+    // The range a typed time keeps (four decimals).
+    void SetFaixa(double minimo, double maximo);
+    void SetMaximo(double maximo) { SetFaixa(FMinimo, maximo); }
 
     // Palette colours, the bank's map resolution and the focus on the time.
     void FormShow();
@@ -38,8 +41,10 @@ protected:
 };
 
 // True on OK; pValor receives the typed time either way (kept when Cancel leaves
-// a text that is no number), never more than pMaximo, which the dialog shows as its
-// maximum: callers pass the limit their table applies. On OK a text that is no
-// number raises EConvertError.
-bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao);
-bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao);
+// a text that is no number), within pMinimo .. pMaximo, which the dialog keeps (a typed
+// time outside is limited with a word) and shows as its maximum: callers pass the range
+// their table applies.
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
+                          double pMinimo = 0);
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
+                                 double pMinimo = 0);

@@ -5,6 +5,7 @@
 #include "uCores.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 const QString kEspacoCabecalho(20, u' ');
@@ -39,11 +40,19 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), Q
 
     lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 114, 90, false);
     edtPontoMaximo = SpinEdit(QStringLiteral("edtPontoMaximo"), QRect(114, 108, 74, 20), 2, 0.25, 0, 48.75);
-    edtPontoMaximo->setValue(48.75);
     edtPontoMaximo->SomenteLeitura();
     ConfirmarComEnter(edtPontoMaximo);
+    SetFaixa(MinimoPadrao, MaximoPadrao);
 
     PrepararTeclas();
+}
+
+void TformPontoDlg::SetFaixa(double minimo, double maximo)
+{
+    edtPonto->setRange(minimo, maximo);
+    edtPontoAtual->setRange(minimo, maximo);
+    edtPontoMaximo->setRange(std::min(0.0, maximo), std::max(0.0, maximo));
+    edtPontoMaximo->setValue(maximo);
 }
 
 void TformPontoDlg::FormShow()
@@ -75,37 +84,39 @@ bool Mostrar(TformPontoDlg &dlg, double &pValor)
 }
 
 // The dialog headed for a value applied to many cells, with the minimum beside it.
-void PrepararComMinimo(TformPontoDlg &dlg, const QString &titulo, double inicio)
+void PrepararComMinimo(TformPontoDlg &dlg, const QString &titulo, double inicio, double minimo, double maximo)
 {
+    dlg.SetFaixa(minimo, maximo);
     dlg.Header->SetCaption(kEspacoCabecalho + titulo);
-    dlg.FValor = -15;
+    dlg.FValor = minimo;
     dlg.edtPonto->setValue(inicio);
     dlg.lbAtual->setText(QStringLiteral("Mínimo"));
     dlg.lbAtual->adjustSize();
-    dlg.edtPontoAtual->setValue(-15);
+    dlg.edtPontoAtual->setValue(minimo);
 }
 
 } // namespace
 
-bool InformarPonto(double &pValor)
+bool InformarPonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
+    dlg.SetFaixa(pMinimo, pMaximo);
     dlg.FValor = pValor;
     dlg.edtPonto->setValue(pValor);
     dlg.edtPontoAtual->setValue(pValor);
     return Mostrar(dlg, pValor);
 }
 
-bool InformarRepetirPonto(double &pValor)
+bool InformarRepetirPonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
-    PrepararComMinimo(dlg, QStringLiteral("Repetir valor ignição"), pValor);
+    PrepararComMinimo(dlg, QStringLiteral("Repetir valor ignição"), pValor, pMinimo, pMaximo);
     return Mostrar(dlg, pValor);
 }
 
-bool InformarAjustePonto(double &pValor)
+bool InformarAjustePonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
-    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), 0);
+    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), 0, pMinimo, pMaximo);
     return Mostrar(dlg, pValor);
 }

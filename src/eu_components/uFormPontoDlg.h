@@ -18,6 +18,11 @@ public:
     TSpinEditValor *edtPontoMaximo;
 
     double FValor = 0;
+    static constexpr double MinimoPadrao = -15;
+    static constexpr double MaximoPadrao = 48.75;
+
+    // The range typed advances keep; "Máximo" shows its top.
+    void SetFaixa(double minimo, double maximo);
 
     // Palette colours.
     void FormShow();
@@ -26,10 +31,14 @@ protected:
     void showEvent(QShowEvent *e) override;
 };
 
-// An advance between -15 and 48.75 degrees in steps of 0.25. True on OK; pValor
-// receives the typed value either way.
-bool InformarPonto(double &pValor);
-// Starts at pValor, with the minimum (-15) beside it.
-bool InformarRepetirPonto(double &pValor);
-// Starts at 0, with the minimum (-15) beside it.
-bool InformarAjustePonto(double &pValor);
+// An advance between pMinimo and pMaximo degrees (by default -15 and 48.75) in steps of
+// 0.25: callers pass the range their table keeps. True on OK; pValor receives the typed
+// value either way.
+bool InformarPonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
+                   double pMaximo = TformPontoDlg::MaximoPadrao);
+// Starts at pValor, with the minimum beside it.
+bool InformarRepetirPonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
+                          double pMaximo = TformPontoDlg::MaximoPadrao);
+// Starts at 0, with the minimum beside it.
+bool InformarAjustePonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
+                         double pMaximo = TformPontoDlg::MaximoPadrao);

@@ -460,16 +460,20 @@ void TArquivosMapa::btnFecharMapaClick()
         ShowInfo(QStringLiteral("Operação cancelada!"));
         return;
     }
+    if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return;
+    fecharMapa();
+}
+
+bool TArquivosMapa::PerguntarSalvarAlteracoes()
+{
+    // Changed pages are offered to the map here, once; the map's save below does not ask again.
     m_janela.SalvarJanelas();
     TZembrax *mapa = MapaAtual();
-    if (!mapa) return;
-    // Edits not in a file are saved, discarded or the map stays open, as the user says.
-    if (temAlteracoes(*mapa)) {
-        const int resposta = MessageDlg(Traduzir(txtSalvarAlteracoes, idioma) + QStringLiteral("\r\n") + mapa->NomeMapa,
-                                        TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
-        if (resposta == mrCancel || (resposta == mrYes && !gravarMapa(true, false))) return;
-    }
-    fecharMapa();
+    if (!mapa || !temAlteracoes(*mapa)) return true;
+    const int resposta =
+        MessageDlg(Traduzir(txtSalvarAlteracoes, m_janela.Idioma()) + QStringLiteral("\r\n") + mapa->NomeMapa,
+                   TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
+    return resposta == mrNo || (resposta == mrYes && gravarMapa(true, false));
 }
 
 void TArquivosMapa::btnNovoClick()

@@ -91,6 +91,10 @@ public:
     bool SalvarMapa(bool pAviso, bool pSobrepor);
     bool SalvarComo();
     void EscolherNovoMapa();
+    // Before the current map is dropped (closed or replaced by a generated one): edits not
+    // in its file are saved, discarded or kept as the user answers; false when the map
+    // stays (Cancel, or a save that did not write).
+    bool PerguntarSalvarAlteracoes();
 
     void btnNovoClick();
     void btnAbrirClick();

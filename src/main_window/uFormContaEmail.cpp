@@ -99,12 +99,7 @@ bool DigitarConta(TContaRede &conta, const QString &aviso)
 
 } // namespace
 
-bool PedirContaEmail(TContaRede &conta)
-{
-    if (!DigitarConta(conta, QString())) return false;
-    GuardarContaEmail(conta);
-    return true;
-}
+bool PedirContaEmail(TContaRede &conta) { return DigitarConta(conta, QString()); }
 
 bool CorrigirContaEmail(TContaRede &conta, const QString &aviso)
 {

@@ -31,7 +31,8 @@ public:
     bool Validar(TContaRede &conta);
 };
 
-// Shows the dialog with conta's values; on OK stores and returns the account typed.
+// Shows the dialog with conta's values; on OK returns the account typed without storing
+// it: GuardarContaEmail stores it once a send with it succeeded.
 bool PedirContaEmail(TContaRede &conta);
 // After the server refused the login: the dialog with conta's server and address, the
 // password empty and `aviso` above the fields. On OK returns the account typed without

@@ -6,6 +6,7 @@
 #include "EuWaitDlg.h"
 #include "IniFile.h"
 #include "Seams.h"
+#include "Segredos.h"
 #include "uConstantes.h"
 #include "uContasRede.h"
 #include "uFormContaEmail.h"
@@ -159,27 +160,38 @@ bool TFormEmailDlg::EnviarEmail()
     const QByteArray anexo = arquivo.readAll();
     arquivo.close();
 
-    TContaRede conta = ContaEmail();
-    if ((conta.Host.isEmpty() || conta.Usuario.isEmpty() || conta.Senha.isEmpty()) && !PedirContaEmail(conta))
-        return false;
+    // An account typed here (first time, or after a refusal) is stored only once a send
+    // with it succeeded, so a typing error never replaces the stored one.
+    bool contaDigitada = FContaDigitada.has_value();
+    TContaRede conta = contaDigitada ? *FContaDigitada : ContaEmail();
+    if (!contaDigitada && (conta.Host.isEmpty() || conta.Usuario.isEmpty() || conta.Senha.isEmpty())) {
+        if (!PedirContaEmail(conta)) return false;
+        FContaDigitada = conta;
+        contaDigitada = true;
+    }
+    bool senhaDaVariavel = !contaDigitada && SegredoDaVariavel(sChaveSenhaSmtp);
 
-    // A refused login offers the account again; a password typed there is stored only
-    // once a send with it succeeded, so a typing error never replaces the stored one.
-    bool contaCorrigida = false;
     for (;;) {
         const TResultadoRede r = enviarCom(conta, anexo);
         if (r.Ok()) {
-            if (contaCorrigida) GuardarContaEmail(conta);
+            if (contaDigitada) GuardarContaEmail(conta);
             GravarTrace(QStringLiteral("E-mail enviado: ") + QFileInfo(FNomeArquivo).fileName());
             MessageDlg(QStringLiteral("Mensagem enviada com sucesso!"), TMsgDlgType::mtInformation, mbOK);
             return true;
         }
         GravarTrace(QStringLiteral("E-mail não enviado (") + NomeFalhaRede(r.Falha) + QStringLiteral("): ") +
                     r.Mensagem);
+        // The password typed after a refusal is the one used from then on, also over the
+        // environment variable.
+        const QString origem = senhaDaVariavel ? QStringLiteral("\rA senha recusada veio da variável de ambiente ") +
+                                                     VariavelSegredo(sChaveSenhaSmtp) + u'.'
+                                               : QString();
         if (r.Falha == TFalhaRede::Autenticacao &&
-            CorrigirContaEmail(conta, QStringLiteral("O servidor recusou a conta ou a senha: ") + r.Mensagem +
+            CorrigirContaEmail(conta, QStringLiteral("O servidor recusou a conta ou a senha: ") + r.Mensagem + origem +
                                           QStringLiteral("\rInforme a senha da conta de e-mail."))) {
-            contaCorrigida = true;
+            FContaDigitada = conta;
+            contaDigitada = true;
+            senhaDaVariavel = false;
             continue;
         }
         QString texto;
@@ -217,9 +229,10 @@ TResultadoRede TFormEmailDlg::enviarCom(const TContaRede &conta, const QByteArra
     return r;
 }
 
-bool EnviarMapaPorEmail(const QString &arquivo)
+bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada)
 {
     TFormEmailDlg form;
+    form.FContaDigitada = contaDigitada;
     form.lbArquivo->setText(arquivo);
     form.FNomeArquivo = arquivo;
     return ExecModal(&form) == QDialog::Accepted;

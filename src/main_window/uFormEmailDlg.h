@@ -9,6 +9,7 @@
 #include "uEmail.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class TEuButton;
@@ -35,6 +36,9 @@ public:
     TEuButton *btnCancelar;
     QLabel *lbArquivo;
     QString FNomeArquivo;
+    // An account typed before the dialog opened (none stored yet): sent with, and stored
+    // once a send with it succeeded.
+    std::optional<TContaRede> FContaDigitada;
 
     void FormShow();
     // Stores the fields, then sends; closes the dialog with OK only when the mail went.
@@ -55,5 +59,6 @@ private:
     TResultadoRede enviarCom(const TContaRede &conta, const QByteArray &anexo);
 };
 
-// Shows the dialog for the file; true when the mail was sent.
-bool EnviarMapaPorEmail(const QString &arquivo);
+// Shows the dialog for the file; true when the mail was sent. contaDigitada: an account
+// just typed, not stored yet.
+bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada = std::nullopt);

@@ -54,13 +54,15 @@ void TRedeJanela::btnEnviarMapaEmailClick()
 {
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
+    std::optional<TContaRede> digitada;
     if (ServidorEmail().isEmpty()) {
         TContaRede conta = ContaEmail();
         if (!PedirContaEmail(conta)) return;
+        digitada = conta;
     }
     if (mapa->NomeArquivo.isEmpty() && m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();
     mapa = MapaAtual();
-    EnviarMapaPorEmail(mapa ? mapa->NomeArquivo : QString());
+    EnviarMapaPorEmail(mapa ? mapa->NomeArquivo : QString(), digitada);
 }
 
 void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }

@@ -39,7 +39,7 @@ bool GravarContaEmail(const TContaRede &conta, QString *erro)
     ini.WriteString(sSecaoEmail, kServidor, conta.Host.trimmed());
     ini.WriteInteger(sSecaoEmail, kPorta, conta.Porta);
     ini.WriteString(sSecaoEmail, kUsuario, conta.Usuario.trimmed());
-    return GravarSegredo(sChaveSenhaSmtp, conta.Senha, erro);
+    return GravarSegredoDigitado(sChaveSenhaSmtp, conta.Senha, erro);
 }
 
 QString ServidorEmail() { return TIniFile(sArquivoConfig).ReadString(sSecaoEmail, kServidor, QString()).trimmed(); }

@@ -20,8 +20,9 @@ TContaRede ContaAtualizacao();
 // Section "Email": "Servidor", "Porta" (465), "Usuario" (the account's address) and
 // "CertificadoCA" (authorities to trust in place of the system's; normally empty).
 TContaRede ContaEmail();
-// Writes the non-secret parts into "Email" and the password into the secret store;
-// false, with the reason, when the store kept the password for this run only.
+// Writes the non-secret parts into "Email" and the typed password into the secret store
+// (for this run it wins over ZEMBRAX_SENHA_SMTP); false, with the reason, when the store
+// kept the password for this run only.
 bool GravarContaEmail(const TContaRede &conta, QString *erro = nullptr);
 
 // The mail server's host as set, without reading the password.

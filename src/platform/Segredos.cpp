@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -74,6 +75,13 @@ QHash<QString, QString> &DaSessao()
     return valores;
 }
 
+// Keys whose password the user typed in this run: it wins over the variable.
+QSet<QString> &Digitados()
+{
+    static QSet<QString> chaves;
+    return chaves;
+}
+
 } // namespace
 
 std::unique_ptr<IArmazemSegredos> CriarArmazemChaveiro(int esperaMs)
@@ -85,8 +93,14 @@ void SetArmazemSegredos(std::unique_ptr<IArmazemSegredos> armazem) { Armazem() =
 
 QString VariavelSegredo(const QString &chave) { return QStringLiteral("ZEMBRAX_SENHA_") + chave.toUpper(); }
 
+bool SegredoDaVariavel(const QString &chave)
+{
+    return !Digitados().contains(chave) && qEnvironmentVariableIsSet(VariavelSegredo(chave).toLatin1().constData());
+}
+
 QString LerSegredo(const QString &chave)
 {
+    if (Digitados().contains(chave)) return DaSessao().value(chave);
     const QByteArray variavel = VariavelSegredo(chave).toLatin1();
     if (qEnvironmentVariableIsSet(variavel.constData())) return qEnvironmentVariable(variavel.constData());
     const auto it = DaSessao().constFind(chave);
@@ -105,4 +119,14 @@ bool GravarSegredo(const QString &chave, const QString &valor, QString *erro)
     return ok;
 }
 
-void EsquecerSegredosDaSessao() { DaSessao().clear(); }
+bool GravarSegredoDigitado(const QString &chave, const QString &valor, QString *erro)
+{
+    Digitados().insert(chave);
+    return GravarSegredo(chave, valor, erro);
+}
+
+void EsquecerSegredosDaSessao()
+{
+    DaSessao().clear();
+    Digitados().clear();
+}

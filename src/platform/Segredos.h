@@ -27,11 +27,17 @@ void SetArmazemSegredos(std::unique_ptr<IArmazemSegredos> armazem);
 // "ZEMBRAX_SENHA_" + the key in capitals ("ftp" -> ZEMBRAX_SENHA_FTP).
 QString VariavelSegredo(const QString &chave);
 
-// The password for a key: the environment variable when it is set (it stands in for
-// the keyring), else one typed in this run, else the store's; empty when none.
+// The password for a key: one the user typed in this run (GravarSegredoDigitado), else
+// the environment variable when it is set (it stands in for the keyring), else one kept
+// for this run, else the store's; empty when none.
 QString LerSegredo(const QString &chave);
+// True when LerSegredo gives the environment variable's value.
+bool SegredoDaVariavel(const QString &chave);
 // Stores a password in the store and keeps it for this run; false with the reason
 // when the store refused it (the password is then only kept for this run).
 bool GravarSegredo(const QString &chave, const QString &valor, QString *erro = nullptr);
+// The same for a password the user typed: for the rest of the run it wins over the
+// environment variable (which a server may have refused).
+bool GravarSegredoDigitado(const QString &chave, const QString &valor, QString *erro = nullptr);
 // Forgets the passwords kept for this run.
 void EsquecerSegredosDaSessao();

@@ -211,12 +211,20 @@ void TFormMalhaFechada::AposPaleta()
         e->SetCores(TCores::TextoSecundario(), TCores::TextoSecundario(), TCores::FundoEdicao());
 }
 
-void TFormMalhaFechada::AposCarregar()
+void TFormMalhaFechada::unidadesDosAlvos()
 {
     // Target lambdas read in volts with a narrow-band probe.
     const bool estreita = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda == tsBandaEstreita;
     for (const char *nome : LambdasAlvo)
         Unidade(QLatin1String(nome))->setText(estreita ? QStringLiteral("volts") : QStringLiteral("lambda"));
+}
+
+// The language puts the table's unit back: the probe's one goes over it again.
+void TFormMalhaFechada::AposIdioma() { unidadesDosAlvos(); }
+
+void TFormMalhaFechada::AposCarregar()
+{
+    unidadesDosAlvos();
     AtualizarGrafico();
 }
 

@@ -40,11 +40,14 @@ public:
     void AtualizarGrafico();
 
 protected:
+    void AposIdioma() override;
     void AposPaleta() override;
     void AposCarregar() override;
     void AoMudar(const TCampoForm &campo) override;
 
 private:
+    // The target lambdas' unit: volts with a narrow-band probe, else lambda.
+    void unidadesDosAlvos();
     // Ticking the loop with the probe off offers to switch the probe on.
     void ckbAtivadoClick();
     // Ticking auto-mapping with the auxiliary 3-D map off offers to switch it on.

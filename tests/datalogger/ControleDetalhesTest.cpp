@@ -196,6 +196,8 @@ TEST_F(ControleJanela, MarkingByClicks)
     TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
     w->SLScope1->Modelo().SetFaixaX(0, 10);
     w->AtivarPaginaControle(true);
+    EXPECT_FALSE(w->PontoTracao) << "opening the page starts no marking";
+    w->PaginaControle->btnControleCriarNovo->click();
     ASSERT_TRUE(w->PontoTracao);
     EXPECT_EQ(w->NewDataLogger_CanalRPM, 0);
     EXPECT_FALSE(w->SLScope1->Modelo().Canal(1).Visivel);
@@ -226,6 +228,55 @@ TEST_F(ControleJanela, MarkingByClicks)
     clicar(w, 8.0, 5000);
     EXPECT_EQ(w->PontoTracaoQtd, 7);
     EXPECT_DOUBLE_EQ(w->Controle.CTFinal, 7.3);
+}
+
+// A recording saved with its launch-control curve: opening the page shows that curve and
+// changes nothing (closing asks nothing); only "Criar novo controle de largada" starts a
+// new marking, which clears it.
+TEST_F(ControleJanela, OpeningThePageShowsTheRecordingsCurveAndChangesNothing)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("Corrida.zmbx"));
+    {
+        TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+        PontosParaCurva(pontos(), w->Controle);
+        w->Controle.CTNome = QStringLiteral("Corrida");
+        w->Controle.CTFinal = 1.8;
+        servicos->SalvarGraficoEm(*w, arquivo);
+        servicos->FecharGrafico(w->FId);
+    }
+    servicos->AbreArquivo(pasta.path(), QStringLiteral("Corrida.zmbx"));
+    TMDIChild *w = servicos->JanelaAtiva();
+    ASSERT_NE(w, nullptr);
+    const TControleLargadaLogger salvo = w->Controle;
+    ASSERT_EQ(PontosDaCurva(salvo), pontos());
+    const int curva = w->SLScope1->Modelo().IndicePorTag(TMDIChild::TagControleLargada);
+    ASSERT_GE(curva, 0);
+    const QVector<double> desenhada = w->SLScope1->Modelo().Canal(curva).Y;
+    ASSERT_FALSE(w->Alterado);
+
+    ModalScript modal; // nothing is asked
+    principal->btnLoggerControleLargada->click();
+    ASSERT_TRUE(w->ControleAtivo);
+    EXPECT_EQ(w->PontosDaPagina(), pontos()) << "the page shows the recording's curve";
+    EXPECT_EQ(w->Controle, salvo);
+    EXPECT_EQ(w->SLScope1->Modelo().Canal(curva).Y, desenhada);
+    EXPECT_FALSE(w->PontoTracao);
+    // Leaving the first field, as a click on the chart does, draws the same curve again.
+    w->PaginaControle->edtRPM[0]->Validate();
+    EXPECT_EQ(w->Controle, salvo);
+    EXPECT_FALSE(w->Alterado) << "opening and leaving the page changed nothing";
+    principal->btnLoggerControleLargada->click();
+    principal->btnLoggerControleLargada->click();
+    EXPECT_EQ(w->PontosDaPagina(), pontos());
+    EXPECT_FALSE(w->Alterado);
+    EXPECT_TRUE(modal.shown().isEmpty());
+
+    // Asked for, a new marking clears the curve.
+    w->PaginaControle->btnControleCriarNovo->click();
+    EXPECT_TRUE(w->PontoTracao);
+    EXPECT_EQ(PontosDaCurva(w->Controle), TPontosControle());
+    EXPECT_TRUE(w->Alterado);
 }
 
 TEST_F(ControleJanela, PagesAreBuiltWhenFirstOpened)

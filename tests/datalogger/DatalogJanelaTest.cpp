@@ -231,6 +231,25 @@ TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward
     EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
     EXPECT_EQ(servicos->JanelaAtiva(), a);
     EXPECT_EQ(principal->pgMestreLogger->count(), 2);
+
+    // The same file through a link to its folder and through a link to the file itself:
+    // a path no clean-up of its spelling turns into the open one.
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("b"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("a/run.zmbx")), dir.filePath(QStringLiteral("c/atalho.zmbx"))));
+    const struct {
+        QString pasta, nome;
+    } ligacoes[] = {{dir.filePath(QStringLiteral("b")), QStringLiteral("run.zmbx")},
+                    {dir.filePath(QStringLiteral("c")), QStringLiteral("atalho.zmbx")}};
+    for (const auto &l : ligacoes) {
+        SCOPED_TRACE((l.pasta + u'/' + l.nome).toStdString());
+        principal->pgMestreLogger->setCurrentWidget(servicos->Aba(c));
+        ASSERT_EQ(servicos->JanelaAtiva(), c);
+        modal.click(QStringLiteral("Ok"));
+        EXPECT_THROW(servicos->AbreArquivo(l.pasta, l.nome), EAbort);
+        EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+        EXPECT_EQ(servicos->JanelaAtiva(), a) << "the open tab is brought forward";
+        EXPECT_EQ(principal->pgMestreLogger->count(), 2) << "no second tab of the same file";
+    }
 }
 
 // "cd dir && zembrax run.zmbx": the bare name is made absolute when the file opens,

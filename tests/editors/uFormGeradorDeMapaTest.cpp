@@ -22,6 +22,7 @@ struct EstadoJanela {
     QStringList chamadas;
     bool salva = false;      // the save dialog writes the file
     bool fechaPaginas = true; // every other page closes
+    bool liberaMapa = true;   // the old map may go (its edits saved or let go)
 };
 
 class JanelaGravador : public IJanelaGerador {
@@ -32,6 +33,11 @@ public:
     {
         m_e.chamadas << "FecharEditores";
         return m_e.fechaPaginas;
+    }
+    bool LiberarMapaAtual() override
+    {
+        m_e.chamadas << "LiberarMapaAtual";
+        return m_e.liberaMapa;
     }
     void MapaSubstituido() override { m_e.chamadas << "MapaSubstituido"; }
     bool SalvarComo() override
@@ -232,7 +238,7 @@ TEST_F(GeradorDeMapa, GeneratingMakesTheNewMapCurrentSavesAndReports)
     EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[24], Currency::fromString("11.1003"));
     EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
     EXPECT_EQ(estado.chamadas,
-              (QStringList{"FecharEditores", "MapaSubstituido", "SalvarComo",
+              (QStringList{"FecharEditores", "LiberarMapaAtual", "MapaSubstituido", "SalvarComo",
                            "StatusBar:Mapa gerado com sucesso!\rMapa salvo em: /mapas/novo.mzmbx",
                            "AbrirConfiguracaoDeIgnicao"}));
     const TGeradorMapa &p = estado.parametros;
@@ -246,7 +252,7 @@ TEST_F(GeradorDeMapa, GeneratingMakesTheNewMapCurrentSavesAndReports)
     estado.chamadas.clear();
     estado.salva = false;
     Gerar();
-    EXPECT_EQ(estado.chamadas.value(3), "StatusBar:Mapa gerado com sucesso!\rO mapa não foi salvo.");
+    EXPECT_EQ(estado.chamadas.value(4), "StatusBar:Mapa gerado com sucesso!\rO mapa não foi salvo.");
 
     // Reopening shows the inputs of the last generation.
     form = std::make_unique<TFormGeradorDeMapa>(std::make_unique<JanelaGravador>(estado));
@@ -319,8 +325,124 @@ TEST_F(GeradorDeMapa, ValuesHeldAtTheirLimitAreToldBeforeTheSave)
     Gerar();
     ASSERT_EQ(modal.shown().size(), 1);
     EXPECT_TRUE(modal.last().text.contains("mapa principal (máx. 69,4671 ms), marcha lenta (máx. 14 ms)"));
-    EXPECT_EQ(estado.chamadas.value(2), "SalvarComo");
+    EXPECT_EQ(estado.chamadas.value(3), "SalvarComo");
     EXPECT_EQ(MapaAtual()->Injecao.MarchaLentaPorTPSA[0], 14000);
+}
+
+// An emptied field is no value: left, it shows its last value again, and "Gerar mapa"
+// builds from that value, never from 0.
+TEST_F(GeradorDeMapa, AnEmptiedFieldShowsItsLastValueAgainAndTheMapIsBuiltFromIt)
+{
+    struct Caso {
+        const char *nome;
+        TEuEdit *TFormGeradorDeMapa::*campo;
+        const char *digitado; // typed and left first: the field's last value
+        bool sair;            // emptied and left; else emptied and "Gerar mapa" clicked at once
+        const char *mostrado;
+    };
+    const Caso casos[] = {
+        {"pressure, left", &TFormGeradorDeMapa::edtPressaoMaxima, "2,4", true, "2,4"},
+        {"pressure, generated at once", &TFormGeradorDeMapa::edtPressaoMaxima, "2,4", false, "2,4"},
+        {"rpm, left", &TFormGeradorDeMapa::edtRotacaoMaxima, "7000", true, "7000"},
+        {"cylinders, generated at once", &TFormGeradorDeMapa::edtQtdCilindro, "6", false, "6"},
+        {"dead time A, left", &TFormGeradorDeMapa::edtDeadTimeA, "1,3", true, "1,3"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        estado = EstadoJanela{};
+        Abrir();
+        TEuEdit *e = form.get()->*c.campo;
+        Digitar(e, QString::fromUtf8(c.digitado));
+        Sair();
+        const QString ultimo = e->text();
+        Digitar(e, QString());
+        ASSERT_TRUE(e->text().isEmpty());
+        if (c.sair) {
+            Sair();
+            EXPECT_EQ(e->text(), ultimo);
+        }
+        ModalScript modal; // no box: nothing is refused
+        Gerar();
+        EXPECT_EQ(e->text(), ultimo);
+        ASSERT_TRUE(estado.parametros.Gerado);
+        const TZembrax &m = *MapaAtual();
+        if (c.campo == &TFormGeradorDeMapa::edtPressaoMaxima) {
+            EXPECT_EQ(estado.parametros.PressaoMaxima, Currency::fromString("2.4"));
+            EXPECT_EQ(m.Configuracoes.PressaoMaxima, Currency::fromString("2.4"));
+        } else if (c.campo == &TFormGeradorDeMapa::edtRotacaoMaxima) {
+            EXPECT_EQ(estado.parametros.RotacaoMaxima, 7000);
+            EXPECT_EQ(m.Configuracoes.RotacaoMaxima, Currency(7000));
+        } else if (c.campo == &TFormGeradorDeMapa::edtQtdCilindro) {
+            EXPECT_EQ(estado.parametros.NumeroCilindro, 6);
+            EXPECT_EQ(m.Configuracoes.NumeroCilindro, 6);
+        } else {
+            EXPECT_EQ(estado.parametros.DeadTimeA, Currency::fromString("1.3"));
+            EXPECT_GT(m.Configuracoes.DeadTimeA, Currency(1));
+        }
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.mostrado));
+    }
+}
+
+// A refused generation says that no map was made.
+TEST_F(GeradorDeMapa, ARefusalSaysNoMapWasMade)
+{
+    Abrir();
+    Digitar(form->edtQtdCilindro, QStringLiteral("6"));
+    Sair();
+    {
+        const QSignalBlocker sem(form->cbxTipoInjecao);
+        form->cbxTipoInjecao->setCurrentIndex(1);
+    }
+    const TZembrax *anterior = MapaAtual();
+    ModalScript modal;
+    modal.click("&Ok");
+    Gerar();
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.last().text.endsWith("Modo \"Semisequencial\" apenas para 4 cilindros.\rNenhum mapa foi gerado."))
+        << modal.last().text.toStdString();
+    EXPECT_EQ(MapaAtual(), anterior);
+}
+
+// A language switch changes the texts only: every choice and field stays as the tuner
+// set it, and "Gerar mapa" builds from those.
+TEST_F(GeradorDeMapa, ALanguageSwitchKeepsEveryChoice)
+{
+    Abrir();
+    form->cbxTaxaCompressao->setCurrentIndex(2);
+    form->cbxTipoCombustivel->setCurrentIndex(1);
+    form->cbxVazaoInjetores->setCurrentIndex(2);
+    form->cbxComandoValvula->setCurrentIndex(1);
+    form->cbxInjecaoRapidaPor->setCurrentIndex(2);
+    form->cbxBancadas->setCurrentIndex(1);
+    form->cbxResolucaoA->setCurrentIndex(2);
+    Digitar(form->edtPressaoMaxima, QStringLiteral("3"));
+    Sair();
+    const TGeradorMapa antes = form->Entradas();
+    QStringList enabled;
+    for (QWidget *w : form->findChildren<QWidget *>()) enabled << w->objectName() + (w->isEnabled() ? "+" : "-");
+    for (TIdioma idioma : {tEN, tFR, tBR}) {
+        ConfigLocal().SetIdioma(idioma);
+        QEvent troca(QEvent::LanguageChange);
+        QApplication::sendEvent(form.get(), &troca);
+    }
+    EXPECT_EQ(form->cbxTaxaCompressao->currentText(), "Alta ( Acima de 12 )");
+    const TGeradorMapa depois = form->Entradas();
+    EXPECT_EQ(depois.TaxaCompressao, antes.TaxaCompressao);
+    EXPECT_EQ(depois.TipoCombustivel, 1);
+    EXPECT_EQ(depois.VazaoInjetores, 2);
+    EXPECT_EQ(depois.ComandoDeValvulas, 1);
+    EXPECT_EQ(depois.InjecaoRapidaPor, 2);
+    EXPECT_EQ(depois.BancadaAB, 1);
+    EXPECT_EQ(depois.ResolucaoBancadaA, 2);
+    EXPECT_EQ(depois.PressaoMaxima, Currency(3));
+    QStringList enabledDepois;
+    for (QWidget *w : form->findChildren<QWidget *>()) enabledDepois << w->objectName() + (w->isEnabled() ? "+" : "-");
+    EXPECT_EQ(enabledDepois, enabled);
+    ModalScript modal; // nothing is refused
+    Gerar();
+    EXPECT_EQ(estado.parametros.TaxaCompressao, 2);
+    EXPECT_EQ(estado.parametros.BancadaAB, 1);
+    EXPECT_EQ(MapaAtual()->Configuracoes.TipoBancada, tpAB_Independentes);
 }
 
 TEST_F(GeradorDeMapa, NothingIsGeneratedWhileAnotherPageStaysOpen)

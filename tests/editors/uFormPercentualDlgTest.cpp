@@ -5,6 +5,10 @@
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uFormPercentualDlg.h"
+#include "VerificacaoVisual.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,5 +132,34 @@ TEST(FormPercentualDlg, EveryTextIsWholeAndReadable)
         }));
         int v = 5;
         EXPECT_FALSE(fixo ? ExecuteFixedValueDialog(v) : ExecutePercentDialog(true, v));
+    }
+}
+
+// The number being typed is light on the dark field: taking the focus repaints the field
+// with its enabled colour, which once was the default white under the light text.
+TEST(FormPercentualDlg, TheNumberBeingTypedIsLightOnTheDarkField)
+{
+    for (bool fixo : {false, true}) {
+        SCOPED_TRACE(fixo ? "fixed value" : "percent");
+        ModalScript modal;
+        QImage imagem;
+        modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {
+            TEuEdit *e = dlg->edtPercentual;
+            QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &entrada);
+            Digitar(dlg, QStringLiteral("88"));
+            imagem = e->grab().toImage();
+            SalvarArtefato(*dlg, fixo ? QStringLiteral("formValorFixoDlg_digitando")
+                                      : QStringLiteral("formInjecaoPercentualDlg_digitando"));
+            dlg->reject();
+        }));
+        int v = 5;
+        EXPECT_FALSE(fixo ? ExecuteFixedValueDialog(v) : ExecutePercentDialog(true, v));
+        ASSERT_FALSE(imagem.isNull());
+        QColor fundo, texto;
+        const double contraste = ContrasteDoTextoPintado(imagem, imagem.rect().adjusted(3, 3, -3, -3), &fundo, &texto);
+        EXPECT_GE(contraste, 3.0) << fundo.name().toStdString() << " / " << texto.name().toStdString();
+        EXPECT_LT(fundo.lightness(), 100) << "a dark field, as the other edits";
+        EXPECT_GT(texto.lightness(), 150) << "light text";
     }
 }

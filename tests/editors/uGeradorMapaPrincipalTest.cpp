@@ -3,6 +3,7 @@
 // closed before the new one replaces it.
 #include "../main_window/PrincipalFixture.h"
 
+#include "../ecu_image/MontarMapa.h"
 #include "uArquivosMapaJanela.h"
 #include "uFormGeradorDeMapa.h"
 #include "uFormIJMapBancadaA.h"
@@ -115,16 +116,88 @@ TEST_F(GeradorNaJanela, PagesOfTheOldMapCloseBeforeItIsReplaced)
 
     ModalScript modal;
     modal.click("&Não");             // do not save the edit into the old map
+    modal.click("&Não");             // the old map, never saved to a file, is let go
     modal.answer([](QDialog *) { return int(QDialog::Rejected); }); // no file
     QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
-    ASSERT_EQ(modal.shown().size(), 2);
+    ASSERT_EQ(modal.shown().size(), 3);
     EXPECT_EQ(modal.shown()[0].objectName, "Perguntar");
+    EXPECT_TRUE(modal.shown()[1].text.contains("Deseja salvar as alterações do mapa no PC?"));
     EXPECT_EQ(menu->PaginaDoSlot(1), nullptr);
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->Versao, Currency());
     EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[0], Currency::fromString("3.7503"));
     EXPECT_FALSE(w.MapaSalvo);
     EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rO mapa não foi salvo.");
+}
+
+// "Gerar Novo" over a map edited since its file was written: before the generated map
+// replaces it, the question closing a map asks. Cancel keeps it and makes no map; No lets
+// the edits go; Yes writes them to the file first.
+TEST_F(GeradorNaJanela, GerarNovoOverAnEditedMapAsksToSaveItFirst)
+{
+    TformPrincipal &w = abrirJanela();
+    TArquivosMapa &arquivos = w.ArquivosMapa->Arquivos();
+    const QString arquivo = pasta + "editado.mzmbx";
+    {
+        ModalScript modal;
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        modal.answer(salvarComo(arquivo));
+        ASSERT_TRUE(arquivos.SalvarComo());
+    }
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    const auto lido = [&] {
+        QFile g(arquivo);
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    };
+
+    struct Caso {
+        const char *resposta;
+        bool gerado;
+        bool arquivoMuda;
+    };
+    for (const Caso &c : {Caso{"Cancelar", false, false}, Caso{"&Não", true, false}, Caso{"&Sim", true, true}}) {
+        SCOPED_TRACE(c.resposta);
+        ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+        TZembrax *editado = MapaAtual();
+        editado->NomeArquivo = arquivo; // as the open dialog leaves it
+        ASSERT_NE(editado->Configuracoes.RotacaoMaxima, Currency(6600));
+        editado->Configuracoes.RotacaoMaxima = Currency(6600);
+        editado->Salvar(w.Blocos);
+
+        ModalScript modal;
+        w.btnNovo->click();
+        TMenuLateral *menu = MenuLateral(w);
+        auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+        ASSERT_NE(gerador, nullptr);
+        modal.click(QString::fromUtf8(c.resposta));
+        if (c.gerado) modal.answer([](QDialog *) { return int(QDialog::Rejected); }); // the new map's file: none
+        QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+        ASSERT_GE(modal.shown().size(), 1);
+        EXPECT_TRUE(modal.shown()[0].text.contains("Deseja salvar as alterações do mapa no PC?") &&
+                    modal.shown()[0].text.endsWith("editado.mzmbx"))
+            << modal.shown()[0].text.toStdString();
+
+        EXPECT_EQ(modal.shown()[0].buttons, QStringList({"&Sim", "&Não", "Cancelar"}));
+        if (c.gerado) {
+            EXPECT_NE(MapaAtual(), editado);
+            EXPECT_EQ(MapaAtual()->Versao, Currency());
+        } else {
+            EXPECT_EQ(MapaAtual(), editado) << "the edited map stays";
+            EXPECT_EQ(MapaAtual()->Configuracoes.RotacaoMaxima, Currency(6600));
+        }
+        EXPECT_EQ(lido() != original, c.arquivoMuda);
+        if (c.arquivoMuda) {
+            ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+            EXPECT_EQ(MapaAtual()->Configuracoes.RotacaoMaxima, Currency(6600));
+            // Back to the file as it was, for the next answer.
+            QFile g(arquivo);
+            ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            g.write(original);
+        }
+    }
 }
 
 } // namespace

@@ -30,15 +30,8 @@ std::function<int(QDialog *)> DigitarEConfirmar(const QString &texto, QString *m
         QWidget *campo = CampoDoValor(d);
         EXPECT_NE(campo, nullptr);
         if (!campo) return int(QDialog::Rejected);
-        campo->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(campo)) e->selectAll();
-        if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) s->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClicks(campo, texto);
-        if (mostrado) {
-            if (auto *e = qobject_cast<QLineEdit *>(campo)) *mostrado = e->text();
-            if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) *mostrado = s->text();
-        }
+        DigitarNoCampo(campo, texto);
+        if (mostrado) *mostrado = TextoDoCampo(campo);
         QTest::keyClick(campo, Qt::Key_Return);
         // A refused text leaves the dialog open: the user gives up with Escape.
         if (d->isVisible() && d->result() != QDialog::Accepted) QTest::keyClick(campo, Qt::Key_Escape);

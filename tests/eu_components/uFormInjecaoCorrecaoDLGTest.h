@@ -4,7 +4,10 @@
 
 #include "SysUtils.h"
 
+#include <QAbstractSpinBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,3 +28,22 @@ protected:
         };
     }
 };
+
+// Types `texto` into a value field as a user does: the field focused, its text selected
+// and deleted, then keystroke by keystroke.
+inline void DigitarNoCampo(QWidget *campo, const QString &texto)
+{
+    campo->setFocus();
+    if (auto *e = qobject_cast<QLineEdit *>(campo)) e->selectAll();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(campo)) s->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, texto);
+}
+
+// The text a value field shows.
+inline QString TextoDoCampo(const QWidget *campo)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(campo)) return e->text();
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(campo)) return s->text();
+    return QString();
+}

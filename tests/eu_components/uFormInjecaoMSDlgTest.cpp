@@ -84,28 +84,46 @@ TEST_F(InjecaoMSDlg, TheMaximumShownIsTheOneApplied)
         QString mostrado, digitado;
         double devolvido;
     };
+    // A time past the maximum becomes the maximum in the field, with a word; Enter then
+    // confirms it.
+    const auto confirmar = [](TFormInjecaoMSDlg *dlg, const QString &digitado, QString *mostrado) {
+        Digitar(dlg, digitado);
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        *mostrado = dlg->edtMS->text();
+        if (dlg->result() != QDialog::Accepted) QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+    };
     const Caso casos[] = {
         {14, "14,000", "20", 14}, {69.4671, "69,467", "99,9", 69.4671}, {14, "14,000", "13,5", 13.5}};
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        const bool limitado = c.devolvido != StrToFloat(c.digitado);
         ModalScript modal;
-        modal.answer(Usuario([&c](TFormInjecaoMSDlg *dlg) {
+        QString mostrado;
+        modal.answer(Usuario([&](TFormInjecaoMSDlg *dlg) {
             EXPECT_EQ(dlg->edtMSMaximo->text(), c.mostrado);
-            Digitar(dlg, c.digitado);
-            QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+            confirmar(dlg, c.digitado, &mostrado);
         }));
+        if (limitado) modal.click(QStringLiteral("Ok"));
         double v = 1;
         EXPECT_TRUE(InformarTempoInjecao(v, true, c.maximo));
-        EXPECT_DOUBLE_EQ(v, c.devolvido) << c.digitado.toStdString();
+        EXPECT_DOUBLE_EQ(v, c.devolvido);
+        EXPECT_EQ(modal.shown().size(), limitado ? 2 : 1);
+        if (limitado) {
+            EXPECT_EQ(StrToFloat(mostrado), c.devolvido);
+        }
     }
     ModalScript modal;
-    modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
+    QString mostrado;
+    modal.answer(Usuario([&](TFormInjecaoMSDlg *dlg) {
         EXPECT_EQ(dlg->edtMSMaximo->text(), QStringLiteral("1,35"));
-        Digitar(dlg, QStringLiteral("2"));
-        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        confirmar(dlg, QStringLiteral("2"), &mostrado);
     }));
+    modal.click(QStringLiteral("Ok"));
     double v = 0;
     EXPECT_TRUE(InformarTempoInjecaoBateria(v, 1.3462));
     EXPECT_DOUBLE_EQ(v, 1.3462);
+    EXPECT_EQ(mostrado, QStringLiteral("1,3462"));
+    EXPECT_TRUE(modal.shown().at(0).text.contains(QStringLiteral("limitado a 1,3462")));
 }
 
 TEST_F(InjecaoMSDlg, BatteryModeStartsAtZeroWithTheCurrentValueBeside)
@@ -158,22 +176,28 @@ TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
     EXPECT_DOUBLE_EQ(v, 2);
 }
 
-TEST_F(InjecaoMSDlg, TheTimeShowsWholeAndTypingIsLimited)
+// Every keystroke of the time is taken (no length cut leaves another number); more
+// decimals than the map keeps (four) are refused with a word, never cut.
+TEST_F(InjecaoMSDlg, TheTimeShowsWholeAndEveryKeystrokeIsTaken)
 {
     ModalScript modal;
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
         EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,3456"));
         dlg->edtMS->end(false);
         QTest::keyClick(dlg->edtMS, Qt::Key_7);
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,3456"));
-        Digitar(dlg, QStringLiteral("4,56789"));
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,567"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,34567"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        EXPECT_TRUE(dlg->isVisible()) << "refused";
+        Digitar(dlg, QStringLiteral("4,5678"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,5678"));
         QTest::keyClick(dlg->edtMS, Qt::Key_A); // only characters of a number
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
     }));
+    modal.click(QStringLiteral("Ok"));
     double v = 12.3456;
     EXPECT_TRUE(InformarTempoInjecao(v, true));
-    EXPECT_DOUBLE_EQ(v, 4.567);
+    EXPECT_DOUBLE_EQ(v, 4.5678);
+    EXPECT_EQ(modal.shown().at(0).text.split(u'\n').last(), QStringLiteral("O campo aceita até 4 casas decimais."));
 }
 
 } // namespace

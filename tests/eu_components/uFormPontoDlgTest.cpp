@@ -80,14 +80,14 @@ TEST_F(PontoDlg, ValuesStayWithinTheFieldsRange)
 TEST_F(PontoDlg, RepeatAndAdjustShowTheMinimumBeside)
 {
     struct Caso {
-        bool (*funcao)(double &);
+        std::function<bool(double &)> funcao;
         const char *cabecalho;
         double entrada;
         double inicio;
     };
     const Caso casos[] = {
-        {InformarRepetirPonto, "Repetir valor ignição", 5.25, 5.25},
-        {InformarAjustePonto, "Ajuste de ignição", 7, 0},
+        {[](double &v) { return InformarRepetirPonto(v); }, "Repetir valor ignição", 5.25, 5.25},
+        {[](double &v) { return InformarAjustePonto(v); }, "Ajuste de ignição", 7, 0},
     };
     for (const Caso &c : casos) {
         ModalScript modal;

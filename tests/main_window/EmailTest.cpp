@@ -75,6 +75,22 @@ void Preencher(TFormEmailDlg *f, const Campos &c)
     f->mmMensagem->setPlainText(c.mensagem);
 }
 
+// The mail dialog filled and "Enviar" pressed; left open by a failure (told through
+// ficouAberto), it is closed.
+std::function<int(QDialog *)> PreencherEEnviar(bool *ficouAberto = nullptr)
+{
+    return [ficouAberto](QDialog *d) {
+        auto *f = qobject_cast<TFormEmailDlg *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f) return int(QDialog::Rejected);
+        Preencher(f, Campos{});
+        f->btnEnviar->click();
+        if (ficouAberto) *ficouAberto = f->result() == 0 && f->isVisible();
+        if (f->result() == 0) f->reject();
+        return f->result();
+    };
+}
+
 class EmailTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -272,18 +288,7 @@ TEST_F(EmailTest, SenhaRecusadaOfereceAContaEGuardaSoDepoisDeUmEnvio)
             return f->result();
         };
     };
-    auto abrir = [&](ModalScript &modal, bool *ficouAberto) {
-        modal.answer([&, ficouAberto](QDialog *d) {
-            auto *f = qobject_cast<TFormEmailDlg *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f) return int(QDialog::Rejected);
-            Preencher(f, Campos{});
-            f->btnEnviar->click();
-            *ficouAberto = f->result() == 0 && f->isVisible();
-            if (f->result() == 0) f->reject();
-            return f->result();
-        });
-    };
+    auto abrir = [](ModalScript &modal, bool *ficouAberto) { modal.answer(PreencherEEnviar(ficouAberto)); };
 
     // The result box (the dialogs are recorded once answered, after the boxes they opened).
     auto caixa = [](const ModalScript &modal) {
@@ -350,28 +355,50 @@ TEST_F(EmailTest, SegundaAberturaMostraOQueFoiDigitado)
     EXPECT_FALSE(EnviarMapaPorEmail(mapa));
 }
 
-TEST_F(EmailTest, ContaPedidaGuardaSenhaSoNoArmazem)
+// The first-time account: typed at the first send, stored (password in the store only,
+// never in Config.ini) once a send with it succeeded; a send that failed stores nothing.
+TEST_F(EmailTest, ContaPedidaGuardaSoDepoisDeUmEnvio)
 {
     TIniFile(sArquivoConfig).EraseSection(sSecaoEmail);
+    // Only the test's certificate authority: no account yet.
+    TIniFile(sArquivoConfig).WriteString(sSecaoEmail, QStringLiteral("CertificadoCA"), certificado());
     qunsetenv("ZEMBRAX_SENHA_SMTP");
-    ModalScript modal;
-    modal.answer([&](QDialog *d) {
-        auto *f = qobject_cast<TformContaEmail *>(d);
-        EXPECT_NE(f, nullptr);
-        f->edtServidor->setText(QStringLiteral("127.0.0.1"));
-        f->edtPorta->setText(QString::number(servidor.Porta()));
-        f->edtUsuario->setText(kConta);
-        f->edtSenha->SetText(QString()); // missing: refused, the dialog stays
-        f->btnOk->click();
-        EXPECT_EQ(f->result(), 0);
-        f->edtSenha->SetText(kSenha);
-        f->btnOk->click();
-        return f->result();
-    });
-    modal.click(QStringLiteral("Ok")); // "Informe a senha."
-    TContaRede conta;
-    ASSERT_TRUE(PedirContaEmail(conta));
-    EXPECT_EQ(modal.shown().at(0).text, QStringLiteral("Informe a senha."));
+    auto digitarConta = [&](const QString &senha) {
+        return [&, senha](QDialog *d) {
+            auto *f = qobject_cast<TformContaEmail *>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return int(QDialog::Rejected);
+            f->edtServidor->setText(QStringLiteral("127.0.0.1"));
+            f->edtPorta->setText(QString::number(servidor.Porta()));
+            f->edtUsuario->setText(kConta);
+            f->edtSenha->SetText(QString()); // missing: refused, the dialog stays
+            f->btnOk->click();
+            EXPECT_EQ(f->result(), 0);
+            f->edtSenha->SetText(senha);
+            f->btnOk->click();
+            return f->result();
+        };
+    };
+    {
+        // A wrong password typed: refused, the correction cancelled: nothing stored.
+        ModalScript modal;
+        modal.answer(PreencherEEnviar());
+        modal.answer(digitarConta(QStringLiteral("errada"))).click(QStringLiteral("Ok"));
+        modal.click(QStringLiteral("btnCancelar")); // the correction dialog
+        modal.click(QStringLiteral("Ok"));          // the error
+        EXPECT_FALSE(EnviarMapaPorEmail(mapa));
+        EXPECT_EQ(modal.shown().at(0).text, QStringLiteral("Informe a senha."));
+    }
+    EXPECT_FALSE(memoria->valores.contains(sChaveSenhaSmtp)) << "stored before any send succeeded";
+    EXPECT_TRUE(ContaEmail().Senha.isEmpty());
+    EXPECT_TRUE(ServidorEmail().isEmpty());
+    {
+        ModalScript modal;
+        modal.answer(PreencherEEnviar());
+        modal.answer(digitarConta(kSenha)).click(QStringLiteral("Ok"));
+        modal.click(QStringLiteral("Ok")); // sent
+        EXPECT_TRUE(EnviarMapaPorEmail(mapa));
+    }
     EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
     EXPECT_FALSE(Ler(AppPath() + "Config.ini").contains(kSenha.toLatin1()));
     const TContaRede lida = ContaEmail();
@@ -379,6 +406,42 @@ TEST_F(EmailTest, ContaPedidaGuardaSenhaSoNoArmazem)
     EXPECT_EQ(lida.Porta, servidor.Porta());
     EXPECT_EQ(lida.Usuario, kConta);
     EXPECT_EQ(lida.Senha, kSenha);
+    EXPECT_FALSE(MensagemRecebida(saida, 0).isEmpty());
+}
+
+// A wrong password in ZEMBRAX_SENHA_SMTP: the refusal says it came from the variable;
+// the password typed then is used for this send and every later one of the run.
+TEST_F(EmailTest, SenhaDaVariavelRecusadaDizAOrigemEADigitadaValeNaSessao)
+{
+    qputenv("ZEMBRAX_SENHA_SMTP", QByteArrayLiteral("errada da variavel"));
+    QString aviso;
+    {
+        ModalScript modal;
+        modal.answer(PreencherEEnviar());
+        modal.answer([&](QDialog *d) {
+            auto *f = qobject_cast<TformContaEmail *>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return int(QDialog::Rejected);
+            aviso = f->lbAviso->text();
+            f->edtSenha->SetText(kSenha);
+            f->btnOk->click();
+            return f->result();
+        });
+        modal.click(QStringLiteral("Ok")); // sent
+        EXPECT_TRUE(EnviarMapaPorEmail(mapa));
+    }
+    EXPECT_TRUE(aviso.contains(QStringLiteral("A senha recusada veio da variável de ambiente ZEMBRAX_SENHA_SMTP.")))
+        << aviso.toStdString();
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
+    {
+        // The next send of the run: the typed password, no account asked.
+        ModalScript modal;
+        modal.answer(PreencherEEnviar());
+        modal.click(QStringLiteral("Ok")); // sent
+        EXPECT_TRUE(EnviarMapaPorEmail(mapa));
+        EXPECT_EQ(modal.shown().size(), 2);
+    }
+    EXPECT_FALSE(MensagemRecebida(saida, 1).isEmpty());
 }
 
 class EmailJanelaTest : public PrincipalFixture {};

@@ -1,0 +1,224 @@
+// A number typed into a value dialog reaches the table as typed, or as the nearest
+// bound of the field with the user told, or is refused with a message: every keystroke
+// is taken, so a key the range would reject never leaves another number behind.
+#include "../eu_components/uFormInjecaoCorrecaoDLGTest.h"
+
+#include "Artefatos.h"
+#include "EuStdCtrlsEdit.h"
+#include "MapaDeTeste.h"
+#include "ModalHelper.h"
+#include "SysUtils.h"
+#include "uFormCorrecaoPorRotacao.h"
+#include "uFormIGRotacao.h"
+#include "uFormInjecaoCorrecaoDLG.h"
+#include "uFormInjecaoMSDlg.h"
+#include "uFormPercentualDlg.h"
+#include "uFormPontoDlg.h"
+#include "uTabelaEditor.h"
+
+#include <QAction>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// The field the user types into, whatever the dialog.
+QWidget *CampoDoValor(QDialog *d)
+{
+    if (auto *ms = qobject_cast<TFormInjecaoMSDlg *>(d)) return ms->edtMS;
+    if (auto *ponto = qobject_cast<TformPontoDlg *>(d)) return ponto->edtPonto;
+    if (auto *corr = qobject_cast<TformInjecaoCorrecaoDLG *>(d)) return corr->edtCorrecao;
+    if (auto *perc = qobject_cast<TformInjecaoPercentualDlg *>(d)) return perc->edtPercentual;
+    return nullptr;
+}
+
+// What the user saw after the first Enter, and whether the dialog stayed open.
+struct Visto {
+    QString digitado;    // the field's text before Enter
+    QString aposEnter;   // the field's text after the first Enter
+    bool ficouAberto = false;
+    QString artefato;    // when set, the dialog's picture after the first Enter
+};
+
+// Types `texto` as a user does (keystroke by keystroke, over the selected text) and
+// presses Enter; when that leaves the dialog open (a bound put in, or a refusal), the
+// user presses Enter again to confirm what the field then shows, or Escape when
+// `desistir`.
+std::function<int(QDialog *)> Digitar(const QString &texto, bool desistir, Visto &visto)
+{
+    return [=, &visto](QDialog *d) {
+        QWidget *campo = CampoDoValor(d);
+        EXPECT_NE(campo, nullptr);
+        if (!campo) return int(QDialog::Rejected);
+        DigitarNoCampo(campo, texto);
+        visto.digitado = TextoDoCampo(campo);
+        QTest::keyClick(campo, Qt::Key_Return);
+        visto.aposEnter = TextoDoCampo(campo);
+        if (!visto.artefato.isEmpty()) SalvarArtefato(*d, visto.artefato);
+        visto.ficouAberto = d->result() != QDialog::Accepted;
+        if (visto.ficouAberto) QTest::keyClick(campo, desistir ? Qt::Key_Escape : Qt::Key_Return);
+        return d->result();
+    };
+}
+
+struct Dialogo {
+    const char *nome;
+    std::function<bool(double &)> abrir;
+    double minimo, maximo;
+    int decimais;
+};
+
+QString Numero(double v, int decimais)
+{
+    return FormatFloat(decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0"), v);
+}
+
+class ValorForaDaFaixa : public ::testing::Test {
+protected:
+    void SetUp() override { AplicarFormatoBrasileiro(); }
+    void TearDown() override { RestaurarFormatoPadrao(); }
+};
+
+TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnotherNumber)
+{
+    const auto inteiro = [](std::function<bool(int &)> f) {
+        return [f](double &v) {
+            int i = int(v);
+            const bool ok = f(i);
+            v = i;
+            return ok;
+        };
+    };
+    const auto moeda = [](int decimais, double minimo, double maximo) {
+        return [=](double &v) {
+            Currency c = Currency::fromDouble(v);
+            const bool ok =
+                ExecuteFixedValueDialog(c, decimais, Currency::fromDouble(minimo), Currency::fromDouble(maximo));
+            v = c.toDouble();
+            return ok;
+        };
+    };
+    const Dialogo dialogos[] = {
+        {"advance", [](double &v) { return InformarPonto(v); }, -15, 48.75, 2},
+        {"advance of a correction row", [](double &v) { return InformarPonto(v, -32, 31.75); }, -32, 31.75, 2},
+        {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2},
+        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2},
+        {"correction", [](double &v) { return InformarCorrecaoDouble(v); }, -100, 100, 2},
+        {"whole correction", inteiro([](int &v) { return InformarCorrecaoInteger(v); }), -100, 100, 0},
+        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 4},
+        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 4},
+        {"fixed value, whole", moeda(0, -128, 127), -128, 127, 0},
+        {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2},
+        {"subtract percent", inteiro([](int &v) { return ExecutePercentDialog(false, v); }), 0, 100, 0},
+    };
+    for (const Dialogo &d : dialogos) {
+        const double unidade = std::pow(10.0, -d.decimais);
+        const double fracao = d.decimais > 0 ? 0.5 : 0;
+        struct Caso {
+            const char *nome;
+            double digitado;
+            double limite;
+        };
+        const Caso casos[] = {
+            {"just past the top", d.maximo + unidade, d.maximo},
+            {"far past the top", d.maximo * 10 + 50, d.maximo},
+            {"just past the bottom", d.minimo - unidade, d.minimo},
+            {"negative, far past the bottom", d.minimo * 10 - 50, d.minimo},
+            {"past the top with decimals", d.maximo + 1 + fracao, d.maximo},
+        };
+        for (const Caso &c : casos) {
+            const bool comDecimais = d.decimais > 0 && c.digitado != std::trunc(c.digitado);
+            const QString texto = Numero(c.digitado, comDecimais ? d.decimais : 0);
+            SCOPED_TRACE(std::string(d.nome) + ", " + c.nome + ": " + texto.toStdString());
+            ModalScript modal;
+            Visto visto;
+            modal.answer(Digitar(texto, false, visto)).click(QStringLiteral("Ok"));
+            double v = (d.minimo + d.maximo) / 2;
+            v = d.decimais == 0 ? std::trunc(v) : v;
+            EXPECT_TRUE(d.abrir(v));
+            EXPECT_EQ(visto.digitado, texto) << "every keystroke is taken";
+            EXPECT_TRUE(visto.ficouAberto) << "the bound is shown before it is confirmed";
+            EXPECT_EQ(visto.aposEnter, Numero(c.limite, d.decimais));
+            EXPECT_DOUBLE_EQ(v, c.limite);
+            ASSERT_EQ(modal.shown().size(), 2);
+            const QString limite = QStringLiteral("foi limitado a ") + Numero(c.limite, d.decimais);
+            EXPECT_TRUE(modal.shown()[0].text.contains(limite))
+                << modal.shown()[0].text.toStdString();
+        }
+        // More decimals than the field keeps: refused with a word, never rounded or cut.
+        const QString demais = Numero((d.minimo + d.maximo) / 2 + unidade / 4, d.decimais + 2);
+        SCOPED_TRACE(std::string(d.nome) + ", too many decimals: " + demais.toStdString());
+        ModalScript modal;
+        Visto visto;
+        modal.answer(Digitar(demais, true, visto)).click(QStringLiteral("Ok"));
+        double v = d.minimo;
+        EXPECT_FALSE(d.abrir(v));
+        EXPECT_EQ(visto.digitado, demais);
+        EXPECT_TRUE(visto.ficouAberto);
+        EXPECT_EQ(visto.aposEnter, demais) << "the refused text stays for the user to mend";
+        ASSERT_EQ(modal.shown().size(), 2);
+    }
+}
+
+// The faults as the tuner met them: in the ignition map, "Ajuste de ignição" and
+// "Repetir valor fixo" with -20, 60 and 50 typed write the bound of the map (told),
+// never -2, 6 or 5.
+class ValorForaDaFaixaNoMapa : public EditorTeste {};
+
+TEST_F(ValorForaDaFaixaNoMapa, TheIgnitionMapGetsTheBoundNotADigitLess)
+{
+    struct Caso {
+        const char *digitado;
+        Currency guardado;
+    };
+    const Caso casos[] = {{"-20", Currency(-15)}, {"60", Currency::fromRaw(487500)}, {"50", Currency::fromRaw(487500)},
+                          {"30", Currency(30)}};
+    for (bool ajuste : {true, false}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(ajuste ? "adjustment " : "repeat ") + c.digitado);
+            for (int i = 0; i < Mapa().Ignicao.IgnicaoXRPM.Count(); ++i) Mapa().Ignicao.IgnicaoXRPM[i] = Currency(10);
+            TformIGRotacao form;
+            Mostrar(&form);
+            form.Grid->SetSelection({2, 1, 4, 1});
+            ModalScript modal;
+            Visto visto;
+            if (ajuste && c.guardado == Currency(-15)) visto.artefato = QStringLiteral("formPontoDlg_limitado");
+            modal.answer(Digitar(QString::fromLatin1(c.digitado), false, visto));
+            const bool foraDaFaixa = c.guardado != Currency(30);
+            if (foraDaFaixa) modal.click(QStringLiteral("Ok"));
+            (ajuste ? form.popAjusteDeIgnicao : form.popRepetirvalorfixo)->trigger();
+            form.Salvar();
+            for (int i : {2, 3, 4}) EXPECT_EQ(Mapa().Ignicao.IgnicaoXRPM[i], c.guardado) << i;
+            EXPECT_EQ(Mapa().Ignicao.IgnicaoXRPM[5], Currency(10));
+            EXPECT_EQ(modal.shown().size(), foraDaFaixa ? 2 : 1);
+        }
+    }
+}
+
+// "Valor fixo" of a correction by rpm (a byte, -128 .. 127): 150 typed reaches the map
+// as 127 with the user told, -200 as -128; never a number cut from the typed one.
+TEST_F(ValorForaDaFaixaNoMapa, AFixedCorrectionPastTheByteIsTheBoundTold)
+{
+    struct Caso {
+        const char *digitado;
+        int guardado;
+    };
+    for (const Caso &c : {Caso{"150", 127}, Caso{"-200", -128}}) {
+        SCOPED_TRACE(c.digitado);
+        TformCorrecaoPorRPM form;
+        Mostrar(&form);
+        form.Grid->SetSelection({2, 1, 4, 1});
+        const Currency vizinho = Mapa().Injecao.InjecaoXRPM[5];
+        ModalScript modal;
+        Visto visto;
+        modal.answer(Digitar(QString::fromLatin1(c.digitado), false, visto)).click(QStringLiteral("Ok"));
+        form.popInformarValor->trigger();
+        form.Salvar();
+        for (int i : {2, 3, 4}) EXPECT_EQ(Mapa().Injecao.InjecaoXRPM[i], Currency(c.guardado)) << i;
+        EXPECT_EQ(Mapa().Injecao.InjecaoXRPM[5], vizinho);
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("foi limitado a %1").arg(c.guardado)));
+    }
+}
+
+} // namespace
