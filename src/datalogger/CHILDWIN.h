@@ -249,6 +249,7 @@ private:
     void criarLayout();
     void ligarPaginaControle();
     void ligarPaginaDetalhes();
+    int canalRotacao();
     int canalControle();
     void desenharControle(const QVector<double> &x, const QVector<double> &y);
     void liberarLinha(int i);

@@ -118,6 +118,7 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
     TPaginaControle *pagina = PaginaDeControle();
     // The page shows the curve the recording holds and changes nothing: a new marking,
     // which clears it, starts only from "Criar novo controle de largada".
+    NewDataLogger_CanalRPM = canalRotacao();
     PontosNaPagina(PontosDaCurva(Controle));
     pagina->edtRPM[0]->setFocus();
     const bool mapa = MapaAtual() != nullptr;
@@ -126,6 +127,16 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
 }
 
 // ---- the curve's channel ---------------------------------------------------------------------------
+
+// The rpm channel, by its name in the language shown; -1 when the recording has none.
+int TMDIChild::canalRotacao()
+{
+    const TModeloScope &m = SLScope1->Modelo();
+    const QString nomeRPM = Traduzir(txtNomeRotacao, iIdioma);
+    for (int i = 0; i < m.QuantidadeCanais(); ++i)
+        if (m.Canal(i).Nome == nomeRPM) return i;
+    return -1;
+}
 
 int TMDIChild::canalControle()
 {
@@ -169,10 +180,7 @@ void TMDIChild::NovaMarcacaoControleDeLargada()
 {
     TModeloScope &m = SLScope1->Modelo();
     // The rpm channel is the reference of every click: without one nothing starts.
-    const QString nomeRPM = Traduzir(txtNomeRotacao, iIdioma);
-    int rpm = -1;
-    for (int i = 0; i < m.QuantidadeCanais() && rpm < 0; ++i)
-        if (m.Canal(i).Nome == nomeRPM) rpm = i;
+    const int rpm = canalRotacao();
     if (rpm < 0) {
         FPrincipal.MostrarMensagem(kSemRotacao);
         return;
