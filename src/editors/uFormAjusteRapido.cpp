@@ -1,6 +1,8 @@
 #include "uFormAjusteRapido.h"
 
+#include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
+#include "uFormIJMapBancadaA.h"
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uZembrax.h"
@@ -12,22 +14,28 @@
 namespace {
 
 // A labelled edit of the page, on the edit background with light text and no border,
-// its caption above it in the secondary text colour. The caption sits outside the
-// layout, so the row leaves it the room it takes whatever its length.
+// its caption above it in the secondary text colour, its value shown with its unit
+// (display format). The caption sits outside the layout, so the row leaves it the room
+// it takes whatever its length.
 TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
-                    TEuDataType tipo)
+                    TEuDataType tipo, const QString &formato)
 {
     auto *campo = new TEuEdit(form);
     campo->setObjectName(nome);
     campo->SetDataType(tipo);
+    campo->SetDisplayFormat(formato);
     campo->SetLabelPos(poTopLeft);
     campo->SetLabelCaption(legenda);
     campo->SetLabelFontColor(TCores::TextoSecundario());
     campo->setToolTip(dica);
     campo->setFrame(false);
     campo->setFixedWidth(120);
-    campo->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                             .arg(TCores::FundoEdicao().name(), TCores::Claro().name()));
+    // Through the palette: the edit writes its palette's colours into its own style
+    // sheet whenever the palette changes, so a sheet of colours set here would not last.
+    CorDaFonte(campo, TCores::Claro());
+    campo->SetEnabledColor(TCores::FundoEdicao());
+    campo->SetDisabledColor(TCores::FundoEdicao());
+    campo->SetColor(TCores::FundoEdicao());
     const int alturaLegenda = QFontMetrics(campo->LabelFont()).height() + campo->LabelSpace();
     auto *linha = new QHBoxLayout;
     linha->setContentsMargins(20, 16 + alturaLegenda, 0, 0);
@@ -100,10 +108,12 @@ TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabel
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
     edtAjusteRapidoBancada_A = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"),
                                           QStringLiteral("Todo o mapa ( A )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger);
+                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger,
+                                          QStringLiteral("0%"));
     edtAjusteRapidoBancada_B = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"),
                                           QStringLiteral("Todo o mapa ( B )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger);
+                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger,
+                                          QStringLiteral("0%"));
     layout->addStretch(1);
     for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
 }
@@ -121,6 +131,8 @@ void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
     FCarregandoDados = true;
     edtAjusteRapidoBancada_A->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalA);
     edtAjusteRapidoBancada_B->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalB);
+    // Bank B only where the main fuel map has one (independent banks, multipoint).
+    edtAjusteRapidoBancada_B->setVisible(TformMapBancadaA::BancadaBVisivel(m));
     FCarregandoDados = false;
 }
 
@@ -151,8 +163,8 @@ TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
     edtAjusteRapido_Ignicao = CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"),
                                          QStringLiteral("Todo o mapa de ignição"),
-                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat);
-    edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
+                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat,
+                                         QStringLiteral("0.00°"));
     layout->addStretch(1);
     LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);
     // Loaded when created, and again on every activation.

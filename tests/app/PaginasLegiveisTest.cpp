@@ -151,8 +151,12 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
     ASSERT_NE(grafico, nullptr);
     QApplication::processEvents();
     // The pointer on the chart fills each channel's value beside its name.
+    // Its numbers in the program's format before and after the pointer fills them
+    // (the page's other faults are known).
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
     (void)QTest::qWaitFor([&] { return grafico->pnlPosicao->text().startsWith(QStringLiteral("Posição")); }, 2000);
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger"));
 
     ModalScript semCaixas; // a box nobody expects fails here instead of waiting
@@ -211,6 +215,17 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     pagina.show();
     EXPECT_EQ(TextosSemEspaco(&pagina).size(), 1);
     EXPECT_EQ(ControlesSobrepostos(&pagina).size(), 1);
+
+    // Numbers: a decimal point where the program writes a comma, and a negative zero,
+    // are found; thousands, versions and the program's own numbers pass.
+    const struct {
+        const char *texto;
+        int faltas;
+    } numeros[] = {{"-0.90 bar", 1}, {"Tempo: 0.00s", 1}, {"-0,00 bar", 1}, {"-0", 1},  {"12.3456 ms", 1},
+                   {"-0,90 bar", 0}, {"0,00", 0},         {"-0,05", 0},     {"7.500 rpm", 0}, {"V 8.52.0", 0},
+                   {"14/03/2024", 0}, {"-20°", 0}};
+    for (const auto &n : numeros)
+        EXPECT_EQ(NumerosErrados(QString::fromUtf8(n.texto), u',').size(), n.faltas) << n.texto;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // under a virtual X server the surface drawn and the one surface the pages share.
 #include "MapaDeTeste.h"
 #include "Artefatos.h"
+#include "VerificacaoVisual.h"
 #include "EuStdCtrlsEdit.h"
 #include "uCores.h"
 #include "uDM.h"
@@ -10,7 +11,10 @@
 #include "uFormVistas3D.h"
 #include "uMenuLateral.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
@@ -233,6 +237,43 @@ TEST_F(Mapa3DAuxiliar, TypedAndSteppedValuesAreClampedAndSavedAtOnce)
     EXPECT_EQ(Celula(8)->AsInteger(), -100);
     QTest::keyClick(Celula(8), Qt::Key_Up);
     EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[1].Lista[0], -99);
+}
+
+// Each cell is painted in its value's colour with dark text (a white box was what the
+// page showed), follows a stepped value, and the captions' numbers are the program's:
+// "0,00 bar" without a sign, "0,5 %" by TPS.
+TEST_F(Mapa3DAuxiliar, CellsShowTheirValueColourAndCaptionsTheProgramsNumbers)
+{
+    const auto pintado = [&](int i) {
+        QApplication::processEvents();
+        const QImage tela = form->grab().toImage();
+        QColor fundo, texto;
+        const QRect area(Celula(i)->mapTo(form.get(), QPoint(0, 0)), Celula(i)->size());
+        ContrasteDoTextoPintado(tela, area.adjusted(2, 2, -2, -2), &fundo, &texto);
+        return std::make_pair(fundo, texto);
+    };
+    for (int i : {0, 50, 95}) {
+        SCOPED_TRACE(i);
+        const auto [fundo, texto] = pintado(i);
+        EXPECT_EQ(fundo, TformMapa3DAuxiliar::CorDoValor(i + 1));
+        EXPECT_GE(Contraste(fundo, texto), 4.5);
+    }
+    Celula(0)->setFocus();
+    QTest::keyClick(Celula(0), Qt::Key_Down);
+    QTest::keyClick(Celula(0), Qt::Key_Down);
+    EXPECT_EQ(Celula(0)->AsInteger(), -1);
+    Celula(1)->setFocus();
+    EXPECT_EQ(pintado(0).first, TformMapa3DAuxiliar::CorDoValor(-1));
+    EXPECT_EQ(form->RotulosColunas[7]->text(), QStringLiteral("0,00 bar"));
+    EXPECT_EQ(NumerosForaDoFormato(form.get()), QStringList());
+    SalvarImagem(form.get(), QStringLiteral("Mapa3DAuxiliar_cores"));
+
+    Mapa().Configuracoes.Utilizar3D = 2;
+    form->CarregarDados(Mapa());
+    QStringList rotulos;
+    for (const QLabel *l : form->RotulosColunas) rotulos << l->text();
+    EXPECT_EQ(rotulos, QStringList({"0,0 %", "0,5 %", "10,0 %", "20,0 %", "40,0 %", "60,0 %", "80,0 %", "100,0 %"}));
+    EXPECT_EQ(NumerosForaDoFormato(form.get()), QStringList());
 }
 
 TEST(Mapa3DAuxiliarCores, RampByValue)

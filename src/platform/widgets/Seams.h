@@ -10,6 +10,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 // ---- modal dialogs -------------------------------------------------------------------
 
@@ -20,7 +21,11 @@ class QDialog;
 using ModalHandler = std::function<int(QDialog *)>;
 void SetModalHandler(ModalHandler handler); // empty restores dialog->exec()
 ModalHandler ModalHandlerInUse();
+// Before a dialog shows, it is widened (never narrowed) so that its title bar, beside
+// the frame's icon and buttons, shows the whole title.
 int ExecModal(QDialog *dialog);
+// The width a window needs for its title whole in the title bar.
+int LarguraParaOTitulo(const QWidget *janela);
 
 // ---- desktop --------------------------------------------------------------------------
 
