@@ -3,7 +3,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 ModalHandler &modal() { static ModalHandler f; return f; }
@@ -26,18 +28,43 @@ int LarguraParaOTitulo(const QWidget *janela)
 namespace {
 void AlargarParaOTitulo(QDialog *dialog)
 {
-    // A message box sizes itself to its title when shown.
-    if (qobject_cast<QMessageBox *>(dialog) || dialog->windowTitle().isEmpty()) return;
     dialog->ensurePolished(); // the font it will show with
     const int largura = LarguraParaOTitulo(dialog);
     if (dialog->maximumWidth() < largura) dialog->setMaximumWidth(largura);
     if (dialog->minimumWidth() < largura) dialog->setMinimumWidth(largura);
 }
+
+// Widens the dialog before it shows and again as it shows: a layout that sets its
+// window's minimum size (an input box's) does so on showing, over what was set before.
+class TTituloInteiro : public QObject {
+public:
+    explicit TTituloInteiro(QDialog *dialog) : m_dialog(dialog)
+    {
+        // A message box sizes itself to its title when shown.
+        if (qobject_cast<QMessageBox *>(dialog) || dialog->windowTitle().isEmpty()) return;
+        AlargarParaOTitulo(dialog);
+        dialog->installEventFilter(this);
+    }
+    ~TTituloInteiro() override
+    {
+        if (m_dialog) m_dialog->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (obj == m_dialog && e->type() == QEvent::Show) AlargarParaOTitulo(m_dialog);
+        return false;
+    }
+
+private:
+    QPointer<QDialog> m_dialog;
+};
 } // namespace
 
 int ExecModal(QDialog *dialog)
 {
-    AlargarParaOTitulo(dialog);
+    TTituloInteiro titulo(dialog);
     if (modal()) return modal()(dialog);
     return dialog->exec();
 }
