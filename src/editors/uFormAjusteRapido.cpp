@@ -13,17 +13,19 @@
 
 namespace {
 
+// The unit shown beside a field; it shows and hides with its field.
+QString NomeDaUnidade(const QString &campo) { return QStringLiteral("lbUnidade_") + campo; }
+
 // A labelled edit of the page, on the edit background with light text and no border,
-// its caption above it in the secondary text colour, its value shown with its unit
-// (display format). The caption sits outside the layout, so the row leaves it the room
-// it takes whatever its length.
+// its caption above it in the secondary text colour and its unit beside it, shown
+// also while the value is being typed. The caption sits outside the layout, so the
+// row leaves it the room it takes whatever its length.
 TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
-                    TEuDataType tipo, const QString &formato)
+                    TEuDataType tipo, const QString &unidade)
 {
     auto *campo = new TEuEdit(form);
     campo->setObjectName(nome);
     campo->SetDataType(tipo);
-    campo->SetDisplayFormat(formato);
     campo->SetLabelPos(poTopLeft);
     campo->SetLabelCaption(legenda);
     campo->SetLabelFontColor(TCores::TextoSecundario());
@@ -40,6 +42,10 @@ TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, cons
     auto *linha = new QHBoxLayout;
     linha->setContentsMargins(20, 16 + alturaLegenda, 0, 0);
     linha->addWidget(campo);
+    auto *rotuloUnidade = new QLabel(unidade, form);
+    rotuloUnidade->setObjectName(NomeDaUnidade(nome));
+    CorDaFonte(rotuloUnidade, TCores::TextoSecundario());
+    linha->addWidget(rotuloUnidade);
     linha->addStretch(1);
     layout->addLayout(linha);
     return campo;
@@ -109,11 +115,11 @@ TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabel
     edtAjusteRapidoBancada_A = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"),
                                           QStringLiteral("Todo o mapa ( A )"),
                                           QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger,
-                                          QStringLiteral("0%"));
+                                          QStringLiteral("%"));
     edtAjusteRapidoBancada_B = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"),
                                           QStringLiteral("Todo o mapa ( B )"),
                                           QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger,
-                                          QStringLiteral("0%"));
+                                          QStringLiteral("%"));
     layout->addStretch(1);
     for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
 }
@@ -132,7 +138,10 @@ void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
     edtAjusteRapidoBancada_A->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalA);
     edtAjusteRapidoBancada_B->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalB);
     // Bank B only where the main fuel map has one (independent banks, multipoint).
-    edtAjusteRapidoBancada_B->setVisible(TformMapBancadaA::BancadaBVisivel(m));
+    const bool bancadaB = TformMapBancadaA::BancadaBVisivel(m);
+    edtAjusteRapidoBancada_B->setVisible(bancadaB);
+    if (auto *unidade = findChild<QLabel *>(NomeDaUnidade(edtAjusteRapidoBancada_B->objectName())))
+        unidade->setVisible(bancadaB);
     FCarregandoDados = false;
 }
 
@@ -164,7 +173,8 @@ TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent
     edtAjusteRapido_Ignicao = CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"),
                                          QStringLiteral("Todo o mapa de ignição"),
                                          QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat,
-                                         QStringLiteral("0.00°"));
+                                         QStringLiteral("°"));
+    edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
     layout->addStretch(1);
     LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);
     // Loaded when created, and again on every activation.

@@ -161,10 +161,12 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
 
     ModalScript semCaixas; // a box nobody expects fails here instead of waiting
     janela->btnInformacoesLogger->click();
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"));
     janela->btnInformacoesLogger->click();
 
     janela->btnLoggerControleLargada->click();
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
     janela->btnLoggerControleLargada->click();
 

@@ -338,8 +338,22 @@ TEST_F(EditoresDeLinha, QuickAdjustmentCaptionsShowWhole)
 }
 
 // The fields are dark like every field of the program, light text on the edit
-// background, and show their unit; the bank-B field only where the main fuel map has
-// a bank B (multipoint injection with independent banks).
+// background, with their unit beside them; the bank-B field only where the main fuel
+// map has a bank B (multipoint injection with independent banks).
+// The text of the visible label right beside the field, on its row; empty when none.
+QString UnidadeAoLado(const QWidget *campo)
+{
+    if (!campo->isVisible()) return {};
+    for (const QLabel *l : campo->parentWidget()->findChildren<QLabel *>()) {
+        if (!l->isVisible()) continue;
+        const int distancia = l->x() - (campo->x() + campo->width());
+        if (distancia >= 0 && distancia <= 12 && l->geometry().center().y() > campo->y() &&
+            l->geometry().center().y() < campo->y() + campo->height())
+            return l->text();
+    }
+    return {};
+}
+
 TEST_F(EditoresDeLinha, QuickAdjustmentFieldsAreDarkWithTheirUnitAndBankBOnlyWhereTheMapHasIt)
 {
     struct Caso {
@@ -360,7 +374,8 @@ TEST_F(EditoresDeLinha, QuickAdjustmentFieldsAreDarkWithTheirUnitAndBankBOnlyWhe
         auto inj = Abrir<TformInjecaoAjusteRapido>();
         EXPECT_TRUE(inj->edtAjusteRapidoBancada_A->isVisible());
         EXPECT_EQ(inj->edtAjusteRapidoBancada_B->isVisible(), c.bancadaB);
-        EXPECT_EQ(inj->edtAjusteRapidoBancada_A->DisplayText(), QStringLiteral("12%"));
+        EXPECT_EQ(UnidadeAoLado(inj->edtAjusteRapidoBancada_A), QStringLiteral("%"));
+        EXPECT_EQ(UnidadeAoLado(inj->edtAjusteRapidoBancada_B), c.bancadaB ? QStringLiteral("%") : QString());
         EXPECT_EQ(FalhasVisuais(inj.get()), QStringList());
         SalvarImagem(inj.get(), QString::fromLatin1(c.artefato));
         const QImage tela = inj->grab().toImage();
@@ -375,7 +390,8 @@ TEST_F(EditoresDeLinha, QuickAdjustmentFieldsAreDarkWithTheirUnitAndBankBOnlyWhe
         }
     }
     auto ig = Abrir<TFormIG_AjusteRapido>();
-    EXPECT_EQ(ig->edtAjusteRapido_Ignicao->DisplayText(), QStringLiteral("-2,75°"));
+    EXPECT_EQ(ig->edtAjusteRapido_Ignicao->DisplayText(), QStringLiteral("-2,75"));
+    EXPECT_EQ(UnidadeAoLado(ig->edtAjusteRapido_Ignicao), QStringLiteral("°"));
     const QImage tela = ig->grab().toImage();
     QColor fundo;
     const TEuEdit *campo = ig->edtAjusteRapido_Ignicao;

@@ -3,6 +3,7 @@
 // under a virtual X server the surface drawn and the one surface the pages share.
 #include "MapaDeTeste.h"
 #include "Artefatos.h"
+#include "SysUtils.h"
 #include "VerificacaoVisual.h"
 #include "EuStdCtrlsEdit.h"
 #include "uCores.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/QValue3DAxis>
 #include <memory>
 
 namespace {
@@ -42,7 +44,7 @@ TEST_F(Vistas3D, RowsColumnsAndSurfaceOfEachLayout)
         QString primeira, ultima;
         double xMin, xMax;
     };
-    const Caso casos[] = {{tpMAP, 20, "-0.90 bar", "2.00 bar", -0.9, 2.0}, {tpTPS, 21, "0%", "100%", 0, 100}};
+    const Caso casos[] = {{tpMAP, 20, "-0,90 bar", "2,00 bar", -0.9, 2.0}, {tpTPS, 21, "0%", "100%", 0, 100}};
     Cfg().PressaoMaxima = Currency(2);
     Cfg().RotacaoMaxima = Currency(8000);
     for (const Caso &c : casos) {
@@ -91,7 +93,7 @@ TEST_F(Vistas3D, CellsCarryTheRpmCorrectionTheQuickAdjustmentAndTheOffset)
     Mapa().Ignicao.AjusteRapidoIgnicao = Currency(1);
     auto ig = Abrir<TformIgnicaoXCorrecao>();
     EXPECT_EQ(ig->Tabela.TextoMostrado(10, 4), QStringLiteral("19,00"));
-    EXPECT_EQ(ig->Grid->Cells(4, 0), QStringLiteral("-0.50 bar"));
+    EXPECT_EQ(ig->Grid->Cells(4, 0), QStringLiteral("-0,50 bar"));
     SalvarImagem(b.get(), QStringLiteral("InjecaoBancadaB"));
     SalvarImagem(ig.get(), QStringLiteral("IgnicaoXCorrecao"));
 }
@@ -431,6 +433,15 @@ TEST_F(Vistas3DNaTela, DISABLED_TheSurfaceFillsItsViewFromTheFirstPaint)
         EXPECT_TRUE(img.rect().adjusted(2, 2, -2, -2).contains(desenho))
             << desenho.x() << "," << desenho.y() << " " << desenho.width() << "x" << desenho.height();
         EXPECT_NE(img.pixel(img.width() / 2, img.height() / 2), fundo);
+        // The axes' numbers are the program's: its decimal separator, no negative zero.
+        QStringList rotulos;
+        for (QWindow *w : QGuiApplication::allWindows())
+            if (auto *s = qobject_cast<Q3DSurface *>(w))
+                for (QValue3DAxis *a : {s->axisX(), s->axisY(), s->axisZ()}) rotulos << a->labels();
+        ASSERT_FALSE(rotulos.isEmpty());
+        EXPECT_FALSE(rotulos.filter(FormatSettings().DecimalSeparator).isEmpty()) << rotulos.join(u' ').toStdString();
+        for (const QString &r : rotulos)
+            EXPECT_EQ(NumerosErrados(r, FormatSettings().DecimalSeparator), QStringList()) << r.toStdString();
         SalvarArtefato(*abas, QLatin1String(e.artefato));
     }
     // A drag turns the view.

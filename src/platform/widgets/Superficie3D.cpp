@@ -21,7 +21,6 @@
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
-#include <QtDataVisualization/QValue3DAxisFormatter>
 #include <QtDataVisualization/qutils.h>
 #include <algorithm>
 #include <cmath>
@@ -194,27 +193,13 @@ private:
     QPointer<QTimer> FLiberacao;
 };
 
-// Axis labels written as every number of the program (FormatFloat: its decimal
-// separator, no thousands separator, never a negative zero).
-class TFormatadorEixo3D : public QValue3DAxisFormatter {
-public:
-    explicit TFormatadorEixo3D(int decimais) : FDecimais(decimais) {}
-
-protected:
-    QValue3DAxisFormatter *createNewInstance() const override { return new TFormatadorEixo3D(FDecimais); }
-    void populateCopy(QValue3DAxisFormatter &copia) const override
-    {
-        QValue3DAxisFormatter::populateCopy(copia);
-        static_cast<TFormatadorEixo3D &>(copia).FDecimais = FDecimais;
-    }
-    QString stringForValue(qreal valor, const QString &) const override
-    {
-        return FormatFloat(FDecimais > 0 ? QStringLiteral("0.") + QString(FDecimais, u'0') : QStringLiteral("0"), valor);
-    }
-
-private:
-    int FDecimais;
-};
+// The locale of the axis labels: the program's decimal separator, no thousands separator.
+QLocale LocaleDosRotulos()
+{
+    QLocale l = FormatSettings().DecimalSeparator == u',' ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
 
 void AplicarDados(Q3DSurface *s, const TModeloSuperficie &m)
 {
@@ -224,11 +209,11 @@ void AplicarDados(Q3DSurface *s, const TModeloSuperficie &m)
         a->setTitleVisible(!e.Titulo.isEmpty());
         a->setRange(float(e.Minimo), float(e.Maximo));
         a->setLabelFormat(QStringLiteral("%.") + QString::number(e.Decimais) + QStringLiteral("f"));
-        a->setFormatter(new TFormatadorEixo3D(e.Decimais));
     };
     eixo(s->axisX(), m.EixoX);
     eixo(s->axisZ(), m.EixoY);
     eixo(s->axisY(), m.EixoZ);
+    s->setLocale(LocaleDosRotulos());
     auto *dados = new QSurfaceDataArray;
     dados->reserve(m.Linhas());
     for (int l = 0; l < m.Linhas(); ++l) {
