@@ -12,6 +12,7 @@
 #include "CHILDWIN.h"
 #include "ModalHelper.h"
 #include "SimulatedEcu.h"
+#include "SysUtils.h"
 #include "VerificacaoVisual.h"
 #include "uCores.h"
 #include "uCoresCanais.h"
@@ -24,6 +25,7 @@
 #include "uRegistroFormularios.h"
 
 #include <QApplication>
+#include <qcustomplot.h>
 #include <QDialog>
 #include <QLabel>
 #include <QStackedWidget>
@@ -228,6 +230,21 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
                    {"14/03/2024", 0}, {"-20°", 0}};
     for (const auto &n : numeros)
         EXPECT_EQ(NumerosErrados(QString::fromUtf8(n.texto), u',').size(), n.faltas) << n.texto;
+
+    // A chart's tick labels are read too.
+    AplicarFormatoBrasileiro();
+    QWidget comGrafico;
+    comGrafico.resize(400, 300);
+    auto *grafico = new QCustomPlot(&comGrafico);
+    grafico->setGeometry(0, 0, 400, 300);
+    auto rotulos = QSharedPointer<QCPAxisTickerText>::create();
+    rotulos->addTick(1, QStringLiteral("-0.90"));
+    rotulos->addTick(2, QStringLiteral("0,20"));
+    grafico->xAxis->setTicker(rotulos);
+    grafico->xAxis->setRange(0, 3);
+    comGrafico.show();
+    EXPECT_EQ(NumerosForaDoFormato(&comGrafico).size(), 1) << NumerosForaDoFormato(&comGrafico).join(u'\n').toStdString();
+    RestaurarFormatoPadrao();
 }
 
 } // namespace
