@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -15,6 +15,8 @@ OpenUrlFn &openUrl() { static OpenUrlFn f; return f; }
 void SetModalHandler(ModalHandler handler) { modal() = std::move(handler); }
 ModalHandler ModalHandlerInUse() { return modal(); }
 
+namespace {
+// The width a window needs for its title whole in the title bar.
 int LarguraParaOTitulo(const QWidget *janela)
 {
     // Title bars draw in a bold face of about the window's size; the frame's icon and
@@ -25,7 +27,6 @@ int LarguraParaOTitulo(const QWidget *janela)
     return QFontMetrics(fonte).horizontalAdvance(janela->windowTitle()) + kIconeEBotoes;
 }
 
-namespace {
 void AlargarParaOTitulo(QDialog *dialog)
 {
     dialog->ensurePolished(); // the font it will show with

@@ -10,7 +10,6 @@
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 // ---- modal dialogs -------------------------------------------------------------------
 
@@ -24,8 +23,6 @@ ModalHandler ModalHandlerInUse();
 // Before a dialog shows, it is widened (never narrowed) so that its title bar, beside
 // the frame's icon and buttons, shows the whole title.
 int ExecModal(QDialog *dialog);
-// The width a window needs for its title whole in the title bar.
-int LarguraParaOTitulo(const QWidget *janela);
 
 // ---- desktop --------------------------------------------------------------------------
 
