@@ -146,7 +146,7 @@ void TMDIChild::criarLayout()
     ckbVisualizarCanais->setChecked(true);
     lbTodos = new QLabel(QStringLiteral("Todos?"), pnlGraficoHeader);
     lbTodos->setObjectName(QStringLiteral("lbTodos"));
-    pnlPosicao = new QLabel(QStringLiteral("Tempo: 0.00s"), pnlGraficoHeader);
+    pnlPosicao = new QLabel(QStringLiteral("Tempo: ") + FormatFloat(QStringLiteral("0.00"), 0) + u's', pnlGraficoHeader);
     pnlPosicao->setObjectName(QStringLiteral("pnlPosicao"));
     lCab->addWidget(ckbVisualizarCanais, 0, 0);
     lCab->addWidget(lbTodos, 0, 1);

@@ -89,10 +89,12 @@ void TformMinMax::CriarDataSet()
     TFieldDefs &d = cds.FieldDefs();
     d.Clear();
     d.Add(QStringLiteral("Id"), ftInteger);
-    d.Add(QStringLiteral("NomeCanal"), ftString, 50);
+    // Texts shown in the chosen language ("λ", names in every language), never written
+    // to a file: Unicode fields, where a one-byte field would show "?" for a λ.
+    d.Add(QStringLiteral("NomeCanal"), ftWideString, 50);
     d.Add(QStringLiteral("Min"), ftFloat);
     d.Add(QStringLiteral("Max"), ftFloat);
-    d.Add(QStringLiteral("Legenda"), ftString, 8);
+    d.Add(QStringLiteral("Legenda"), ftWideString, 8);
     cds.CreateDataSet();
     cds.FieldByName(QStringLiteral("Id"))->SetVisible(false);
     cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(QStringLiteral("Nome do canal"));

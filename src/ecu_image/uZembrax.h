@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -346,6 +347,11 @@ void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa);
 
 extern const std::array<Currency, 31> EixoMAP;   // bar
 extern const std::array<QString, 31> LegendaMAP; // "-0.90" .. "-0.00", "0.20" .. "6.00"
+// The caption of MAP point i as numbers are shown (with the program's decimal separator,
+// 0 bar without a sign): "-0,90" .. "0,00", "0,20" .. "6,00".
+QString RotuloMAP(int i);
+// The first n such captions, each with a suffix (" bar").
+QStringList RotulosMAP(int n, const QString &sufixo = QString());
 extern const std::array<Currency, 101> EixoRPM;  // 200 .. 20200 rpm
 extern const std::array<QString, 101> LegendaRPM; // "0.200" .. "20.200"
 extern const std::array<QString, 21> LegendaTempAr;    // "-20°" .. "180°"

@@ -1,5 +1,10 @@
 #include "uZembrax.h"
 
+#include "SysUtils.h"
+
+#include <QStringList>
+#include <algorithm>
+
 #include <cstdlib>
 
 // The shared axes of the tables and the image of a new map.
@@ -37,6 +42,18 @@ const std::array<QString, 31> LegendaMAP = legendas<31>([](int i) {
                                         (long long)(std::abs(centesimos) % 100));
     return centesimos < 0 ? QStringLiteral("-") + s : s;
 });
+
+QString RotuloMAP(int i)
+{
+    return FormatCurr(QStringLiteral("0.00"), EixoMAP[size_t(std::clamp(i, 0, int(EixoMAP.size()) - 1))]);
+}
+
+QStringList RotulosMAP(int n, const QString &sufixo)
+{
+    QStringList r;
+    for (int i = 0; i < std::min(n, int(EixoMAP.size())); ++i) r << RotuloMAP(i) + sufixo;
+    return r;
+}
 
 const std::array<Currency, 101> EixoRPM = [] {
     std::array<Currency, 101> r;

@@ -1,6 +1,8 @@
 #include "uFormAjusteRapido.h"
 
+#include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
+#include "uFormIJMapBancadaA.h"
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uZembrax.h"
@@ -11,11 +13,15 @@
 
 namespace {
 
+// The unit shown beside a field; it shows and hides with its field.
+QString NomeDaUnidade(const QString &campo) { return QStringLiteral("lbUnidade_") + campo; }
+
 // A labelled edit of the page, on the edit background with light text and no border,
-// its caption above it in the secondary text colour. The caption sits outside the
-// layout, so the row leaves it the room it takes whatever its length.
+// its caption above it in the secondary text colour and its unit beside it, shown
+// also while the value is being typed. The caption sits outside the layout, so the
+// row leaves it the room it takes whatever its length.
 TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
-                    TEuDataType tipo)
+                    TEuDataType tipo, const QString &unidade)
 {
     auto *campo = new TEuEdit(form);
     campo->setObjectName(nome);
@@ -26,12 +32,20 @@ TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, cons
     campo->setToolTip(dica);
     campo->setFrame(false);
     campo->setFixedWidth(120);
-    campo->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                             .arg(TCores::FundoEdicao().name(), TCores::Claro().name()));
+    // Through the palette: the edit writes its palette's colours into its own style
+    // sheet whenever the palette changes, so a sheet of colours set here would not last.
+    CorDaFonte(campo, TCores::Claro());
+    campo->SetEnabledColor(TCores::FundoEdicao());
+    campo->SetDisabledColor(TCores::FundoEdicao());
+    campo->SetColor(TCores::FundoEdicao());
     const int alturaLegenda = QFontMetrics(campo->LabelFont()).height() + campo->LabelSpace();
     auto *linha = new QHBoxLayout;
     linha->setContentsMargins(20, 16 + alturaLegenda, 0, 0);
     linha->addWidget(campo);
+    auto *rotuloUnidade = new QLabel(unidade, form);
+    rotuloUnidade->setObjectName(NomeDaUnidade(nome));
+    CorDaFonte(rotuloUnidade, TCores::TextoSecundario());
+    linha->addWidget(rotuloUnidade);
     linha->addStretch(1);
     layout->addLayout(linha);
     return campo;
@@ -100,10 +114,12 @@ TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabel
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
     edtAjusteRapidoBancada_A = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"),
                                           QStringLiteral("Todo o mapa ( A )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger);
+                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger,
+                                          QStringLiteral("%"));
     edtAjusteRapidoBancada_B = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"),
                                           QStringLiteral("Todo o mapa ( B )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger);
+                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger,
+                                          QStringLiteral("%"));
     layout->addStretch(1);
     for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
 }
@@ -121,6 +137,11 @@ void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
     FCarregandoDados = true;
     edtAjusteRapidoBancada_A->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalA);
     edtAjusteRapidoBancada_B->SetAsInteger(m.Injecao.AjusteRapidoMapaPrincipalB);
+    // Bank B only where the main fuel map has one (independent banks, multipoint).
+    const bool bancadaB = TformMapBancadaA::BancadaBVisivel(m);
+    edtAjusteRapidoBancada_B->setVisible(bancadaB);
+    if (auto *unidade = findChild<QLabel *>(NomeDaUnidade(edtAjusteRapidoBancada_B->objectName())))
+        unidade->setVisible(bancadaB);
     FCarregandoDados = false;
 }
 
@@ -151,7 +172,8 @@ TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
     edtAjusteRapido_Ignicao = CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"),
                                          QStringLiteral("Todo o mapa de ignição"),
-                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat);
+                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat,
+                                         QStringLiteral("°"));
     edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
     layout->addStretch(1);
     LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);

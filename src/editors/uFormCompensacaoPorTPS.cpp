@@ -1,5 +1,6 @@
 #include "uFormCompensacaoPorTPS.h"
 
+#include "SysUtils.h"
 #include "uClasseMapaTabelas.h"
 #include "uMenuLateral.h"
 #include "uZembrax.h"
@@ -11,7 +12,7 @@ TDefinicaoLinha definicao(bool porMAP)
     const QString eixo = porMAP ? QStringLiteral("MAP") : QStringLiteral("TPS");
     TDefinicaoLinha d = DefinicaoCombustivel(
         porMAP ? QStringLiteral("formCompensacaoPorMAP") : QStringLiteral("formCompensacaoPorTPS"),
-        QStringLiteral("Compensação por ") + eixo, eixo + QStringLiteral(" 0.0  | 0.00 CORREÇÃO  "),
+        QStringLiteral("Compensação por ") + eixo, eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "),
         eixo + QStringLiteral(" "), QStringLiteral("Deseja \"zerar\" toda a compensação por ") + eixo + QStringLiteral("?"));
     d.FormatoEixo = QStringLiteral("# %");
     return d;

@@ -1,5 +1,6 @@
 #include "uFormCorrecaoPorRotacao.h"
 
+#include "SysUtils.h"
 #include "uZembrax.h"
 
 namespace {
@@ -19,7 +20,7 @@ const TTexto txtSomenteLeitura = {
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo, idPortugues),
-                                             QStringLiteral("RPM 0.0  | 0.00 CORREÇÃO  "), QStringLiteral("RPM "),
+                                             QStringLiteral("RPM ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "), QStringLiteral("RPM "),
                                              QStringLiteral("Deseja \"zerar\" toda a correção por rotação?"));
     d.FormatoEixo = QStringLiteral("0.0%");
     d.EixoIncremento = 1;

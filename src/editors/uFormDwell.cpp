@@ -1,5 +1,6 @@
 #include "uFormDwell.h"
 
+#include "SysUtils.h"
 #include "EuDialogs.h"
 #include "IServicosJanela.h"
 #include "uClasseMapaTabelas.h"
@@ -39,7 +40,7 @@ TDefinicaoLinha definicao()
     d.NomeGrafico = QStringLiteral("ChartMapA");
     d.NomePainel = QStringLiteral("pnlBottomA");
     d.NomeMenu = QStringLiteral("pop");
-    d.LegendaInicial = QStringLiteral("TENSÃO 0.00v  | 0.00 ms");
+    d.LegendaInicial = QStringLiteral("TENSÃO ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("v  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
     d.PrefixoLegenda = QStringLiteral("TENSÃO ");
     d.SufixoLegenda = QStringLiteral("ms");
     d.Dialogo = TDialogoLinha::TempoBateria;

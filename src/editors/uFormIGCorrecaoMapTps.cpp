@@ -1,5 +1,6 @@
 #include "uFormIGCorrecaoMapTps.h"
 
+#include "SysUtils.h"
 #include "uZembrax.h"
 
 namespace {
@@ -18,7 +19,7 @@ const TTexto txtSomenteLeitura = {
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), QStringLiteral("Compensação por MAP / TPS"),
-                                         QStringLiteral("MAP 0.0 | 0.0 °APMS"), QStringLiteral("MAP "),
+                                         QStringLiteral("MAP ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °APMS"), QStringLiteral("MAP "),
                                          QStringLiteral("Deseja \"zerar\" toda a compensação por MAP?"));
     d.EixoIncremento = 2.5;
     d.EixoMinimo = -15;
@@ -51,7 +52,7 @@ void TformIGCorrecaoMapTps::FormActivate()
 void TformIGCorrecaoMapTps::CarregarLinha(const TZembrax &m)
 {
     const int n = ColunasMAP(m.Configuracoes.PressaoMaxima);
-    DefinirLinha(Textos(LegendaMAP, n), {}, PoliticaCorrecaoIgnicao());
+    DefinirLinha(RotulosMAP(n), {}, PoliticaCorrecaoIgnicao());
     CarregarLista(m.Ignicao.IgnicaoXMAP, MesmoValor);
     for (int c = 0; c < n; ++c)
         if (EntradaCompartilhada(TCampoCompartilhado::IgnicaoXMAP, c))

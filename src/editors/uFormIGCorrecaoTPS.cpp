@@ -1,5 +1,6 @@
 #include "uFormIGCorrecaoTPS.h"
 
+#include "SysUtils.h"
 #include "uClasseMapaTabelas.h"
 #include "uZembrax.h"
 
@@ -10,7 +11,7 @@ const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS ", "Correct
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), QStringLiteral("Compensação por MAP / TPS"),
-                                         QStringLiteral("TPS 0.00%  | 0.0 ° APMS  "), QStringLiteral("TPS "),
+                                         QStringLiteral("TPS ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("%  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TPS "),
                                          QStringLiteral("Deseja \"zerar\" toda a compensação por TPS?"));
     d.Dialogo = TDialogoLinha::Ponto;
     d.EixoIncremento = 2.5;

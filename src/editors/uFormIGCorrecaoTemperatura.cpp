@@ -1,5 +1,6 @@
 #include "uFormIGCorrecaoTemperatura.h"
 
+#include "SysUtils.h"
 #include "uMenuLateral.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
@@ -9,7 +10,7 @@ namespace {
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoTemperatura"), QStringLiteral("Correção temp. ar"),
-                                         QStringLiteral("0.0 °C | 0.0 ° APMS  "), QStringLiteral("TEMPERATURA "), QString());
+                                         FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °C | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TEMPERATURA "), QString());
     d.MeioLegenda = QStringLiteral("C | ");
     d.EixoIncremento = 2.5;
     d.EixoMinimo = -5;

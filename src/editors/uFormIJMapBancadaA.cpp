@@ -77,13 +77,13 @@ TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
 
 QString cabecalhoDaColuna(const TZembrax &m, int i)
 {
-    if (layoutMAP(m)) return FormatCurr(QStringLiteral("0.00"), EixoMAP[size_t(i)]);
+    if (layoutMAP(m)) return RotuloMAP(i);
     return QStringLiteral("%1%").arg(5 * i);
 }
 
 QString rotuloDoPonto(const TZembrax &m, int i)
 {
-    return layoutMAP(m) ? LegendaMAP[size_t(i)] : LegendaTPS5[size_t(i)];
+    return layoutMAP(m) ? RotuloMAP(i) : LegendaTPS5[size_t(i)];
 }
 
 QString tituloEixoX(const TZembrax &m)
@@ -119,7 +119,7 @@ TformMapBancadaA::TformMapBancadaA(QWidget *parent) : TFormTabela(parent)
     setObjectName(QStringLiteral("formMapBancadaA"));
 
     QBoxLayout *layout = CriarLayoutPagina(this);
-    Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("PERCENTUAL 0.0 %"));
+    Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("PERCENTUAL ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" %"));
 
     ChartMapA = CriarGraficoPagina(this, layout, QStringLiteral("ChartMapA"));
     SeriesMapA = &AdicionarSerieTabela(*ChartMapA, QStringLiteral("A"), TCores::Injecao());

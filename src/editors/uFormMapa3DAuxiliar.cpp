@@ -18,10 +18,16 @@ namespace {
 
 const TTexto txtTitulo = {"Mapa 3D complementar", "3D complementary table", "Cartographie 3D complémentaire",
                           "Mapa 3D Complementario"};
-const QStringList RotulosMAP = {"-0,70 bar", "-0,60 bar", "-0,50 bar", "-0,40 bar",
-                                "-0,30 bar", "-0,20 bar", "-0,10 bar", "-0,00 bar"};
-const QStringList RotulosTPS = {" 0.0 %", " 0.5 %", "10.0 %", "20.0 %", "40.0 %", "60.0 %", "80.0 %", "100.0 %"};
 const QList<double> CargasTPS = {0, 0.5, 10, 20, 40, 60, 80, 100};
+
+// The column captions, numbers as the program shows them: -0,70 bar to 0 bar by MAP
+// (the shared MAP axis from its third point), 0,0 % to 100,0 % by TPS.
+QString RotuloColuna(bool porTPS, int k)
+{
+    constexpr int kPrimeiroPontoMAP = 2; // -0.70 bar
+    return porTPS ? FormatFloat(QStringLiteral("0.0"), CargasTPS[k]) + QStringLiteral(" %")
+                  : RotuloMAP(kPrimeiroPontoMAP + k) + QStringLiteral(" bar");
+}
 
 } // namespace
 
@@ -165,7 +171,7 @@ void TformMapa3DAuxiliar::CarregarDados(const TZembrax &m)
 {
     const int usar3D = m.Configuracoes.Utilizar3D;
     if (usar3D <= 2)
-        for (int k = 0; k < Colunas; ++k) RotulosColunas[k]->setText(usar3D < 2 ? RotulosMAP[k] : RotulosTPS[k]);
+        for (int k = 0; k < Colunas; ++k) RotulosColunas[k]->setText(RotuloColuna(usar3D == 2, k));
     FCarregandoDados = true;
     const auto &linhas = m.Injecao.Mapa3DComplementar;
     for (int r = 0; r < Linhas; ++r)
@@ -207,12 +213,20 @@ void TformMapa3DAuxiliar::passo(int indice, int direcao)
 
 void TformMapa3DAuxiliar::pintar()
 {
+    // Through the palette: the edit writes its palette's colours into its own style
+    // sheet whenever the palette changes, so a sheet set here would fall back to white.
     for (int i = 0; i < Celulas.size(); ++i) {
+        TEuEdit *celula = Celulas[i];
         const QColor cor = CorDoValor(int(Tabela.Valor(i / Colunas, i % Colunas).trunc()));
-        const bool viva = i == FCelulaViva;
-        Celulas[i]->setStyleSheet(QStringLiteral("background-color: %1; color: black;%2")
-                                      .arg(cor.name(), viva ? QStringLiteral(" border: 2px solid %1;").arg(TCores::Ignicao().name())
-                                                            : QString()));
+        if (celula->palette().color(QPalette::Text) != QColor(Qt::black)) CorDaFonte(celula, Qt::black);
+        celula->SetEnabledColor(cor);
+        celula->SetDisabledColor(cor);
+        // The live operating point in bold.
+        if (celula->font().bold() != (i == FCelulaViva)) {
+            QFont f = celula->font();
+            f.setBold(i == FCelulaViva);
+            celula->setFont(f);
+        }
     }
 }
 

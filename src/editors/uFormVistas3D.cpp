@@ -18,13 +18,11 @@ const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x
 const QString SomenteVisualizacao = QStringLiteral(" ** Somente visualização **");
 QStringList colunasMAPComBar(const TZembrax &m)
 {
-    QStringList r;
-    for (int j = 0; j < ColunasMAP(m.Configuracoes.PressaoMaxima); ++j) r << LegendaMAP[size_t(j)] + QStringLiteral(" bar");
-    return r;
+    return RotulosMAP(ColunasMAP(m.Configuracoes.PressaoMaxima), QStringLiteral(" bar"));
 }
 
 // One width for every column, at least the grid's own, wide enough for the widest
-// caption ("-0.90 bar") and for the values, which the coloured cells draw in bold.
+// caption ("-0,90 bar") and for the values, which the coloured cells draw in bold.
 void AjustarLarguraColunas(TGradeTabela &grade, int minima)
 {
     QHeaderView *cabecalho = grade.horizontalHeader();

@@ -112,14 +112,15 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     auto *grade = new QGridLayout;
     grade->setHorizontalSpacing(8);
     grade->setVerticalSpacing(2);
-    lbTempInjA = valor(meio, "lbTempInjA", QStringLiteral("0.000 ms"));
-    lbTempInjB = valor(meio, "lbTempInjB", QStringLiteral("0.000 ms"));
-    lbPonto = valor(meio, "lbPonto", QStringLiteral("0.0 ° AMPS"));
-    lbTensaoBateria = valor(meio, "lbTensaoBateria", QStringLiteral("13.4 volts"));
+    lbTempInjA = valor(meio, "lbTempInjA", QString());
+    lbTempInjB = valor(meio, "lbTempInjB", QString());
+    lbPonto = valor(meio, "lbPonto", QString());
+    lbTensaoBateria = valor(meio, "lbTensaoBateria", QString());
     lbTempMotor = valor(meio, "lbTempMotor", QStringLiteral("0 °C"));
     lbTempAr = valor(meio, "lbTempAr", QStringLiteral("0 °C"));
-    lbPressComb = valor(meio, "lbPressComb", QStringLiteral("0.0 bar"));
-    lbPressOleo = valor(meio, "lbPressOleo", QStringLiteral("0.0 bar"));
+    lbPressComb = valor(meio, "lbPressComb", QString());
+    lbPressOleo = valor(meio, "lbPressOleo", QString());
+    mostrarRepouso();
     QLabel *const valores[NumValores] = {lbTempInjA, lbTempInjB, lbPonto, lbTensaoBateria,
                                         lbTempMotor, lbTempAr, lbPressComb, lbPressOleo};
     for (int i = 0; i < NumValores; ++i) {
@@ -151,8 +152,19 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     CarregarTraducao(0);
 }
 
+void TPainelTempoReal::mostrarRepouso()
+{
+    lbTempInjA->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
+    lbTempInjB->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
+    lbPonto->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° AMPS"));
+    lbTensaoBateria->setText(FormatFloat(QStringLiteral("0.0"), 13.4) + QStringLiteral(" volts"));
+    lbPressComb->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
+    lbPressOleo->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
+}
+
 void TPainelTempoReal::Mostrar(const TLeituraTempoReal &l)
 {
+    m_leituraMostrada = true;
     gaugeRPM->setValor(l.RPM / 1000.0);
     gaugeMAP->setValor(l.MAP);
     lbTempInjA->setText(FormatFloat(QStringLiteral("0.000"), l.TIA) + QStringLiteral(" ms"));
@@ -181,4 +193,6 @@ void TPainelTempoReal::MostrarPressoes(bool comb, bool oleo)
 void TPainelTempoReal::CarregarTraducao(int idioma)
 {
     for (int i = 0; i < NumValores; ++i) m_legendas[size_t(i)]->setText(Traduzir(kLegendas[i], idioma));
+    // The number format may have changed since (the window applies its own when shown).
+    if (!m_leituraMostrada) mostrarRepouso();
 }

@@ -32,6 +32,10 @@ public:
     void CarregarTraducao(int idioma);
 
 private:
+    // The values before the first reading, in the program's number format.
+    void mostrarRepouso();
+
     enum { InjA, InjB, Ponto, Bateria, TempMotor, TempAr, PressComb, PressOleo, NumValores };
     std::array<QLabel *, NumValores> m_legendas{};
+    bool m_leituraMostrada = false;
 };

@@ -2,6 +2,7 @@
 // the errors that escape an event handler.
 
 #include "uformPrincipal.h"
+#include "uPainelStatus.h"
 
 #include "AppEnv.h"
 #include "EuProgressDlg.h"
@@ -156,6 +157,7 @@ void TformPrincipal::habilitarComandos(bool habilitar)
         b->setEnabled(habilitar);
     // Panel 0 follows the link, so it never reads "disconnected" while an ECU is there.
     TextoPainel(0, habilitar ? TextoConectada() : TextoDesconectada());
+    AtualizarAvisoFirmware(habilitar);
 }
 
 QString TformPrincipal::TextoConectada() const
@@ -198,6 +200,8 @@ void TformPrincipal::FormShow() { Protegido([this] { formShow(); }); }
 void TformPrincipal::formShow()
 {
     AplicarFormatoBrasileiro();
+    // What was written before in the start format, written again in the program's.
+    if (TempoReal) TempoReal->Modo().CarregarTraducao();
     LinkECU->QtdConexao = 0;
     if (ConfigLogger().ModoDebug()) {
         AbrirLogger();
@@ -558,10 +562,10 @@ int TformPrincipal::intJanelaAtiva() const
 
 void TformPrincipal::TextoPainel(int painel, const QString &texto)
 {
-    if (painel >= 0 && painel < 4) m_paineis[painel]->setText(texto);
+    if (painel >= 0 && painel < 4) m_paineis[painel]->SetTexto(texto);
 }
 
 QString TformPrincipal::Painel(int painel) const
 {
-    return painel >= 0 && painel < 4 ? m_paineis[painel]->text() : QString();
+    return painel >= 0 && painel < 4 ? m_paineis[painel]->Texto() : QString();
 }

@@ -33,6 +33,7 @@ class QStatusBar;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class TPainelStatus;
 class QToolButton;
 class QTreeWidget;
 class QVBoxLayout;
@@ -156,8 +157,10 @@ public:
     QFrame *pnlBootLoader;
     QPlainTextEdit *mmDecimal;
     QProgressBar *Progress;
+    QLabel *lbBootloaderAviso; // what the update needs and does
     // manuals tab
     QLabel *imgEFi_J9, *imgEFi_X9, *imgWband, *imgNB, *Image8;
+    QLabel *lbSemManuais; // shown while no manual is installed
     QStackedWidget *PagManuais;
     // settings tab
     QToolButton *btnConfigurarCoresLogger, *btnGerarDiagrama, *btnInformacoes;
@@ -212,6 +215,8 @@ public:
     // The ten chart tools of the datalogger tab.
     void Botoes(bool Habilitar);
     void tbManuaisShow();
+    // The firmware tab's notice for a connected or an absent ECU, in the window's language.
+    void AtualizarAvisoFirmware(bool conectada);
     // 0 J9, 1 X9, 2 wide band, 3 narrow band.
     void imgManualClick(int manual);
     void imgLogoClick();
@@ -249,7 +254,7 @@ private:
 
     std::unique_ptr<IServicosDatalogger> m_datalogger;
     std::unique_ptr<QObject> m_filtro;
-    QLabel *m_paineis[4] = {};
+    TPainelStatus *m_paineis[4] = {};
     bool m_mostrado = false;
     bool m_mostrandoErro = false;
     // The key or wheel event last handled and the widget it was seen on, so that its

@@ -8,6 +8,7 @@
 #include "uCores.h"
 #include "uEstiloEscuro.h"
 #include "uImagens.h"
+#include "uPainelStatus.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -180,17 +181,6 @@ QVBoxLayout *coluna(QWidget *w)
 
 QString cor(const QColor &c) { return c.name(QColor::HexRgb); }
 
-// A status panel of a given width that gives way when the window is narrower.
-class TPainelStatus : public QLabel {
-public:
-    TPainelStatus(int largura, QWidget *pai) : QLabel(pai), m_largura(largura) {}
-    QSize sizeHint() const override { return {m_largura, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {20, QLabel::minimumSizeHint().height()}; }
-
-private:
-    int m_largura;
-};
-
 } // namespace
 
 void TformPrincipal::criarLayout()
@@ -202,7 +192,7 @@ void TformPrincipal::criarLayout()
     // The dark layout every form of the program shares.
     setStyleSheet(QStringLiteral(
                       "TformPrincipal, QWidget#tbECU, QWidget#tbDatalogger, QWidget#tbAtualizacao, "
-                      "QWidget#tbManuais, QWidget#tabConfig { background: %1; color: %2; }"
+                      "QWidget#tbManuais, QWidget#pnlCapas, QWidget#tabConfig { background: %1; color: %2; }"
                       "QTabWidget::pane { border: 1px solid %3; background: %1; }"
                       "QTabBar::tab { background: %4; color: %2; padding: 6px 14px; font-weight: bold; }"
                       "QTabBar::tab:selected { background: %1; color: %5; }"
@@ -379,12 +369,16 @@ void TformPrincipal::criarLayout()
     pnlBootLoader = criar<QFrame>(tbAtualizacao, "pnlBootLoader");
     pnlBootLoader->setAutoFillBackground(true);
     auto *lBoot = new QVBoxLayout(pnlBootLoader);
+    lbBootloaderAviso = criar<QLabel>(pnlBootLoader, "lbBootloaderAviso");
+    lbBootloaderAviso->setWordWrap(true);
+    lBoot->addWidget(lbBootloaderAviso);
     mmDecimal = criar<QPlainTextEdit>(pnlBootLoader, "mmDecimal");
     mmDecimal->setReadOnly(true);
     lBoot->addWidget(mmDecimal, 1);
     Progress = criar<QProgressBar>(pnlBootLoader, "Progress");
     Progress->setRange(0, 100);
     Progress->setValue(0);
+    Progress->setAlignment(Qt::AlignCenter);
     lBoot->addWidget(Progress);
     lAtu->addWidget(pnlBootLoader, 1);
 
@@ -394,7 +388,14 @@ void TformPrincipal::criarLayout()
     caixa->setObjectName(QStringLiteral("scrManuais"));
     caixa->setWidgetResizable(true);
     auto *capas = new QWidget(caixa);
+    capas->setObjectName(QStringLiteral("pnlCapas"));
     auto *lCapas = new QHBoxLayout(capas);
+    lbSemManuais = criar<QLabel>(capas, "lbSemManuais");
+    lbSemManuais->setWordWrap(true);
+    lbSemManuais->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbSemManuais->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbSemManuais->setVisible(false);
+    lCapas->addWidget(lbSemManuais, 1);
     const QSize tamCapa(150, 200);
     imgEFi_J9 = imagemAdiada(capas, "imgEFi_J9", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Manual EFI J9"), tamCapa); });
     imgEFi_X9 = imagemAdiada(capas, "imgEFi_X9", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Manual EFI X9"), tamCapa); });

@@ -20,10 +20,14 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -43,6 +47,23 @@ const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o
                                        "Manual not found! Please install the program again!",
                                        "Manuel non trouvé! Veuillez réinstaller le programme!",
                                        "Manual no encontrado! Por favor instale el programa de nuevo!"};
+
+// The firmware tab: what the update needs, and what its button does (%1 the button's
+// caption, %2 the folder of the firmware packages).
+const TTexto txtConecteECU = {"Conecte a ECU pelo cabo USB para atualizar a firmware.",
+                              "Connect the ECU through the USB cable to update its firmware.",
+                              "Connectez l'ECU par le câble USB pour mettre à jour son firmware.",
+                              "Conecte la ECU por el cable USB para actualizar su firmware."};
+const TTexto txtBotaoFirmware = {"\"%1\" grava na ECU a firmware que acompanha o programa (pasta %2).",
+                                 "\"%1\" writes the firmware that comes with the program (folder %2) into the ECU.",
+                                 "\"%1\" écrit dans l'ECU le firmware fourni avec le programme (dossier %2).",
+                                 "\"%1\" graba en la ECU el firmware que acompaña al programa (carpeta %2)."};
+// The manuals tab with no manual: where the program looks for them (%1 the folders
+// with their files).
+const TTexto txtSemManuais = {"Nenhum manual instalado. Os manuais ficam na pasta do programa: %1.",
+                              "No manual installed. The manuals go in the program folder: %1.",
+                              "Aucun manuel installé. Les manuels se placent dans le dossier du programme : %1.",
+                              "Ningún manual instalado. Los manuales van en la carpeta del programa: %1."};
 
 void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)
 {
@@ -84,6 +105,8 @@ void TformPrincipal::CarregarTraducao()
         }
     }
     if (TempoReal) TempoReal->Modo().CarregarTraducao();
+    AtualizarAvisoFirmware(btnECU_Baixar->isEnabled());
+    tbManuaisShow();
     // The connection state shown since the start, in the new language.
     if (!Painel(0).isEmpty()) TextoPainel(0, btnECU_Baixar->isEnabled() ? TextoConectada() : TextoDesconectada());
 }
@@ -215,7 +238,30 @@ const QString &arquivoManual(int manual)
 void TformPrincipal::tbManuaisShow()
 {
     QLabel *imagens[4] = {imgEFi_J9, imgEFi_X9, imgWband, imgNB};
-    for (int i = 0; i < 4; ++i) imagens[i]->setVisible(QFile::exists(ArquivoDoPrograma(arquivoManual(i))));
+    bool algum = false;
+    // The folders the program looks in, each with the files it looks for there.
+    QStringList pastas;
+    QMap<QString, QStringList> arquivos;
+    for (int i = 0; i < 4; ++i) {
+        const QFileInfo arquivo(ArquivoDoPrograma(arquivoManual(i)));
+        imagens[i]->setVisible(arquivo.exists());
+        algum = algum || arquivo.exists();
+        const QString pasta = QDir::toNativeSeparators(arquivo.path());
+        if (!pastas.contains(pasta)) pastas << pasta;
+        arquivos[pasta] << arquivo.fileName();
+    }
+    QStringList onde;
+    for (const QString &p : pastas) onde << p + QStringLiteral(" (") + arquivos[p].join(QStringLiteral(", ")) + u')';
+    lbSemManuais->setText(Traduzir(txtSemManuais, iIdioma).arg(onde.join(QStringLiteral("; "))));
+    lbSemManuais->setVisible(!algum);
+}
+
+void TformPrincipal::AtualizarAvisoFirmware(bool conectada)
+{
+    const QString botao = LegendaPrincipal("btnBootloaderAtualizar", iIdioma);
+    const QString acao = Traduzir(txtBotaoFirmware, iIdioma)
+                             .arg(botao, QDir::toNativeSeparators(ArquivoDoPrograma(QStringLiteral("Atualizacao"))));
+    lbBootloaderAviso->setText(conectada ? acao : Traduzir(txtConecteECU, iIdioma) + u' ' + acao);
 }
 
 void TformPrincipal::imgManualClick(int manual)
@@ -266,6 +312,14 @@ void TformPrincipal::AplicarCoresPaineis()
     corDeFundo(pnlBootLoader, TCores::Fundo());
     corDeFundo(jvPagePrincipal, TCores::Fundo());
     corDeFundo(mmDecimal, TCores::Fundo(), TCores::Texto());
+    corDoTexto(lbBootloaderAviso, TCores::Claro(), true);
+    corDoTexto(lbSemManuais, TCores::Claro(), true);
+    // The percentage in light text on the edit background, the filled part in the accent.
+    DefinirEstilo(Progress, QStringLiteral("QProgressBar { background: %1; color: %2; border: 1px solid %3; "
+                                           "border-radius: 3px; text-align: center; font-weight: bold; }"
+                                           "QProgressBar::chunk { background: %4; }")
+                                .arg(TCores::FundoEdicao().name(), TCores::Claro().name(),
+                                     TCores::TextoSecundario().name(), TCores::GeradorMapa().name()));
 }
 
 void TformPrincipal::AplicarCoresMenu()

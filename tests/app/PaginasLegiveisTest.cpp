@@ -12,6 +12,7 @@
 #include "CHILDWIN.h"
 #include "ModalHelper.h"
 #include "SimulatedEcu.h"
+#include "SysUtils.h"
 #include "VerificacaoVisual.h"
 #include "uCores.h"
 #include "uCoresCanais.h"
@@ -24,6 +25,7 @@
 #include "uRegistroFormularios.h"
 
 #include <QApplication>
+#include <qcustomplot.h>
 #include <QDialog>
 #include <QLabel>
 #include <QStackedWidget>
@@ -151,16 +153,22 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
     ASSERT_NE(grafico, nullptr);
     QApplication::processEvents();
     // The pointer on the chart fills each channel's value beside its name.
+    // Its numbers in the program's format before and after the pointer fills them
+    // (the page's other faults are known).
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
     (void)QTest::qWaitFor([&] { return grafico->pnlPosicao->text().startsWith(QStringLiteral("Posição")); }, 2000);
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger"));
 
     ModalScript semCaixas; // a box nobody expects fails here instead of waiting
     janela->btnInformacoesLogger->click();
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"));
     janela->btnInformacoesLogger->click();
 
     janela->btnLoggerControleLargada->click();
+    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
     verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
     janela->btnLoggerControleLargada->click();
 
@@ -211,6 +219,32 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     pagina.show();
     EXPECT_EQ(TextosSemEspaco(&pagina).size(), 1);
     EXPECT_EQ(ControlesSobrepostos(&pagina).size(), 1);
+
+    // Numbers: a decimal point where the program writes a comma, and a negative zero,
+    // are found; thousands, versions and the program's own numbers pass.
+    const struct {
+        const char *texto;
+        int faltas;
+    } numeros[] = {{"-0.90 bar", 1}, {"Tempo: 0.00s", 1}, {"-0,00 bar", 1}, {"-0", 1},  {"12.3456 ms", 1},
+                   {"-0,90 bar", 0}, {"0,00", 0},         {"-0,05", 0},     {"7.500 rpm", 0}, {"V 8.52.0", 0},
+                   {"14/03/2024", 0}, {"-20°", 0}};
+    for (const auto &n : numeros)
+        EXPECT_EQ(NumerosErrados(QString::fromUtf8(n.texto), u',').size(), n.faltas) << n.texto;
+
+    // A chart's tick labels are read too.
+    AplicarFormatoBrasileiro();
+    QWidget comGrafico;
+    comGrafico.resize(400, 300);
+    auto *grafico = new QCustomPlot(&comGrafico);
+    grafico->setGeometry(0, 0, 400, 300);
+    auto rotulos = QSharedPointer<QCPAxisTickerText>::create();
+    rotulos->addTick(1, QStringLiteral("-0.90"));
+    rotulos->addTick(2, QStringLiteral("0,20"));
+    grafico->xAxis->setTicker(rotulos);
+    grafico->xAxis->setRange(0, 3);
+    comGrafico.show();
+    EXPECT_EQ(NumerosForaDoFormato(&comGrafico).size(), 1) << NumerosForaDoFormato(&comGrafico).join(u'\n').toStdString();
+    RestaurarFormatoPadrao();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Datalog files through the main window: open, save, refused files, the comparison
 // window, the min/max table and the command line.
 
+#include "Artefatos.h"
 #include "CHILDWIN.h"
 #include "EuComboEdit.h"
 #include "EuDBGrid.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -514,6 +516,31 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
     EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));
     EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
+}
+
+// A wide-band recording's lambda row shows its unit, "λ", as the grid draws it.
+TEST_F(DatalogJanela, MinMaxShowsTheLambdaUnitOfAWideBandRecording)
+{
+    AplicarFormatoBrasileiro();
+    TGravacao g = baixada(3);
+    g.SondaNarrow = false;
+    TMDIChild *w = abrir(std::move(g), QStringLiteral("Lambda.zmbx"));
+    TformMinMax form(*w);
+    form.FormShow();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QAbstractItemModel *m = form.Grid->model();
+    int coluna = -1, nome = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Legenda")) coluna = c;
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Nome do canal")) nome = c;
+    }
+    ASSERT_GE(coluna, 0);
+    ASSERT_GE(nome, 0);
+    EXPECT_EQ(m->data(m->index(0, coluna)).toString(), QStringLiteral("λ"));
+    EXPECT_EQ(m->data(m->index(5, coluna)).toString(), QStringLiteral("° APMS"));
+    EXPECT_EQ(m->data(m->index(0, nome)).toString(), QStringLiteral("Sonda lambda ( Wide )"));
+    SalvarArtefato(form, QStringLiteral("formMinMax_lambda"));
 }
 
 TEST_F(DatalogJanela, CommandLineOpensADatalogFile)

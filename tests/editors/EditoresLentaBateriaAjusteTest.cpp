@@ -3,12 +3,15 @@
 #include "MapaDeTeste.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
+#include "VerificacaoVisual.h"
+#include "uCores.h"
 #include "uFormAjusteRapido.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormMapaLentaPorTPS.h"
 #include "uFormPercentualDlg.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -310,9 +313,11 @@ TEST_F(EditoresDeLinha, QuickAdjustmentsStepClampAndSaveWhenValidated)
     SalvarImagem(ig.get(), QStringLiteral("IG_AjusteRapido"));
 }
 
-// Each caption shows whole, inside the page and clear of every field.
+// Each caption shows whole, inside the page and clear of every field (with both banks).
 TEST_F(EditoresDeLinha, QuickAdjustmentCaptionsShowWhole)
 {
+    Cfg().TipoInjecao = tpMultiponto;
+    Cfg().TipoBancada = tpAB_Independentes;
     auto inj = Abrir<TformInjecaoAjusteRapido>();
     auto ig = Abrir<TFormIG_AjusteRapido>();
     for (QWidget *pagina : {static_cast<QWidget *>(inj.get()), static_cast<QWidget *>(ig.get())}) {
@@ -330,6 +335,70 @@ TEST_F(EditoresDeLinha, QuickAdjustmentCaptionsShowWhole)
             for (TEuEdit *outro : campos) EXPECT_FALSE(legenda->geometry().intersects(outro->geometry()));
         }
     }
+}
+
+// The fields are dark like every field of the program, light text on the edit
+// background, with their unit beside them; the bank-B field only where the main fuel
+// map has a bank B (multipoint injection with independent banks).
+// The text of the visible label right beside the field, on its row; empty when none.
+QString UnidadeAoLado(const QWidget *campo)
+{
+    if (!campo->isVisible()) return {};
+    for (const QLabel *l : campo->parentWidget()->findChildren<QLabel *>()) {
+        if (!l->isVisible()) continue;
+        const int distancia = l->x() - (campo->x() + campo->width());
+        if (distancia >= 0 && distancia <= 12 && l->geometry().center().y() > campo->y() &&
+            l->geometry().center().y() < campo->y() + campo->height())
+            return l->text();
+    }
+    return {};
+}
+
+TEST_F(EditoresDeLinha, QuickAdjustmentFieldsAreDarkWithTheirUnitAndBankBOnlyWhereTheMapHasIt)
+{
+    struct Caso {
+        TTipoInjecao injecao;
+        TTipoBancada bancada;
+        bool bancadaB;
+        const char *artefato;
+    };
+    const Caso casos[] = {{tpMultiponto, tpAB_Independentes, true, "InjecaoAjusteRapido_independentes"},
+                          {tpMultiponto, tpAB_Simultanea, false, "InjecaoAjusteRapido_simultaneas"},
+                          {tpSemisequencial, tpAB_Independentes, false, "InjecaoAjusteRapido_semissequencial"}};
+    Mapa().Injecao.AjusteRapidoMapaPrincipalA = 12;
+    Mapa().Ignicao.AjusteRapidoIgnicao = Currency::fromRaw(-27500);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.artefato);
+        Cfg().TipoInjecao = c.injecao;
+        Cfg().TipoBancada = c.bancada;
+        auto inj = Abrir<TformInjecaoAjusteRapido>();
+        EXPECT_TRUE(inj->edtAjusteRapidoBancada_A->isVisible());
+        EXPECT_EQ(inj->edtAjusteRapidoBancada_B->isVisible(), c.bancadaB);
+        EXPECT_EQ(UnidadeAoLado(inj->edtAjusteRapidoBancada_A), QStringLiteral("%"));
+        EXPECT_EQ(UnidadeAoLado(inj->edtAjusteRapidoBancada_B), c.bancadaB ? QStringLiteral("%") : QString());
+        EXPECT_EQ(FalhasVisuais(inj.get()), QStringList());
+        SalvarImagem(inj.get(), QString::fromLatin1(c.artefato));
+        const QImage tela = inj->grab().toImage();
+        for (TEuEdit *campo : inj->findChildren<TEuEdit *>()) {
+            if (!campo->isVisible()) continue;
+            SCOPED_TRACE(campo->objectName().toStdString());
+            QColor fundo, texto;
+            const QRect area(campo->mapTo(inj.get(), QPoint(0, 0)), campo->size());
+            ContrasteDoTextoPintado(tela, area, &fundo, &texto);
+            EXPECT_EQ(fundo, TCores::FundoEdicao());
+            EXPECT_EQ(texto, TCores::Claro());
+        }
+    }
+    auto ig = Abrir<TFormIG_AjusteRapido>();
+    EXPECT_EQ(ig->edtAjusteRapido_Ignicao->DisplayText(), QStringLiteral("-2,75"));
+    EXPECT_EQ(UnidadeAoLado(ig->edtAjusteRapido_Ignicao), QStringLiteral("°"));
+    const QImage tela = ig->grab().toImage();
+    QColor fundo;
+    const TEuEdit *campo = ig->edtAjusteRapido_Ignicao;
+    ContrasteDoTextoPintado(tela, QRect(campo->mapTo(ig.get(), QPoint(0, 0)), campo->size()), &fundo);
+    EXPECT_EQ(fundo, TCores::FundoEdicao());
+    EXPECT_EQ(FalhasVisuais(ig.get()), QStringList());
+    SalvarImagem(ig.get(), QStringLiteral("IG_AjusteRapido_unidade"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // under a virtual X server the surface drawn and the one surface the pages share.
 #include "MapaDeTeste.h"
 #include "Artefatos.h"
+#include "SysUtils.h"
+#include "VerificacaoVisual.h"
 #include "EuStdCtrlsEdit.h"
 #include "uCores.h"
 #include "uDM.h"
@@ -10,7 +12,10 @@
 #include "uFormVistas3D.h"
 #include "uMenuLateral.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
@@ -21,6 +26,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/QValue3DAxis>
 #include <memory>
 
 namespace {
@@ -38,7 +44,7 @@ TEST_F(Vistas3D, RowsColumnsAndSurfaceOfEachLayout)
         QString primeira, ultima;
         double xMin, xMax;
     };
-    const Caso casos[] = {{tpMAP, 20, "-0.90 bar", "2.00 bar", -0.9, 2.0}, {tpTPS, 21, "0%", "100%", 0, 100}};
+    const Caso casos[] = {{tpMAP, 20, "-0,90 bar", "2,00 bar", -0.9, 2.0}, {tpTPS, 21, "0%", "100%", 0, 100}};
     Cfg().PressaoMaxima = Currency(2);
     Cfg().RotacaoMaxima = Currency(8000);
     for (const Caso &c : casos) {
@@ -87,7 +93,7 @@ TEST_F(Vistas3D, CellsCarryTheRpmCorrectionTheQuickAdjustmentAndTheOffset)
     Mapa().Ignicao.AjusteRapidoIgnicao = Currency(1);
     auto ig = Abrir<TformIgnicaoXCorrecao>();
     EXPECT_EQ(ig->Tabela.TextoMostrado(10, 4), QStringLiteral("19,00"));
-    EXPECT_EQ(ig->Grid->Cells(4, 0), QStringLiteral("-0.50 bar"));
+    EXPECT_EQ(ig->Grid->Cells(4, 0), QStringLiteral("-0,50 bar"));
     SalvarImagem(b.get(), QStringLiteral("InjecaoBancadaB"));
     SalvarImagem(ig.get(), QStringLiteral("IgnicaoXCorrecao"));
 }
@@ -233,6 +239,43 @@ TEST_F(Mapa3DAuxiliar, TypedAndSteppedValuesAreClampedAndSavedAtOnce)
     EXPECT_EQ(Celula(8)->AsInteger(), -100);
     QTest::keyClick(Celula(8), Qt::Key_Up);
     EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[1].Lista[0], -99);
+}
+
+// Each cell is painted in its value's colour with dark text (a white box was what the
+// page showed), follows a stepped value, and the captions' numbers are the program's:
+// "0,00 bar" without a sign, "0,5 %" by TPS.
+TEST_F(Mapa3DAuxiliar, CellsShowTheirValueColourAndCaptionsTheProgramsNumbers)
+{
+    const auto pintado = [&](int i) {
+        QApplication::processEvents();
+        const QImage tela = form->grab().toImage();
+        QColor fundo, texto;
+        const QRect area(Celula(i)->mapTo(form.get(), QPoint(0, 0)), Celula(i)->size());
+        ContrasteDoTextoPintado(tela, area.adjusted(2, 2, -2, -2), &fundo, &texto);
+        return std::make_pair(fundo, texto);
+    };
+    for (int i : {0, 50, 95}) {
+        SCOPED_TRACE(i);
+        const auto [fundo, texto] = pintado(i);
+        EXPECT_EQ(fundo, TformMapa3DAuxiliar::CorDoValor(i + 1));
+        EXPECT_GE(Contraste(fundo, texto), 4.5);
+    }
+    Celula(0)->setFocus();
+    QTest::keyClick(Celula(0), Qt::Key_Down);
+    QTest::keyClick(Celula(0), Qt::Key_Down);
+    EXPECT_EQ(Celula(0)->AsInteger(), -1);
+    Celula(1)->setFocus();
+    EXPECT_EQ(pintado(0).first, TformMapa3DAuxiliar::CorDoValor(-1));
+    EXPECT_EQ(form->RotulosColunas[7]->text(), QStringLiteral("0,00 bar"));
+    EXPECT_EQ(NumerosForaDoFormato(form.get()), QStringList());
+    SalvarImagem(form.get(), QStringLiteral("Mapa3DAuxiliar_cores"));
+
+    Mapa().Configuracoes.Utilizar3D = 2;
+    form->CarregarDados(Mapa());
+    QStringList rotulos;
+    for (const QLabel *l : form->RotulosColunas) rotulos << l->text();
+    EXPECT_EQ(rotulos, QStringList({"0,0 %", "0,5 %", "10,0 %", "20,0 %", "40,0 %", "60,0 %", "80,0 %", "100,0 %"}));
+    EXPECT_EQ(NumerosForaDoFormato(form.get()), QStringList());
 }
 
 TEST(Mapa3DAuxiliarCores, RampByValue)
@@ -390,6 +433,15 @@ TEST_F(Vistas3DNaTela, DISABLED_TheSurfaceFillsItsViewFromTheFirstPaint)
         EXPECT_TRUE(img.rect().adjusted(2, 2, -2, -2).contains(desenho))
             << desenho.x() << "," << desenho.y() << " " << desenho.width() << "x" << desenho.height();
         EXPECT_NE(img.pixel(img.width() / 2, img.height() / 2), fundo);
+        // The axes' numbers are the program's: its decimal separator, no negative zero.
+        QStringList rotulos;
+        for (QWindow *w : QGuiApplication::allWindows())
+            if (auto *s = qobject_cast<Q3DSurface *>(w))
+                for (QValue3DAxis *a : {s->axisX(), s->axisY(), s->axisZ()}) rotulos << a->labels();
+        ASSERT_FALSE(rotulos.isEmpty());
+        EXPECT_FALSE(rotulos.filter(FormatSettings().DecimalSeparator).isEmpty()) << rotulos.join(u' ').toStdString();
+        for (const QString &r : rotulos)
+            EXPECT_EQ(NumerosErrados(r, FormatSettings().DecimalSeparator), QStringList()) << r.toStdString();
         SalvarArtefato(*abas, QLatin1String(e.artefato));
     }
     // A drag turns the view.

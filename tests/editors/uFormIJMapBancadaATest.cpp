@@ -60,8 +60,8 @@ TEST_F(MapaInjecao, ColumnsHeadersAndLabelsOfEachLayout)
     const QString tituloMAP = QStringLiteral("MAP - Pressão no coletor absoluto (bar)");
     const QString tituloTPS = QStringLiteral("TPS - posição de abertura de borboleta");
     const Caso casos[] = {
-        {tpMAP, 2, 20, "0,20", "2,00", "2.00", tituloMAP},
-        {tpMAP, 6, 31, "0,20", "6,00", "6.00", tituloMAP},
+        {tpMAP, 2, 20, "0,20", "2,00", "2,00", tituloMAP},
+        {tpMAP, 6, 31, "0,20", "6,00", "6,00", tituloMAP},
         {tpTPS, 2, 21, "50%", "100%", "100%", tituloTPS},
         {tpMAP_TPS, 6, 21, "50%", "100%", "100%", tituloTPS},
     };

@@ -1,5 +1,6 @@
 // The percentage and fixed-value dialog through the modal seam.
 #include "Artefatos.h"
+#include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
@@ -10,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,3 +167,36 @@ TEST(FormPercentualDlg, TheNumberBeingTypedIsLightOnTheDarkField)
         EXPECT_GT(texto.lightness(), 150) << "light text";
     }
 }
+
+namespace {
+
+// A title bar shows its title whole when the window is as wide as the title in the bar's
+// bold face plus the frame's icon and buttons (about 100 pixels).
+TEST(TitulosDosDialogos, EveryTitleFitsItsDialog)
+{
+    ModalScript modal;
+    QStringList cortados;
+    const auto medir = [&](const QString &artefato) {
+        return [&cortados, artefato](QDialog *d) {
+            QApplication::processEvents();
+            QFont negrito = d->font();
+            negrito.setBold(true);
+            const int precisa = QFontMetrics(negrito).horizontalAdvance(d->windowTitle()) + 100;
+            if (d->width() < precisa)
+                cortados << QStringLiteral("%1: %2 < %3").arg(d->windowTitle()).arg(d->width()).arg(precisa);
+            SalvarArtefato(*d, artefato);
+            return int(QDialog::Rejected);
+        };
+    };
+    modal.answer(medir(QStringLiteral("formInjecaoPercentualDlg_titulo")));
+    modal.answer(medir(QStringLiteral("InputBox_nome_do_mapa")));
+    int percentual = 0;
+    ExecutePercentDialog(true, percentual);
+    QString nome = QStringLiteral("Mapa 1");
+    InputQuery(QStringLiteral("Nome do mapa"), QStringLiteral("Informe o nome do mapa:"), nome);
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].title, QStringLiteral("Adicionar percentual"));
+    EXPECT_EQ(cortados, QStringList());
+}
+
+} // namespace

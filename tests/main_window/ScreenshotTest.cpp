@@ -3,9 +3,11 @@
 
 #include "EuInstrumentos.h"
 #include "Artefatos.h"
+#include "VerificacaoVisual.h"
 
 #include "AppEnv.h"
 #include "uConstantes.h"
+#include "uAlertaDesktop.h"
 #include "uCores.h"
 #include "uMenuLateral.h"
 #include "uZembrax.h"
@@ -19,6 +21,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -189,7 +193,110 @@ TEST_F(Screenshot, PicturesOfTheHiddenTabsDrawnWhenTheirTabShows)
     }
 }
 
+// No ECU and no manual: the firmware tab says that an ECU must be connected and what
+// its button does, with a percentage that reads on its bar; the manuals tab says that
+// none is installed and where they go, on the dark background. In English as well.
+TEST_F(Screenshot, FirmwareAndManualsTabsSayWhatIsMissing)
+{
+    TformPrincipal &w = mostrar();
+    w.resize(1357, 791);
+    w.pgPrincipal->setCurrentWidget(w.tbAtualizacao);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.btnBootloaderAtualizar->isEnabled());
+    EXPECT_EQ(w.Progress->text(), QStringLiteral("0%"));
+    EXPECT_EQ(FalhasVisuais(w.tbAtualizacao), QStringList());
+    SalvarArtefato(w, QStringLiteral("formPrincipal_firmware_sem_ecu"));
+    const auto texto = [&](QWidget *aba, const char *nome) {
+        auto *l = aba->findChild<QLabel *>(QLatin1String(nome));
+        EXPECT_TRUE(l && l->isVisible()) << nome;
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    const QString pacotes = QDir::toNativeSeparators(ArquivoDoPrograma(QStringLiteral("Atualizacao")));
+    QString aviso = texto(w.tbAtualizacao, "lbBootloaderAviso");
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Conecte a ECU pelo cabo USB"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"Atualizar firmware\" grava na ECU")));
+    EXPECT_TRUE(aviso.contains(pacotes));
+
+    w.pgPrincipal->setCurrentWidget(w.tbManuais);
+    QApplication::processEvents();
+    for (QLabel *capa : {w.imgEFi_J9, w.imgEFi_X9, w.imgWband, w.imgNB}) EXPECT_FALSE(capa->isVisible());
+    // The panel under the covers is the page's dark background, not a light one.
+    const QImage tela = w.grab().toImage();
+    const QWidget *capas = w.imgEFi_J9->parentWidget();
+    const QPoint fundo = capas->mapTo(&w, QPoint(capas->width() - 5, capas->height() - 5));
+    EXPECT_EQ(tela.pixelColor(fundo), TCores::Fundo());
+    EXPECT_EQ(FalhasVisuais(w.tbManuais), QStringList());
+    SalvarArtefato(w, QStringLiteral("formPrincipal_manuais_sem_manual"));
+    QString manuais = texto(w.tbManuais, "lbSemManuais");
+    EXPECT_TRUE(manuais.startsWith(QStringLiteral("Nenhum manual instalado."))) << manuais.toStdString();
+    EXPECT_TRUE(manuais.contains(QDir::toNativeSeparators(ArquivoDoPrograma(QStringLiteral("manuais"))) +
+                                 QStringLiteral(" (J9.pdf, X9.pdf)")))
+        << manuais.toStdString();
+    EXPECT_TRUE(manuais.contains(QStringLiteral("(WB.pdf, NB.pdf)")));
+
+    escreverConfig("Idioma", "EN");
+    w.CarregarTraducao();
+    QApplication::processEvents();
+    manuais = texto(w.tbManuais, "lbSemManuais");
+    EXPECT_TRUE(manuais.startsWith(QStringLiteral("No manual installed."))) << manuais.toStdString();
+    aviso = w.tbAtualizacao->findChild<QLabel *>(QStringLiteral("lbBootloaderAviso"))
+                ? w.tbAtualizacao->findChild<QLabel *>(QStringLiteral("lbBootloaderAviso"))->text()
+                : QString();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Connect the ECU"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"Update firmware\" writes")));
+    EXPECT_EQ(FalhasVisuais(w.tbManuais), QStringList());
+    SalvarArtefato(w, QStringLiteral("formPrincipal_manuais_sem_manual_en"));
+}
+
+// A long message, then one of two lines after a save: the bar keeps its one line (and
+// the menu its height), shows what fits, and the whole message in its tooltip.
+TEST_F(Screenshot, StatusBarKeepsOneLineAndShowsTheWholeMessageInItsTooltip)
+{
+    TformPrincipal &w = mostrar();
+    w.resize(1357, 791);
+    DefinirMapaAtual(std::make_unique<TZembrax>());
+    w.MostrarMenu();
+    QApplication::processEvents();
+    const int alturaBarra = w.Status->height();
+    const int alturaMenu = w.pnlLeft->height();
+    auto *painel = w.Status->findChild<QLabel *>(QStringLiteral("Painel1"));
+    ASSERT_NE(painel, nullptr);
+    const QString mensagens[] = {
+        QStringLiteral("Mapa gerado com sucesso! O mapa não foi salvo, salve-o antes de enviar para a ECU."),
+        QStringLiteral("Mapa salvo com sucesso!\r\n") + AppPath() + QStringLiteral("mapas/Mapa de arrancada.mzmbx")};
+    for (const QString &m : mensagens) {
+        SCOPED_TRACE(m.toStdString());
+        w.StatusBar(m);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Painel(1), m);
+        EXPECT_EQ(painel->toolTip(), m);
+        EXPECT_FALSE(painel->text().contains(u'\n'));
+        EXPECT_TRUE(painel->text().startsWith(m.left(10)));
+        EXPECT_EQ(w.Status->height(), alturaBarra);
+        EXPECT_EQ(w.pnlLeft->height(), alturaMenu);
+        EXPECT_EQ(TextosCortados(w.Status), QStringList());
+    }
+    w.Alerta->hide();
+    SalvarArtefato(w, QStringLiteral("formPrincipal_status"));
+}
+
 using ScreenshotTempoReal = TempoRealFixture;
+
+// With an ECU the firmware tab only says what its button does.
+TEST_F(ScreenshotTempoReal, FirmwareTabWithAnEcuSaysWhatTheButtonDoes)
+{
+    TformPrincipal &w = conectada();
+    w.resize(1357, 791);
+    w.pgPrincipal->setCurrentWidget(w.tbAtualizacao);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.btnBootloaderAtualizar->isEnabled());
+    auto *aviso = w.tbAtualizacao->findChild<QLabel *>(QStringLiteral("lbBootloaderAviso"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("\"Atualizar firmware\" grava na ECU")))
+        << aviso->text().toStdString();
+    EXPECT_EQ(FalhasVisuais(w.tbAtualizacao), QStringList());
+    SalvarArtefato(w, QStringLiteral("formPrincipal_firmware_com_ecu"));
+}
 
 // Real time on, the panel showing a reply with every instrument off its rest position.
 TEST_F(ScreenshotTempoReal, MainWindowWithRealTimePanel)

@@ -93,9 +93,10 @@ TEST_F(TempoRealPrincipal, OQuadroTrabalhadoNoPainelENoRegistroVivo)
     TformPrincipal &w = conectada();
     ligar(w);
     TPainelTempoReal &p = painel(w);
-    EXPECT_EQ(p.lbTempInjA->text(), QStringLiteral("0.000 ms"));
-    EXPECT_EQ(p.lbPonto->text(), QStringLiteral("0.0 ° AMPS"));
-    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("13.4 volts"));
+    // The start texts, in the program's number format.
+    EXPECT_EQ(p.lbTempInjA->text(), QStringLiteral("0,000 ms"));
+    EXPECT_EQ(p.lbPonto->text(), QStringLiteral("0,0 ° AMPS"));
+    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("13,4 volts"));
     ecu.setRealTimeFrame(QuadroTrabalhado());
     const int primeiro = int(ecu.frames().size());
 

@@ -1,6 +1,9 @@
 #include "VerificacaoVisual.h"
 
 #include "ColorText.h"
+#include "SysUtils.h"
+
+#include <qcustomplot.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -167,6 +172,14 @@ QList<TTextoPintado> TextosDe(const QWidget *w, const QWidget *pagina)
         }
     } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
         if (!c->isEditable() && !c->currentText().trimmed().isEmpty()) out.append({w, c->currentText(), AreaDoCombo(c).adjusted(1, 1, -1, -1), QRect()});
+    } else if (const auto *p = qobject_cast<const QProgressBar *>(w)) {
+        // The percentage, centred on the bar's groove.
+        if (p->isTextVisible() && !p->text().trimmed().isEmpty()) {
+            const QSize tam = TamanhoDoTexto(w, p->text());
+            QRect r(QPoint(0, 0), tam);
+            r.moveCenter(p->rect().center());
+            out.append({w, p->text(), r.adjusted(-1, -1, 1, 1) & p->rect().adjusted(2, 2, -2, -2), QRect()});
+        }
     } else if (const auto *h = qobject_cast<const QHeaderView *>(w)) {
         const QAbstractItemModel *modelo = h->model();
         for (int i = 0; modelo && i < h->count(); ++i) {
@@ -387,9 +400,68 @@ QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem)
     return out;
 }
 
+QStringList NumerosErrados(const QString &texto, QChar separadorDecimal)
+{
+    const QChar outro = separadorDecimal == u',' ? u'.' : u',';
+    // A decimal part of one, two or four and more digits behind the other separator
+    // (three digits read as thousands: "7.500 rpm"), in a number that is not one of
+    // several dotted parts (a version "8.52.0", a date).
+    static const QRegularExpression comPonto(QStringLiteral("(?<![\\d.,])-?\\d+\\.(\\d{1,2}|\\d{4,})(?![\\d]|[.,]\\d)"));
+    static const QRegularExpression comVirgula(QStringLiteral("(?<![\\d.,])-?\\d+,(\\d{1,2}|\\d{4,})(?![\\d]|[.,]\\d)"));
+    // Minus zero, with or without its zero decimals, not followed by another digit.
+    static const QRegularExpression zeroNegativo(QStringLiteral("(?<![\\d.,])-0+([.,]0+)?(?![.,]?\\d)"));
+    QStringList out;
+    auto it = (outro == u'.' ? comPonto : comVirgula).globalMatch(texto);
+    while (it.hasNext()) out << QStringLiteral("\"%1\" com \"%2\" decimal").arg(it.next().captured(0), outro);
+    it = zeroNegativo.globalMatch(texto);
+    while (it.hasNext()) out << QStringLiteral("\"%1\" zero negativo").arg(it.next().captured(0));
+    return out;
+}
+
+namespace {
+
+// The texts a chart shows: tick labels and titles of its axes, its legend and the
+// texts placed on it (cursor read-outs).
+QStringList TextosDoGrafico(QCustomPlot *grafico)
+{
+    QStringList out;
+    grafico->replot(QCustomPlot::rpImmediateRefresh);
+    for (QCPAxis *eixo : grafico->axisRect() ? grafico->axisRect()->axes() : QList<QCPAxis *>()) {
+        if (!eixo->visible()) continue;
+        if (eixo->tickLabels()) {
+            const QVector<QString> rotulos = eixo->tickVectorLabels();
+            for (const QString &r : rotulos) out << r;
+        }
+        out << eixo->label();
+    }
+    for (int i = 0; i < grafico->itemCount(); ++i)
+        if (auto *t = qobject_cast<QCPItemText *>(grafico->item(i)); t && t->visible()) out << t->text();
+    return out;
+}
+
+} // namespace
+
+QStringList NumerosForaDoFormato(QWidget *pagina)
+{
+    const QChar separador = FormatSettings().DecimalSeparator;
+    QStringList out;
+    QList<QWidget *> widgets = pagina->findChildren<QWidget *>();
+    widgets.prepend(pagina);
+    for (QWidget *w : widgets) {
+        if (!Mostrado(w, pagina)) continue;
+        QStringList textos;
+        if (auto *g = qobject_cast<QCustomPlot *>(w)) textos = TextosDoGrafico(g);
+        for (const TTextoPintado &t : TextosDe(w, pagina)) textos << t.Texto;
+        for (const QString &t : textos)
+            for (const QString &f : NumerosErrados(t, separador))
+                out << Linha("número", w, QStringLiteral("%1 em \"%2\"").arg(f, QString(t).replace(u'\n', u' ').left(60)));
+    }
+    return out;
+}
+
 QStringList FalhasVisuais(QWidget *pagina)
 {
     const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
-           CaudasDeCabecalho(pagina, imagem);
+           CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina);
 }

@@ -9,7 +9,11 @@
 //  - "cortado": a label, button or header text wider than the room it is drawn in;
 //  - "sobreposto": two visible sibling controls that cover each other;
 //  - "cauda do cabeçalho": a light block after the last header section, or in the
-//    corner, of a dark table.
+//    corner, of a dark table;
+//  - "número": a number shown with another decimal separator than the program's
+//    ("-0.90" where the program writes "-0,90"), or a negative zero ("-0,00"), in any
+//    text the page shows: labels, buttons, edits, headers, cells, progress bars and
+//    the chart's tick labels, axis titles and read-outs.
 
 #include <QColor>
 #include <QImage>
@@ -30,6 +34,9 @@ QStringList TextosIlegiveisPintados(QWidget *pagina, const QImage &imagem);
 QStringList TextosSemEspaco(QWidget *pagina);
 QStringList ControlesSobrepostos(QWidget *pagina);
 QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem);
+QStringList NumerosForaDoFormato(QWidget *pagina);
+// The faults of one text's numbers (empty: none), for the program's decimal separator.
+QStringList NumerosErrados(const QString &texto, QChar separadorDecimal);
 
 // The contrast of the text painted in `area` (in the picture's pixels) against the
 // background there: the colour most of the area shows is the background, the pixel

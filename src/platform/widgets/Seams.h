@@ -20,6 +20,8 @@ class QDialog;
 using ModalHandler = std::function<int(QDialog *)>;
 void SetModalHandler(ModalHandler handler); // empty restores dialog->exec()
 ModalHandler ModalHandlerInUse();
+// Before a dialog shows, it is widened (never narrowed) so that its title bar, beside
+// the frame's icon and buttons, shows the whole title.
 int ExecModal(QDialog *dialog);
 
 // ---- desktop --------------------------------------------------------------------------
