@@ -10,6 +10,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -276,6 +277,12 @@ TSuperficie3D::TSuperficie3D(QWidget *parent) : QWidget(parent), FNula(!OpenGLDi
     auto *aviso = new QLabel(QStringLiteral("Gráfico 3D indisponível: sem OpenGL nesta tela."), this);
     aviso->setObjectName(QStringLiteral("lbSemOpenGL"));
     aviso->setAlignment(Qt::AlignCenter);
+    // The pages around it are dark whatever palette they pass down: the notice paints its own.
+    QPalette cores = aviso->palette();
+    cores.setColor(QPalette::Window, QColor(0x2b, 0x31, 0x3a));
+    cores.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    aviso->setPalette(cores);
+    aviso->setAutoFillBackground(true);
     layout->addWidget(aviso);
 }
 
