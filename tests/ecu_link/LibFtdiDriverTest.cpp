@@ -26,3 +26,127 @@ TEST(LibFtdiDriver, UnknownHandleIsRefusedByEveryCall)
     EXPECT_NE(d.OpenByDescription("no such adapter here", aberto), ft::Ok);
     EXPECT_EQ(aberto, 0);
 }
+
+// ---- against a model of the chip -------------------------------------------------------
+
+#include "FtdiChipUsb.h"
+#include "SeamsTempo.h"
+#include "SimulatedEcu.h"
+#include "uEuFTDI.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace {
+
+int threadsDoProcesso() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// The link on LibFtdiDriver on the chip model, with the simulated ECU at the far end
+// of the line. The link sleeps its whole wait after each request before it looks.
+class LibFtdiNoChip : public ::testing::TestWithParam<const FtdiChip *> {
+protected:
+    SimulatedEcu ecu;
+    FtdiChipUsb usb{ecu, *GetParam()};
+    std::unique_ptr<LibFtdiDriver> driver = std::make_unique<LibFtdiDriver>(&usb);
+    std::unique_ptr<TEuFTDI> link = std::make_unique<TEuFTDI>(driver.get());
+    QList<QByteArray> respostas;
+
+    void SetUp() override
+    {
+        usb.install();
+        link->Conectar();
+        ASSERT_TRUE(link->Conectado);
+        link->OnReceber = [this](int n) {
+            respostas << QByteArray(reinterpret_cast<const char *>(link->RxBuffer.data()), n);
+        };
+    }
+    void TearDown() override
+    {
+        link.reset();
+        driver.reset();
+        usb.uninstall();
+    }
+    QByteArray trocar(const QByteArray &pedido, void (TEuFTDI::*envio)(int, int), int esperado)
+    {
+        respostas.clear();
+        std::memcpy(link->TxBuffer.data(), pedido.constData(), size_t(pedido.size()));
+        (link.get()->*envio)(int(pedido.size()), esperado);
+        return respostas.value(0);
+    }
+};
+
+} // namespace
+
+TEST_P(LibFtdiNoChip, MapDownloadArrivesWholeWhileTheLinkSleeps)
+{
+    ecu.setBlock(0, SimulatedEcu::makeBlock(0, 7));
+    const char *pedidos[3] = {"<Zembrax_Map_00", "<Zembrax_Map_01", "<Zembrax_Map_04"};
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        link->Modo = mdMapa;
+        link->iMapaBaixado = 0;
+        EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
+        link->iMapaBaixado = b + 1;
+        const uint64_t antes = ecu.nowMs();
+        EXPECT_EQ(trocar(pedidos[b], &TEuFTDI::WriteMapa, int(ecu.block(b).size())), ecu.block(b));
+        EXPECT_GE(ecu.nowMs() - antes, uint64_t(b == 0 ? 1000 : b == 1 ? 500 : 300));
+    }
+    EXPECT_EQ(usb.dropped(), 0);
+    EXPECT_EQ(ecu.frames().size(), 6); // nothing sent again
+}
+
+TEST_P(LibFtdiNoChip, LoggerDownloadArrivesWholeWhileTheLinkSleeps)
+{
+    const QList<QByteArray> paginas = ecu.loggerPages();
+    link->Modo = mdLogger;
+    EXPECT_EQ(trocar("<Datalogger>?", &TEuFTDI::WriteLogger, 6), QByteArray("<Log>"));
+    for (int p = 0; p < paginas.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(trocar(QByteArray("<Datalogger>") + char(p), &TEuFTDI::WriteLogger, 1024), paginas[p]);
+    }
+    EXPECT_EQ(usb.dropped(), 0);
+    EXPECT_EQ(ecu.frames().size(), 1 + paginas.size());
+}
+
+TEST_P(LibFtdiNoChip, LatencyTimerIsSetAtOpenAndAShortReplyIsReadWhole)
+{
+    EXPECT_EQ(usb.latencyMs(), LibFtdiDriver::LatenciaPadrao);
+    EXPECT_EQ(link->Latencia(), LibFtdiDriver::LatenciaPadrao);
+    link->Modo = mdTempoReal;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23).size(), 23);
+}
+
+// Reset, close and an unplugged adapter end the reader: no thread is left behind
+// and the link sees its failure as before (the probe disconnects it).
+TEST_P(LibFtdiNoChip, ResetCloseAndUnplugEndTheReader)
+{
+    const int comLeitor = threadsDoProcesso();
+    link->Resetar();
+    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    link->Modo = mdMapa;
+    link->iMapaBaixado = 0;
+    EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
+
+    bool desconectou = false;
+    link->OnDesconectado = [&] { desconectou = true; };
+    usb.unplug();
+    Sleep(20);
+    uint32_t n = 0;
+    link->Conectar(); // the watch timer's probe
+    EXPECT_TRUE(desconectou);
+    EXPECT_FALSE(link->Conectado);
+    EXPECT_EQ(usb.openPorts(), 0);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+    EXPECT_EQ(driver->GetQueueStatus(1, n), ft::InvalidHandle);
+
+    usb.plug();
+    link->Conectar();
+    EXPECT_TRUE(link->Conectado);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    link.reset(); // closes the adapter
+    EXPECT_EQ(usb.openPorts(), 0);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip, ::testing::Values(&FtdiChip::FT232R, &FtdiChip::FT230X),
+                         [](const auto &info) { return std::string(info.param == &FtdiChip::FT232R ? "FT232R" : "FT230X"); });
