@@ -249,6 +249,24 @@ void TEuFTDI::descartarPendentes(const QString &motivo)
     }
 }
 
+TEuFTDI::TPrevia TEuFTDI::esperarComPrevia(uint64_t fim)
+{
+    TPrevia p;
+    const uint64_t quieto = uint64_t(fimDaResposta()) + 1;
+    if (fim > quieto && fim - quieto > GetTickCount64()) {
+        EsperarAte(fim - quieto);
+        if (m_driver->GetQueueStatus(m_handle, p.bytes) != ft::Ok) p.bytes = 0;
+        p.em = GetTickCount64();
+    }
+    EsperarAte(fim);
+    return p;
+}
+
+bool TEuFTDI::terminou(uint32_t aguardando, const TPrevia &p) const
+{
+    return aguardando > 0 && aguardando == p.bytes && GetTickCount64() - p.em > uint64_t(fimDaResposta());
+}
+
 uint32_t TEuFTDI::aguardarFimDaResposta(uint32_t aguardando, int esperado)
 {
     // Replies have no framing: one read before its last byte is taken short, and its
@@ -258,10 +276,10 @@ uint32_t TEuFTDI::aguardarFimDaResposta(uint32_t aguardando, int esperado)
     while (esperado <= 0 || aguardando < uint32_t(esperado)) {
         const uint64_t agora = GetTickCount64();
         const uint64_t quieto = cresceu + uint64_t(fimDaResposta()) + 1;
-        // Look again when the rest of a reply of known length can have crossed the
-        // line, or else when the quiet time is over.
+        // Look again when the quiet time is over, and not before the rest of a reply
+        // of known length can have crossed the line.
         uint64_t proxima = quieto;
-        if (esperado > 0) proxima = std::min(proxima, agora + MsNaLinha(esperado - int(aguardando)));
+        if (esperado > 0) proxima = std::max(proxima, agora + MsNaLinha(esperado - int(aguardando)));
         Sleep(int(std::max<uint64_t>(proxima > agora ? proxima - agora : 0, PassoConsultaResposta)));
         uint32_t n = 0;
         if (m_driver->GetQueueStatus(m_handle, n) != ft::Ok) return aguardando;
@@ -301,7 +319,8 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo, int esperado)
     // The reply travels during the wait, so the wait counts from the request's start; a
     // frame longer than the adapter's buffer spends part of it in the write, and its
     // reply cannot come before the frame's last byte has crossed the line.
-    if (espera > 0) EsperarAte(inicio + std::max(uint64_t(espera), MsNaLinha(ATamanho)));
+    TPrevia previa;
+    if (espera > 0) previa = esperarComPrevia(inicio + std::max(uint64_t(espera), MsNaLinha(ATamanho)));
     // A reply that was on the line within the wait reaches the host up to a latency
     // period later: until a wait begun at the write's return would end, plus that
     // period, a reply not there yet is looked for again rather than taken as missing.
@@ -315,11 +334,12 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo, int esperado)
         Debug(QStringLiteral("FT_GetQueueStatus: ") + TextoStatus(st));
         if (st != ft::Ok) aguardando = 0;
         if (aguardando > 0) {
-            aguardando = aguardarFimDaResposta(aguardando, esperado);
+            if (!terminou(aguardando, previa)) aguardando = aguardarFimDaResposta(aguardando, esperado);
             break;
         }
         if (st == ft::Ok && GetTickCount64() < limite) {
-            Sleep(PassoConsultaResposta);
+            // Nothing shows sooner than the adapter's next latency tick.
+            Sleep(int(std::min<uint64_t>(limite - GetTickCount64(), uint64_t(std::max(1, m_latencia)))));
             --consulta;
             continue;
         }
@@ -349,6 +369,7 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
     RxBuffer.fill(0);
     descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     uint32_t aguardando = 0;
+    TPrevia previa;
     FtStatus falhaEscrita = ft::Ok;
     auto consultarFila = [&] {
         m_ftStatus = m_driver->GetQueueStatus(m_handle, aguardando);
@@ -360,12 +381,13 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
         // a long frame spends part of them in the write, while its first bytes travel.
         const uint64_t enviado = GetTickCount64();
         falhaEscrita = escrever(ATamanho);
-        EsperarAte(enviado + EsperaBootloader);
         if (BootloaderInicializar) {
+            EsperarAte(enviado + EsperaBootloader);
             // The jump request is written once and gets no answer.
             if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
             return false;
         }
+        previa = esperarComPrevia(enviado + EsperaBootloader);
         consultarFila();
         // A slow answer (a flash erase takes seconds) is waited for: a reset or another
         // frame now would lose it.
@@ -390,7 +412,7 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
         if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
         return false;
     }
-    aguardando = aguardarFimDaResposta(aguardando, ATamanhoResposta);
+    if (!terminou(aguardando, previa)) aguardando = aguardarFimDaResposta(aguardando, ATamanhoResposta);
     const int n = lerResposta(aguardando);
     if (OnReceberBootloader) OnReceberBootloader(n);
     return true;

@@ -152,6 +152,15 @@ private:
     void trocar(int ATamanho, Espera tipo, int esperado);
     void resetar(int esperaMs);
     int fimDaResposta() const { return m_latencia + MargemFimResposta; }
+    // What a look at the queue a quiet period before a wait's end saw, and when.
+    struct TPrevia {
+        uint32_t bytes = 0;
+        uint64_t em = 0;
+    };
+    // Waits until the tick count reaches `fim`, with that look on the way: a short reply
+    // that came in time and has not grown since is then whole when the wait ends.
+    TPrevia esperarComPrevia(uint64_t fim);
+    bool terminou(uint32_t aguardando, const TPrevia &p) const;
     bool abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha);
     void configurarLinha();
     void fecharHandle(const QString &rotulo);
