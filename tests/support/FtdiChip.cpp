@@ -18,7 +18,9 @@ std::vector<uint64_t> EntregaAoHost(const std::vector<uint64_t> &chegada, uint64
     }
     size_t i = 0;
     if (modo.modo == EntregaChip::Partida) {
-        const size_t k = std::clamp<size_t>(size_t(std::max(0, modo.k)), 0, n);
+        // A negative k counts from the reply's end: -1 leaves its last byte for the next tick.
+        const int kk = modo.k < 0 ? int(n) + modo.k : modo.k;
+        const size_t k = std::clamp<size_t>(size_t(std::max(0, kk)), 0, n);
         for (; i < k; ++i) out[i] = chegada[k - 1];
         if (k > 0) fase = chegada[k - 1];
     }

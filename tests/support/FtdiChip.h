@@ -24,7 +24,7 @@ struct FtdiChip {
 struct EntregaChip {
     enum Modo {
         Continua,   // latency-timer ticks from the adapter's open, full packets at once
-        Partida,    // the timer runs out right after byte `k`; the rest follows as usual
+        Partida,    // the timer runs out right after `k` bytes (k < 0: all but -k); the rest follows as usual
         InteiraTarde // the whole reply, one latency period after its last byte
     } modo = Continua;
     int k = 0;
