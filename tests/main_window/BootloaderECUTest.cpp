@@ -236,7 +236,11 @@ TEST_F(BootloaderECU, SemBootloaderNadaEApagado)
     const QString arquivo = gravarPadrao();
     // Four requests of up to four writes each, none answered.
     sim.failNext(Req::BootInfo, Fault::noReply(), 16);
+    const uint64_t inicio = sim.nowMs();
     EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+    // Each send gives the answer 500 ms: the missing bootloader is reported within about ten seconds.
+    EXPECT_GE(sim.nowMs() - inicio, 16u * TBootloaderECU::EsperaInfo);
+    EXPECT_LE(sim.nowMs() - inicio, 10000u);
     EXPECT_EQ(enviadosDoTipo(Req::BootInfo), 16);
     EXPECT_EQ(enviadosDoTipo(Req::BootErase), 0);
     EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Não foi possível realizar consulta do bootloader!")});
