@@ -2,6 +2,8 @@
 
 #include <ftdi.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Context {
@@ -74,7 +76,22 @@ public:
     }
     int UsbReset() override { return ftdi_usb_reset(ctx); }
     int WriteData(const uint8_t *data, int size) override { return ftdi_write_data(ctx, data, size); }
-    int ReadData(uint8_t *buffer, int size) override { return ftdi_read_data(ctx, buffer, size); }
+    int ReadData(uint8_t *buffer, int size) override
+    {
+        // ftdi_read_data keeps asking until it has `size` bytes or a packet comes empty,
+        // which holds a short packet back for another latency period. One byte ends it
+        // with the first packet; the rest of that packet waits in libftdi's buffer.
+        if (size <= 0) return 0;
+        int r = ftdi_read_data(ctx, buffer, 1);
+        if (r <= 0) return r;
+        const int resto = std::min(size - 1, int(ctx->readbuffer_remaining));
+        if (resto > 0) {
+            const int r2 = ftdi_read_data(ctx, buffer + 1, resto);
+            if (r2 < 0) return r2;
+            r += r2;
+        }
+        return r;
+    }
     int PollModemStatus(uint16_t &status) override
     {
         unsigned short s = 0;
@@ -114,7 +131,7 @@ int LibFtdiUsb::Abrir(int indice, const QByteArray &descricao, std::unique_ptr<I
         if (i != indice) continue;
         if (!descricao.isEmpty() && descricaoDe(c.ctx, d->dev) != descricao) return -3;
         if (ftdi_usb_open_dev(c.ctx, d->dev) < 0) return -4;
-        // A read then ends with each USB packet, so received bytes are handed on as
+        // Each USB transfer then takes one packet, so received bytes are handed on as
         // soon as the chip sends them rather than after a quiet latency period.
         ftdi_read_data_set_chunksize(c.ctx, kPacoteUsb);
         porta = std::make_unique<Porta>(c.release());

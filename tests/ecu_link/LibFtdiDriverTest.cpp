@@ -42,11 +42,12 @@ namespace {
 int threadsDoProcesso() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
 
 // The link on LibFtdiDriver on the chip model, with the simulated ECU at the far end
-// of the line. The link sleeps its whole wait after each request before it looks.
-class LibFtdiNoChip : public ::testing::TestWithParam<const FtdiChip *> {
+// of the line, and waits that end on time or 12 ms late. The link sleeps its whole
+// wait after each request before it looks.
+class LibFtdiNoChip : public ::testing::TestWithParam<std::tuple<const FtdiChip *, int>> {
 protected:
     SimulatedEcu ecu;
-    FtdiChipUsb usb{ecu, *GetParam()};
+    FtdiChipUsb usb{ecu, *std::get<0>(GetParam())};
     std::unique_ptr<LibFtdiDriver> driver = std::make_unique<LibFtdiDriver>(&usb);
     std::unique_ptr<TEuFTDI> link = std::make_unique<TEuFTDI>(driver.get());
     QList<QByteArray> respostas;
@@ -54,6 +55,7 @@ protected:
     void SetUp() override
     {
         usb.install();
+        usb.setLateWaitMs(std::get<1>(GetParam()));
         link->Conectar();
         ASSERT_TRUE(link->Conectado);
         link->OnReceber = [this](int n) {
@@ -148,5 +150,9 @@ TEST_P(LibFtdiNoChip, ResetCloseAndUnplugEndTheReader)
     EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip, ::testing::Values(&FtdiChip::FT232R, &FtdiChip::FT230X),
-                         [](const auto &info) { return std::string(info.param == &FtdiChip::FT232R ? "FT232R" : "FT230X"); });
+INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip,
+                         ::testing::Combine(::testing::Values(&FtdiChip::FT232R, &FtdiChip::FT230X), ::testing::Values(0, 12)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param) == &FtdiChip::FT232R ? "FT232R" : "FT230X") +
+                                    "_atraso" + std::to_string(std::get<1>(info.param));
+                         });
