@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -66,7 +67,8 @@ struct LibFtdiDriver::Port {
                 std::lock_guard<std::mutex> g(filaLock);
                 fila.append(reinterpret_cast<const char *>(pacote), r);
             }
-            while (aguardando > 0 && !parar) std::this_thread::yield();
+            // A call waiting for the adapter goes first (a write can take a while).
+            while (aguardando > 0 && !parar) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
 };

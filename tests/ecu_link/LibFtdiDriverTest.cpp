@@ -156,3 +156,44 @@ INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip,
                              return std::string(std::get<0>(info.param) == &FtdiChip::FT232R ? "FT232R" : "FT230X") +
                                     "_atraso" + std::to_string(std::get<1>(info.param));
                          });
+
+// The chip model itself: a host that does not read loses all but the chip's buffer;
+// one that reads all the time gets everything, a full packet at once and a short one
+// at the latency tick.
+TEST(FtdiChipUsb, TheChipKeepsOnlyItsBufferForAHostThatDoesNotRead)
+{
+    for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X}) {
+        SCOPED_TRACE(chip->descricao);
+        SimulatedEcu ecu;
+        FtdiChipUsb usb(ecu, *chip, 16);
+        usb.install();
+        std::unique_ptr<IFtdiUsbPorta> p;
+        ASSERT_EQ(usb.Abrir(0, chip->descricao, p), 0);
+        p->SetBaudrate(57600);
+        p->SetLineProperty(8, 0, 0);
+        const QByteArray pedido("<Zembrax_Map_00");
+        ASSERT_EQ(p->WriteData(reinterpret_cast<const uint8_t *>(pedido.constData()), int(pedido.size())), 15);
+        Sleep(1000); // block 0 (896 bytes) crossed the line meanwhile
+        QByteArray lido;
+        uint8_t pacote[62];
+        for (int r; (r = p->ReadData(pacote, 62)) > 0;) {
+            EXPECT_LE(r, FtdiChip::DadosPorPacote);
+            lido.append(reinterpret_cast<const char *>(pacote), r);
+        }
+        EXPECT_EQ(lido, ecu.block(0).left(chip->rx));
+        EXPECT_EQ(usb.dropped(), 896 - chip->rx);
+    }
+}
+
+TEST(FtdiChip, ACaughtUpHostGetsFullPacketsAtOnceAndTheTailAtTheLatencyTick)
+{
+    std::vector<uint64_t> chegada;
+    for (int i = 0; i < 70; ++i) chegada.push_back(1000 + uint64_t(i) * 174); // 70 bytes at line speed
+    const std::vector<uint64_t> host = EntregaAoHost(chegada, 0, 16);
+    EXPECT_EQ(host[0], chegada[61]);  // the first 62 as soon as the 62nd is in
+    EXPECT_EQ(host[61], chegada[61]);
+    EXPECT_EQ(host[62], 16000u);      // the tail at the timer's next tick
+    EXPECT_EQ(host[69], 16000u);
+    const std::vector<uint64_t> partida = EntregaAoHost({1000, 1174, 1348, 1522}, 0, 16, EntregaChip::partida(-1));
+    EXPECT_EQ(partida, (std::vector<uint64_t>{1348, 1348, 1348, 17348}));
+}
