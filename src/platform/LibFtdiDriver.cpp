@@ -102,8 +102,6 @@ FtStatus LibFtdiDriver::open(int index, const QByteArray &description, FtHandle 
     handle = 0;
     std::unique_ptr<IFtdiUsbPorta> usb;
     if (m_usb->Abrir(index, description, usb) < 0 || !usb) return ft::DeviceNotOpened;
-    // The latency timer is set before the reader starts asking for packets.
-    usb->SetLatencyTimer(LatenciaPadrao);
     const FtHandle h = m_next++;
     m_ports.emplace(h, std::make_unique<Port>(std::move(usb)));
     handle = h;

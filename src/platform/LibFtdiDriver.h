@@ -18,10 +18,6 @@
 
 class LibFtdiDriver : public IFtdiDriver {
 public:
-    // Latency timer set on every adapter this driver opens, in ms: a short reply
-    // reaches the host at most this long after its last byte.
-    static constexpr uint8_t LatenciaPadrao = 2;
-
     // Without `usb` the driver talks to libftdi1; it uses `usb` without owning it.
     explicit LibFtdiDriver(IFtdiUsb *usb = nullptr);
     ~LibFtdiDriver() override;

@@ -112,8 +112,8 @@ TEST_P(LibFtdiNoChip, LoggerDownloadArrivesWholeWhileTheLinkSleeps)
 
 TEST_P(LibFtdiNoChip, LatencyTimerIsSetAtOpenAndAShortReplyIsReadWhole)
 {
-    EXPECT_EQ(usb.latencyMs(), LibFtdiDriver::LatenciaPadrao);
-    EXPECT_EQ(link->Latencia(), LibFtdiDriver::LatenciaPadrao);
+    EXPECT_EQ(usb.latencyMs(), TEuFTDI::LatenciaAdaptador);
+    EXPECT_EQ(link->Latencia(), TEuFTDI::LatenciaAdaptador);
     link->Modo = mdTempoReal;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23).size(), 23);
 }
@@ -166,6 +166,7 @@ TEST(FtdiChipUsb, TheChipKeepsOnlyItsBufferForAHostThatDoesNotRead)
         SCOPED_TRACE(chip->descricao);
         SimulatedEcu ecu;
         FtdiChipUsb usb(ecu, *chip, 16);
+        usb.setReaderExpected(false);
         usb.install();
         std::unique_ptr<IFtdiUsbPorta> p;
         ASSERT_EQ(usb.Abrir(0, chip->descricao, p), 0);

@@ -13,10 +13,7 @@ constexpr uint32_t kBaud = 57600;
 // an empty packet, as the chip does each latency period.
 constexpr auto kPausaLeitor = std::chrono::milliseconds(2);
 // A wait gives up on a reader that does not catch up (a stuck driver) after this.
-constexpr auto kPrazoLeitor = std::chrono::seconds(3);
-// An adapter that has had no reader this long after its open is read by nobody but
-// the clock's own thread (a driver without a reader).
-constexpr auto kChegadaLeitor = std::chrono::milliseconds(300);
+constexpr auto kPrazoLeitor = std::chrono::seconds(5);
 } // namespace
 
 struct FtdiChipUsb::Estado {
@@ -30,7 +27,6 @@ struct FtdiChipUsb::Estado {
     bool temLeitor = false;    // a thread other than the clock's reads it
     uint64_t vistoAte = 0;     // the reader has taken everything sent up to here
     bool aberto = true;
-    std::chrono::steady_clock::time_point abertoEm = std::chrono::steady_clock::now();
     QByteArray quadro;         // frame going over the line to the ECU
     uint64_t quadroInicio = 0, linhaLivre = 0;
 };
@@ -139,8 +135,8 @@ void FtdiChipUsb::sleep(int ms)
     const auto pronto = [&] {
         if (!m_presente) return true;
         for (const Estado *e : m_abertas) {
-            if (e->temLeitor ? e->vistoAte < alvo : std::chrono::steady_clock::now() - e->abertoEm < kChegadaLeitor)
-                return false;
+            // A reader that has not started yet will come: it is waited for too.
+            if (e->temLeitor ? e->vistoAte < alvo : m_esperaLeitor) return false;
         }
         return true;
     };

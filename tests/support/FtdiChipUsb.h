@@ -10,8 +10,9 @@
 // GetTickCount64() to it; a wait of the thread that installed it moves the clock and
 // then lets every reader thread catch up: it returns once each open adapter's reader
 // has taken all the chip sent up to the new time, so what the program sees does not
-// depend on thread scheduling. A read made on the installing thread itself (a driver
-// without a reader) takes the time a real read takes: up to the next packet.
+// depend on thread scheduling (setReaderExpected(false): an adapter is read by nobody
+// else, as with a driver without a reader). A read made on the installing thread
+// itself takes the time a real read takes: up to the next packet.
 //
 // LINE. Writes that follow each other without a pause on the line are one frame for
 // the ECU (the driver writes in pieces); the ECU gets it when its last byte arrives.
@@ -39,6 +40,7 @@ public:
     void uninstall();
     // Every wait of the code under test ends this many ms late.
     void setLateWaitMs(int ms) { m_lateMs = ms; }
+    void setReaderExpected(bool e) { m_esperaLeitor = e; }
     void unplug();
     void plug();
 
@@ -69,6 +71,7 @@ private:
     int m_latencyPadrao;
     bool m_latencyFixa;
     int m_lateMs = 0;
+    bool m_esperaLeitor = true;
     bool m_presente = true;
     bool m_instalado = false;
     std::thread::id m_dono;
