@@ -28,6 +28,8 @@ public:
 class IFtdiUsb {
 public:
     virtual ~IFtdiUsb() = default;
+    // How many FTDI adapters are attached (negative: the bus could not be listed).
+    virtual int Contar() = 0;
     // The USB product description of every FTDI adapter attached, in listing order;
     // an empty one when its strings cannot be read (held by another program).
     virtual int Listar(QList<QByteArray> &descricoes) = 0;

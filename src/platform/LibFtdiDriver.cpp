@@ -91,9 +91,9 @@ LibFtdiDriver::Port *LibFtdiDriver::port(FtHandle handle)
 FtStatus LibFtdiDriver::ListDevices(uint32_t &count)
 {
     count = 0;
-    QList<QByteArray> d;
-    if (m_usb->Listar(d) < 0) return ft::IoError;
-    count = uint32_t(d.size());
+    const int n = m_usb->Contar();
+    if (n < 0) return ft::IoError;
+    count = uint32_t(n);
     return ft::Ok;
 }
 

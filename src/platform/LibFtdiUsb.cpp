@@ -106,6 +106,14 @@ private:
 
 } // namespace
 
+int LibFtdiUsb::Contar()
+{
+    Context c;
+    if (!c.ctx) return -1;
+    DeviceList l;
+    return findAll(c.ctx, l);
+}
+
 int LibFtdiUsb::Listar(QList<QByteArray> &descricoes)
 {
     descricoes.clear();

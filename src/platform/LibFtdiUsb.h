@@ -6,6 +6,7 @@
 
 class LibFtdiUsb : public IFtdiUsb {
 public:
+    int Contar() override;
     int Listar(QList<QByteArray> &descricoes) override;
     int Abrir(int indice, const QByteArray &descricao, std::unique_ptr<IFtdiUsbPorta> &porta) override;
 };

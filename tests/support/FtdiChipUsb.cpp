@@ -181,6 +181,12 @@ int FtdiChipUsb::latencyMs() const
     return m_abertas.empty() ? m_latencyPadrao : m_abertas.front()->latencyMs;
 }
 
+int FtdiChipUsb::Contar()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_presente ? 1 : 0;
+}
+
 int FtdiChipUsb::Listar(QList<QByteArray> &descricoes)
 {
     std::lock_guard<std::mutex> g(m_lock);

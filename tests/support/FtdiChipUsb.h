@@ -50,6 +50,7 @@ public:
     int dropped() const;
     int latencyMs() const;
 
+    int Contar() override;
     int Listar(QList<QByteArray> &descricoes) override;
     int Abrir(int indice, const QByteArray &descricao, std::unique_ptr<IFtdiUsbPorta> &porta) override;
 
