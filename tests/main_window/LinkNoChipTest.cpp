@@ -6,6 +6,8 @@
 // more exchanges than the same road with whole replies.
 
 #include "EsperasDoLink.h"
+#include "FtdiChipUsb.h"
+#include "LibFtdiDriver.h"
 #include "JanelaBootloaderTeste.h"
 #include "JanelaMapaTeste.h"
 
@@ -94,10 +96,13 @@ public:
 };
 
 // Every road's window and the roads, on the simulated ECU behind a chip that delivers
-// as `entrega` says, with the latency timer pinned at `latencia` ms.
+// as `entrega` says, with the latency timer pinned at `latencia` ms; or, with `chip`,
+// through LibFtdiDriver on the model of that chip below libftdi.
 struct Bancada {
     SimulatedEcu sim;
-    TEuFTDI link{&sim};
+    std::unique_ptr<FtdiChipUsb> usb;
+    std::unique_ptr<LibFtdiDriver> driver;
+    TEuFTDI link;
     TLinkECU ecu{link};
     JanelaMapaTeste janelaMapa{ecu};
     TMontagemMapa montagem{janelaMapa};
@@ -110,12 +115,20 @@ struct Bancada {
     JanelaBootloaderTeste janelaBoot{ecu};
     TBootloaderECU boot{janelaBoot};
 
-    Bancada(int latencia, EntregaChip entrega, int atrasoMs)
+    Bancada(int latencia, EntregaChip entrega, int atrasoMs, const FtdiChip *chip)
+        : usb(chip ? std::make_unique<FtdiChipUsb>(sim, *chip, latencia, true) : nullptr),
+          driver(usb ? std::make_unique<LibFtdiDriver>(usb.get()) : nullptr),
+          link(driver ? static_cast<IFtdiDriver *>(driver.get()) : &sim)
     {
-        sim.install();
-        sim.setChip(FtdiChip::FT232R, latencia, true);
-        sim.setDelivery(entrega);
-        sim.setLateWaitMs(atrasoMs);
+        if (usb) {
+            usb->install();
+            usb->setLateWaitMs(atrasoMs);
+        } else {
+            sim.install();
+            sim.setChip(FtdiChip::FT232R, latencia, true);
+            sim.setDelivery(entrega);
+            sim.setLateWaitMs(atrasoMs);
+        }
         sim.setBlock(0, Imagem());
         sim.setBlock(1, SimulatedEcu::makeBlock(1, 1));
         sim.setBlock(2, SimulatedEcu::makeBlock(2, 4));
@@ -135,6 +148,7 @@ struct Linha {
     const char *divisao;
     EntregaChip entrega;
     int atraso;
+    const FtdiChip *libFtdi = nullptr; // through LibFtdiDriver on this chip
 };
 
 QByteArray Bloco0De(const TZembrax &m)
@@ -148,7 +162,7 @@ QByteArray Bloco0De(const TZembrax &m)
 // (the identification: those of the connection) after checking what it left.
 int Rodar(const Linha &l, ModalScript &modal)
 {
-    Bancada b(l.latencia, l.entrega, l.atraso);
+    Bancada b(l.latencia, l.entrega, l.atraso, l.libFtdi);
     SimulatedEcu &sim = b.sim;
     b.link.Conectar();
     EXPECT_TRUE(b.link.Conectado);
@@ -265,4 +279,20 @@ TEST_F(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
                     EXPECT_LE(trocas, inteira);
                 }
     }
+}
+
+// The roads whose replies outgrow the chip's buffer, and the upload, through
+// LibFtdiDriver itself on the chip model: every byte arrives while the link sleeps
+// its whole wait, and nothing is asked twice.
+TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
+{
+    for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X})
+        for (Estrada e : {Estrada::Download, Estrada::Envio, Estrada::Logger})
+            for (int latencia : {2, 16})
+                for (int atraso : {0, 12}) {
+                    SCOPED_TRACE(testing::Message() << chip->descricao << ", " << nome(e) << ", latencia " << latencia
+                                                    << " ms, esperas " << atraso << " ms atrasadas");
+                    const int trocas = Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, chip}, modal);
+                    EXPECT_EQ(trocas, e == Estrada::Logger ? 4 : 6);
+                }
 }
