@@ -386,7 +386,7 @@ TBootloaderECU::TEnvioRegistro TBootloaderECU::programarRegistro(int indice)
     b.PosicaoLoop = numero;
     for (int envio = 0; envio <= RepeticoesPrograma; ++envio) {
         m_quadroAceito = false;
-        const bool respondeu = enviar(m_pacote.Quadros.at(indice), EsperaResposta);
+        const bool respondeu = enviar(m_pacote.Quadros.at(indice), EsperaResposta, TamanhoRespostaCurta);
         if (m_quadroAceito) return TEnvioRegistro::Aceito;
         b.ProgramarErro = true;
         log(QStringLiteral("    Erro!"));
@@ -397,17 +397,17 @@ TBootloaderECU::TEnvioRegistro TBootloaderECU::programarRegistro(int indice)
 
 // ---- requests ------------------------------------------------------------------------------------
 
-bool TBootloaderECU::enviar(const QByteArray &quadro, int esperaMs)
+bool TBootloaderECU::enviar(const QByteArray &quadro, int esperaMs, int tamanhoResposta)
 {
     TEuFTDI &l = link();
     std::memcpy(l.TxBuffer.data(), quadro.constData(), size_t(quadro.size()));
-    return l.WritePROGRAM(int(quadro.size()), esperaMs);
+    return l.WritePROGRAM(int(quadro.size()), esperaMs, tamanhoResposta);
 }
 
 bool TBootloaderECU::BootloaderReadBootInfo()
 {
     boot().Versao = true;
-    return enviar(Bootloader::PedidoLerInfo(), EsperaResposta);
+    return enviar(Bootloader::PedidoLerInfo(), EsperaInfo);
 }
 
 bool TBootloaderECU::BootloaderEraseFlash()
@@ -415,7 +415,7 @@ bool TBootloaderECU::BootloaderEraseFlash()
     TBootloader &b = boot();
     b.BuscarVersaoECU = false;
     b.Erase = true;
-    return enviar(Bootloader::PedidoApagarFlash(), EsperaApagar);
+    return enviar(Bootloader::PedidoApagarFlash(), EsperaApagar, TamanhoRespostaCurta);
 }
 
 bool TBootloaderECU::BootloaderCRC()

@@ -31,6 +31,12 @@ public:
     // flash erase takes seconds.
     static constexpr int EsperaApagar = 10000;
     static constexpr int EsperaResposta = 2000;
+    // The boot information answers at once when a bootloader is there: a short wait per
+    // send keeps the report of a missing one to about ten seconds.
+    static constexpr int EsperaInfo = 500;
+    // Erase and program answers are five bytes (SOH, command, CRC, EOT); the others
+    // vary with their escapes and end when the line goes quiet.
+    static constexpr int TamanhoRespostaCurta = 5;
     // Waits for the rest of an answer that arrived in part.
     static constexpr int LeiturasResto = 20;
     static constexpr int EsperaResto = 50;
@@ -68,7 +74,7 @@ private:
     TEuFTDI &link() const;
     void log(const QString &linha);
     // True when an answer arrived within esperaMs of a send (the link sends up to four times).
-    bool enviar(const QByteArray &quadro, int esperaMs);
+    bool enviar(const QByteArray &quadro, int esperaMs, int tamanhoResposta = 0);
     bool lerResposta(int Tamanho, QByteArray &payload);
     // Boot information, erase, the records, CRC and jump; false when the update stopped.
     bool executar();

@@ -6,6 +6,7 @@
 #include "uMontagemMapa.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -202,7 +203,7 @@ void TDownloadMapa::SolicitarPassoDownload()
     l.iMapaBaixado = 0;
     std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0D>", 16);
     m_ultimoPedido = -1;
-    l.WriteMapa(15);
+    l.WriteMapa(15, TEuFTDI::RespostaCurta);
 }
 
 void TDownloadMapa::SolicitarBlocoMapa(int k)
@@ -225,7 +226,7 @@ void TDownloadMapa::SolicitarBlocoMapa(int k)
     m_janela.GravarTrace(l.Comando);
     m_janela.GravarTrace(QStringLiteral("i Mapa baixado: ") + QString::number(l.iMapaBaixado));
     m_janela.GravarTrace(QStringLiteral("F Mapa baixado: ") + QString::number(BlocoDownload));
-    l.WriteMapa(15);
+    l.WriteMapa(15, TamanhoBloco[std::clamp(l.iMapaBaixado - 1, 0, 2)]);
 }
 
 void TDownloadMapa::pedirDeNovo()

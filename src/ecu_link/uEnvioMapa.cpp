@@ -131,7 +131,7 @@ void TEnvioMapa::SolicitarPassoUpload()
     l.Comando = QStringLiteral("<Zembrax_Map_0U>");
     m_janela.GravarTrace(l.Comando);
     std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0U>", 16);
-    l.WriteMapaEnviar(15);
+    l.WriteMapaEnviar(15, TEuFTDI::RespostaCurta);
 }
 
 void TEnvioMapa::EnviarBloco00()
@@ -147,7 +147,7 @@ void TEnvioMapa::EnviarBloco00()
     for (int i = 16; i < TamanhoImagem; ++i) l.TxBuffer[size_t(i)] = mapa->RX[i];
     l.Comando = QStringLiteral("<Zembrax_Map_00> 896...");
     m_janela.GravarTrace(l.Comando);
-    l.WriteMapaEnviar(TamanhoBloco[0]);
+    l.WriteMapaEnviar(TamanhoBloco[0], TEuFTDI::RespostaCurta);
 }
 
 uint8_t *TEnvioMapa::copiaDoBloco(int bloco)
@@ -172,7 +172,7 @@ void TEnvioMapa::enviarBloco(int bloco)
     l.TxBuffer[size_t(n - 1)] = XorBytes(l.TxBuffer.data(), n - 2);
     l.Comando = QString::fromLatin1(EtiquetaBloco[bloco]) + QStringLiteral(" %1...").arg(n);
     m_janela.GravarTrace(l.Comando);
-    l.WriteMapaEnviar(n);
+    l.WriteMapaEnviar(n, TEuFTDI::RespostaCurta);
 }
 
 bool TEnvioMapa::EnviarBloco01()
@@ -335,7 +335,7 @@ void TEnvioMapa::SolicitarTrocaDeMapa()
     l.Modo = mdEnviar;
     l.Comando = QStringLiteral("<Zembrax_Map_0U>");
     std::memcpy(l.TxBuffer.data(), "<Zembrax_Map_0U>", 16);
-    l.Write(15);
+    l.Write(15, TEuFTDI::RespostaCurta);
 }
 
 void TEnvioMapa::EnviarMapaAtivo(int Tamanho)
@@ -368,5 +368,5 @@ void TEnvioMapa::EnviarMapaAtivo(int Tamanho)
     m_bloco1Enviado = QByteArray(reinterpret_cast<const char *>(tx), TamanhoBloco[1]);
     l.Comando = QStringLiteral("<Zembrax_Map_01> 128...");
     FMapaAlteradoSucesso = true;
-    l.Write(TamanhoBloco[1]);
+    l.Write(TamanhoBloco[1], TEuFTDI::RespostaCurta);
 }

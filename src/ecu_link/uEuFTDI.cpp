@@ -133,10 +133,12 @@ void TEuFTDI::Desconectar()
     if (OnDesconectado) OnDesconectado();
 }
 
-void TEuFTDI::Resetar()
+void TEuFTDI::Resetar() { resetar(500); }
+
+void TEuFTDI::resetar(int esperaMs)
 {
     TLinkOcupado ocupado(*this);
-    Sleep(500);
+    if (esperaMs > 0) Sleep(esperaMs);
     GetPortaCOM();
     fecharHandle(QStringLiteral("FT_Close"));
     abrirPorDescricao(false, QStringLiteral("FT_OpenEx"));
@@ -175,6 +177,14 @@ void TEuFTDI::configurarLinha()
     ReportarStatus(QStringLiteral("FT_SetBaudRate"), m_ftStatus);
     m_ftStatus = m_driver->SetDataCharacteristics(m_handle, ft::Bits8, ft::StopBits1, ft::ParityNone);
     ReportarStatus(QStringLiteral("FT_SetDataCharacteristics"), m_ftStatus);
+    // The end of a reply is told by a quiet line, which the adapter's latency timer
+    // delays: ask for a short one and keep what the adapter says it has.
+    m_ftStatus = m_driver->SetLatencyTimer(m_handle, LatenciaAdaptador);
+    ReportarStatus(QStringLiteral("FT_SetLatencyTimer"), m_ftStatus);
+    uint8_t latencia = 0;
+    m_ftStatus = m_driver->GetLatencyTimer(m_handle, latencia);
+    ReportarStatus(QStringLiteral("FT_GetLatencyTimer"), m_ftStatus);
+    m_latencia = m_ftStatus == ft::Ok && latencia > 0 ? latencia : IFtdiDriver::LatenciaDoChip;
 }
 
 void TEuFTDI::fecharHandle(const QString &rotulo)
@@ -239,14 +249,48 @@ void TEuFTDI::descartarPendentes(const QString &motivo)
     }
 }
 
-uint32_t TEuFTDI::aguardarFimDaResposta(uint32_t aguardando)
+TEuFTDI::TPrevia TEuFTDI::esperarComPrevia(uint64_t fim)
 {
-    for (;;) {
-        Sleep(PassoConsultaResposta);
-        uint32_t agora = 0;
-        if (m_driver->GetQueueStatus(m_handle, agora) != ft::Ok || agora <= aguardando) return aguardando;
-        aguardando = agora;
+    TPrevia p;
+    const uint64_t quieto = uint64_t(fimDaResposta()) + 1;
+    if (fim > quieto && fim - quieto > GetTickCount64()) {
+        EsperarAte(fim - quieto);
+        if (m_driver->GetQueueStatus(m_handle, p.bytes) != ft::Ok) p.bytes = 0;
+        p.em = GetTickCount64();
     }
+    EsperarAte(fim);
+    return p;
+}
+
+bool TEuFTDI::terminou(uint32_t aguardando, const TPrevia &p) const
+{
+    return aguardando > 0 && aguardando == p.bytes && GetTickCount64() - p.em > uint64_t(fimDaResposta());
+}
+
+uint32_t TEuFTDI::aguardarFimDaResposta(uint32_t aguardando, int esperado)
+{
+    // Replies have no framing: one read before its last byte is taken short, and its
+    // tail would be glued to the next reply. The quiet time counts from the last look
+    // that saw the count grow, so a wait that ends late only makes it longer.
+    uint64_t cresceu = GetTickCount64();
+    while (esperado <= 0 || aguardando < uint32_t(esperado)) {
+        const uint64_t agora = GetTickCount64();
+        const uint64_t quieto = cresceu + uint64_t(fimDaResposta()) + 1;
+        // Look again when the quiet time is over, and not before the rest of a reply
+        // of known length can have crossed the line.
+        uint64_t proxima = quieto;
+        if (esperado > 0) proxima = std::max(proxima, agora + MsNaLinha(esperado - int(aguardando)));
+        Sleep(int(std::max<uint64_t>(proxima > agora ? proxima - agora : 0, PassoConsultaResposta)));
+        uint32_t n = 0;
+        if (m_driver->GetQueueStatus(m_handle, n) != ft::Ok) return aguardando;
+        if (n > aguardando) {
+            aguardando = n;
+            cresceu = GetTickCount64();
+        } else if (GetTickCount64() >= quieto) {
+            break;
+        }
+    }
+    return aguardando;
 }
 
 int TEuFTDI::lerResposta(uint32_t aguardando)
@@ -260,7 +304,7 @@ int TEuFTDI::lerResposta(uint32_t aguardando)
     return m_ftStatus == ft::Ok ? int(lidos) : 0;
 }
 
-void TEuFTDI::trocar(int ATamanho, Espera tipo)
+void TEuFTDI::trocar(int ATamanho, Espera tipo, int esperado)
 {
     validarTamanho(ATamanho);
     TLinkOcupado ocupado(*this);
@@ -275,12 +319,12 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo)
     // The reply travels during the wait, so the wait counts from the request's start; a
     // frame longer than the adapter's buffer spends part of it in the write, and its
     // reply cannot come before the frame's last byte has crossed the line.
-    if (espera > 0) EsperarAte(inicio + std::max(uint64_t(espera), MsNaLinha(ATamanho)));
-    // Until the time a wait begun at the write's return would end, a reply not there
-    // yet is looked for again at short steps rather than taken as missing, and one
-    // found that way is read once it stops growing.
-    const uint64_t limite = escrito + uint64_t(espera);
-    bool adiantada = false;
+    TPrevia previa;
+    if (espera > 0) previa = esperarComPrevia(inicio + std::max(uint64_t(espera), MsNaLinha(ATamanho)));
+    // A reply that was on the line within the wait reaches the host up to a latency
+    // period later: until a wait begun at the write's return would end, plus that
+    // period, a reply not there yet is looked for again rather than taken as missing.
+    const uint64_t limite = escrito + uint64_t(espera) + uint64_t(fimDaResposta());
 
     uint32_t aguardando = 0;
     for (int consulta = 1;; ++consulta) {
@@ -290,12 +334,12 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo)
         Debug(QStringLiteral("FT_GetQueueStatus: ") + TextoStatus(st));
         if (st != ft::Ok) aguardando = 0;
         if (aguardando > 0) {
-            if (adiantada) aguardando = aguardarFimDaResposta(aguardando);
+            if (!terminou(aguardando, previa)) aguardando = aguardarFimDaResposta(aguardando, esperado);
             break;
         }
         if (st == ft::Ok && GetTickCount64() < limite) {
-            adiantada = true;
-            Sleep(PassoConsultaResposta);
+            // Nothing shows sooner than the adapter's next latency tick.
+            Sleep(int(std::min<uint64_t>(limite - GetTickCount64(), uint64_t(std::max(1, m_latencia)))));
             --consulta;
             continue;
         }
@@ -311,20 +355,21 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo)
     if (OnReceber) OnReceber(n);
 }
 
-void TEuFTDI::Write(int ATamanho) { trocar(ATamanho, Espera::Geral); }
-void TEuFTDI::WriteMapa(int ATamanho) { trocar(ATamanho, Espera::Mapa); }
-void TEuFTDI::WriteMapaEnviar(int ATamanho) { trocar(ATamanho, Espera::Mapa); }
-void TEuFTDI::WriteLogger(int ATamanho) { trocar(ATamanho, Espera::Logger); }
-void TEuFTDI::WriteTempoReal(int ATamanho) { trocar(ATamanho, Espera::Curta); }
-void TEuFTDI::WriteFormatar(int ATamanho) { trocar(ATamanho, Espera::Curta); }
+void TEuFTDI::Write(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Geral, ATamanhoResposta); }
+void TEuFTDI::WriteMapa(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Mapa, ATamanhoResposta); }
+void TEuFTDI::WriteMapaEnviar(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Mapa, ATamanhoResposta); }
+void TEuFTDI::WriteLogger(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Logger, ATamanhoResposta); }
+void TEuFTDI::WriteTempoReal(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Curta, ATamanhoResposta); }
+void TEuFTDI::WriteFormatar(int ATamanho, int ATamanhoResposta) { trocar(ATamanho, Espera::Curta, ATamanhoResposta); }
 
-bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
+bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
 {
     validarTamanho(ATamanho);
     TLinkOcupado ocupado(*this);
     RxBuffer.fill(0);
     descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     uint32_t aguardando = 0;
+    TPrevia previa;
     FtStatus falhaEscrita = ft::Ok;
     auto consultarFila = [&] {
         m_ftStatus = m_driver->GetQueueStatus(m_handle, aguardando);
@@ -336,12 +381,13 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
         // a long frame spends part of them in the write, while its first bytes travel.
         const uint64_t enviado = GetTickCount64();
         falhaEscrita = escrever(ATamanho);
-        EsperarAte(enviado + EsperaBootloader);
         if (BootloaderInicializar) {
+            EsperarAte(enviado + EsperaBootloader);
             // The jump request is written once and gets no answer.
             if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
             return false;
         }
+        previa = esperarComPrevia(enviado + EsperaBootloader);
         consultarFila();
         // A slow answer (a flash erase takes seconds) is waited for: a reset or another
         // frame now would lose it.
@@ -351,7 +397,8 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
             consultarFila();
         }
         if (aguardando > 0) break;
-        Resetar();
+        // A send given time for a slow answer has already waited out the reset's pause.
+        resetar(TempoMS > 0 ? int(std::max<int64_t>(0, 500 - int64_t(GetTickCount64() - enviado))) : 500);
     }
     for (int i = 0; i < 3; ++i) {
         uint32_t tx = 0, eventos = 0;
@@ -365,6 +412,7 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS)
         if (falhaEscrita != ft::Ok) throw EEuFTDI(TextoStatus(falhaEscrita), falhaEscrita);
         return false;
     }
+    if (!terminou(aguardando, previa)) aguardando = aguardarFimDaResposta(aguardando, ATamanhoResposta);
     const int n = lerResposta(aguardando);
     if (OnReceberBootloader) OnReceberBootloader(n);
     return true;

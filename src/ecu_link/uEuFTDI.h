@@ -42,12 +42,20 @@ public:
     static constexpr int TamanhoRx = 1025;
     static constexpr uint32_t BaudRateLinha = 57600;
     static constexpr int MaxConsultas = 16;
+    // The longest of the short replies (acknowledge 4, logger header 5, ask to repeat 6):
+    // the reply length a request that gets one of them passes to its send.
+    static constexpr int RespostaCurta = 6;
     // Bootloader exchange: the wait after each write, and the step of the polls for a slower answer.
     static constexpr int EsperaBootloader = 100;
     static constexpr int EsperaConsultaBootloader = 20;
-    // Step of the looks for a reply that is late after a long frame, and of the looks
-    // that tell such a reply has stopped growing.
+    // Step of the looks for a reply that is late or still arriving.
     static constexpr int PassoConsultaResposta = 1;
+    // Latency timer asked of the adapter at open (ms): a short reply, or the tail of
+    // one, reaches the host at most this long after its last byte crossed the line.
+    static constexpr uint8_t LatenciaAdaptador = 2;
+    // A reply has ended when no byte came for longer than the adapter's latency
+    // period plus this margin (USB and scheduling delays on a loaded machine).
+    static constexpr int MargemFimResposta = 8;
 
     // The link uses `driver` without owning it; without one it opens adapters through libftdi1.
     explicit TEuFTDI(IFtdiDriver *driver = nullptr, QObject *parent = nullptr);
@@ -97,22 +105,27 @@ public:
     void Desconectar();
     // Closes, re-opens and resets the adapter; Conectado and the events are untouched.
     void Resetar();
+    // The adapter's latency timer as it reported it at open (the chip's default when unknown).
+    int Latencia() const { return m_latencia; }
 
     // The polling exchanges; they differ only in the wait after the write, which counts
     // from the write's start. No reply after 16 polls ends with the silent abort
     // (EAbort); a write that fails ends with EEuFTDI.
-    void Write(int ATamanho);
-    void WriteMapa(int ATamanho);
-    void WriteMapaEnviar(int ATamanho);
-    void WriteLogger(int ATamanho);
-    void WriteTempoReal(int ATamanho);
-    void WriteFormatar(int ATamanho);
+    // ATamanhoResposta is the longest reply the request can get (0: not known): a
+    // reply of that length is complete at once, a shorter one once the line is quiet.
+    void Write(int ATamanho, int ATamanhoResposta = 0);
+    void WriteMapa(int ATamanho, int ATamanhoResposta = 0);
+    void WriteMapaEnviar(int ATamanho, int ATamanhoResposta = 0);
+    void WriteLogger(int ATamanho, int ATamanhoResposta = 0);
+    void WriteTempoReal(int ATamanho, int ATamanhoResposta = 0);
+    void WriteFormatar(int ATamanho, int ATamanhoResposta = 0);
     // The bootloader exchange: up to four writes, each followed by a 100 ms wait and,
     // when TempoMS > 0, by polls until an answer arrives or TempoMS ms have passed
     // since the write began; only then is the adapter reset and the frame sent again.
-    // TempoMS 0 looks once after the 100 ms. True when an answer was read (and
+    // TempoMS 0 looks once after the 100 ms. An answer found is read once it is
+    // complete (ATamanhoResposta as in Write). True when an answer was read (and
     // OnReceberBootloader raised).
-    bool WritePROGRAM(int ATamanho, int TempoMS = 0);
+    bool WritePROGRAM(int ATamanho, int TempoMS = 0, int ATamanhoResposta = 0);
     // The rest of a reply that arrived in part: waits esperaMs, then appends what is
     // waiting to RxBuffer after its first `lidos` bytes. Returns the new byte count.
     int LerRestante(int lidos, int esperaMs);
@@ -136,14 +149,26 @@ private:
     friend class TLinkOcupado;
     enum class Espera { Mapa, Geral, Logger, Curta };
     int esperaApos(Espera tipo) const;
-    void trocar(int ATamanho, Espera tipo);
+    void trocar(int ATamanho, Espera tipo, int esperado);
+    void resetar(int esperaMs);
+    int fimDaResposta() const { return m_latencia + MargemFimResposta; }
+    // What a look at the queue a quiet period before a wait's end saw, and when.
+    struct TPrevia {
+        uint32_t bytes = 0;
+        uint64_t em = 0;
+    };
+    // Waits until the tick count reaches `fim`, with that look on the way: a short reply
+    // that came in time and has not grown since is then whole when the wait ends.
+    TPrevia esperarComPrevia(uint64_t fim);
+    bool terminou(uint32_t aguardando, const TPrevia &p) const;
     bool abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha);
     void configurarLinha();
     void fecharHandle(const QString &rotulo);
     FtStatus escrever(int ATamanho);
     int lerResposta(uint32_t aguardando);
-    // Looks again at PassoConsultaResposta steps until the waiting count stops growing.
-    uint32_t aguardarFimDaResposta(uint32_t aguardando);
+    // Looks again at PassoConsultaResposta steps until `esperado` bytes wait (when
+    // known) or none has come for longer than fimDaResposta().
+    uint32_t aguardarFimDaResposta(uint32_t aguardando, int esperado);
     void descartarPendentes(const QString &motivo);
     void validarTamanho(int ATamanho) const;
 
@@ -156,6 +181,7 @@ private:
     QByteArray m_descricaoAberta;       // description of the adapter held open
     FtStatus m_ftStatus = ft::Ok;
     int m_ocupado = 0;
+    int m_latencia = IFtdiDriver::LatenciaDoChip;
 };
 
 // Marks the link busy for its lifetime.

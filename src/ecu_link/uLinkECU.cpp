@@ -125,7 +125,8 @@ void TLinkECU::BootloaderECUVersaoInfo(int pQtd)
         bool &flag;
         ~Limpar() { flag = false; }
     } limpar{b.BuscarVersaoECU};
-    m_link.WritePROGRAM(15, 0);
+    // The answer is read as 16 characters; a shorter one ends when the line goes quiet.
+    m_link.WritePROGRAM(15, 0, 16);
 }
 
 void TLinkECU::identificar(int Tamanho)

@@ -93,14 +93,14 @@ bool TLoggerECU::repetir()
     return false;
 }
 
-void TLoggerECU::pedir(TComando comando, TModo modo, const char *pedido, int tamanho, void (TEuFTDI::*envio)(int))
+void TLoggerECU::pedir(TComando comando, TModo modo, const char *pedido, int tamanho, void (TEuFTDI::*envio)(int, int))
 {
     TEuFTDI &l = link();
     m_janela.LinkECU().SetComando(comando);
     l.Modo = modo;
     l.Comando = QString::fromLatin1(pedido, tamanho);
     std::memcpy(l.TxBuffer.data(), pedido, size_t(tamanho));
-    (l.*envio)(tamanho);
+    (l.*envio)(tamanho, TEuFTDI::RespostaCurta);
 }
 
 void TLoggerECU::executar(bool &flag, TBotaoLogger botao, const std::function<void()> &cadeia)
@@ -178,7 +178,7 @@ void TLoggerECU::SolicitarPaginaLogger(int pagina)
     std::memcpy(l.TxBuffer.data(), "<Datalogger>", 12);
     l.TxBuffer[12] = uint8_t(pagina);
     l.TxBuffer[13] = 0;
-    l.WriteLogger(13);
+    l.WriteLogger(13, TamanhoPagina);
 }
 
 QString TLoggerECU::LegendaPagina(int pagina, int total, int idioma)

@@ -100,7 +100,7 @@ private:
     bool repetir();
     void receberPagina();
     // Sends a fixed request under its command and link mode through the given send operation.
-    void pedir(TComando comando, TModo modo, const char *pedido, int tamanho, void (TEuFTDI::*envio)(int));
+    void pedir(TComando comando, TModo modo, const char *pedido, int tamanho, void (TEuFTDI::*envio)(int, int));
     // Runs a command's chain with everything its ends share (flag, button, box, real time).
     void executar(bool &flag, TBotaoLogger botao, const std::function<void()> &cadeia);
 

@@ -20,6 +20,8 @@ const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Commencer
 
 const char kPedido[] = "<Datalogger>R";
 constexpr int kTamanhoPedido = 13;
+// The frame reads bytes 0..22; a shorter reply ends when the line goes quiet.
+constexpr int kTamanhoResposta = 23;
 
 } // namespace
 
@@ -111,7 +113,7 @@ void TModoTempoReal::SolicitarTempoReal()
     m_janela.LinkECU().SetComando(ft_temporeal);
     link.Modo = mdTempoReal;
     std::memcpy(link.TxBuffer.data(), kPedido, kTamanhoPedido);
-    link.WriteTempoReal(kTamanhoPedido);
+    link.WriteTempoReal(kTamanhoPedido, kTamanhoResposta);
 }
 
 void TModoTempoReal::AtualizarTempoReal(int Tamanho)

@@ -57,6 +57,15 @@ public:
     virtual FtStatus SetBaudRate(FtHandle handle, uint32_t baud) = 0;
     virtual FtStatus SetDataCharacteristics(FtHandle handle, uint8_t wordLength, uint8_t stopBits,
                                             uint8_t parity) = 0;
+    // The adapter's latency timer: how long the chip keeps a short packet of received
+    // bytes before it hands it to the host. A driver without one reports the chip's default.
+    static constexpr uint8_t LatenciaDoChip = 16;
+    virtual FtStatus SetLatencyTimer(FtHandle, uint8_t) { return ft::Ok; }
+    virtual FtStatus GetLatencyTimer(FtHandle, uint8_t &ms)
+    {
+        ms = LatenciaDoChip;
+        return ft::Ok;
+    }
     virtual FtStatus ResetDevice(FtHandle handle) = 0;
     virtual FtStatus Write(FtHandle handle, const uint8_t *data, uint32_t size, uint32_t &written) = 0;
     // Bytes received and waiting to be read.

@@ -1,60 +1,86 @@
 #include "LibFtdiDriver.h"
 
-#include <ftdi.h>
+#include "LibFtdiUsb.h"
 
 #include <algorithm>
-
-struct LibFtdiDriver::Port {
-    ftdi_context *ctx = nullptr;
-    QByteArray fifo;
-    Port(const Port &) = delete;
-    Port &operator=(const Port &) = delete;
-    explicit Port(ftdi_context *c) : ctx(c) {}
-    ~Port()
-    {
-        ftdi_usb_close(ctx);
-        ftdi_free(ctx);
-    }
-};
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 namespace {
-
-struct Context {
-    ftdi_context *ctx = ftdi_new();
-    Context() = default;
-    Context(const Context &) = delete;
-    Context &operator=(const Context &) = delete;
-    ~Context()
-    {
-        if (ctx) ftdi_free(ctx);
-    }
-    ftdi_context *release()
-    {
-        ftdi_context *c = ctx;
-        ctx = nullptr;
-        return c;
-    }
-};
-
-struct DeviceList {
-    ftdi_device_list *list = nullptr;
-    DeviceList() = default;
-    DeviceList(const DeviceList &) = delete;
-    DeviceList &operator=(const DeviceList &) = delete;
-    ~DeviceList()
-    {
-        if (list) ftdi_list_free(&list);
-    }
-};
-
-// Vendor and product 0: libftdi's own list of FTDI (0403) serial chips, which
-// holds the FT232R and the FT230X.
-int findAll(ftdi_context *ctx, DeviceList &l) { return ftdi_usb_find_all(ctx, &l.list, 0, 0); }
-
+// Received bytes in one USB packet of the chip.
+constexpr int kDadosPorPacote = 62;
+// A write goes out in pieces of this size, so the reader gets its turn meanwhile.
+constexpr int kPedacoEscrita = 64;
 } // namespace
 
-LibFtdiDriver::LibFtdiDriver() = default;
-LibFtdiDriver::~LibFtdiDriver() = default;
+struct LibFtdiDriver::Port {
+    std::unique_ptr<IFtdiUsbPorta> usb;
+    std::mutex usbLock;              // every call on `usb`
+    std::atomic<int> aguardando{0};  // calls waiting for `usbLock`
+    std::mutex filaLock;             // `fila` and `falhou`
+    QByteArray fila;                 // received, not yet read
+    bool falhou = false;             // the adapter stopped answering (unplugged)
+    std::thread leitor;
+    std::atomic<bool> parar{false};
+
+    explicit Port(std::unique_ptr<IFtdiUsbPorta> u) : usb(std::move(u)) { iniciar(); }
+    ~Port() { encerrar(); }
+    Port(const Port &) = delete;
+    Port &operator=(const Port &) = delete;
+
+    template <typename F> int chamar(F f)
+    {
+        ++aguardando;
+        std::lock_guard<std::mutex> g(usbLock);
+        --aguardando;
+        return f(*usb);
+    }
+
+    void iniciar()
+    {
+        parar = false;
+        leitor = std::thread([this] { ler(); });
+    }
+    void encerrar()
+    {
+        parar = true;
+        if (leitor.joinable()) leitor.join();
+    }
+
+    void ler()
+    {
+        uint8_t pacote[kDadosPorPacote];
+        while (!parar) {
+            int r;
+            {
+                std::lock_guard<std::mutex> g(usbLock);
+                r = usb->ReadData(pacote, kDadosPorPacote);
+            }
+            if (r < 0) {
+                std::lock_guard<std::mutex> g(filaLock);
+                falhou = true;
+                return;
+            }
+            if (r > 0) {
+                std::lock_guard<std::mutex> g(filaLock);
+                fila.append(reinterpret_cast<const char *>(pacote), r);
+            }
+            // A call waiting for the adapter goes first (a write can take a while).
+            while (aguardando > 0 && !parar) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+};
+
+LibFtdiDriver::LibFtdiDriver(IFtdiUsb *usb)
+{
+    if (!usb) m_usbProprio = std::make_unique<LibFtdiUsb>();
+    m_usb = usb ? usb : m_usbProprio.get();
+}
+
+// Ports (and so their readers) go before the IFtdiUsb they came from.
+LibFtdiDriver::~LibFtdiDriver() { m_ports.clear(); }
 
 LibFtdiDriver::Port *LibFtdiDriver::port(FtHandle handle)
 {
@@ -65,51 +91,40 @@ LibFtdiDriver::Port *LibFtdiDriver::port(FtHandle handle)
 FtStatus LibFtdiDriver::ListDevices(uint32_t &count)
 {
     count = 0;
-    Context c;
-    if (!c.ctx) return ft::InsufficientResources;
-    DeviceList l;
-    const int n = findAll(c.ctx, l);
+    const int n = m_usb->Contar();
     if (n < 0) return ft::IoError;
     count = uint32_t(n);
     return ft::Ok;
 }
 
-template <typename Pick> FtStatus LibFtdiDriver::open(Pick pick, FtHandle &handle)
+FtStatus LibFtdiDriver::open(int index, const QByteArray &description, FtHandle &handle)
 {
     handle = 0;
-    // The context that lists the device also owns it once open: libusb devices
-    // belong to the context that found them.
-    Context c;
-    if (!c.ctx) return ft::InsufficientResources;
-    DeviceList l;
-    if (findAll(c.ctx, l) < 0) return ft::IoError;
-    int index = 0;
-    for (ftdi_device_list *d = l.list; d; d = d->next, ++index) {
-        if (!pick(index, c.ctx, d->dev)) continue;
-        if (ftdi_usb_open_dev(c.ctx, d->dev) < 0) return ft::DeviceNotOpened;
-        const FtHandle h = m_next++;
-        m_ports.emplace(h, std::make_unique<Port>(c.release()));
-        handle = h;
-        return ft::Ok;
-    }
-    return ft::DeviceNotFound;
+    std::unique_ptr<IFtdiUsbPorta> usb;
+    if (m_usb->Abrir(index, description, usb) < 0 || !usb) return ft::DeviceNotOpened;
+    const FtHandle h = m_next++;
+    m_ports.emplace(h, std::make_unique<Port>(std::move(usb)));
+    handle = h;
+    return ft::Ok;
 }
 
 FtStatus LibFtdiDriver::OpenByDescription(const QByteArray &description, FtHandle &handle)
 {
-    return open(
-        [&](int, ftdi_context *ctx, libusb_device *dev) {
-            char text[128] = {};
-            // An adapter whose strings cannot be read (held elsewhere) is not the one.
-            if (ftdi_usb_get_strings(ctx, dev, nullptr, 0, text, sizeof text, nullptr, 0) < 0) return false;
-            return description == QByteArray(text);
-        },
-        handle);
+    handle = 0;
+    QList<QByteArray> d;
+    if (m_usb->Listar(d) < 0) return ft::IoError;
+    const int i = int(d.indexOf(description));
+    if (description.isEmpty() || i < 0) return ft::DeviceNotFound;
+    return open(i, description, handle);
 }
 
 FtStatus LibFtdiDriver::OpenByIndex(int index, FtHandle &handle)
 {
-    return open([&](int i, ftdi_context *, libusb_device *) { return i == index; }, handle);
+    handle = 0;
+    QList<QByteArray> d;
+    if (m_usb->Listar(d) < 0) return ft::IoError;
+    if (index < 0 || index >= d.size()) return ft::DeviceNotFound;
+    return open(index, QByteArray(), handle);
 }
 
 FtStatus LibFtdiDriver::Close(FtHandle handle)
@@ -121,7 +136,7 @@ FtStatus LibFtdiDriver::SetBaudRate(FtHandle handle, uint32_t baud)
 {
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    const int r = ftdi_set_baudrate(p->ctx, int(baud));
+    const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.SetBaudrate(int(baud)); });
     if (r == -1) return ft::InvalidBaudRate;
     return r < 0 ? ft::IoError : ft::Ok;
 }
@@ -131,18 +146,41 @@ FtStatus LibFtdiDriver::SetDataCharacteristics(FtHandle handle, uint8_t wordLeng
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
     if ((wordLength != 7 && wordLength != 8) || stopBits > 2 || parity > 4) return ft::InvalidParameter;
-    const auto bits = wordLength == 8 ? BITS_8 : BITS_7;
-    const auto stop = stopBits == ft::StopBits2 ? STOP_BIT_2 : stopBits == 1 ? STOP_BIT_15 : STOP_BIT_1;
-    const auto par = static_cast<ftdi_parity_type>(parity);
-    return ftdi_set_line_property(p->ctx, bits, stop, par) < 0 ? ft::IoError : ft::Ok;
+    // libftdi's enumerations: BITS_7 7, BITS_8 8; STOP_BIT_1 0, STOP_BIT_15 1, STOP_BIT_2 2; parity 0..4 as here.
+    const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.SetLineProperty(wordLength, stopBits, parity); });
+    return r < 0 ? ft::IoError : ft::Ok;
+}
+
+FtStatus LibFtdiDriver::SetLatencyTimer(FtHandle handle, uint8_t ms)
+{
+    Port *p = port(handle);
+    if (!p) return ft::InvalidHandle;
+    if (ms == 0) return ft::InvalidParameter;
+    return p->chamar([&](IFtdiUsbPorta &u) { return u.SetLatencyTimer(ms); }) < 0 ? ft::IoError : ft::Ok;
+}
+
+FtStatus LibFtdiDriver::GetLatencyTimer(FtHandle handle, uint8_t &ms)
+{
+    ms = 0;
+    Port *p = port(handle);
+    if (!p) return ft::InvalidHandle;
+    return p->chamar([&](IFtdiUsbPorta &u) { return u.GetLatencyTimer(ms); }) < 0 ? ft::IoError : ft::Ok;
 }
 
 FtStatus LibFtdiDriver::ResetDevice(FtHandle handle)
 {
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    p->fifo.clear();
-    return ftdi_usb_reset(p->ctx) < 0 ? ft::IoError : ft::Ok;
+    // The reset drops libftdi's own read buffer: the reader must not be inside a read.
+    p->encerrar();
+    const int r = p->usb->UsbReset();
+    {
+        std::lock_guard<std::mutex> g(p->filaLock);
+        p->fila.clear();
+        p->falhou = false;
+    }
+    p->iniciar();
+    return r < 0 ? ft::IoError : ft::Ok;
 }
 
 FtStatus LibFtdiDriver::Write(FtHandle handle, const uint8_t *data, uint32_t size, uint32_t &written)
@@ -150,24 +188,14 @@ FtStatus LibFtdiDriver::Write(FtHandle handle, const uint8_t *data, uint32_t siz
     written = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    const int r = ftdi_write_data(p->ctx, data, int(size));
-    if (r < 0) return ft::IoError;
-    written = uint32_t(r);
-    return written == size ? ft::Ok : ft::FailedToWriteDevice;
-}
-
-// Moves whatever the adapter holds into the FIFO; ftdi_read_data returns as soon
-// as the chip has nothing more (its latency timer), so this never waits for data.
-FtStatus LibFtdiDriver::fill(Port &p)
-{
-    unsigned char buf[4096];
-    for (;;) {
-        const int r = ftdi_read_data(p.ctx, buf, int(sizeof buf));
+    while (written < size) {
+        const int n = int(std::min<uint32_t>(size - written, kPedacoEscrita));
+        const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.WriteData(data + written, n); });
         if (r < 0) return ft::IoError;
-        if (r == 0) return ft::Ok;
-        p.fifo.append(reinterpret_cast<const char *>(buf), r);
-        if (r < int(sizeof buf)) return ft::Ok;
+        written += uint32_t(r);
+        if (r < n) return ft::FailedToWriteDevice;
     }
+    return ft::Ok;
 }
 
 FtStatus LibFtdiDriver::GetQueueStatus(FtHandle handle, uint32_t &rxBytes)
@@ -175,9 +203,9 @@ FtStatus LibFtdiDriver::GetQueueStatus(FtHandle handle, uint32_t &rxBytes)
     rxBytes = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    const FtStatus st = fill(*p);
-    rxBytes = uint32_t(p->fifo.size());
-    return st;
+    std::lock_guard<std::mutex> g(p->filaLock);
+    rxBytes = uint32_t(p->fila.size());
+    return p->falhou ? ft::IoError : ft::Ok;
 }
 
 FtStatus LibFtdiDriver::GetStatus(FtHandle handle, uint32_t &rxBytes, uint32_t &txBytes, uint32_t &eventStatus)
@@ -192,12 +220,11 @@ FtStatus LibFtdiDriver::Read(FtHandle handle, uint8_t *buffer, uint32_t size, ui
     read = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    FtStatus st = ft::Ok;
-    if (uint32_t(p->fifo.size()) < size) st = fill(*p);
-    read = std::min<uint32_t>(size, uint32_t(p->fifo.size()));
-    std::copy_n(p->fifo.constData(), read, reinterpret_cast<char *>(buffer));
-    p->fifo.remove(0, qsizetype(read));
-    return st;
+    std::lock_guard<std::mutex> g(p->filaLock);
+    read = std::min<uint32_t>(size, uint32_t(p->fila.size()));
+    std::copy_n(p->fila.constData(), read, reinterpret_cast<char *>(buffer));
+    p->fila.remove(0, qsizetype(read));
+    return p->falhou && read == 0 ? ft::IoError : ft::Ok;
 }
 
 FtStatus LibFtdiDriver::Probe(FtHandle handle, int32_t &portNumber)
@@ -205,6 +232,10 @@ FtStatus LibFtdiDriver::Probe(FtHandle handle, int32_t &portNumber)
     portNumber = -1; // no COM numbers here
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    unsigned short status = 0;
-    return ftdi_poll_modem_status(p->ctx, &status) < 0 ? ft::IoError : ft::Ok;
+    {
+        std::lock_guard<std::mutex> g(p->filaLock);
+        if (p->falhou) return ft::IoError;
+    }
+    uint16_t status = 0;
+    return p->chamar([&](IFtdiUsbPorta &u) { return u.PollModemStatus(status); }) < 0 ? ft::IoError : ft::Ok;
 }

@@ -1,16 +1,25 @@
 #pragma once
-// IFtdiDriver on libftdi1. Each open adapter has its own libftdi context. libftdi
-// reads into its own buffer, so received bytes are pulled into a FIFO without
-// waiting and the FIFO's size is the queue status.
+// IFtdiDriver on libftdi1 (through IFtdiUsb). While an adapter is open a reader
+// thread drains it continuously into a host queue, as the vendor's driver does: the
+// chip holds only 256 (FT232R) or 512 (FT230X) received bytes and drops the rest
+// while nobody reads, so a long reply must not wait in the chip for the program's
+// next look. GetQueueStatus reports that queue and Read takes from it.
+//
+// libftdi's context is not thread-safe: every call on an adapter is made under its
+// lock, the reader holds it for one USB packet at a time and steps aside when a
+// call waits. Close, reset and an unplugged adapter end the reader; the thread is
+// always joined before the adapter goes.
 
 #include "IFtdiDriver.h"
+#include "IFtdiUsb.h"
 
 #include <map>
 #include <memory>
 
 class LibFtdiDriver : public IFtdiDriver {
 public:
-    LibFtdiDriver();
+    // Without `usb` the driver talks to libftdi1; it uses `usb` without owning it.
+    explicit LibFtdiDriver(IFtdiUsb *usb = nullptr);
     ~LibFtdiDriver() override;
     LibFtdiDriver(const LibFtdiDriver &) = delete;
     LibFtdiDriver &operator=(const LibFtdiDriver &) = delete;
@@ -21,6 +30,8 @@ public:
     FtStatus Close(FtHandle handle) override;
     FtStatus SetBaudRate(FtHandle handle, uint32_t baud) override;
     FtStatus SetDataCharacteristics(FtHandle handle, uint8_t wordLength, uint8_t stopBits, uint8_t parity) override;
+    FtStatus SetLatencyTimer(FtHandle handle, uint8_t ms) override;
+    FtStatus GetLatencyTimer(FtHandle handle, uint8_t &ms) override;
     FtStatus ResetDevice(FtHandle handle) override;
     FtStatus Write(FtHandle handle, const uint8_t *data, uint32_t size, uint32_t &written) override;
     FtStatus GetQueueStatus(FtHandle handle, uint32_t &rxBytes) override;
@@ -30,11 +41,11 @@ public:
 
 private:
     struct Port;
-    // Opens the listed adapter for which `pick` (its position, its description) answers true.
-    template <typename Pick> FtStatus open(Pick pick, FtHandle &handle);
+    FtStatus open(int index, const QByteArray &description, FtHandle &handle);
     Port *port(FtHandle handle);
-    FtStatus fill(Port &p);
 
+    std::unique_ptr<IFtdiUsb> m_usbProprio;
+    IFtdiUsb *m_usb;
     std::map<FtHandle, std::unique_ptr<Port>> m_ports;
     FtHandle m_next = 1;
 };

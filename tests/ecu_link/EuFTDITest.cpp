@@ -175,8 +175,9 @@ TEST_F(EuFTDI, EachSendWaitsAsItsModeAndBlockAsk)
         {Write, mdFormat, 0, {50}},
         {Write, mdTouch, 3, {300}},
         {Write, mdTempoReal, 1, {1000}},
-        // no wait at all: the poll comes before the reply; after the re-send both replies are there
-        {Write, mdBootloader, 1, {1000}, 46},
+        // no wait at all: the link looks at each latency tick of the adapter (2 ms) until the reply
+        // shows; it shows in part (a tick fell inside it) and is read whole after one more look
+        {Write, mdBootloader, 1, {2, 2, 2, 11}},
         {WriteLogger, mdMapa, 1, {600}},
         {WriteTempoReal, mdEnviar, 1, {50}},
         {WriteFormatar, mdLogger, 1, {50}},
@@ -190,17 +191,29 @@ TEST_F(EuFTDI, EachSendWaitsAsItsModeAndBlockAsk)
         link.Modo = c.modo;
         link.iMapaBaixado = c.bloco;
         const int n = put(kTempoReal);
+        // The reply's length is given: it is read as soon as it is whole.
+        const int r = c.tamanho;
         switch (c.op) {
-        case Write: link.Write(n); break;
-        case WriteMapa: link.WriteMapa(n); break;
-        case WriteMapaEnviar: link.WriteMapaEnviar(n); break;
-        case WriteLogger: link.WriteLogger(n); break;
-        case WriteTempoReal: link.WriteTempoReal(n); break;
-        case WriteFormatar: link.WriteFormatar(n); break;
+        case Write: link.Write(n, r); break;
+        case WriteMapa: link.WriteMapa(n, r); break;
+        case WriteMapaEnviar: link.WriteMapaEnviar(n, r); break;
+        case WriteLogger: link.WriteLogger(n, r); break;
+        case WriteTempoReal: link.WriteTempoReal(n, r); break;
+        case WriteFormatar: link.WriteFormatar(n, r); break;
         }
-        EXPECT_EQ(ecu.waits(), c.esperas);
+        EXPECT_EQ(ecu.waits(), comPrevia(c.esperas.first(), c.esperas.mid(1)));
         EXPECT_EQ(respostas, QList<int>{c.tamanho});
     }
+}
+
+// After the protocol's wait an empty queue is looked at again at each latency tick of
+// the adapter, until the latency period plus the margin has passed.
+static QList<int> olhadasAteDesistir()
+{
+    QList<int> out;
+    for (int t = 0; t < TEuFTDI::LatenciaAdaptador + TEuFTDI::MargemFimResposta; t += TEuFTDI::LatenciaAdaptador)
+        out << TEuFTDI::LatenciaAdaptador;
+    return out;
 }
 
 TEST_F(EuFTDI, ReplyAfterEmptyPollsReopensTheAdapterAtLineSpeedAndResends)
@@ -210,10 +223,10 @@ TEST_F(EuFTDI, ReplyAfterEmptyPollsReopensTheAdapterAtLineSpeedAndResends)
     QList<int> respostas;
     link.OnReceber = [&](int n) { respostas << n; };
 
-    link.WriteTempoReal(put(kTempoReal));
+    link.WriteTempoReal(put(kTempoReal), 23);
 
     EXPECT_EQ(respostas, QList<int>{23});
-    EXPECT_EQ(ecu.waits(), (QList<int>{50, 1000, 1000}));
+    EXPECT_EQ(ecu.waits(), comPrevia(50, olhadasAteDesistir() + QList<int>{1000, 1000}));
     EXPECT_EQ(ecu.opens(0), 3);
     EXPECT_EQ(ecu.openHandles(), 1);
     // every re-sent frame was readable by the ECU: the line was set again on each re-open
@@ -228,9 +241,9 @@ TEST_F(EuFTDI, SixteenEmptyPollsEndInTheSilentAbort)
     bool recebeu = false;
     link.OnReceber = [&](int) { recebeu = true; };
 
-    EXPECT_THROW(link.WriteTempoReal(put(kTempoReal)), EAbort);
+    EXPECT_THROW(link.WriteTempoReal(put(kTempoReal), 23), EAbort);
 
-    QList<int> esperadas{50};
+    QList<int> esperadas = comPrevia(50, olhadasAteDesistir());
     for (int i = 0; i < 16; ++i) esperadas << 1000;
     EXPECT_EQ(ecu.waits(), esperadas);
     EXPECT_EQ(ecu.count(Req::RealTime), 17);
@@ -369,7 +382,9 @@ TEST_F(EuFTDI, BootloaderExchangeAnsweredRaisesItsOwnEvent)
     EXPECT_EQ(boot, QList<int>{10});
     EXPECT_FALSE(polling);
     EXPECT_EQ(rx(10), QByteArray("<J9 8.52.0"));
-    EXPECT_EQ(ecu.waits(), QList<int>{100});
+    // Its length is not known: it is read once the line has been quiet past the adapter's
+    // latency, which a look before the wait's end has already seen.
+    EXPECT_EQ(ecu.waits(), EsperasDoLink({100}));
 }
 
 TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
@@ -382,7 +397,9 @@ TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
     EXPECT_FALSE(evento);
     EXPECT_EQ(ecu.count(Req::Identify), 4);
     EXPECT_EQ(ecu.resets(0), 4);
-    EXPECT_EQ(ecu.waits(), (QList<int>{100, 500, 100, 500, 100, 500, 100, 500}));
+    QList<int> esperas;
+    for (int i = 0; i < 4; ++i) esperas << EsperasDoLink({100}) << 500;
+    EXPECT_EQ(ecu.waits(), esperas);
     EXPECT_EQ(ecu.openHandles(), 1);
 }
 
@@ -396,12 +413,12 @@ TEST_F(EuFTDI, BootloaderExchangeWaitsForASlowAnswerWithoutResetOrResend)
 
     // Answered 550 ms after the request: polled for, never reset or sent again.
     ecu.setProcessingMs(Req::BootErase, 550);
-    EXPECT_TRUE(link.WritePROGRAM(put(apagar), 10000));
+    EXPECT_TRUE(link.WritePROGRAM(put(apagar), 10000, 5));
     EXPECT_EQ(boot, QList<QByteArray>{resposta});
     EXPECT_EQ(ecu.count(Req::BootErase), 1);
     EXPECT_EQ(ecu.resets(0), 0);
-    EXPECT_EQ(ecu.waits().first(), TEuFTDI::EsperaBootloader);
-    EXPECT_EQ(ecu.waits().count(TEuFTDI::EsperaConsultaBootloader), ecu.waits().size() - 1);
+    EXPECT_EQ(ecu.waits().mid(0, 2), EsperasDoLink({TEuFTDI::EsperaBootloader}));
+    EXPECT_EQ(ecu.waits().count(TEuFTDI::EsperaConsultaBootloader), ecu.waits().size() - 2);
     EXPECT_LE(ecu.nowMs() - ecu.frames().last().atUs / 1000, 551u + TEuFTDI::EsperaConsultaBootloader);
 
     // No answer at all: each of the four sends waits the whole time first.

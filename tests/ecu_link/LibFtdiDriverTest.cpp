@@ -26,3 +26,175 @@ TEST(LibFtdiDriver, UnknownHandleIsRefusedByEveryCall)
     EXPECT_NE(d.OpenByDescription("no such adapter here", aberto), ft::Ok);
     EXPECT_EQ(aberto, 0);
 }
+
+// ---- against a model of the chip -------------------------------------------------------
+
+#include "FtdiChipUsb.h"
+#include "SeamsTempo.h"
+#include "SimulatedEcu.h"
+#include "uEuFTDI.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace {
+
+int threadsDoProcesso() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// The link on LibFtdiDriver on the chip model, with the simulated ECU at the far end
+// of the line, and waits that end on time or 12 ms late. The link sleeps its whole
+// wait after each request before it looks.
+class LibFtdiNoChip : public ::testing::TestWithParam<std::tuple<const FtdiChip *, int>> {
+protected:
+    SimulatedEcu ecu;
+    FtdiChipUsb usb{ecu, *std::get<0>(GetParam())};
+    std::unique_ptr<LibFtdiDriver> driver = std::make_unique<LibFtdiDriver>(&usb);
+    std::unique_ptr<TEuFTDI> link = std::make_unique<TEuFTDI>(driver.get());
+    QList<QByteArray> respostas;
+
+    void SetUp() override
+    {
+        usb.install();
+        usb.setLateWaitMs(std::get<1>(GetParam()));
+        link->Conectar();
+        ASSERT_TRUE(link->Conectado);
+        link->OnReceber = [this](int n) {
+            respostas << QByteArray(reinterpret_cast<const char *>(link->RxBuffer.data()), n);
+        };
+    }
+    void TearDown() override
+    {
+        link.reset();
+        driver.reset();
+        usb.uninstall();
+    }
+    QByteArray trocar(const QByteArray &pedido, void (TEuFTDI::*envio)(int, int), int esperado)
+    {
+        respostas.clear();
+        std::memcpy(link->TxBuffer.data(), pedido.constData(), size_t(pedido.size()));
+        (link.get()->*envio)(int(pedido.size()), esperado);
+        return respostas.value(0);
+    }
+};
+
+} // namespace
+
+TEST_P(LibFtdiNoChip, MapDownloadArrivesWholeWhileTheLinkSleeps)
+{
+    ecu.setBlock(0, SimulatedEcu::makeBlock(0, 7));
+    const char *pedidos[3] = {"<Zembrax_Map_00", "<Zembrax_Map_01", "<Zembrax_Map_04"};
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        link->Modo = mdMapa;
+        link->iMapaBaixado = 0;
+        EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
+        link->iMapaBaixado = b + 1;
+        const uint64_t antes = ecu.nowMs();
+        EXPECT_EQ(trocar(pedidos[b], &TEuFTDI::WriteMapa, int(ecu.block(b).size())), ecu.block(b));
+        EXPECT_GE(ecu.nowMs() - antes, uint64_t(b == 0 ? 1000 : b == 1 ? 500 : 300));
+    }
+    EXPECT_EQ(usb.dropped(), 0);
+    EXPECT_EQ(ecu.frames().size(), 6); // nothing sent again
+}
+
+TEST_P(LibFtdiNoChip, LoggerDownloadArrivesWholeWhileTheLinkSleeps)
+{
+    const QList<QByteArray> paginas = ecu.loggerPages();
+    link->Modo = mdLogger;
+    EXPECT_EQ(trocar("<Datalogger>?", &TEuFTDI::WriteLogger, 6), QByteArray("<Log>"));
+    for (int p = 0; p < paginas.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(trocar(QByteArray("<Datalogger>") + char(p), &TEuFTDI::WriteLogger, 1024), paginas[p]);
+    }
+    EXPECT_EQ(usb.dropped(), 0);
+    EXPECT_EQ(ecu.frames().size(), 1 + paginas.size());
+}
+
+TEST_P(LibFtdiNoChip, LatencyTimerIsSetAtOpenAndAShortReplyIsReadWhole)
+{
+    EXPECT_EQ(usb.latencyMs(), TEuFTDI::LatenciaAdaptador);
+    EXPECT_EQ(link->Latencia(), TEuFTDI::LatenciaAdaptador);
+    link->Modo = mdTempoReal;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23).size(), 23);
+}
+
+// Reset, close and an unplugged adapter end the reader: no thread is left behind
+// and the link sees its failure as before (the probe disconnects it).
+TEST_P(LibFtdiNoChip, ResetCloseAndUnplugEndTheReader)
+{
+    const int comLeitor = threadsDoProcesso();
+    link->Resetar();
+    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    link->Modo = mdMapa;
+    link->iMapaBaixado = 0;
+    EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
+
+    bool desconectou = false;
+    link->OnDesconectado = [&] { desconectou = true; };
+    usb.unplug();
+    Sleep(20);
+    uint32_t n = 0;
+    link->Conectar(); // the watch timer's probe
+    EXPECT_TRUE(desconectou);
+    EXPECT_FALSE(link->Conectado);
+    EXPECT_EQ(usb.openPorts(), 0);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+    EXPECT_EQ(driver->GetQueueStatus(1, n), ft::InvalidHandle);
+
+    usb.plug();
+    link->Conectar();
+    EXPECT_TRUE(link->Conectado);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    link.reset(); // closes the adapter
+    EXPECT_EQ(usb.openPorts(), 0);
+    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip,
+                         ::testing::Combine(::testing::Values(&FtdiChip::FT232R, &FtdiChip::FT230X), ::testing::Values(0, 12)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param) == &FtdiChip::FT232R ? "FT232R" : "FT230X") +
+                                    "_atraso" + std::to_string(std::get<1>(info.param));
+                         });
+
+// The chip model itself: a host that does not read loses all but the chip's buffer;
+// one that reads all the time gets everything, a full packet at once and a short one
+// at the latency tick.
+TEST(FtdiChipUsb, TheChipKeepsOnlyItsBufferForAHostThatDoesNotRead)
+{
+    for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X}) {
+        SCOPED_TRACE(chip->descricao);
+        SimulatedEcu ecu;
+        FtdiChipUsb usb(ecu, *chip, 16);
+        usb.setReaderExpected(false);
+        usb.install();
+        std::unique_ptr<IFtdiUsbPorta> p;
+        ASSERT_EQ(usb.Abrir(0, chip->descricao, p), 0);
+        p->SetBaudrate(57600);
+        p->SetLineProperty(8, 0, 0);
+        const QByteArray pedido("<Zembrax_Map_00");
+        ASSERT_EQ(p->WriteData(reinterpret_cast<const uint8_t *>(pedido.constData()), int(pedido.size())), 15);
+        Sleep(1000); // block 0 (896 bytes) crossed the line meanwhile
+        QByteArray lido;
+        uint8_t pacote[62];
+        for (int r; (r = p->ReadData(pacote, 62)) > 0;) {
+            EXPECT_LE(r, FtdiChip::DadosPorPacote);
+            lido.append(reinterpret_cast<const char *>(pacote), r);
+        }
+        EXPECT_EQ(lido, ecu.block(0).left(chip->rx));
+        EXPECT_EQ(usb.dropped(), 896 - chip->rx);
+    }
+}
+
+TEST(FtdiChip, ACaughtUpHostGetsFullPacketsAtOnceAndTheTailAtTheLatencyTick)
+{
+    std::vector<uint64_t> chegada;
+    for (int i = 0; i < 70; ++i) chegada.push_back(1000 + uint64_t(i) * 174); // 70 bytes at line speed
+    const std::vector<uint64_t> host = EntregaAoHost(chegada, 0, 16);
+    EXPECT_EQ(host[0], chegada[61]);  // the first 62 as soon as the 62nd is in
+    EXPECT_EQ(host[61], chegada[61]);
+    EXPECT_EQ(host[62], 16000u);      // the tail at the timer's next tick
+    EXPECT_EQ(host[69], 16000u);
+    const std::vector<uint64_t> partida = EntregaAoHost({1000, 1174, 1348, 1522}, 0, 16, EntregaChip::partida(-1));
+    EXPECT_EQ(partida, (std::vector<uint64_t>{1348, 1348, 1348, 17348}));
+}

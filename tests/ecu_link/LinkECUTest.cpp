@@ -263,18 +263,17 @@ TEST_F(LinkECU, AChainRunsNestedAndItsSilentAbortReachesTheStarter)
         EXPECT_TRUE(link.Ocupado());
         if (n == 4) {
             link.iMapaBaixado = 1;
-            link.WriteMapa(put("<Zembrax_Map_00"));
+            link.WriteMapa(put("<Zembrax_Map_00"), 896);
         }
     });
     ecuLink.SetComando(ft_mapa);
     link.Modo = mdMapa;
     link.iMapaBaixado = 0;
 
-    EXPECT_THROW(link.WriteMapa(put("<Zembrax_Map_0D")), EAbort);
+    EXPECT_THROW(link.WriteMapa(put("<Zembrax_Map_0D"), TEuFTDI::RespostaCurta), EAbort);
 
     EXPECT_EQ(tamanhos, QList<int>{4});
     EXPECT_EQ(ecu.count(Req::MapBlock0Request), 17);
-    EXPECT_EQ(ecu.waits().first(), 50);
-    EXPECT_EQ(ecu.waits().at(1), 1000);
+    EXPECT_EQ(ecu.waits().mid(0, 4), EsperasDoLink({50, 1000}));
     EXPECT_FALSE(link.Ocupado());
 }

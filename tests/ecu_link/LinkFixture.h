@@ -1,6 +1,7 @@
 #pragma once
 // The USB link wired to the simulated ECU, with the simulated clock installed.
 
+#include "EsperasDoLink.h"
 #include "SimulatedEcu.h"
 #include "uEuFTDI.h"
 
@@ -39,6 +40,9 @@ protected:
         ASSERT_TRUE(link.Conectado);
         ecu.clearWaits();
     }
+
+    // The link's waits for a first exchange whose reply came in time, then `depois`.
+    static QList<int> comPrevia(int espera, const QList<int> &depois = {}) { return EsperasDoLink({espera}) + depois; }
 
     static QStringList debugLines()
     {

@@ -169,6 +169,9 @@ TEST(SimulatedEcu, BootloaderAnswersAfterItsDelayAndHearsNothingMeanwhile)
     EXPECT_EQ(aguardando, 0u);
     sim.advanceMs(1010);
     sim.GetQueueStatus(h, aguardando);
+    EXPECT_EQ(aguardando, 0u); // on the line, held by the chip until its latency timer runs out
+    sim.advanceMs(sim.latencyMs());
+    sim.GetQueueStatus(h, aguardando);
     EXPECT_EQ(aguardando, 5u);
     // Once it answered, it hears again.
     sim.Write(h, reinterpret_cast<const uint8_t *>(info.constData()), uint32_t(info.size()), escritos);

@@ -2,6 +2,7 @@
 // debug lines and pages, the header and page repetitions, every fault the ECU can
 // inject at the header, a middle page and the last page; the format and touch chains.
 
+#include "EsperasDoLink.h"
 #include "CaixaTeste.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
@@ -160,7 +161,7 @@ TEST_F(LoggerECU, DownloadPedeCabecalhoETodasAsPaginasEEntregaAsAmostras)
     EXPECT_EQ(pedidos(), (QList<QByteArray>{kCabecalho, Pagina(0), Pagina(1), Pagina(2)}));
     QList<int> esperas = sim.waits();
     esperas.removeAll(0); // the progress box's pumps
-    EXPECT_EQ(esperas, (QList<int>{600, 600, 600, 600}));
+    EXPECT_EQ(esperas, EsperasDoLink({600, 600, 600, 600}));
     EXPECT_EQ(janela.dl.paginas, amostrasDoEcu());
     EXPECT_EQ(janela.dl.chamadas, (QStringList{"Limpar", "Converter", "SalvarComo"}));
     EXPECT_EQ(janela.dl.cabecalho.ValorInjecaoMS, 10);
@@ -321,7 +322,7 @@ TEST_F(LoggerECU, FormatoRespondido6Depois5Depois4)
     road.btnFormatarLoggerClick();
     EXPECT_EQ(janela.perguntas, QStringList{"Deseja formatar o logger da sua injeção?"});
     EXPECT_EQ(pedidos(), (QList<QByteArray>{"<Datalogger>>", kCabecalho, "<Datalogger>>"}));
-    EXPECT_EQ(sim.waits(), (QList<int>{50, 50, 50}));
+    EXPECT_EQ(sim.waits(), EsperasDoLink({50, 50, 50}));
     EXPECT_EQ(janela.status, QStringList{"Logger formatado com sucesso!"});
     EXPECT_EQ(road.PassoFormatacao, 0);
     EXPECT_EQ(sim.formats(), 1);

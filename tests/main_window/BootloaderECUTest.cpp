@@ -62,10 +62,11 @@ TEST_F(BootloaderECU, AtualizacaoProgramaRegistroARegistroConfereOCRCESaltaUmaVe
     esperado += quadros;
     esperado << Bootloader::PedidoLerCRC() << Bootloader::PedidoSaltarAplicacao();
     EXPECT_EQ(enviados(), esperado);
-    // One wait per request, each request 100 ms after the one before began (within the
-    // tick count's millisecond): a record's write, longer than the adapter's buffer,
-    // counts in its wait.
-    EXPECT_EQ(sim.waits().size(), esperado.size());
+    // One wait per request (slept in two: a look at the queue a quiet period before its
+    // end; the jump request, which gets no answer, in one), each request 100 ms after
+    // the one before began (within the tick count's millisecond): a record's write,
+    // longer than the adapter's buffer, counts in its wait.
+    EXPECT_EQ(sim.waits().size(), 2 * esperado.size() - 1);
     const QList<SimulatedEcu::Frame> f = sim.frames().mid(sim.frames().size() - esperado.size());
     for (qsizetype i = 1; i < f.size(); ++i) EXPECT_NEAR(double(f[i].atUs - f[i - 1].atUs), 100000.0, 1000.0) << i;
     esperarFlash(int(quadros.size()));
@@ -235,7 +236,11 @@ TEST_F(BootloaderECU, SemBootloaderNadaEApagado)
     const QString arquivo = gravarPadrao();
     // Four requests of up to four writes each, none answered.
     sim.failNext(Req::BootInfo, Fault::noReply(), 16);
+    const uint64_t inicio = sim.nowMs();
     EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+    // Each send gives the answer 500 ms: the missing bootloader is reported within about ten seconds.
+    EXPECT_GE(sim.nowMs() - inicio, 16u * TBootloaderECU::EsperaInfo);
+    EXPECT_LE(sim.nowMs() - inicio, 10000u);
     EXPECT_EQ(enviadosDoTipo(Req::BootInfo), 16);
     EXPECT_EQ(enviadosDoTipo(Req::BootErase), 0);
     EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Não foi possível realizar consulta do bootloader!")});

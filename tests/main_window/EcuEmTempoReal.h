@@ -32,6 +32,8 @@ public:
     {
         return (sincronizar(), m_ecu.SetDataCharacteristics(h, w, s, p));
     }
+    FtStatus SetLatencyTimer(FtHandle h, uint8_t ms) override { return (sincronizar(), m_ecu.SetLatencyTimer(h, ms)); }
+    FtStatus GetLatencyTimer(FtHandle h, uint8_t &ms) override { return (sincronizar(), m_ecu.GetLatencyTimer(h, ms)); }
     FtStatus ResetDevice(FtHandle h) override { return (sincronizar(), m_ecu.ResetDevice(h)); }
     FtStatus Write(FtHandle h, const uint8_t *d, uint32_t n, uint32_t &escritos) override
     {

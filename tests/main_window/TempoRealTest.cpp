@@ -2,6 +2,7 @@
 // and off, the panel and its texts, one request per tick, the live record, the
 // pauses around the map transfers and the faults of the link.
 
+#include "EsperasDoLink.h"
 #include "TempoRealTeste.h"
 
 #include "EuInstrumentos.h"
@@ -106,7 +107,7 @@ TEST_F(TempoRealPrincipal, OQuadroTrabalhadoNoPainelENoRegistroVivo)
     EXPECT_EQ(ecu.frames().last().bytes, QByteArray("<Datalogger>R"));
     EXPECT_EQ(w.EuFTDI->Modo, mdTempoReal);
     EXPECT_EQ(w.Comando(), ft_temporeal);
-    EXPECT_EQ(ecu.waits().mid(ecu.waits().size() - 1), QList<int>{50});
+    EXPECT_EQ(ecu.waits().mid(ecu.waits().size() - 2), EsperasDoLink({50}));
     // Brazilian number format, the units as the program writes them.
     EXPECT_EQ(p.lbTempInjA->text(), QStringLiteral("1,060 ms"));
     EXPECT_EQ(p.lbTempInjB->text(), QStringLiteral("2,120 ms"));

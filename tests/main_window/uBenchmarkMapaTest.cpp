@@ -79,3 +79,85 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     std::fflush(stdout);
     janela.reset();
 }
+
+// ---- on the simulated clock ----------------------------------------------------------------
+// The same download and upload, and one logger page, on the simulated clock with the
+// adapter's latency timer at 16 ms (the chip's default) and at 2 ms (what the link
+// asks at open). The exchanges are exact here: nothing may be sent twice. Each time
+// is printed beside the least the line allows (the bytes of the exchange at 57600 baud
+// 8N1) and beside the protocol's waits.
+
+#include "EsperasDoLink.h"
+#include "JanelaMapaTeste.h"
+
+class BenchmarkTransferenciaMapaSimulada : public ::testing::Test {};
+
+TEST_F(BenchmarkTransferenciaMapaSimulada, DISABLED_DownloadEnvioEPaginaDeLoggerPorLatencia)
+{
+    ModalScript modal;
+    const QList<TrocaNoLink> trocasDownload = {{50, 15 + 4}, {1000, 15 + 896}, {50, 15 + 4},
+                                               {500, 15 + 128}, {50, 15 + 4}, {300, 15 + 256}};
+    const QList<TrocaNoLink> trocasEnvio = {{100, 15 + 4}, {100, 896 + 4}, {100, 15 + 4},
+                                            {100, 128 + 4}, {100, 15 + 4}, {100, 256 + 4}};
+    const TrocaNoLink pagina{600, 13 + 1024};
+    const auto noFio = [](const QList<TrocaNoLink> &t) {
+        double ms = 0;
+        for (const TrocaNoLink &x : t) ms += double(SimulatedEcu::wireUs(x.bytes)) / 1000.0;
+        return ms;
+    };
+    const auto bytesDe = [](const QList<SimulatedEcu::Frame> &f) {
+        int n = 0;
+        for (const auto &q : f) n += int(q.bytes.size());
+        return n;
+    };
+    for (int latencia : {16, 2}) {
+        SCOPED_TRACE(latencia);
+        SimulatedEcu sim;
+        sim.install();
+        sim.setChip(FtdiChip::FT232R, latencia, true);
+        sim.setBlock(0, Imagem());
+        TEuFTDI link{&sim};
+        TLinkECU ecu{link};
+        JanelaMapaTeste janela{ecu};
+        TMontagemMapa montagem{janela};
+        TDownloadMapa download{janela, montagem};
+        TEnvioMapa envio{janela, download};
+        link.Conectar();
+        ASSERT_TRUE(link.Conectado);
+        ASSERT_EQ(link.Latencia(), latencia);
+
+        int primeiro = int(sim.frames().size());
+        ASSERT_TRUE(download.BaixarMapaECU());
+        const uint64_t inicioDownload = sim.frames()[primeiro].atUs;
+        const double msDownload = double(sim.nowUs() - inicioDownload) / 1000.0;
+        EXPECT_EQ(bytesDe(sim.frames().mid(primeiro)), 6 * 15); // six requests, none sent again
+
+        Currency &v = MapaAtual()->Ignicao.IgnicaoXRPM[30];
+        v = v == Currency(20) ? Currency(21) : Currency(20);
+        janela.respostas = {false};
+        primeiro = int(sim.frames().size());
+        const uint64_t antesEnvio = sim.nowUs();
+        ASSERT_TRUE(envio.EnviarMapaECU());
+        const double msEnvio = double(sim.nowUs() - antesEnvio) / 1000.0;
+        EXPECT_EQ(bytesDe(sim.frames().mid(primeiro)), 3 * 15 + 896 + 128 + 256);
+
+        link.Modo = mdLogger;
+        std::memcpy(link.TxBuffer.data(), "<Datalogger>?", 13);
+        link.WriteLogger(13, TEuFTDI::RespostaCurta);
+        std::memcpy(link.TxBuffer.data(), "<Datalogger>", 12);
+        link.TxBuffer[12] = 0;
+        int lidos = 0;
+        link.OnReceber = [&](int n) { lidos = n; };
+        const uint64_t antesPagina = sim.nowUs();
+        link.WriteLogger(13, 1024);
+        const double msPagina = double(sim.nowUs() - antesPagina) / 1000.0;
+        EXPECT_EQ(lidos, 1024);
+
+        std::printf("[ benchmark ] latencia %2d ms: download %.1f ms (fio %.1f ms, esperas do protocolo %.1f ms), "
+                    "envio %.1f ms (fio %.1f ms, esperas %.1f ms), pagina de logger %.1f ms (fio %.1f ms, espera %d ms)\n",
+                    latencia, msDownload, noFio(trocasDownload), PisoDoLink(trocasDownload), msEnvio, noFio(trocasEnvio),
+                    PisoDoLink(trocasEnvio), msPagina, noFio({pagina}), pagina.esperaMs);
+        std::fflush(stdout);
+        DefinirMapaAtual(nullptr);
+    }
+}

@@ -2,6 +2,7 @@
 // download, the repetitions, every fault the ECU can inject at each frame, the
 // time-out and the busy link.
 
+#include "EsperasDoLink.h"
 #include "JanelaMapaTeste.h"
 
 #include "EuDialogs.h"
@@ -80,7 +81,7 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
 
     EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPasso, kPedido[0], kPasso, kPedido[1], kPasso, kPedido[2]}));
     // The reset's pause, then the fixed wait of each request.
-    EXPECT_EQ(sim.waits(), (QList<int>{500, 50, 1000, 50, 500, 50, 300}));
+    EXPECT_EQ(sim.waits(), QList<int>{500} + EsperasDoLink({50, 1000, 50, 500, 50, 300}));
     QStringList esperado{QString(), QStringLiteral("Iniciando processo de baixar mapa")};
     const char *etiqueta[3] = {"<Zembrax_Map_00>", "<Zembrax_Map_01>", "<Zembrax_Map_04>"};
     for (int k = 0; k < 3; ++k) {

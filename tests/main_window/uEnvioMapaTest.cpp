@@ -2,6 +2,7 @@
 // edit, upload and the ECU holding the new bytes; frames byte for byte; blocks left
 // out; repetitions; every fault at each frame; the password; the time-out.
 
+#include "EsperasDoLink.h"
 #include "JanelaMapaTeste.h"
 
 #include "EuDialogs.h"
@@ -82,7 +83,8 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
     ASSERT_EQ(intervalos.size(), 5);
     EXPECT_EQ(intervalos[0], 100000u);
     EXPECT_GE(intervalos[1], naLinha);
-    EXPECT_LE(intervalos[1], naLinha + 5000);
+    // That acknowledge comes after the wait: it is read once the line has been quiet.
+    EXPECT_LE(intervalos[1], naLinha + 5000 + 2 * kLinhaQuieta * 1000);
     EXPECT_EQ(intervalos.mid(2), QList<uint64_t>(3, 100000));
     EXPECT_EQ(sim.block(0), q[1]);
     EXPECT_NE(sim.block(0), Imagem());
@@ -297,7 +299,7 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
     esperado.replace(82, 20, QByteArray(17, ' ') + "Rua");
     CorrigirXor(esperado);
     EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPasso, esperado}));
-    EXPECT_EQ(sim.waits(), (QList<int>{100, 100}));
+    EXPECT_EQ(sim.waits(), EsperasDoLink({100, 100}));
     EXPECT_EQ(sim.block(1), esperado);
     EXPECT_EQ(ativoDuranteATroca, 1);
     EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 3);

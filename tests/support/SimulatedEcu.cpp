@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint32_t kBaud = 57600;
-constexpr int kChipTxBuffer = 256;
 const QByteArray kAck = QByteArrayLiteral("<Ok>");
 const QByteArray kRepeat = QByteArrayLiteral("<Erro>");
 const QByteArray kLoggerHeader = QByteArrayLiteral("<Log>");
@@ -61,7 +60,7 @@ void SimulatedEcu::install()
 {
     SetSleeper([this](int ms) {
         m_waits << ms;
-        advanceMs(ms);
+        if (ms > 0) advanceMs(ms + m_lateMs);
     });
     SetTickSource([this] { return nowMs(); });
     m_installed = true;
@@ -83,6 +82,17 @@ void SimulatedEcu::advanceMs(int ms)
 uint64_t SimulatedEcu::wireUs(int bytes)
 {
     return (uint64_t(bytes) * 10 * 1000000 + kBaud - 1) / kBaud;
+}
+
+// ---- chip ----------------------------------------------------------------------------
+
+void SimulatedEcu::setChip(const FtdiChip &chip, int latencyMs, bool fixedLatency)
+{
+    m_chip = &chip;
+    m_chipLatency = latencyMs;
+    m_fixedLatency = fixedLatency;
+    m_adapters.at(0).description = chip.descricao;
+    for (Adapter &a : m_adapters) a.latencyMs = latencyMs;
 }
 
 // ---- adapters ------------------------------------------------------------------------
@@ -134,6 +144,8 @@ FtStatus SimulatedEcu::openAdapter(int index, FtHandle &handle)
     handle = m_nextHandle++;
     a.handle = handle;
     a.line = LineSettings{};
+    a.latencyMs = m_chipLatency;
+    a.openedUs = m_nowUs;
     ++a.opens;
     m_handles[handle] = index;
     return ft::Ok;
@@ -144,15 +156,22 @@ int SimulatedEcu::readyCount(const Adapter &a) const
     return int(std::count_if(a.rx.begin(), a.rx.end(), [&](const auto &p) { return p.first <= m_nowUs; }));
 }
 
-void SimulatedEcu::schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs)
+std::vector<uint64_t> SimulatedEcu::schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs)
 {
-    for (int i = 0; i < bytes.size(); ++i) {
-        const uint64_t t = startUs + wireUs(i + 1);
-        const auto pos = std::upper_bound(a.rx.begin(), a.rx.end(), t,
-                                          [](uint64_t v, const auto &p) { return v < p.first; });
-        a.rx.insert(pos, {t, at(bytes, i)});
-    }
+    std::vector<uint64_t> at(size_t(bytes.size()));
+    for (int i = 0; i < bytes.size(); ++i) at[size_t(i)] = startUs + wireUs(i + 1);
     a.ecuLineFreeUs = std::max(a.ecuLineFreeUs, startUs + wireUs(int(bytes.size())));
+    return at;
+}
+
+void SimulatedEcu::deliver(Adapter &a, const LineReply &r)
+{
+    const std::vector<uint64_t> host = EntregaAoHost(r.atUs, a.openedUs, a.latencyMs, r.delivery);
+    for (size_t i = 0; i < host.size(); ++i) {
+        const auto pos = std::upper_bound(a.rx.begin(), a.rx.end(), host[i],
+                                          [](uint64_t v, const auto &p) { return v < p.first; });
+        a.rx.insert(pos, {host[i], at(r.bytes, int(i))});
+    }
 }
 
 // ---- faults and log --------------------------------------------------------------------
@@ -562,6 +581,26 @@ FtStatus SimulatedEcu::SetDataCharacteristics(FtHandle handle, uint8_t wordLengt
     return ft::Ok;
 }
 
+FtStatus SimulatedEcu::SetLatencyTimer(FtHandle handle, uint8_t ms)
+{
+    FtStatus st;
+    Adapter *a = adapterOf(handle, st);
+    if (!a) return st;
+    if (ms == 0) return ft::InvalidParameter;
+    if (!m_fixedLatency) a->latencyMs = ms;
+    return ft::Ok;
+}
+
+FtStatus SimulatedEcu::GetLatencyTimer(FtHandle handle, uint8_t &ms)
+{
+    ms = 0;
+    FtStatus st;
+    Adapter *a = adapterOf(handle, st);
+    if (!a) return st;
+    ms = uint8_t(a->latencyMs);
+    return ft::Ok;
+}
+
 FtStatus SimulatedEcu::ResetDevice(FtHandle handle)
 {
     FtStatus st;
@@ -578,11 +617,34 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
     FtStatus st;
     Adapter *a = adapterOf(handle, st);
     if (!a) return st;
-    Frame f;
-    f.atUs = m_nowUs;
-    f.bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
-    f.adapter = m_handles.at(handle);
     const bool lineOk = a->line == LineSettings{kBaud, ft::Bits8, ft::StopBits1, ft::ParityNone};
+    bool unplug = false;
+    const LineReply r = frameIn(m_handles.at(handle), QByteArray(reinterpret_cast<const char *>(data), int(size)),
+                                m_nowUs, lineOk, unplug);
+    if (unplug) return ft::IoError;
+    // The chip takes a buffer's worth at once; the rest only as the line drains.
+    if (int(size) > m_chip->tx) m_nowUs += wireUs(int(size) - m_chip->tx);
+    written = size;
+    deliver(*a, r);
+    return ft::Ok;
+}
+
+SimulatedEcu::LineReply SimulatedEcu::lineSide(const QByteArray &frame, uint64_t firstByteUs, bool lineOk, bool &unplug)
+{
+    return frameIn(0, frame, firstByteUs, lineOk, unplug);
+}
+
+SimulatedEcu::LineReply SimulatedEcu::frameIn(int adapter, const QByteArray &bytes, uint64_t atUs, bool lineOk,
+                                              bool &unplug)
+{
+    unplug = false;
+    Adapter *a = &m_adapters.at(size_t(adapter));
+    LineReply out;
+    out.delivery = m_delivery;
+    Frame f;
+    f.atUs = atUs;
+    f.bytes = bytes;
+    f.adapter = adapter;
     f.kind = lineOk ? classify(f.bytes) : Request::Unreadable;
     if (lineOk && a->wired) f.kind = byDownload(f.kind, f.bytes);
 
@@ -601,21 +663,19 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
     if (faulty && fault.kind == Fault::Unplug) {
         a->present = false;
         m_frames << f;
-        return ft::IoError;
+        unplug = true;
+        return out;
     }
 
-    // The chip takes a buffer's worth at once; the rest only as the line drains.
-    if (int(size) > kChipTxBuffer) m_nowUs += wireUs(int(size) - kChipTxBuffer);
-    written = size;
     f.delivered = a->wired && lineOk;
     const bool boot = f.kind >= Request::BootInfo && f.kind <= Request::BootBadFrame;
-    const uint64_t arrivalUs = f.atUs + wireUs(int(size));
+    const uint64_t arrivalUs = f.atUs + wireUs(int(bytes.size()));
     if (f.delivered && boot && arrivalUs < m_bootBusyUntilUs) {
         f.delivered = false;
         f.fault = QStringLiteral("busy");
     }
     m_frames << f;
-    if (!f.delivered) return ft::Ok;
+    if (!f.delivered) return out;
 
     bool refused = false;
     QByteArray reply;
@@ -629,21 +689,24 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
         default: break;
         }
     }
-    if (reply.isEmpty()) return ft::Ok;
+    if (reply.isEmpty()) return out;
 
     const auto proc = m_processingByKind.find(f.kind);
     const int processingMs = proc != m_processingByKind.end() ? proc->second : m_processingMs;
     uint64_t start = std::max(arrivalUs + uint64_t(processingMs) * 1000, a->ecuLineFreeUs);
     if (faulty && fault.kind == Fault::Delay) start += uint64_t(fault.delayMs) * 1000;
     if (boot) m_bootBusyUntilUs = start;
+    out.bytes = reply;
     if (faulty && fault.kind == Fault::Split) {
         const int first = std::clamp(fault.length, 0, int(reply.size()));
-        schedule(*a, reply.left(first), start);
-        schedule(*a, reply.mid(first), start + wireUs(first) + uint64_t(fault.delayMs) * 1000);
+        out.atUs = schedule(*a, reply.left(first), start);
+        const std::vector<uint64_t> rest =
+            schedule(*a, reply.mid(first), start + wireUs(first) + uint64_t(fault.delayMs) * 1000);
+        out.atUs.insert(out.atUs.end(), rest.begin(), rest.end());
     } else {
-        schedule(*a, reply, start);
+        out.atUs = schedule(*a, reply, start);
     }
-    return ft::Ok;
+    return out;
 }
 
 FtStatus SimulatedEcu::GetQueueStatus(FtHandle handle, uint32_t &rxBytes)

@@ -4,9 +4,16 @@
 //
 // CLOCK. The simulator keeps its own clock. install() routes Sleep() and
 // GetTickCount64() to it: every Sleep(ms) of the code under test advances the clock
-// by ms and is recorded in waits(). A write longer than the adapter's 256-byte
-// transmit buffer blocks (advances the clock) for the wire time of the excess, as
-// the chip does. uninstall() (or the destructor) restores the real seams.
+// by ms (plus setLateWaitMs(), as a loaded machine ends waits late) and is recorded
+// in waits(). A write longer than the chip's transmit buffer blocks (advances the
+// clock) for the wire time of the excess, as the chip does. uninstall() (or the
+// destructor) restores the real seams.
+//
+// CHIP. Reply bytes reach the host as the adapter's chip hands them over (FtdiChip.h)
+// to a driver that reads all the time: in packets of at most 62 bytes, a short one
+// at the ticks of its latency timer (setChip(): FT232R or FT230X, the latency, and
+// whether the program may change it). setDelivery() makes every reply split after a
+// byte or come whole but late.
 //
 // WIRE. 57600 baud 8N1 = 10 bits a byte (about 0.174 ms). A frame reaches the ECU
 // when its last byte has crossed the line; the reply starts processingMs later and
@@ -15,6 +22,7 @@
 // to 57600 8N1 (a fresh handle is 9600 8N1) garbles the frame: the ECU answers nothing.
 // Closing a handle drops the bytes already received; bytes still on the wire land in
 // the adapter and are read through the next handle. ResetDevice drops everything.
+// lineSide() is the ECU end of the line for another model of the adapter (FtdiChipUsb).
 //
 // ADAPTERS. Adapter 0 is an "FT232R USB UART" wired to the ECU. addAdapter() adds
 // more (with any description; wired to nothing unless asked). unplug()/plug() take
@@ -61,11 +69,13 @@
 // LOG. frames() holds every write with its time, bytes, kind and whether the ECU
 // got it; requests() lists the kinds the ECU got, count() counts them.
 
+#include "FtdiChip.h"
 #include "IFtdiDriver.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -144,10 +154,31 @@ public:
     uint64_t nowUs() const { return m_nowUs; }
     uint64_t nowMs() const { return m_nowUs / 1000; }
     void advanceMs(int ms);
+    void advanceToUs(uint64_t us) { m_nowUs = std::max(m_nowUs, us); }
+    // Every wait of the code under test ends this many ms late.
+    void setLateWaitMs(int ms) { m_lateMs = ms; }
     const QList<int> &waits() const { return m_waits; }
     void clearWaits() { m_waits.clear(); }
     // Wire time of n bytes at 57600 8N1, in microseconds (rounded up).
     static uint64_t wireUs(int bytes);
+
+    // ---- chip ----------------------------------------------------------------------
+    // `fixedLatency`: the adapter keeps `latencyMs` whatever the program sets.
+    void setChip(const FtdiChip &chip, int latencyMs = 16, bool fixedLatency = false);
+    const FtdiChip &chip() const { return *m_chip; }
+    void setDelivery(EntregaChip e) { m_delivery = e; }
+    int latencyMs(int adapter = 0) const { return m_adapters.at(size_t(adapter)).latencyMs; }
+
+    // The ECU end of the line: a frame whose first byte went on the line at
+    // `firstByteUs` (set right or not), sent through adapter 0. Logs it, applies the
+    // faults and returns the reply bytes with the time each reaches the adapter.
+    // `unplug`: the frame's fault took the adapter away (the frame never went out).
+    struct LineReply {
+        QByteArray bytes;
+        std::vector<uint64_t> atUs;
+        EntregaChip delivery;
+    };
+    LineReply lineSide(const QByteArray &frame, uint64_t firstByteUs, bool lineOk, bool &unplug);
 
     // ---- adapters ------------------------------------------------------------------
     int addAdapter(const QByteArray &description, bool wiredToEcu = false);
@@ -221,6 +252,8 @@ public:
     FtStatus Close(FtHandle handle) override;
     FtStatus SetBaudRate(FtHandle handle, uint32_t baud) override;
     FtStatus SetDataCharacteristics(FtHandle handle, uint8_t wordLength, uint8_t stopBits, uint8_t parity) override;
+    FtStatus SetLatencyTimer(FtHandle handle, uint8_t ms) override;
+    FtStatus GetLatencyTimer(FtHandle handle, uint8_t &ms) override;
     FtStatus ResetDevice(FtHandle handle) override;
     FtStatus Write(FtHandle handle, const uint8_t *data, uint32_t size, uint32_t &written) override;
     FtStatus GetQueueStatus(FtHandle handle, uint32_t &rxBytes) override;
@@ -239,12 +272,17 @@ private:
         int resets = 0;
         std::deque<std::pair<uint64_t, uint8_t>> rx; // (readable at, byte), in time order
         uint64_t ecuLineFreeUs = 0;
+        int latencyMs = 16;
+        uint64_t openedUs = 0; // the latency timer ticks from here
     };
 
     Adapter *adapterOf(FtHandle handle, FtStatus &status);
     FtStatus openAdapter(int index, FtHandle &handle);
     int readyCount(const Adapter &a) const;
-    void schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs);
+    // Puts a reply on the line from `startUs`; returns when each byte reaches the adapter.
+    std::vector<uint64_t> schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs);
+    void deliver(Adapter &a, const LineReply &r);
+    LineReply frameIn(int adapter, const QByteArray &bytes, uint64_t atUs, bool lineOk, bool &unplug);
     Request classify(const QByteArray &frame) const;
     // The kind a logger frame has within the download under way (see ECU above).
     Request byDownload(Request kind, const QByteArray &frame);
@@ -254,7 +292,12 @@ private:
     QByteArray garbage(int n);
 
     uint64_t m_nowUs = 0;
+    int m_lateMs = 0;
     QList<int> m_waits;
+    const FtdiChip *m_chip = &FtdiChip::FT232R;
+    bool m_fixedLatency = false;
+    int m_chipLatency = 16;
+    EntregaChip m_delivery;
     bool m_installed = false;
 
     std::vector<Adapter> m_adapters;

@@ -1,0 +1,298 @@
+// Every road of the link against the adapter's chip as it really hands bytes over:
+// replies split by its latency timer (1 + rest, 2 + rest, rest + 1) or coming whole
+// but a latency period late, with latency timers of 2, 16 and 40 ms, while the
+// program's waits end 0, 5 or 12 ms late. Each row ends with the ECU holding the
+// right bytes, the program holding the right map, no block written twice, and no
+// more exchanges than the same road with whole replies.
+
+#include "EsperasDoLink.h"
+#include "FtdiChipUsb.h"
+#include "LibFtdiDriver.h"
+#include "JanelaBootloaderTeste.h"
+#include "JanelaMapaTeste.h"
+
+#include "uLoggerECU.h"
+#include "uServicosDatalogger.h"
+#include "uTempoReal.h"
+#include "uTempoRealQuadro.h"
+
+#include <QTimer>
+#include <map>
+
+namespace {
+
+using Req = SimulatedEcu::Request;
+
+enum class Estrada { Identificacao, Download, Envio, TrocaMapa, TempoReal, Logger, Firmware };
+
+const char *nome(Estrada e)
+{
+    switch (e) {
+    case Estrada::Identificacao: return "identificacao";
+    case Estrada::Download: return "download";
+    case Estrada::Envio: return "envio";
+    case Estrada::TrocaMapa: return "troca de mapa";
+    case Estrada::TempoReal: return "tempo real";
+    case Estrada::Logger: return "logger";
+    case Estrada::Firmware: return "firmware";
+    }
+    return "";
+}
+
+class DataloggerAmostras : public TServicosDataloggerNulos {
+public:
+    QList<QByteArray> paginas;
+    void LimparAmostrasLogger() override { paginas.clear(); }
+    bool AdicionarPaginaLogger(const uint8_t *a) override
+    {
+        paginas << QByteArray(reinterpret_cast<const char *>(a), 1000);
+        return true;
+    }
+    int QuantidadeAmostrasLogger() const override { return int(paginas.size()) * 50; }
+};
+
+class JanelaLogger : public IJanelaLogger {
+public:
+    explicit JanelaLogger(TLinkECU &ecu) : ecu(ecu) {}
+    TLinkECU &ecu;
+    DataloggerAmostras dl;
+    std::unique_ptr<TEuProgressDlg> progresso;
+    TSlotCaixaDlg caixa{progresso};
+    TLinkECU &LinkECU() override { return ecu; }
+    IServicosDatalogger &Datalogger() override { return dl; }
+    ISlotCaixa &CaixaProgresso() override { return caixa; }
+    int Idioma() const override { return 0; }
+    void GravarLog(const QString &) override {}
+    void StatusBar(const QString &) override {}
+    void MostrarMensagem(const QString &) override {}
+    bool Perguntar(const QString &) override { return false; }
+    void HabilitarBotao(TBotaoLogger, bool) override {}
+    bool TempoRealAtivo() const override { return false; }
+    void PararTempoReal() override {}
+    void IniciarTempoReal() override {}
+};
+
+class JanelaTempoReal : public IJanelaTempoReal {
+public:
+    explicit JanelaTempoReal(TLinkECU &ecu) : ecu(ecu) {}
+    TLinkECU &ecu;
+    QTimer timer;
+    QList<TLeituraTempoReal> leituras;
+    TLinkECU &LinkECU() override { return ecu; }
+    void AlturaPainel(int) override {}
+    void MostrarLeitura(const TLeituraTempoReal &l) override { leituras << l; }
+    void MostrarPressoes(bool, bool) override {}
+    void LedTempoReal(bool) override {}
+    void TraduzirPainel(int) override {}
+    void LegendaBotao(const QString &) override {}
+    void DicaBotao(const QString &) override {}
+    QTimer *TimerTempoReal() override { return &timer; }
+    bool Ocupado() const override { return false; }
+    const TZembrax *MapaAberto() const override { return nullptr; }
+    TDM *DataModule() override { return nullptr; }
+    int Idioma() const override { return 0; }
+    bool Perguntar(const QString &) override { return false; }
+    void GravarLog(const QString &) override {}
+};
+
+// Every road's window and the roads, on the simulated ECU behind a chip that delivers
+// as `entrega` says, with the latency timer pinned at `latencia` ms; or, with `chip`,
+// through LibFtdiDriver on the model of that chip below libftdi.
+struct Bancada {
+    SimulatedEcu sim;
+    std::unique_ptr<FtdiChipUsb> usb;
+    std::unique_ptr<LibFtdiDriver> driver;
+    TEuFTDI link;
+    TLinkECU ecu{link};
+    JanelaMapaTeste janelaMapa{ecu};
+    TMontagemMapa montagem{janelaMapa};
+    TDownloadMapa download{janelaMapa, montagem};
+    TEnvioMapa envio{janelaMapa, download};
+    JanelaLogger janelaLogger{ecu};
+    TLoggerECU logger{janelaLogger};
+    JanelaTempoReal janelaTempoReal{ecu};
+    TModoTempoReal tempoReal{janelaTempoReal};
+    JanelaBootloaderTeste janelaBoot{ecu};
+    TBootloaderECU boot{janelaBoot};
+
+    Bancada(int latencia, EntregaChip entrega, int atrasoMs, const FtdiChip *chip)
+        : usb(chip ? std::make_unique<FtdiChipUsb>(sim, *chip, latencia, true) : nullptr),
+          driver(usb ? std::make_unique<LibFtdiDriver>(usb.get()) : nullptr),
+          link(driver ? static_cast<IFtdiDriver *>(driver.get()) : &sim)
+    {
+        if (usb) {
+            usb->install();
+            usb->setLateWaitMs(atrasoMs);
+        } else {
+            sim.install();
+            sim.setChip(FtdiChip::FT232R, latencia, true);
+            sim.setDelivery(entrega);
+            sim.setLateWaitMs(atrasoMs);
+        }
+        sim.setBlock(0, Imagem());
+        sim.setBlock(1, SimulatedEcu::makeBlock(1, 1));
+        sim.setBlock(2, SimulatedEcu::makeBlock(2, 4));
+        // The last byte of the real-time frame carries the shift light: a frame read short loses it.
+        QByteArray rt(23, 0);
+        rt[0] = char(0x0B), rt[1] = char(0xB8), rt[5] = 100, rt[22] = 1;
+        sim.setRealTimeFrame(rt);
+        sim.setLoggerPages({SimulatedEcu::loggerPage(0, 2), SimulatedEcu::loggerPage(1, 2), SimulatedEcu::loggerPage(2, 2)});
+        ecu.OnTrace = [this](const QString &t) { janelaMapa.GravarTrace(t); };
+    }
+    ~Bancada() { DefinirMapaAtual(nullptr); }
+};
+
+struct Linha {
+    Estrada estrada;
+    int latencia;
+    const char *divisao;
+    EntregaChip entrega;
+    int atraso;
+    const FtdiChip *libFtdi = nullptr; // through LibFtdiDriver on this chip
+};
+
+QByteArray Bloco0De(const TZembrax &m)
+{
+    QByteArray b(EtiquetaBloco[0]);
+    for (int i = 16; i < 896; ++i) b.append(char(m.RX[i]));
+    return b;
+}
+
+// Runs the road of the row from a connected link; returns the frames the road made
+// (the identification: those of the connection) after checking what it left.
+int Rodar(const Linha &l, ModalScript &modal)
+{
+    Bancada b(l.latencia, l.entrega, l.atraso, l.libFtdi);
+    SimulatedEcu &sim = b.sim;
+    b.link.Conectar();
+    EXPECT_TRUE(b.link.Conectado);
+    if (l.estrada == Estrada::Identificacao) {
+        EXPECT_EQ(b.ecu.dsPICBootloader.ModeloECU, QStringLiteral("J9"));
+        EXPECT_EQ(b.ecu.dsPICBootloader.VersaoECUJ9, QStringLiteral("8.52.0"));
+        return int(sim.frames().size());
+    }
+    const bool comMapa = l.estrada == Estrada::Envio || l.estrada == Estrada::TrocaMapa;
+    if (comMapa) {
+        EXPECT_TRUE(b.download.BaixarMapaECU());
+        if (!MapaAtual()) return -1;
+    }
+    const int antes = int(sim.frames().size());
+    switch (l.estrada) {
+    case Estrada::Identificacao: break;
+    case Estrada::Download: {
+        EXPECT_TRUE(b.download.BaixarMapaECU());
+        EXPECT_TRUE(MapaAtual());
+        if (!MapaAtual()) break;
+        QByteArray rx;
+        for (uint8_t c : MapaAtual()->RX) rx.append(char(c));
+        EXPECT_EQ(rx.left(896), sim.block(0));
+        EXPECT_EQ(b.janelaMapa.blocos.xMap_01.left(128), sim.block(1));
+        EXPECT_EQ(b.janelaMapa.blocos.xMap_04.left(256), sim.block(2));
+        break;
+    }
+    case Estrada::Envio: {
+        Currency &v = MapaAtual()->Ignicao.IgnicaoXRPM[12];
+        v = v == Currency(10) ? Currency(12) : Currency(10);
+        b.janelaMapa.respostas = {false};
+        const QByteArray bloco1 = sim.block(1), bloco2 = sim.block(2);
+        EXPECT_TRUE(b.envio.EnviarMapaECU());
+        QList<int> tamanhos;
+        for (const auto &f : sim.frames().mid(antes)) tamanhos << int(f.bytes.size());
+        EXPECT_EQ(tamanhos, (QList<int>{15, 896, 15, 128, 15, 256}));
+        EXPECT_EQ(sim.block(0), Bloco0De(*MapaAtual()));
+        EXPECT_EQ(sim.block(1), bloco1);
+        EXPECT_EQ(sim.block(2), bloco2);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(sim.blockWrites(k), 1) << "bloco " << k;
+        break;
+    }
+    case Estrada::TrocaMapa: {
+        b.janelaMapa.respostas = {false, false};
+        modal.answer(EscolherLinha(2));
+        EXPECT_TRUE(b.envio.btnTrocarMapaClick());
+        EXPECT_EQ(uint8_t(sim.block(1).at(16)), 3);
+        EXPECT_EQ(sim.blockWrites(1), 1);
+        EXPECT_EQ(sim.blockWrites(0), 0);
+        break;
+    }
+    case Estrada::TempoReal:
+        for (int i = 0; i < 3; ++i) b.tempoReal.SolicitarTempoReal();
+        EXPECT_EQ(b.tempoReal.RespostasCurtas(), 0);
+        EXPECT_EQ(b.janelaTempoReal.leituras.size(), 3);
+        for (const TLeituraTempoReal &r : b.janelaTempoReal.leituras) {
+            EXPECT_EQ(r.RPM, 3000);
+            EXPECT_TRUE(r.Shift);
+        }
+        break;
+    case Estrada::Logger: {
+        b.logger.btnBaixarLoggerClick();
+        QList<QByteArray> amostras;
+        for (const QByteArray &p : sim.loggerPages()) amostras << p.mid(23, 1000);
+        EXPECT_EQ(b.janelaLogger.dl.paginas, amostras);
+        break;
+    }
+    case Estrada::Firmware: {
+        const QByteArray imagem = ImagemFirmware(7848);
+        const QList<QByteArray> quadros = QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 400);
+        const QString arquivo = TBootloaderECU::ArquivoPacote(efiJ9, geracao1);
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        GravarArquivo(arquivo, PacoteFirmware(Registros(QStringLiteral("J9"), QStringLiteral("8.53.0"), quadros)));
+        EXPECT_TRUE(b.boot.BootloaderAtualizarFirmware(arquivo));
+        EXPECT_EQ(sim.flash().left(imagem.size()), imagem);
+        EXPECT_EQ(sim.erases(), 1);
+        EXPECT_EQ(sim.programPayloads().size(), quadros.size()); // no record programmed twice
+        EXPECT_TRUE(b.ecu.dsPICBootloader.CRC_OK);
+        EXPECT_TRUE(sim.jumped());
+        QFile::remove(arquivo);
+        break;
+    }
+    }
+    return int(sim.frames().size()) - antes;
+}
+
+} // namespace
+
+class LinkNoChip : public ::testing::Test {
+protected:
+    ModalScript modal;
+};
+
+TEST_F(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
+{
+    const Estrada estradas[] = {Estrada::Identificacao, Estrada::Download, Estrada::Envio, Estrada::TrocaMapa,
+                                Estrada::TempoReal,     Estrada::Logger,   Estrada::Firmware};
+    const std::pair<const char *, EntregaChip> divisoes[] = {{"1+resto", EntregaChip::partida(1)},
+                                                             {"2+resto", EntregaChip::partida(2)},
+                                                             {"resto+1", EntregaChip::partida(-1)},
+                                                             {"inteira tarde", EntregaChip::inteiraTarde()}};
+    for (Estrada e : estradas) {
+        // The same road with whole replies, on time.
+        const int inteira = Rodar({e, 16, "inteira", EntregaChip::continua(), 0}, modal);
+        ASSERT_GT(inteira, 0) << nome(e);
+        for (int latencia : {2, 16, 40})
+            for (const auto &[divisao, entrega] : divisoes)
+                for (int atraso : {0, 5, 12}) {
+                    const Linha l{e, latencia, divisao, entrega, atraso};
+                    SCOPED_TRACE(testing::Message() << nome(e) << ", latencia " << latencia << " ms, " << divisao
+                                                    << ", esperas " << atraso << " ms atrasadas");
+                    const int trocas = Rodar(l, modal);
+                    EXPECT_GT(trocas, 0);
+                    EXPECT_LE(trocas, inteira);
+                }
+    }
+}
+
+// The roads whose replies outgrow the chip's buffer, and the upload, through
+// LibFtdiDriver itself on the chip model: every byte arrives while the link sleeps
+// its whole wait, and nothing is asked twice.
+TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
+{
+    for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X})
+        for (Estrada e : {Estrada::Download, Estrada::Envio, Estrada::Logger})
+            for (int latencia : {2, 16})
+                for (int atraso : {0, 12}) {
+                    SCOPED_TRACE(testing::Message() << chip->descricao << ", " << nome(e) << ", latencia " << latencia
+                                                    << " ms, esperas " << atraso << " ms atrasadas");
+                    const int trocas = Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, chip}, modal);
+                    EXPECT_EQ(trocas, e == Estrada::Logger ? 4 : 6);
+                }
+}

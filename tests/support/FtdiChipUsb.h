@@ -1,0 +1,84 @@
+#pragma once
+// FtdiChipUsb: the adapter's chip below libftdi (an IFtdiUsb), wired to the
+// simulated ECU, so LibFtdiDriver itself runs against what a real FT232R / FT230X
+// does: a receive buffer of the chip's size that drops what comes while the host
+// does not read, 62-byte packets, a latency timer that sends a short packet when it
+// runs out, and a transmit buffer that lets a write return before its tail is on
+// the line (FtdiChip.h).
+//
+// CLOCK. The simulated ECU's clock is the one clock. install() routes Sleep() and
+// GetTickCount64() to it; a wait of the thread that installed it moves the clock and
+// then lets every reader thread catch up: it returns once each open adapter's reader
+// has taken all the chip sent up to the new time, so what the program sees does not
+// depend on thread scheduling (setReaderExpected(false): an adapter is read by nobody
+// else, as with a driver without a reader). A read made on the installing thread
+// itself takes the time a real read takes: up to the next packet.
+//
+// LINE. Writes that follow each other without a pause on the line are one frame for
+// the ECU (the driver writes in pieces); the ECU gets it when its last byte arrives.
+
+#include "FtdiChip.h"
+#include "IFtdiUsb.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SimulatedEcu;
+
+class FtdiChipUsb : public IFtdiUsb {
+public:
+    FtdiChipUsb(SimulatedEcu &ecu, const FtdiChip &chip, int latencyMs = 16, bool fixedLatency = false);
+    ~FtdiChipUsb() override;
+    FtdiChipUsb(const FtdiChipUsb &) = delete;
+    FtdiChipUsb &operator=(const FtdiChipUsb &) = delete;
+
+    void install();
+    void uninstall();
+    // Every wait of the code under test ends this many ms late.
+    void setLateWaitMs(int ms) { m_lateMs = ms; }
+    void setReaderExpected(bool e) { m_esperaLeitor = e; }
+    void unplug();
+    void plug();
+
+    int opens() const;
+    int openPorts() const;
+    // Bytes the chip dropped because its buffer was full.
+    int dropped() const;
+    int latencyMs() const;
+
+    int Contar() override;
+    int Listar(QList<QByteArray> &descricoes) override;
+    int Abrir(int indice, const QByteArray &descricao, std::unique_ptr<IFtdiUsbPorta> &porta) override;
+
+private:
+    class Porta;
+    friend class Porta;
+    struct Estado;
+
+    uint64_t agora() const;
+    void sleep(int ms);
+    // Hands the frame on the line to the ECU once its last byte has arrived.
+    void entregarQuadro(Estado &e);
+    bool proximoPacote(Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados);
+    int ler(Estado &e, uint8_t *buffer, int size);
+    int escrever(Estado &e, const uint8_t *data, int size);
+
+    SimulatedEcu &m_ecu;
+    const FtdiChip &m_chip;
+    int m_latencyPadrao;
+    bool m_latencyFixa;
+    int m_lateMs = 0;
+    bool m_esperaLeitor = true;
+    bool m_presente = true;
+    bool m_instalado = false;
+    std::thread::id m_dono;
+    mutable std::mutex m_lock;
+    std::condition_variable m_mudou;
+    std::vector<Estado *> m_abertas;
+    int m_opens = 0;
+    int m_dropped = 0;
+};
