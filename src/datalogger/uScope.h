@@ -18,6 +18,8 @@
 #include <qcustomplot.h>
 #include <vector>
 
+class TLinhasScope;
+
 class TScope : public QCustomPlot {
     Q_OBJECT
 public:
@@ -75,7 +77,7 @@ private:
 
     TModeloScope FModelo;
     std::vector<QCPAxis *> FEixos;
-    std::vector<QCPGraph *> FGraficos;
+    TLinhasScope *FLinhas = nullptr;
     std::vector<QCPGraph *> FGraficosMarcadores;
     std::vector<QCPAbstractItem *> FItens;
     QCPItemRect *FSelecao = nullptr;

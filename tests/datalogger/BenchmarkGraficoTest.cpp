@@ -112,13 +112,15 @@ PontosDaVista PontosDecimados(TScope &s)
 
 // The peer of a redraw: the image cleared and each channel's points drawn as one plain
 // QPainter polyline of a cosmetic pen (1 pixel wide, the way QCustomPlot draws a 1-pixel
-// line). Milliseconds.
+// line), clipped to the image: Qt's raster engine draws a clipped line several times
+// faster than an unclipped one, with the same pixels. Milliseconds.
 double PolilinhaMs(const PontosDaVista &pontos, QImage &imagem)
 {
     QElapsedTimer t;
     t.start();
     imagem.fill(Qt::black);
     QPainter p(&imagem);
+    p.setClipRect(imagem.rect());
     for (size_t i = 0; i < pontos.Linhas.size(); ++i) {
         p.setPen(QPen(pontos.Cores[i], 0)); // cosmetic: the fastest 1-pixel line
         p.drawPolyline(pontos.Linhas[i].constData(), int(pontos.Linhas[i].size()));
@@ -236,7 +238,8 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_ZoomEDeslocamento)
 
     TModeloScope &m = s->Modelo();
     const double inicio = m.XMin(), fim = m.XMax(), largura = fim - inicio;
-    QImage imagem(s->size(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque, as a window's back buffer.
+    QImage imagem(s->size(), QImage::Format_RGB32);
     std::vector<double> inteira, metade, pares, razoes;
     qsizetype pontosInteira = 0, pontosMetade = 0;
     for (int i = 0; i < 80; ++i) {
