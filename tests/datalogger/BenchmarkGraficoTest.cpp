@@ -221,6 +221,18 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_PrimeiraPinturaERedesenhos)
     std::printf("[ benchmark ] 50 redesenhos de zoom e deslocamento: mediana %.1f ms, media %.1f ms, pior %.1f ms; "
                 "razao da mediana a polilinha %.2f (meta 16 ms)\n",
                 mediana, soma / double(tempos.size()), tempos.back(), mediana / polilinha);
+
+    // A second window of the same recording: what the first paid for and later ones reuse.
+    t.restart();
+    TMDIChild *w2 = servicos->AbrirGravacao(TGravacao(copia), QStringLiteral("Grande 2"), QStringLiteral("Grande2.zmbx"));
+    ASSERT_TRUE(w2);
+    const double construcao2 = ms(t);
+    ContadorPinturas pinturas2(w2->SLScope1);
+    esperarPintura(pinturas2);
+    const double segunda = ms(t);
+    std::printf("[ benchmark ] primeira pintura da segunda janela: %.1f ms (construcao %.1f ms); a primeira pagou "
+                "%.1f ms a mais\n",
+                segunda, construcao2, primeira - segunda);
 }
 
 // Zoom and pan as a user does them on the largest recording: the view alternates between
