@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMaxFaixas = 4;       // threads painting one chart, the GUI thread's included
+constexpr int kMaxFaixas = 6;       // threads painting one chart, the GUI thread's included
 constexpr int kLarguraMinima = 96;  // pixel columns below which a slab is not worth a thread
 
 struct TPoolFaixas : QThreadPool {

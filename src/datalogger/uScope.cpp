@@ -72,7 +72,15 @@ void TScope::paintEvent(QPaintEvent *)
 {
     if (FPendenteTudo || FPendenteDados) sincronizar();
     QCPPainter p(this);
-    if (mBackgroundBrush.style() != Qt::NoBrush) p.fillRect(mViewport, mBackgroundBrush);
+    if (mBackgroundBrush.style() != Qt::NoBrush) {
+        // The plot area fills itself when drawn (within the clip QCustomPlot gives it); an
+        // opaque fill there is not done twice.
+        const QBrush area = axisRect()->backgroundBrush();
+        const bool areaOpaca = area.style() == Qt::SolidPattern && area.color().alpha() == 255;
+        QRegion fundo(mViewport);
+        if (areaOpaca) fundo -= axisRect()->rect() & mViewport.translated(0, -1);
+        for (const QRect &r : fundo) p.fillRect(r, mBackgroundBrush);
+    }
     draw(&p);
     p.end();
     emit Desenhado();
