@@ -9,7 +9,9 @@
 #include "uformPrincipal.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +20,10 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
 {
     QTabWidget *abas = principal.pgMestreLogger;
     abas->setTabsClosable(true);
+    // The tabs' close icon, which the first chart window of the process would otherwise
+    // wait for when its tab is first drawn (the first icon lookup starts Qt's icon
+    // loader), taken once the event loop runs.
+    QTimer::singleShot(0, abas, [abas] { abas->style()->standardIcon(QStyle::SP_TabCloseButton, nullptr, abas); });
     FConexoes[0] = QObject::connect(abas, &QTabWidget::tabCloseRequested, abas, [this, abas](int i) {
         FPrincipal.Protegido([&] {
             if (auto *aba = qobject_cast<TCloseTabSheet *>(abas->widget(i))) aba->FecharAba();
