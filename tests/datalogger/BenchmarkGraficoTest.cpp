@@ -1,11 +1,13 @@
 // Drawing speed and memory of the largest recording (255 pages of 50 samples, 20
 // channels, noisy like a real recording) in a main window of 1920 x 1080: the first
-// paint of the process's first chart window, zoom and pan redraws, the datalog file
-// opened to its first paint, and 15 such windows' resident memory. Each figure is
-// printed beside a peer measured in the same run: the same points drawn as one plain
-// QPainter polyline per channel on an image of the chart's size. Disabled in the
-// normal run; the ctest entries benchmark_grafico* run them, one process each, and
-// none fails on a time.
+// paint of the process's first chart window (and of a second one), zoom and pan
+// redraws (through the event loop, and as a user does them with a synchronous paint
+// after each change), the datalog file opened to its first paint, and 15 such windows'
+// resident memory. Each figure is printed beside a peer measured in the same run: the
+// same points drawn as one plain QPainter polyline per channel on an image of the
+// chart's size (for the user's redraws, the decimated points the chart draws).
+// Disabled in the normal run; the ctest entries benchmark_grafico* run them, one
+// process each, and none fails on a time.
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
