@@ -165,8 +165,8 @@ void TLinhasScope::desenhar(QCPPainter &p, const QRect &faixa) const
         double ka = FEixoX->pixelToCoord(faixa.left() - margem);
         double kb = FEixoX->pixelToCoord(faixa.right() + 1 + margem);
         if (ka > kb) std::swap(ka, kb);
-        const QPointF *i0 = std::max(lo, std::lower_bound(lo, hi, ka, menor) - 2);
-        const QPointF *i1 = std::min(hi, std::upper_bound(lo, hi, kb, maior) + 2);
+        const QPointF *i0 = lo + std::max<qsizetype>(0, std::lower_bound(lo, hi, ka, menor) - lo - 2);
+        const QPointF *i1 = hi - std::max<qsizetype>(0, hi - std::upper_bound(lo, hi, kb, maior) - 2);
         if (i1 <= i0) continue;
         pixels.resize(i1 - i0);
         for (qsizetype k = 0; k < pixels.size(); ++k)
