@@ -2,6 +2,7 @@
 
 #include "GraficoLinhas.h"
 #include "SysUtils.h"
+#include "uLinhasScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@ TScope::TScope(QWidget *parent) : QCustomPlot(parent), FonteEixos(QStringLiteral
     // QCustomPlot's own replot (into its paint buffers) never runs, the one its
     // constructor queued included: the chart is drawn at each paint instead.
     mReplotting = true;
+    FLinhas = new TLinhasScope(this, xAxis);
     setAutoAddPlottableToLegend(false);
     setNoAntialiasingOnDrag(true);
     setNotAntialiasedElements(QCP::aeAll);
@@ -70,7 +72,15 @@ void TScope::paintEvent(QPaintEvent *)
 {
     if (FPendenteTudo || FPendenteDados) sincronizar();
     QCPPainter p(this);
-    if (mBackgroundBrush.style() != Qt::NoBrush) p.fillRect(mViewport, mBackgroundBrush);
+    if (mBackgroundBrush.style() != Qt::NoBrush) {
+        // The plot area fills itself when drawn (within the clip QCustomPlot gives it); an
+        // opaque fill there is not done twice.
+        const QBrush area = axisRect()->backgroundBrush();
+        const bool areaOpaca = area.style() == Qt::SolidPattern && area.color().alpha() == 255;
+        QRegion fundo(mViewport);
+        if (areaOpaca) fundo -= axisRect()->rect() & mViewport.translated(0, -1);
+        for (const QRect &r : fundo) p.fillRect(r, mBackgroundBrush);
+    }
     draw(&p);
     p.end();
     emit Desenhado();
@@ -79,10 +89,7 @@ void TScope::paintEvent(QPaintEvent *)
 void TScope::hideEvent(QHideEvent *event)
 {
     // A hidden chart keeps none of the points it drew: they are taken again when shown.
-    for (QCPGraph *g : FGraficos) {
-        g->data()->clear();
-        g->data()->squeeze();
-    }
+    FLinhas->Liberar();
     FPendenteDados = true;
     QCustomPlot::hideEvent(event);
 }
@@ -123,12 +130,9 @@ void TScope::sincronizar()
         xAxis->grid()->setPen(QPen(m.CorGrade, 0, Qt::DotLine));
         FRotuloMouse->setColor(m.CorTextoX);
 
-        // One axis and one graph per channel.
+        // One axis and one line per channel.
         const int n = m.QuantidadeCanais();
-        while (int(FGraficos.size()) > n) {
-            removeGraph(FGraficos.back());
-            FGraficos.pop_back();
-        }
+        FLinhas->Linhas.resize(size_t(n));
         while (int(FEixos.size()) > n) {
             axisRect()->removeAxis(FEixos.back());
             FEixos.pop_back();
@@ -140,11 +144,9 @@ void TScope::sincronizar()
             a->grid()->setVisible(false);
             FEixos.push_back(a);
         }
-        while (int(FGraficos.size()) < n) {
-            QCPGraph *g = addGraph(xAxis, FEixos[FGraficos.size()]);
-            g->setAdaptiveSampling(false); // the model decimates
-            FGraficos.push_back(g);
-        }
+        // The lines above the channels' axes (on the main layer too: their inner ticks go
+        // under the lines) and under the cursors and markers, which are made again below.
+        FLinhas->setLayer(layer(QStringLiteral("main")));
         for (int i = 0; i < n; ++i) {
             const TCanalScope &c = m.Canal(i);
             QCPAxis *a = FEixos[size_t(i)];
@@ -163,13 +165,12 @@ void TScope::sincronizar()
             a->setTickLabelColor(c.Eixo.CorTexto);
             a->setBasePen(QPen(c.Eixo.CorLinha));
             a->setTickPen(QPen(c.Eixo.CorLinha));
-            QCPGraph *g = FGraficos[size_t(i)];
-            g->setValueAxis(a);
-            g->setPen(QPen(c.Cor, c.Largura));
-            g->setScatterStyle(c.Marcadores ? QCPScatterStyle(QCPScatterStyle::ssCircle, c.Cor, 6)
-                                            : QCPScatterStyle(QCPScatterStyle::ssNone));
-            g->setName(c.Nome);
-            g->setVisible(c.Visivel);
+            TLinhasScope::TLinha &l = FLinhas->Linhas[size_t(i)];
+            l.Eixo = a;
+            l.Caneta = QPen(c.Cor, c.Largura);
+            l.Marcador = c.Marcadores ? QCPScatterStyle(QCPScatterStyle::ssCircle, c.Cor, 6)
+                                      : QCPScatterStyle(QCPScatterStyle::ssNone);
+            l.Visivel = c.Visivel;
         }
 
         // Cursors, links and markers.
@@ -276,7 +277,7 @@ void TScope::sincronizarDados()
     // The label room decides the data width: lay out before counting columns.
     updateLayout();
     const int colunas = std::max(1, axisRect()->width());
-    const int n = std::min(m.QuantidadeCanais(), int(FGraficos.size()));
+    const int n = std::min(m.QuantidadeCanais(), int(FLinhas->Linhas.size()));
     // A few pixels beyond each end of a channel's range, so a line at an end is drawn
     // whole instead of along the chart's edge.
     const int altura = axisRect()->height();
@@ -285,14 +286,13 @@ void TScope::sincronizarDados()
         const double folga = altura > 4 * kFolgaEixo ? (e.Maximo - e.Minimo) * kFolgaEixo / (altura - 2 * kFolgaEixo) : 0;
         FEixos[size_t(i)]->setRange(e.Minimo - folga, e.Maximo + folga);
     }
-    QVector<QCPGraphData> dados;
     // Channels on one time base share their columns.
     const double *xColunas = nullptr;
     qsizetype nColunas = -1;
     TModeloScope::TColunas grupos;
     for (int i = 0; i < n; ++i) {
         const TCanalScope &c = m.Canal(i);
-        QCPGraph *g = FGraficos[size_t(i)];
+        QVector<QPointF> &dados = FLinhas->Linhas[size_t(i)].Pontos;
         dados.resize(0);
         if (c.Visivel) {
             const qsizetype amostras = std::min(c.X.size(), c.Y.size());
@@ -303,9 +303,8 @@ void TScope::sincronizarDados()
             }
             const QVector<int> idx = TModeloScope::Decimar(c.Y, grupos);
             dados.reserve(idx.size());
-            for (int k : idx) dados.append(QCPGraphData(c.X[k], c.Y[k]));
+            for (int k : idx) dados.append(QPointF(c.X[k], c.Y[k])); // in the samples' order
         }
-        g->data()->set(dados, true); // Decimar keeps the samples' order
     }
 }
 
@@ -341,7 +340,7 @@ double TScope::PixelY(double y, int canal)
 
 int TScope::PontosDesenhados(int canal) const
 {
-    return canal >= 0 && canal < int(FGraficos.size()) ? FGraficos[size_t(canal)]->dataCount() : 0;
+    return canal >= 0 && canal < int(FLinhas->Linhas.size()) ? int(FLinhas->Linhas[size_t(canal)].Pontos.size()) : 0;
 }
 
 int TScope::CanalEm(const QPoint &pos)

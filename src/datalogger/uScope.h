@@ -4,8 +4,9 @@
 // lines, marker groups, the mouse-hit label, and navigation by mouse: in zoom mode a
 // drag along x zooms to the dragged stretch, in pan mode a drag moves the view. When
 // the visible range holds more samples than pixel columns only each column's
-// extremes are handed to QCustomPlot (TModeloScope::Decimar), so a long recording
-// draws as fast as a short one.
+// extremes are drawn (TModeloScope::Decimar), so a long recording draws as fast as a
+// short one. The channels' lines are one layer (uLinhasScope.h), painted on several
+// threads at once.
 //
 // The chart is drawn straight onto the widget at each paint, without QCustomPlot's
 // paint buffers (two ARGB images of the widget's size per chart): fifteen windows of a
@@ -17,6 +18,8 @@
 #include <functional>
 #include <qcustomplot.h>
 #include <vector>
+
+class TLinhasScope;
 
 class TScope : public QCustomPlot {
     Q_OBJECT
@@ -37,7 +40,7 @@ public:
     double PixelY(double y, int canal = -1);
     // The visible channel whose line passes within a few pixels of pos; -1 for none.
     int CanalEm(const QPoint &pos);
-    // Points handed to QCustomPlot for channel i at the last drawing.
+    // Points of channel i drawn at the last drawing.
     int PontosDesenhados(int canal) const;
 
     // Text of the mouse-hit label, asked at every mouse move; empty hides it.
@@ -75,7 +78,7 @@ private:
 
     TModeloScope FModelo;
     std::vector<QCPAxis *> FEixos;
-    std::vector<QCPGraph *> FGraficos;
+    TLinhasScope *FLinhas = nullptr;
     std::vector<QCPGraph *> FGraficosMarcadores;
     std::vector<QCPAbstractItem *> FItens;
     QCPItemRect *FSelecao = nullptr;

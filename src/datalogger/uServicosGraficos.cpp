@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +23,10 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
 {
     QTabWidget *abas = principal.pgMestreLogger;
     abas->setTabsClosable(true);
+    // The tabs' close icon, which the first chart window of the process would otherwise
+    // wait for when its tab is first drawn (the first icon lookup starts Qt's icon
+    // loader), taken once the event loop runs.
+    QTimer::singleShot(0, abas, [abas] { abas->style()->standardIcon(QStyle::SP_TabCloseButton, nullptr, abas); });
     FConexoes[0] = QObject::connect(abas, &QTabWidget::tabCloseRequested, abas, [this, abas](int i) {
         FPrincipal.Protegido([&] {
             if (auto *aba = qobject_cast<TCloseTabSheet *>(abas->widget(i))) aba->FecharAba();

@@ -1,11 +1,13 @@
 // Drawing speed and memory of the largest recording (255 pages of 50 samples, 20
 // channels, noisy like a real recording) in a main window of 1920 x 1080: the first
-// paint of the process's first chart window, zoom and pan redraws, the datalog file
-// opened to its first paint, and 15 such windows' resident memory. Each figure is
-// printed beside a peer measured in the same run: the same points drawn as one plain
-// QPainter polyline per channel on an image of the chart's size. Disabled in the
-// normal run; the ctest entries benchmark_grafico* run them, one process each, and
-// none fails on a time.
+// paint of the process's first chart window (and of a second one), zoom and pan
+// redraws (through the event loop, and as a user does them with a synchronous paint
+// after each change), the datalog file opened to its first paint, and 15 such windows'
+// resident memory. Each figure is printed beside a peer measured in the same run: the
+// same points drawn as one plain QPainter polyline per channel on an image of the
+// chart's size (for the user's redraws, the decimated points the chart draws).
+// Disabled in the normal run; the ctest entries benchmark_grafico* run them, one
+// process each, and none fails on a time.
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
@@ -79,6 +81,59 @@ double MedianaPolilinha(const TGravacao &g, const QSize &tamanho)
 {
     std::vector<double> v;
     for (int i = 0; i < 5; ++i) v.push_back(PolilinhaMs(g, tamanho));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The points the chart draws for its current view, in the pixels of an image of the
+// chart's size, per visible channel: its samples decimated to the plot's pixel columns
+// as the chart decimates them.
+struct PontosDaVista {
+    std::vector<QVector<QPointF>> Linhas;
+    std::vector<QColor> Cores;
+    qsizetype Quantidade = 0;
+};
+
+PontosDaVista PontosDecimados(TScope &s)
+{
+    const TModeloScope &m = s.Modelo();
+    const int colunas = std::max(1, s.axisRect()->width());
+    PontosDaVista r;
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        const TCanalScope &c = m.Canal(i);
+        if (!c.Visivel) continue;
+        QVector<QPointF> linha;
+        for (int k : TModeloScope::Decimar(c.X, c.Y, m.XMin(), m.XMax(), colunas))
+            linha << QPointF(s.PixelX(c.X[k]), s.PixelY(c.Y[k], i));
+        r.Quantidade += linha.size();
+        r.Linhas.push_back(std::move(linha));
+        r.Cores.push_back(c.Cor);
+    }
+    return r;
+}
+
+// The peer of a redraw: the image cleared and each channel's points drawn as one plain
+// QPainter polyline of a cosmetic pen (1 pixel wide, the way QCustomPlot draws a 1-pixel
+// line), clipped to the image: Qt's raster engine draws a clipped line several times
+// faster than an unclipped one, with the same pixels. Milliseconds.
+double PolilinhaMs(const PontosDaVista &pontos, QImage &imagem)
+{
+    QElapsedTimer t;
+    t.start();
+    imagem.fill(Qt::black);
+    QPainter p(&imagem);
+    p.setClipRect(imagem.rect());
+    for (size_t i = 0; i < pontos.Linhas.size(); ++i) {
+        p.setPen(QPen(pontos.Cores[i], 0)); // cosmetic: the fastest 1-pixel line
+        p.drawPolyline(pontos.Linhas[i].constData(), int(pontos.Linhas[i].size()));
+    }
+    p.end();
+    return ms(t);
+}
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
@@ -168,6 +223,67 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_PrimeiraPinturaERedesenhos)
     std::printf("[ benchmark ] 50 redesenhos de zoom e deslocamento: mediana %.1f ms, media %.1f ms, pior %.1f ms; "
                 "razao da mediana a polilinha %.2f (meta 16 ms)\n",
                 mediana, soma / double(tempos.size()), tempos.back(), mediana / polilinha);
+
+    // A second window of the same recording: what the first paid for and later ones reuse.
+    t.restart();
+    TMDIChild *w2 = servicos->AbrirGravacao(TGravacao(copia), QStringLiteral("Grande 2"), QStringLiteral("Grande2.zmbx"));
+    ASSERT_TRUE(w2);
+    const double construcao2 = ms(t);
+    ContadorPinturas pinturas2(w2->SLScope1);
+    esperarPintura(pinturas2);
+    const double segunda = ms(t);
+    std::printf("[ benchmark ] primeira pintura da segunda janela: %.1f ms (construcao %.1f ms); a primeira pagou "
+                "%.1f ms a mais\n",
+                segunda, construcao2, primeira - segunda);
+}
+
+// Zoom and pan as a user does them on the largest recording: the view alternates between
+// the whole recording and half of it moving right by a tenth, each change followed by a
+// synchronous paint. Beside each redraw, the peer draws the same decimated points.
+TEST_F(BenchmarkJanelaGrafico, DISABLED_ZoomEDeslocamento)
+{
+    mostrarPrincipal();
+    TMDIChild *w = servicos->AbrirGravacao(GerarGravacaoRuidosa(), QStringLiteral("Grande"),
+                                           QStringLiteral("Grande.zmbx"));
+    ASSERT_TRUE(w);
+    TScope *s = w->SLScope1;
+    ContadorPinturas pinturas(s);
+    esperarPintura(pinturas);
+
+    TModeloScope &m = s->Modelo();
+    const double inicio = m.XMin(), fim = m.XMax(), largura = fim - inicio;
+    // Opaque, as a window's back buffer.
+    QImage imagem(s->size(), QImage::Format_RGB32);
+    std::vector<double> inteira, metade, pares, razoes;
+    qsizetype pontosInteira = 0, pontosMetade = 0;
+    for (int i = 0; i < 80; ++i) {
+        const bool toda = i % 2 == 0;
+        const double a = toda ? inicio : inicio + (i / 2 % 6) * largura / 10;
+        const double b = toda ? fim : a + largura / 2;
+        QElapsedTimer t;
+        t.start();
+        m.SetFaixaX(a, b);
+        s->repaint();
+        const double redesenho = ms(t);
+        const PontosDaVista pontos = PontosDecimados(*s);
+        const double par = PolilinhaMs(pontos, imagem);
+        if (i < 10) continue; // caches and the CPU's clock settle first
+        (toda ? inteira : metade).push_back(redesenho);
+        (toda ? pontosInteira : pontosMetade) = pontos.Quantidade;
+        pares.push_back(par);
+        razoes.push_back(redesenho / par);
+    }
+    std::vector<double> todos = inteira;
+    todos.insert(todos.end(), metade.begin(), metade.end());
+    std::printf("[ benchmark ] grafico %dx%d (area dos dados %dx%d); %lld pontos decimados com a gravacao inteira, "
+                "%lld com metade\n",
+                s->width(), s->height(), s->axisRect()->width(), s->axisRect()->height(), (long long)pontosInteira,
+                (long long)pontosMetade);
+    std::printf("[ benchmark ] zoom e deslocamento com repaint(): mediana %.1f ms (gravacao inteira %.1f ms, metade "
+                "%.1f ms, pior %.1f ms); polilinha QPainter dos mesmos pontos %.1f ms; razao mediana %.2f "
+                "(metas 10 ms e 1.5x)\n",
+                Mediana(todos), Mediana(inteira), Mediana(metade), *std::max_element(todos.begin(), todos.end()),
+                Mediana(pares), Mediana(razoes));
 }
 
 // Opening the largest recording from its datalog file to the first paint of its window.
