@@ -323,9 +323,11 @@ QString TextoLimitados(const TLimitados &l)
                         .arg(n)
                         .arg(um ? QStringLiteral("célula ficaria") : QStringLiteral("células ficariam"), l.Minimo,
                              l.Maximo, um ? QStringLiteral("foi limitada") : QStringLiteral("foram limitadas"));
+    const QString maximo = QStringLiteral("ao máximo de ") + l.Maximo;
+    const QString minimo = QStringLiteral("ao mínimo de ") + l.Minimo;
     if (l.AoMinimo > 0 && l.AoMaximo > 0)
-        return texto + QStringLiteral(": %1 a %2 e %3 a %4.").arg(l.AoMaximo).arg(l.Maximo).arg(l.AoMinimo).arg(l.Minimo);
-    return texto + QStringLiteral(" a %1.").arg(l.AoMaximo > 0 ? l.Maximo : l.Minimo);
+        return texto + QStringLiteral(": %1 %2 e %3 %4.").arg(l.AoMaximo).arg(maximo).arg(l.AoMinimo).arg(minimo);
+    return texto + u' ' + (l.AoMaximo > 0 ? maximo : minimo) + u'.';
 }
 
 bool ComandoValorFixo(TTabela &t, const TSelecao &s, Currency valor)

@@ -1,6 +1,7 @@
 // The idle map, battery correction and quick adjustment editors on a map decoded from
 // the default image: their commands and clamps, and untouched values saved unchanged.
 #include "MapaDeTeste.h"
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "VerificacaoVisual.h"
@@ -94,7 +95,8 @@ TEST_F(EditoresDeLinha, IdleKeepsEveryPathWithinZeroToFourteenAndSavesWholeMicro
              m.click(QStringLiteral("Ok"));
              f->Bancada(true).AdicionarPerc->trigger();
              EXPECT_EQ(m.last().text,
-                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 14,000 e foi limitada a 14,000."));
+                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 14,000 "
+                                      "e foi limitada ao máximo de 14,000."));
          },
          {"14"}},
         {"dialog saturates", 5, 5,
@@ -208,9 +210,10 @@ TEST_F(EditoresDeLinha, BatteryPercentPastTheByteSaysHowManyCellsWereLimitedAndT
     };
     const Caso casos[] = {
         {"both bounds", true, 50, 0, 2, {-128, 127, 22},
-         QStringLiteral("2 células ficariam fora da faixa de -1,36 a 1,35 e foram limitadas: 1 a 1,35 e 1 a -1,36.")},
+         QStringLiteral("2 células ficariam fora da faixa de -1,36 a 1,35 e foram limitadas: "
+                        "1 ao máximo de 1,35 e 1 ao mínimo de -1,36.")},
         {"one cell to the top", true, 10, 3, 4, {127, 121},
-         QStringLiteral("1 célula ficaria fora da faixa de -1,36 a 1,35 e foi limitada a 1,35.")},
+         QStringLiteral("1 célula ficaria fora da faixa de -1,36 a 1,35 e foi limitada ao máximo de 1,35.")},
         {"none past the range", false, 10, 0, 2, {-85, 90, 14}, {}},
     };
     for (const Caso &c : casos) {
@@ -220,7 +223,12 @@ TEST_F(EditoresDeLinha, BatteryPercentPastTheByteSaysHowManyCellsWereLimitedAndT
         f->Grid->SetSelection({c.esq, 1, c.dir, 1});
         ModalScript modal;
         Percentual(modal, c.percentual);
-        if (!c.aviso.isEmpty()) modal.click(QStringLiteral("Ok"));
+        if (!c.aviso.isEmpty()) {
+            modal.answer([&c](QDialog *d) {
+                SalvarArtefato(*d, QStringLiteral("CelulasLimitadasAviso_%1").arg(c.percentual));
+                return int(QDialog::Accepted);
+            });
+        }
         (c.adicao ? f->Bancada(true).AdicionarPerc : f->Bancada(true).DiminuirPerc)->trigger();
         EXPECT_EQ(modal.shown().size(), c.aviso.isEmpty() ? 1 : 2);
         if (!c.aviso.isEmpty()) {

@@ -262,8 +262,9 @@ TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndKeepToTheTickWord)
         {false, false, 10, "5", "4,500", {}},
         {true, true, 200, "10", "30,000", {}},
         {false, true, 200, "30", "69,467",
-         "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas a 69,467."},
-        {true, false, 200, "10", "0,000", "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas a 0,000."},
+         "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas ao máximo de 69,467."},
+        {true, false, 200, "10", "0,000",
+         "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas ao mínimo de 0,000."},
     };
     for (const Caso &c : casos) {
         for (bool b : {true, false})
@@ -405,7 +406,8 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
              modal.click(QStringLiteral("Ok"));
              f.ComandosA.AdicionarPerc->trigger();
              EXPECT_EQ(modal.last().text,
-                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 69,467 e foi limitada a 69,467."));
+                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 69,467 "
+                                      "e foi limitada ao máximo de 69,467."));
          },
          "69,467", 0xFFFF},
     };
