@@ -92,14 +92,22 @@ void TFormEditorBancadas::criarBancada(bool a)
                           [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, 1, false); }, true);
     b.Diminuir = comando(QStringLiteral("( - ) Diminuir"), QStringLiteral("popDiminuir"),
                          [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, -1, false); }, true);
-    auto percentual = [](bool adicao) {
-        return [adicao](TTabela &t, const TSelecao &s) {
+    auto percentual = [this, a](bool adicao) {
+        return [this, a, adicao] {
+            TBancada &x = Bancada(a);
             int p = 0;
-            return t.Colunas() > 0 && ExecutePercentDialog(adicao, p) && ComandoPercentual(t, s, p, adicao);
+            TLimitados limitados;
+            if (x.Tabela.Colunas() == 0 || !ExecutePercentDialog(adicao, p) ||
+                !ComandoPercentual(x.Tabela, x.Grid->SelecaoDaTabela(), p, adicao, &limitados))
+                return;
+            Alterado(a);
+            AvisarLimitados(limitados);
         };
     };
-    b.AdicionarPerc = comando(QStringLiteral("Adicionar ( % )"), QStringLiteral("popAdicionarPerc"), percentual(true));
-    b.DiminuirPerc = comando(QStringLiteral("Diminuir ( % )"), QStringLiteral("popDiminuirPerc"), percentual(false));
+    b.AdicionarPerc = AdicionarComando(b.Menu, QStringLiteral("Adicionar ( % )"),
+                                       QStringLiteral("popAdicionarPerc_") + sufixo, percentual(true));
+    b.DiminuirPerc = AdicionarComando(b.Menu, QStringLiteral("Diminuir ( % )"),
+                                      QStringLiteral("popDiminuirPerc_") + sufixo, percentual(false));
     b.RepetirUltimoValor = comando(a ? FConfig.RepetirA : QStringLiteral("Repetir &ultimo valor ( Linha )"),
                                    QStringLiteral("popRepetirUltimoValor"),
                                    [](TTabela &t, const TSelecao &s) { return ComandoRepetirUltimoValor(t, s); });

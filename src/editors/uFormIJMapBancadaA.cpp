@@ -427,10 +427,12 @@ void TformMapBancadaA::percentual(const TBancada &b, bool adicao)
     if (b.Tabela->Colunas() == 0) return;
     int p = 0;
     if (!ExecutePercentDialog(adicao, p)) return;
-    if (!ComandoPercentual(*b.Tabela, b.Grid->SelecaoDaTabela(), p, adicao)) return;
+    TLimitados limitados;
+    if (!ComandoPercentual(*b.Tabela, b.Grid->SelecaoDaTabela(), p, adicao, &limitados)) return;
     SetTemAlteracao(true);
     atualizarGrafico(b);
     AtualizarLegenda();
+    AvisarLimitados(limitados);
 }
 
 void TformMapBancadaA::repetirUltimoValor(const TBancada &b)

@@ -1,5 +1,6 @@
 #include "uTabelaEditor.h"
 
+#include "EuDialogs.h"
 #include "IServicosJanela.h"
 #include "Superficie3D.h"
 #include "SysUtils.h"
@@ -512,6 +513,11 @@ void EscalaPercentual(TEixoGrafico &eixo, double menor, double maior)
 void EscalaPonto(TEixoGrafico &eixo, double menor, double maior)
 {
     eixo.SetFaixa(Config()->ChartDrawPontoMin(menor), Config()->ChartDrawPontoMax(maior));
+}
+
+void AvisarLimitados(const TLimitados &limitados)
+{
+    if (limitados.Total() > 0) ShowWarning(TextoLimitados(limitados));
 }
 
 // ---- keys -------------------------------------------------------------------------------------

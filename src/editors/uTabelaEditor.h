@@ -256,6 +256,10 @@ QString TextoGraus(Currency v);
 // A cell's value; the cells are written by the editors, so they always convert.
 Currency LerCelula(const QString &texto);
 
+// Tells the user, in one box, how many cells a command limited to the table's range and
+// to which bound; nothing when none was.
+void AvisarLimitados(const TLimitados &limitados);
+
 // ---- event handlers -------------------------------------------------------------------------
 
 // Runs an editor's handler: no exception leaves it; the silent abort ends it quietly,

@@ -282,6 +282,16 @@ bool ParaCada(TTabela &t, const TSelecao &s, F f)
     return true;
 }
 
+// Counts a cell whose new value (normalised, not yet limited) leaves the row's range.
+void Contar(TLimitados &l, const TPoliticaValor &p, Currency v)
+{
+    const Currency limitado = Limitar(p, v);
+    if (limitado == v) return;
+    ++(v < limitado ? l.AoMinimo : l.AoMaximo);
+    l.Minimo = FormatCurr(p.Formato, p.Minimo);
+    l.Maximo = FormatCurr(p.Formato, std::max(p.Minimo, p.Maximo));
+}
+
 } // namespace
 
 bool ComandoPasso(TTabela &t, const TSelecao &s, int direcao, bool shift)
@@ -292,13 +302,32 @@ bool ComandoPasso(TTabela &t, const TSelecao &s, int direcao, bool shift)
     });
 }
 
-bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adicao)
+bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adicao, TLimitados *limitados)
 {
     return ParaCada(t, s, [&](int l, int c) {
+        const TPoliticaValor &p = t.Politica(l);
         const Currency v = t.Valor(l, c);
         const Currency d = v * Currency::fromInt(percentual) / Currency(100);
-        Escrever(t, l, c, Ajustar(t.Politica(l), adicao ? v + d : v - d));
+        const Currency alvo = adicao ? v + d : v - d;
+        if (limitados && !t.SomenteLeitura(l, c)) Contar(*limitados, p, Normalizar(p, alvo));
+        Escrever(t, l, c, Ajustar(p, alvo));
     });
+}
+
+QString TextoLimitados(const TLimitados &l)
+{
+    const int n = l.Total();
+    if (n == 0) return QString();
+    const bool um = n == 1;
+    QString texto = QStringLiteral("%1 %2 fora da faixa de %3 a %4 e %5")
+                        .arg(n)
+                        .arg(um ? QStringLiteral("célula ficaria") : QStringLiteral("células ficariam"), l.Minimo,
+                             l.Maximo, um ? QStringLiteral("foi limitada") : QStringLiteral("foram limitadas"));
+    const QString maximo = QStringLiteral("ao máximo de ") + l.Maximo;
+    const QString minimo = QStringLiteral("ao mínimo de ") + l.Minimo;
+    if (l.AoMinimo > 0 && l.AoMaximo > 0)
+        return texto + QStringLiteral(": %1 %2 e %3 %4.").arg(l.AoMaximo).arg(maximo).arg(l.AoMinimo).arg(minimo);
+    return texto + u' ' + (l.AoMaximo > 0 ? maximo : minimo) + u'.';
 }
 
 bool ComandoValorFixo(TTabela &t, const TSelecao &s, Currency valor)

@@ -192,8 +192,21 @@ struct TSelecao {
 // ---- commands every table editor shares -------------------------------------------------------
 // One key step up (direcao > 0) or down on every selected cell.
 bool ComandoPasso(TTabela &t, const TSelecao &s, int direcao, bool shift);
+// Cells a command brought back into their row's range: how many went to each bound, and
+// the range (the bounds' texts in the row's format) they left.
+struct TLimitados {
+    int AoMinimo = 0;
+    int AoMaximo = 0;
+    QString Minimo;
+    QString Maximo;
+    int Total() const { return AoMinimo + AoMaximo; }
+};
+// The words the user reads about them; empty when no cell was limited.
+QString TextoLimitados(const TLimitados &l);
+
 // Adds (or subtracts) percentual % of each value: d = v x p / 100 to four decimals, ties to even.
-bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adicao);
+// A result past the row's range becomes the bound; limitados, when given, counts those cells.
+bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adicao, TLimitados *limitados = nullptr);
 // Every selected cell takes the value.
 bool ComandoValorFixo(TTabela &t, const TSelecao &s, Currency valor);
 // Left to right, each selected cell takes the value on its left, so the value just left

@@ -1,6 +1,7 @@
 // The idle map, battery correction and quick adjustment editors on a map decoded from
 // the default image: their commands and clamps, and untouched values saved unchanged.
 #include "MapaDeTeste.h"
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "VerificacaoVisual.h"
@@ -91,7 +92,11 @@ TEST_F(EditoresDeLinha, IdleKeepsEveryPathWithinZeroToFourteenAndSavesWholeMicro
         {"percent saturates", 4, 4,
          [&](ModalScript &m) {
              Percentual(m, 3000);
+             m.click(QStringLiteral("Ok"));
              f->Bancada(true).AdicionarPerc->trigger();
+             EXPECT_EQ(m.last().text,
+                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 14,000 "
+                                      "e foi limitada ao máximo de 14,000."));
          },
          {"14"}},
         {"dialog saturates", 5, 5,
@@ -185,6 +190,59 @@ TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
     f->Salvar();
     EXPECT_EQ(Mapa().Injecao.InjecaoCorrecaoBateria[0], Currency());
     SalvarImagem(f.get(), QStringLiteral("CorrecaoPorTensaoBateria"));
+}
+
+// A percentage that would push cells past the signed byte leaves each at its bound and
+// says so once: how many cells, and which went to which bound; the map gets the bounds.
+TEST_F(EditoresDeLinha, BatteryPercentPastTheByteSaysHowManyCellsWereLimitedAndToWhichBound)
+{
+    TList<Currency> &l = Mapa().Injecao.InjecaoCorrecaoBateria;
+    const int bytes[8] = {-94, 100, 15, 120, 110, 0, 0, 0};
+    for (int c = 0; c < 8; ++c) l[c] = Currency::fromRaw(106 * bytes[c]);
+    Mapa().Salvar();
+    struct Caso {
+        const char *nome;
+        bool adicao;
+        int percentual;
+        int esq, dir;
+        QList<int> esperado; // the bytes, from esq
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"both bounds", true, 50, 0, 2, {-128, 127, 22},
+         QStringLiteral("2 células ficariam fora da faixa de -1,36 a 1,35 e foram limitadas: "
+                        "1 ao máximo de 1,35 e 1 ao mínimo de -1,36.")},
+        {"one cell to the top", true, 10, 3, 4, {127, 121},
+         QStringLiteral("1 célula ficaria fora da faixa de -1,36 a 1,35 e foi limitada ao máximo de 1,35.")},
+        {"none past the range", false, 10, 0, 2, {-85, 90, 14}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto f = Abrir<TformCorrecaoPorTensaoBateria>();
+        const TList<Currency> antes = Mapa().Injecao.InjecaoCorrecaoBateria;
+        f->Grid->SetSelection({c.esq, 1, c.dir, 1});
+        ModalScript modal;
+        Percentual(modal, c.percentual);
+        if (!c.aviso.isEmpty()) {
+            modal.answer([&c](QDialog *d) {
+                SalvarArtefato(*d, QStringLiteral("CelulasLimitadasAviso_%1").arg(c.percentual));
+                return int(QDialog::Accepted);
+            });
+        }
+        (c.adicao ? f->Bancada(true).AdicionarPerc : f->Bancada(true).DiminuirPerc)->trigger();
+        EXPECT_EQ(modal.shown().size(), c.aviso.isEmpty() ? 1 : 2);
+        if (!c.aviso.isEmpty()) {
+            EXPECT_EQ(modal.last().text, c.aviso);
+        }
+        f->Salvar();
+        const TList<Currency> &depois = Mapa().Injecao.InjecaoCorrecaoBateria;
+        for (int k = 0; k < 8; ++k) {
+            const int i = k - c.esq;
+            const Currency esperado = i >= 0 && i < c.esperado.size() ? Currency::fromRaw(106 * c.esperado[i]) : antes[k];
+            EXPECT_EQ(depois[k], esperado) << k;
+        }
+        l = antes;
+    }
 }
 
 // Each key step moves the byte the image keeps, both ways, and saving writes the

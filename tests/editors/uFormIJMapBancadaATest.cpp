@@ -253,12 +253,18 @@ TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndKeepToTheTickWord)
         int percentual;
         const char *inicio;
         QString esperado;
+        QString aviso; // the box about the cells limited to the range, when any
     };
     const Caso casos[] = {
-        {true, true, 10, "1.234", "1,357"},  {false, true, 10, "1.234", "1,357"},
-        {true, false, 50, "5", "2,500"},     {false, false, 10, "5", "4,500"},
-        {true, true, 200, "10", "30,000"},   {false, true, 200, "30", "69,467"},
-        {true, false, 200, "10", "0,000"},
+        {true, true, 10, "1.234", "1,357", {}},
+        {false, true, 10, "1.234", "1,357", {}},
+        {true, false, 50, "5", "2,500", {}},
+        {false, false, 10, "5", "4,500", {}},
+        {true, true, 200, "10", "30,000", {}},
+        {false, true, 200, "30", "69,467",
+         "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas ao máximo de 69,467."},
+        {true, false, 200, "10", "0,000",
+         "2 células ficariam fora da faixa de 0,000 a 69,467 e foram limitadas ao mínimo de 0,000."},
     };
     for (const Caso &c : casos) {
         for (bool b : {true, false})
@@ -272,8 +278,13 @@ TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndKeepToTheTickWord)
             dlg->edtPercentual->setText(QString::number(c.percentual));
             return int(QDialog::Accepted);
         });
+        if (!c.aviso.isEmpty()) modal.click(QStringLiteral("Ok"));
         (c.adicao ? Comandos(c.a).AdicionarPerc : Comandos(c.a).DiminuirPerc)->trigger();
         SCOPED_TRACE(c.esperado.toStdString());
+        EXPECT_EQ(modal.shown().size(), c.aviso.isEmpty() ? 1 : 2);
+        if (!c.aviso.isEmpty()) {
+            EXPECT_EQ(modal.last().text, c.aviso);
+        }
         EXPECT_EQ(Oculto(c.a, 2), c.esperado);
         EXPECT_EQ(Oculto(c.a, 3), c.esperado);
         EXPECT_EQ(Oculto(!c.a, 2), TextoMS(Currency::fromString(c.inicio)));
@@ -386,7 +397,19 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
          [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15264},
         {"typed 20 ms", true, 6, "5", dialogo(true, "20"), "20,000", 18868},
         {"typed past the word", false, 6, "5", dialogo(false, "99"), "69,467", 0xFFFF},
-        {"+200 % past the word", true, 30, "30", percentual(true, 200), "69,467", 0xFFFF},
+        {"+200 % past the word", true, 30, "30",
+         [&](TformMapBancadaA &f, ModalScript &modal) {
+             modal.answer([](QDialog *d) {
+                 qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QStringLiteral("200"));
+                 return int(QDialog::Accepted);
+             });
+             modal.click(QStringLiteral("Ok"));
+             f.ComandosA.AdicionarPerc->trigger();
+             EXPECT_EQ(modal.last().text,
+                       QStringLiteral("1 célula ficaria fora da faixa de 0,000 a 69,467 "
+                                      "e foi limitada ao máximo de 69,467."));
+         },
+         "69,467", 0xFFFF},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -206,6 +206,43 @@ TEST(ComandosTabela, InterpolationTakesTheRowsOwnStep)
     EXPECT_EQ(Valores(t), (QStringList{"10", "11", "12", "13"}));
 }
 
+// A percentage past the range leaves the bound in the cell and counts the cell under
+// that bound, named as the cell now shows it; read-only cells are neither written nor counted.
+TEST(ComandosTabela, PercentCountsTheCellsItLimitsAndNamesTheirBounds)
+{
+    struct Caso {
+        const char *nome;
+        QList<const char *> inicio;
+        int percentual;
+        bool adicao;
+        int aoMinimo, aoMaximo;
+        QStringList esperado;
+        int colunaMinimo, colunaMaximo; // a cell left at each bound (-1: none)
+    };
+    const Caso casos[] = {
+        {"both bounds, one cell in range", {"30", "-10", "10", "30"}, 100, true, 1, 1, {"30", "-15", "20", "48.75"}, 1, 3},
+        {"the top only", {"40", "40", "45", "1"}, 50, true, 0, 2, {"40", "48.75", "48.75", "1.5"}, -1, 2},
+        {"all in range", {"40", "-10", "1", "1"}, 10, false, 0, 0, {"40", "-9", "0.9", "0.9"}, -1, -1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TTabela t = Linha(Graus(), c.inicio);
+        t.MarcarSomenteLeitura(0, 0, QStringLiteral("shared bytes"));
+        TLimitados l;
+        ASSERT_TRUE(ComandoPercentual(t, TSelecao::Colunas(0, 0, 3), c.percentual, c.adicao, &l));
+        EXPECT_EQ(Valores(t), c.esperado);
+        EXPECT_EQ(l.AoMinimo, c.aoMinimo);
+        EXPECT_EQ(l.AoMaximo, c.aoMaximo);
+        if (c.colunaMinimo >= 0) {
+            EXPECT_EQ(l.Minimo, t.Texto(0, c.colunaMinimo));
+        }
+        if (c.colunaMaximo >= 0) {
+            EXPECT_EQ(l.Maximo, t.Texto(0, c.colunaMaximo));
+        }
+        EXPECT_EQ(TextoLimitados(l).isEmpty(), l.Total() == 0);
+    }
+}
+
 TEST(ComandosTabela, ReadOnlyCellsAreNeverWritten)
 {
     TTabela t = Linha(Graus(), {"10", "10", "10", "10"});
