@@ -3,7 +3,8 @@
 # entries separated by "|"), and XVFB: the xvfb-run program, when found. The screenshot
 # suites (names starting "Screenshot") then run under it on the xcb platform, as a
 # user's X display draws them: the offscreen platform hid texts drawn in their
-# background's colour.
+# background's colour. XCB (entries separated by "|") names suites that run there as well,
+# as "<suite>.xcb".
 cmake_minimum_required(VERSION 3.25)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
@@ -32,6 +33,7 @@ string(REPLACE "|" ";" _env "${ENVIRONMENT}")
 set(_env_xcb "${_env}")
 list(FILTER _env_xcb EXCLUDE REGEX "^QT_QPA_PLATFORM=")
 list(APPEND _env_xcb "QT_QPA_PLATFORM=xcb")
+string(REPLACE "|" ";" _xcb "${XCB}")
 set(_text "")
 foreach(_s IN LISTS _suites)
   if(XVFB AND _s MATCHES "^Screenshot")
@@ -40,6 +42,10 @@ foreach(_s IN LISTS _suites)
   else()
     string(APPEND _text "add_test([=[${PREFIX}.${_s}]=] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
     string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}]=] PROPERTIES TIMEOUT ${TIMEOUT} ENVIRONMENT [==[${_env}]==])\n")
+    if(XVFB AND _s IN_LIST _xcb)
+      string(APPEND _text "add_test([=[${PREFIX}.${_s}.xcb]=] [==[${XVFB}]==] -a [==[--server-args=-screen 0 1920x1200x24]==] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
+      string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}.xcb]=] PROPERTIES TIMEOUT ${TIMEOUT} LABELS xcb ENVIRONMENT [==[${_env_xcb}]==])\n")
+    endif()
   endif()
 endforeach()
 file(WRITE "${OUT}.tmp" "${_text}")

@@ -9,22 +9,27 @@ if(NOT ZX_XVFB_RUN)
   set(ZX_XVFB_RUN "")
 endif()
 
+# XCB names suites that run under the virtual X display as well, with ".xcb" after their
+# name: those whose behaviour on a real display (window activation, the pointer's events
+# as the server sends them, OpenGL) the offscreen platform does not show.
 function(zx_add_test_suites target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT;XCB" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
   set(_list "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   string(REPLACE ";" "|" _env "${ARG_ENVIRONMENT}")
+  string(REPLACE ";" "|" _xcb "${ARG_XCB}")
   file(GENERATE OUTPUT "${_include}" CONTENT
 "set(_exe \"$<TARGET_FILE:${target}>\")
 set(_list \"${_list}\")
 if(NOT EXISTS \"\${_exe}\")
   add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
-elseif(NOT EXISTS \"\${_list}\" OR \"\${_exe}\" IS_NEWER_THAN \"\${_list}\")
+elseif(NOT EXISTS \"\${_list}\" OR \"\${_exe}\" IS_NEWER_THAN \"\${_list}\"
+       OR \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${_list}\")
   execute_process(COMMAND \"${CMAKE_COMMAND}\" -D \"EXE=\${_exe}\" -D \"OUT=\${_list}\"
-    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\" -D \"XVFB=${ZX_XVFB_RUN}\"
+    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\" -D \"XVFB=${ZX_XVFB_RUN}\" -D \"XCB=${_xcb}\"
     -P \"${_ZX_SUITES_SCRIPT}\" RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     add_test(${target}_LIST_FAILED ${target}_LIST_FAILED)

@@ -45,6 +45,10 @@ void EditorTeste::Mostrar(QWidget *form)
     form->resize(1000, 600);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    // The main window is the active one while its user types or clicks; without a window
+    // manager nothing activates it.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QCoreApplication::processEvents();
 }
 

@@ -331,28 +331,25 @@ int GraficosVivos()
     return n;
 }
 
-// Runs the disabled tests the filter names in a child process on a virtual X server
-// (xcb, Mesa's software OpenGL), with extra ASAN_OPTIONS; the child's output, or an
-// empty text with the reason when no X server could be had.
-QString RodarSobXvfb(const QString &filtro, QString &motivo, const QString &asan = QString())
+// Runs the disabled tests the filter names in a child process of this binary, started by
+// the command given (empty: directly) on the platform given, with extra ASAN_OPTIONS; the
+// child's output, or an empty text with the reason when it ran no test.
+QString RodarFilho(QStringList comando, const QString &plataforma, const QString &filtro, QString &motivo,
+                   const QString &asan = QString())
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty()) {
-        motivo = QStringLiteral("xvfb-run is not installed");
-        return {};
-    }
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), plataforma);
     env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
     if (!asan.isEmpty()) env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + u':' + asan);
     filho.setProcessEnvironment(env);
     filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
-                       QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-                       QStringLiteral("--gtest_filter=") + filtro});
+    comando << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_also_run_disabled_tests")
+            << QStringLiteral("--gtest_filter=") + filtro;
+    const QString programa = comando.takeFirst();
+    filho.start(programa, comando);
     if (!filho.waitForStarted()) {
-        motivo = QStringLiteral("xvfb-run did not start");
+        motivo = programa + QStringLiteral(" did not start");
         return {};
     }
     if (!filho.waitForFinished(480000)) {
@@ -361,11 +358,26 @@ QString RodarSobXvfb(const QString &filtro, QString &motivo, const QString &asan
     }
     const QString saida = QString::fromLocal8Bit(filho.readAll());
     if (!saida.contains(QStringLiteral("[ RUN      ]"))) {
-        motivo = QStringLiteral("no display server could be started: ") + saida;
+        motivo = QStringLiteral("the child ran no test: ") + saida;
         return {};
     }
     if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
         ADD_FAILURE() << "the child run failed:\n" << saida.toStdString();
+    return saida;
+}
+
+// The same on a virtual X server (xcb, Mesa's software OpenGL); empty with the reason when
+// no X server could be had.
+QString RodarSobXvfb(const QString &filtro, QString &motivo, const QString &asan = QString())
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty()) {
+        motivo = QStringLiteral("xvfb-run is not installed");
+        return {};
+    }
+    const QString saida = RodarFilho({xvfb, QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24")},
+                                     QStringLiteral("xcb"), filtro, motivo, asan);
+    if (saida.isEmpty()) motivo = QStringLiteral("no display server could be started: ") + motivo;
     return saida;
 }
 
@@ -504,12 +516,21 @@ TEST(Superficie3DNaTela, DISABLED_ViewsSideBySideEachDrawTheirOwnModel)
     EXPECT_EQ(a.Imagem(QSize(300, 200)), primeira);
 }
 
-TEST(Superficie3DDesenho, NullOffscreenAndDrawnAndSharedUnderXvfb)
+// Where no OpenGL context can be made (the offscreen platform) the view is null and draws nothing.
+TEST(Superficie3DSemOpenGL, DISABLED_NullAndDrawsNothing)
 {
     TSuperficie3D nula;
     EXPECT_TRUE(nula.Nula());
     EXPECT_TRUE(nula.Imagem(QSize(10, 10)).isNull());
+}
+
+TEST(Superficie3DDesenho, NullOffscreenAndDrawnAndSharedUnderXvfb)
+{
     QString motivo;
+    // The null view in a child on the offscreen platform, whatever display this process has.
+    const QString semOpenGL =
+        RodarFilho({}, QStringLiteral("offscreen"), QStringLiteral("Superficie3DSemOpenGL.DISABLED_*"), motivo);
+    EXPECT_TRUE(semOpenGL.contains(QStringLiteral("[  PASSED  ] 1 test"))) << motivo.toStdString() << semOpenGL.toStdString();
     const QString saida = RodarSobXvfb(QStringLiteral("Vistas3DNaTela.DISABLED_*:Superficie3DNaTela.DISABLED_*"), motivo);
     if (saida.isEmpty()) GTEST_SKIP() << motivo.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << saida.toStdString();

@@ -596,7 +596,13 @@ TEST_F(MapaInjecao, ChartScaleBandsClickAndAntialiasing)
     form->SelecionarGridB();
     TGraficoLinhas *g = form->ChartMapA;
     const QPoint p(int(g->PixelX(5)), int(g->PixelY(3)));
+    // The pointer moved on an X display reaches the chart a moment later, as the server's
+    // event; the user clicks once it is there.
+    bool movido = false;
+    const QMetaObject::Connection espera = QObject::connect(g, &QCustomPlot::mouseMove, g, [&movido] { movido = true; });
     QTest::mouseMove(g, p);
+    ASSERT_TRUE(QTest::qWaitFor([&movido] { return movido; })) << "the pointer did not reach the chart";
+    QObject::disconnect(espera);
     QTest::mouseClick(g, Qt::LeftButton, {}, p);
     EXPECT_TRUE(form->FMapaAHabilitado);
     EXPECT_EQ(form->GridA->ColunasSelecionadas(), (QList<int>{5}));

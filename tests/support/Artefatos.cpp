@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSaveFile>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@ QString SalvarArtefato(QWidget &w, const QString &nome)
     QDir().mkpath(pasta);
     const QString arquivo = pasta + u'/' + nome + QStringLiteral(".png");
     QCoreApplication::processEvents();
-    const bool salvo = w.grab().save(arquivo);
+    // Written whole then renamed: a suite that runs on both platforms at once saves the
+    // same names from two processes.
+    QSaveFile arquivoSalvo(arquivo);
+    const bool salvo = arquivoSalvo.open(QIODevice::WriteOnly) && w.grab().save(&arquivoSalvo, "PNG") && arquivoSalvo.commit();
     EXPECT_TRUE(salvo) << arquivo.toStdString();
     return salvo ? arquivo : QString();
 }
