@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -203,15 +202,12 @@ void TFormValorDlg::DefinirFaixa(QWidget *campo, double minimo, double maximo, i
 
 bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 {
-    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?)(\\d*)(?:[.,](\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = numero.match(texto);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
-    casas = int(m.captured(3).size());
-    bool ok = false;
-    valor = (m.captured(1) + (m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2)) + u'.' +
-             (m.captured(3).isEmpty() ? QStringLiteral("0") : m.captured(3)))
-                .toDouble(&ok);
-    return ok;
+    const QString t = texto.trimmed();
+    // A typed value carries no exponent: the decimals counted are the ones typed.
+    if (t.contains(u'e', Qt::CaseInsensitive) || !TryStrToFloatTyped(t, valor)) return false;
+    const qsizetype separador = std::max(t.indexOf(u'.'), t.indexOf(u','));
+    casas = separador < 0 ? 0 : int(t.size() - separador - 1);
+    return true;
 }
 
 namespace {
