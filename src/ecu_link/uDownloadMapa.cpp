@@ -15,21 +15,18 @@ constexpr int IntervaloTimeOut = 30000;
 const QString kMensagemTimeOut =
     QStringLiteral("Ops... Ocorreu algum problema na comunicação\r\nRe-conecte sua injeção e tente novamente!");
 
-// Blocks 1 and 2 end with the XOR of the bytes before it. A mismatch is told as block
-// 0's is, and traced per block; the map still loads.
-void AvisarCksDosBlocos(IJanelaMapa &janela, const TBlocosMapa &blocos)
+// The blocks whose stored check does not match their bytes, each traced; read before
+// the assembly normalises block 0's start-password bytes.
+bool CksDosBlocosBate(IJanelaMapa &janela, const TBlocosMapa &blocos)
 {
     bool bate = true;
-    for (int i = 1; i <= 2; ++i) {
-        const QByteArray &bloco = i == 1 ? blocos.xMap_01 : blocos.xMap_04;
-        const int ultimo = TamanhoBloco[i] - 1;
-        if (bloco.size() <= ultimo ||
-            XorBytes(reinterpret_cast<const uint8_t *>(bloco.constData()), ultimo - 1) == uint8_t(bloco[ultimo]))
-            continue;
+    const QByteArray *bloco[3] = {&blocos.xMap_00, &blocos.xMap_01, &blocos.xMap_04};
+    for (int i = 0; i < 3; ++i) {
+        if (CksBate(*bloco[i], i)) continue;
         janela.GravarTrace(QStringLiteral("Cks não bate: bloco %1").arg(i));
         bate = false;
     }
-    if (!bate) janela.MostrarMensagem(QStringLiteral("Cks não bate!"));
+    return bate;
 }
 
 } // namespace
@@ -160,8 +157,10 @@ bool TDownloadMapa::BaixarMapaECU()
             if (!completo || Interrompida() || !erro.isEmpty()) {
                 if (!m_tempoEsgotado) falhou(erro);
             } else {
+                const bool cksBate = CksDosBlocosBate(m_janela, m_recebidos);
                 m_montagem.ConverterBuffersEmMapa(m_recebidos, caixa());
-                AvisarCksDosBlocos(m_janela, m_recebidos);
+                // The ECU's map is loaded all the same: the user is told it may be damaged.
+                if (!cksBate) m_janela.Avisar(ComQuebras(Traduzir(txtCksDownload, m_janela.Idioma())));
                 m_janela.Blocos() = m_recebidos;
                 novoMapa = true;
                 m_janela.GravarTrace(QStringLiteral("Processo de baixa de mapa sucesso"));
@@ -169,7 +168,7 @@ bool TDownloadMapa::BaixarMapaECU()
                 m_janela.MostrarMenu();
                 m_janela.AbrirMapaInjecao();
                 if (TZembrax *mapa = MapaAtual()) mapa->JaSalvo = false;
-                m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+                if (cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
             }
         } catch (const EAbort &) {
             // The map password was refused: the open map stays, nothing is said.

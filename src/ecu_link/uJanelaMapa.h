@@ -34,6 +34,9 @@ public:
     virtual void MostrarMensagem(const QString &texto) = 0;
     // The information box (the transfer's time-out).
     virtual void MostrarInformacao(const QString &texto) = 0;
+    // A warning with one button, where there is nothing to choose (a block whose check
+    // does not match, loaded all the same).
+    virtual void Avisar(const QString &texto) { MostrarInformacao(texto); }
     virtual bool Perguntar(const QString &texto) = 0;
     // The map-password prompt; true only when the expected text was typed.
     virtual bool SolicitarSenha(const QString &senha) = 0;
@@ -89,6 +92,15 @@ inline uint8_t XorBytes(const uint8_t *bytes, int ultimo)
     uint8_t x = 0;
     for (int k = 0; k <= ultimo; ++k) x ^= bytes[k];
     return x;
+}
+
+// True when block i (0, 1, 2) ends with the XOR of the bytes before its last one; a
+// buffer shorter than the block does not.
+inline bool CksBate(const QByteArray &buffer, int i)
+{
+    const int ultimo = TamanhoBloco[i] - 1;
+    return buffer.size() > ultimo &&
+           XorBytes(reinterpret_cast<const uint8_t *>(buffer.constData()), ultimo - 1) == uint8_t(buffer[ultimo]);
 }
 
 // A CR alone or CR LF, as the texts break their lines, shown as a line break.

@@ -64,12 +64,10 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso 
     auto mapa = std::make_unique<TZembrax>();
     mapa->Versao = Currency(2);
     const QByteArray original = x00;
-    uint8_t x = 0;
     for (int i = 0; i < TamanhoImagem; ++i) {
         const uint8_t b = uint8_t(original[i]);
         mapa->RX.Add(b);
         mapa->BuffBackup[size_t(i)] = b;
-        if (i <= 894) x ^= b;
     }
 
     TControleMapa &cm = mapa->ControleMapa;
@@ -91,8 +89,6 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso 
         if (!m_janela.SolicitarSenha(cm.Senha)) Abort();
     }
     if (progresso) progresso->Show();
-
-    if (x != uint8_t(original[895])) m_janela.MostrarMensagem(QStringLiteral("Cks não bate!"));
 
     // The ECU's own "no start password" bytes read as the marker from here on.
     if (uint8_t(x00[SenhaPartida]) == 1) x00[SenhaPartida] = MarcadorSemSenha[0];
@@ -147,8 +143,14 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     TBlocosMapa blocos = m_janela.Blocos();
     QByteArray &x00 = blocos.xMap_00;
     for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
+    // Read before the assembly normalises the start-password bytes.
+    const bool cksBate = CksBate(x00, 0);
     ConverterBuffersEmMapa(blocos, caixa.Caixa());
     m_janela.Blocos() = blocos;
+    if (!cksBate) {
+        m_janela.GravarTrace(QStringLiteral("Cks não bate: bloco 0 (desfazer)"));
+        m_janela.Avisar(ComQuebras(Traduzir(txtCksDesfazer, m_janela.Idioma())));
+    }
     // The open editors hold edits of the map just undone: they go, before the restored
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
@@ -157,6 +159,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
         novo->NomeArquivo = nomeArquivo;
         novo->ControleMapa.NomeMapaSemSlot = nomeSemSlot;
     }
-    m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    // After the notice of a damaged image, no success is told.
+    if (cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
     if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
 }

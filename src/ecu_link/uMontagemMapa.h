@@ -1,8 +1,10 @@
 #pragma once
 // Builds the current map from the three block buffers (after a download, a map-file
 // read or an undo): active map and names, the two passwords, the map password
-// question, the check byte, and the decoders in their fixed order. The new map is
-// built aside and replaces the open one only once it is complete and accepted.
+// question, and the decoders in their fixed order. The new map is built aside and
+// replaces the open one only once it is complete and accepted. Block 0's check byte is
+// each source's to tell: the file reader asks before anything changes, the download
+// and the undo load the map and say so.
 
 #include "uJanelaMapa.h"
 

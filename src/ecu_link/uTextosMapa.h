@@ -11,3 +11,57 @@ inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operatio
 // The rename box of the map.
 inline const TTexto txtNomeDoMapa = {"Nome do mapa", "Map name", "Nom de la cartographie", "Nombre del mapa"};
 inline const TTexto txtNomePrompt = {"Nome:", "Name:", "Nom :", "Nombre:"};
+
+// ---- a map that is damaged, or is no map ---------------------------------------------
+// %1 the file. The technical detail goes to the trace, not into the box.
+inline const TTexto txtArquivoDanificado = {
+    "Erro ao abrir MAPA: o arquivo \"%1\" está danificado ou não é um mapa.\r\nO arquivo não foi aberto.",
+    "Error opening MAP: the file \"%1\" is damaged or is not a map.\r\nThe file was not opened.",
+    "Erreur à l'ouverture de la CARTE : le fichier \"%1\" est endommagé ou n'est pas une carte.\r\n"
+    "Le fichier n'a pas été ouvert.",
+    "Error al abrir MAPA: el archivo \"%1\" está dañado o no es un mapa.\r\nEl archivo no fue abierto."};
+inline const TTexto txtArquivoIlegivel = {
+    "Erro ao abrir MAPA: não foi possível ler o arquivo \"%1\".\r\nVerifique se ele existe e se pode ser lido.",
+    "Error opening MAP: the file \"%1\" could not be read.\r\nCheck that it exists and can be read.",
+    "Erreur à l'ouverture de la CARTE : impossible de lire le fichier \"%1\".\r\n"
+    "Vérifiez qu'il existe et qu'il peut être lu.",
+    "Error al abrir MAPA: no fue posible leer el archivo \"%1\".\r\nVerifique que existe y que puede ser leído."};
+inline const TTexto txtSenhaNaoConfirmada = {
+    "Erro ao abrir MAPA: a senha do mapa não foi confirmada.\r\nO arquivo \"%1\" não foi aberto.",
+    "Error opening MAP: the map's password was not confirmed.\r\nThe file \"%1\" was not opened.",
+    "Erreur à l'ouverture de la CARTE : le mot de passe de la carte n'a pas été confirmé.\r\n"
+    "Le fichier \"%1\" n'a pas été ouvert.",
+    "Error al abrir MAPA: la contraseña del mapa no fue confirmada.\r\nEl archivo \"%1\" no fue abierto."};
+
+// ---- a stored check that does not match the bytes it checks ------------------------------
+// The file: %1 the file; the question's two buttons.
+inline const TTexto txtCksArquivo = {
+    "A verificação gravada no arquivo \"%1\" não confere com os dados do mapa: os valores podem estar "
+    "danificados.\r\nDeseja abrir o mapa mesmo assim?",
+    "The check stored in the file \"%1\" does not match the map's data: the values may be damaged.\r\n"
+    "Do you want to open the map anyway?",
+    "La vérification enregistrée dans le fichier \"%1\" ne correspond pas aux données de la carte : les valeurs "
+    "peuvent être endommagées.\r\nVoulez-vous ouvrir la carte quand même ?",
+    "La verificación guardada en el archivo \"%1\" no coincide con los datos del mapa: los valores pueden estar "
+    "dañados.\r\n¿Desea abrir el mapa de todos modos?"};
+inline const TTexto txtAbrirMesmoAssim = {"Abrir mesmo assim", "Open anyway", "Ouvrir quand même",
+                                          "Abrir de todos modos"};
+inline const TTexto txtCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
+// The download: the map is loaded, with this notice.
+inline const TTexto txtCksDownload = {
+    "A verificação de uma parte do mapa recebido da ECU não confere com os dados recebidos: os valores podem "
+    "estar danificados.\r\nO mapa foi carregado; baixe-o novamente antes de editá-lo ou enviá-lo para a ECU.",
+    "The check of a part of the map received from the ECU does not match the data received: the values may be "
+    "damaged.\r\nThe map was loaded; download it again before editing it or sending it to the ECU.",
+    "La vérification d'une partie de la carte reçue de l'ECU ne correspond pas aux données reçues : les valeurs "
+    "peuvent être endommagées.\r\nLa carte a été chargée ; téléchargez-la à nouveau avant de la modifier ou de "
+    "l'envoyer à l'ECU.",
+    "La verificación de una parte del mapa recibido de la ECU no coincide con los datos recibidos: los valores "
+    "pueden estar dañados.\r\nEl mapa fue cargado; bájelo nuevamente antes de editarlo o enviarlo a la ECU."};
+// The undo: the map as it was opened, with this notice.
+inline const TTexto txtCksDesfazer = {
+    "A verificação gravada no mapa restaurado não confere com os seus dados: os valores podem estar danificados.",
+    "The check stored in the restored map does not match its data: the values may be damaged.",
+    "La vérification enregistrée dans la carte restaurée ne correspond pas à ses données : les valeurs peuvent "
+    "être endommagées.",
+    "La verificación guardada en el mapa restaurado no coincide con sus datos: los valores pueden estar dañados."};

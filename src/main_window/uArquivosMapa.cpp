@@ -6,13 +6,17 @@
 #include "Seams.h"
 #include "uCaixaTarefa.h"
 #include "uConstantes.h"
+#include "uJanelaMapa.h"
 #include "uLanguage.h"
+#include "uLogs.h"
 #include "uTextosMapa.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -64,6 +68,18 @@ QString mensagemDe(std::exception_ptr erro)
     return QStringLiteral("erro desconhecido");
 }
 
+// The assembly's silent abort: the map password was refused.
+bool senhaRecusada(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const EAbort &) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 [[noreturn]] void tamanhoErrado(const QString &campo, qsizetype tem, int esperado)
 {
     throw Exception(QStringLiteral("\"%1\" tem %2 bytes em vez de %3").arg(campo).arg(tem).arg(esperado));
@@ -110,6 +126,31 @@ QByteArray bytesDaImagem(const TZembrax &mapa, int n)
 
 QString semPasta(const QString &caminho) { return QFileInfo(caminho).fileName(); }
 
+// A file not opened: the user reads why in the program's language and the file's name;
+// the reader's own words go to the trace.
+void recusarArquivo(int idioma, const TTexto &texto, const QString &pNome, const QString &detalhe)
+{
+    GravarTrace(kErroAbrir + pNome + QStringLiteral(": ") + detalhe);
+    ShowWarning(ComQuebras(Traduzir(texto, idioma).arg(pNome)));
+}
+
+// A file whose stored check does not match its image: true to open it all the same.
+bool abrirMesmoAssim(QWidget *dono, int idioma, const QString &pNome)
+{
+    QMessageBox box(dono);
+    box.setObjectName(QStringLiteral("CksNaoBate"));
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(Traduzir(txtCaptionAtencao, idioma));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ComQuebras(Traduzir(txtCksArquivo, idioma).arg(pNome)));
+    QPushButton *abrir = box.addButton(Traduzir(txtAbrirMesmoAssim, idioma), QMessageBox::AcceptRole);
+    QPushButton *cancelar = box.addButton(Traduzir(txtCancelar, idioma), QMessageBox::RejectRole);
+    box.setDefaultButton(cancelar);
+    box.setEscapeButton(cancelar);
+    ExecModal(&box);
+    return box.clickedButton() == abrir;
+}
+
 } // namespace
 
 QString NomeDeArquivoSeguro(const QString &nome)
@@ -134,10 +175,12 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
 {
     TClientDataSet cds;
     double versao = 0;
+    bool lido = false;
     try {
         QFile arquivo(pNome);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("Não foi possível abrir \"%1\". %2").arg(pNome, arquivo.errorString()));
+        lido = true;
         if (arquivo.size() > kMaiorArquivo)
             throw Exception(QStringLiteral("\"%1\" não é um mapa (%2 bytes)").arg(pNome).arg(arquivo.size()));
         const QByteArray dados = arquivo.readAll();
@@ -166,7 +209,8 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
                 conteudo.NomeMapaAtivo = nome->AsString().left(kTamanhoNome);
         }
     } catch (...) {
-        ShowWarning(kErroAbrir + mensagemDe(std::current_exception()));
+        recusarArquivo(m_janela.Idioma(), lido ? txtArquivoDanificado : txtArquivoIlegivel, pNome,
+                       mensagemDe(std::current_exception()));
         return false;
     }
     if (versao < 1.5) {
@@ -174,6 +218,12 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
         CaixaTarefa(m_janela.Janela(), atencao, atencao, sVersaoArquivoDesatualizada, TIconeTarefa::Aviso,
                     TBotoesTarefa::OkCancelar);
         return false;
+    }
+    // Asked before anything changes: a Cancel keeps the open map and its pages.
+    if (!CksBate(conteudo.Bloco00, 0)) {
+        GravarTrace(QStringLiteral("Cks não bate: ") + pNome);
+        if (!abrirMesmoAssim(m_janela.Janela(), m_janela.Idioma(), pNome)) return false;
+        conteudo.CksNaoBate = true;
     }
     return true;
 }
@@ -216,7 +266,9 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
             xMap_Backup = backup;
             m_janela.DefinirNomeMapa(nomeAnterior);
         }
-        ShowWarning(kErroAbrir + msg);
+        recusarArquivo(m_janela.Idioma(), senhaRecusada(std::current_exception()) ? txtSenhaNaoConfirmada
+                                                                                  : txtArquivoDanificado,
+                       pNome, msg);
         return false;
     }
 }
@@ -224,7 +276,10 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
 bool TArquivosMapa::AbrirMapa(const QString &pNome)
 {
     TConteudoMapa conteudo;
-    return lerArquivo(pNome, conteudo) && aplicar(pNome, conteudo);
+    m_abertoComAviso = false;
+    if (!lerArquivo(pNome, conteudo) || !aplicar(pNome, conteudo)) return false;
+    m_abertoComAviso = conteudo.CksNaoBate;
+    return true;
 }
 
 // ---- writing ----------------------------------------------------------------------------
@@ -367,7 +422,8 @@ void TArquivosMapa::AbrirMapaDialogo()
     m_janela.AbrirMapaInjecao();
     if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
     m_janela.HabilitarDiagrama(true);
-    m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    // A map opened over the damaged-check warning is no plain success.
+    if (!conteudo.CksNaoBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
 }
 
 bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)

@@ -63,6 +63,8 @@ struct TConteudoMapa {
     int VersaoManager = 0;
     // The map's name as written with it; null in files without one.
     QString NomeMapaAtivo;
+    // Opened, as the user chose, though block 0's stored check does not match it.
+    bool CksNaoBate = false;
 };
 
 class TArquivosMapa {
@@ -79,6 +81,9 @@ public:
     // Reads a map file and makes it the current map; false, after telling the user
     // why, when it was not read.
     bool AbrirMapa(const QString &pNome);
+    // The map AbrirMapa last read was opened over the warning that its stored check does
+    // not match: no success is told after it.
+    bool AbertoComAviso() const { return m_abertoComAviso; }
     // Encodes the current map and writes it (through a temporary file); false when
     // nothing was written. With pSobrepor an existing file is overwritten without asking.
     bool SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor);
@@ -126,6 +131,7 @@ private:
     // The blocks of the map as last read from or written to a file.
     const TZembrax *m_mapaDoArquivo = nullptr;
     QByteArray m_conteudoDoArquivo;
+    bool m_abertoComAviso = false;
 };
 
 // A name proposed by the save dialogs, kept to one file in the map folder: no folder

@@ -49,6 +49,7 @@ void TMapaECU::GravarLog(const QString &texto) { m_janela.GravarLog(texto); }
 void TMapaECU::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
 void TMapaECU::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
 void TMapaECU::MostrarInformacao(const QString &texto) { ShowInfo(texto); }
+void TMapaECU::Avisar(const QString &texto) { ShowWarning(texto); }
 bool TMapaECU::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
 bool TMapaECU::SolicitarSenha(const QString &senha) { return ::SolicitarSenha(senha); }
 bool TMapaECU::EscolherMapa(int &mapa) { return ::EscolherMapa(mapa); }

@@ -35,6 +35,7 @@ public:
     void StatusBar(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;
     void MostrarInformacao(const QString &texto) override;
+    void Avisar(const QString &texto) override;
     bool Perguntar(const QString &texto) override;
     bool SolicitarSenha(const QString &senha) override;
     bool EscolherMapa(int &mapa) override;

@@ -273,7 +273,9 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
         pgPrincipal->setCurrentWidget(tbECU);
         if (Ganchos.AbrirMapa && Ganchos.AbrirMapa(parametro) && MapaAtual()) {
             HabilitarDiagrama(true);
-            StatusBar(QStringLiteral("Mapa aberto sucesso!\r") + parametro);
+            // Not after the warning that the file's stored check does not match.
+            if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
+                StatusBar(QStringLiteral("Mapa aberto sucesso!\r") + parametro);
             if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
         }
         return;

@@ -10,6 +10,9 @@
 #include "uArquivosMapa.h"
 #include "uAssociacaoArquivos.h"
 #include "uConstantes.h"
+#include "uJanelaMapa.h"
+#include "uLogs.h"
+#include "uTextosMapa.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,12 +197,20 @@ protected:
         QDir(pasta).removeRecursively();
         QDir().mkpath(pasta);
         SetClock([this] { return agora; });
+        QFile::remove(NomeArquivoTrace(Date()));
+        AbrirTrace();
     }
     void TearDown() override
     {
+        FecharTrace();
         DefinirMapaAtual(nullptr);
         SetClock({});
         QDir(pasta).removeRecursively();
+    }
+    static QString trace()
+    {
+        QFile f(NomeArquivoTrace(Date()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
     // The default map with a complementary 3-D map, as if downloaded.
@@ -393,17 +404,23 @@ TEST_F(ArquivosMapaTest, ArquivoQueNaoEhMapaEhRecusadoComAMensagemENadaMuda)
     janela.nomeMapa = "anterior.mzmbx";
     arquivos.xMap_Backup = "backup";
     const TBlocosMapa blocos = janela.blocos;
+    int idioma = 0;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString arquivo = pasta + "ruim.mzmbx";
         QFile::remove(arquivo);
         if (!c.dados.isEmpty()) gravarArquivo(arquivo, c.dados);
         janela.chamadas.clear();
+        // Each language in turn: the box speaks the program's, and names the file.
+        janela.idioma = idioma++ % 4;
+        const TTexto &esperado = c.dados.isEmpty() ? txtArquivoIlegivel : txtArquivoDanificado;
         ModalScript modal;
         modal.click("Ok");
         EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
-        EXPECT_TRUE(modal.last().text.startsWith("Erro ao abrir MAPA: ")) << modal.last().text.toStdString();
-        EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.motivo))) << modal.last().text.toStdString();
+        EXPECT_EQ(modal.last().text, ComQuebras(Traduzir(esperado, janela.idioma).arg(arquivo)));
+        // The reader's own words are kept for whoever reads the trace.
+        EXPECT_TRUE(trace().contains("Erro ao abrir MAPA: " + arquivo + ": ")) << trace().toStdString();
+        EXPECT_TRUE(trace().contains(QString::fromUtf8(c.motivo))) << trace().toStdString();
         EXPECT_EQ(MapaAtual(), &anterior);
         EXPECT_EQ(janela.blocos.xMap_00, blocos.xMap_00);
         EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
@@ -444,7 +461,8 @@ TEST_F(ArquivosMapaTest, SenhaRecusadaMostraAMensagemEDevolveOsBuffers)
     ModalScript modal;
     modal.click("Ok");
     EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
-    EXPECT_EQ(modal.last().text, "Erro ao abrir MAPA: Operation aborted");
+    EXPECT_EQ(modal.last().text, ComQuebras(Traduzir(txtSenhaNaoConfirmada, 0).arg(arquivo)));
+    EXPECT_TRUE(trace().contains("Erro ao abrir MAPA: " + arquivo + ": Operation aborted"));
     EXPECT_EQ(MapaAtual(), &anterior);
     EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
     EXPECT_EQ(janela.nomeMapa, "anterior.mzmbx");
@@ -615,6 +633,59 @@ TEST_F(ArquivosMapaTest, AbrirPeloDialogoDocaOEditorEAvisa)
                            "StatusBar:Operação realizada com sucesso!", "HabilitarBotao(0,1)"}));
 }
 
+// A file whose stored check does not match its image: the question names the file and
+// asks before anything changes; Cancel keeps the open map and its pages, "Abrir mesmo
+// assim" loads the file as it is, and neither is followed by a success.
+TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
+{
+    PacoteMapa p;
+    p.bloco00[100] = char(p.bloco00[100] ^ 0x01);
+    ASSERT_FALSE(CksBate(p.bloco00, 0));
+    const QString arquivo = pasta + "cks.mzmbx";
+    gravarArquivo(arquivo, p.xml());
+
+    for (const bool abrir : {false, true}) {
+        SCOPED_TRACE(abrir ? "abrir mesmo assim" : "Cancelar");
+        TZembrax &anterior = novoMapa();
+        const QByteArray antes = ImagemRX(anterior);
+        const TBlocosMapa blocos = janela.blocos;
+        janela.paginas = 3;
+        janela.idioma = 2;
+        janela.chamadas.clear();
+        ModalScript modal;
+        modal.answer(escolher(arquivo)).click(abrir ? "Ouvrir quand même" : "Annuler");
+        arquivos.AbrirMapaDialogo();
+
+        const ShownDialog &caixa = modal.last();
+        EXPECT_EQ(caixa.objectName, "CksNaoBate");
+        EXPECT_EQ(caixa.title, "Warning");
+        EXPECT_TRUE(caixa.text.contains(ComQuebras(Traduzir(txtCksArquivo, 2).arg(arquivo))));
+        EXPECT_EQ(caixa.buttons, QStringList({"Ouvrir quand même", "Annuler"}));
+        EXPECT_TRUE(trace().contains("Cks não bate: " + arquivo));
+        EXPECT_TRUE(janela.comPrefixo("StatusBar:").isEmpty());
+        if (abrir) {
+            ASSERT_NE(MapaAtual(), &anterior);
+            EXPECT_EQ(ImagemRX(*MapaAtual()).left(896), p.bloco00);
+            EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+            EXPECT_TRUE(janela.chamadas.contains("LimparJanelas"));
+            EXPECT_TRUE(janela.chamadas.contains("AbrirMapaInjecao"));
+        } else {
+            EXPECT_EQ(MapaAtual(), &anterior);
+            EXPECT_EQ(ImagemRX(anterior), antes);
+            EXPECT_EQ(janela.blocos.xMap_00, blocos.xMap_00);
+            EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
+            // The open pages stay as they were.
+            EXPECT_EQ(janela.chamadas, QStringList({"HabilitarBotao(0,0)", "HabilitarBotao(0,1)"}));
+        }
+    }
+    // Read as the command line reads it, the warning is remembered for its caller.
+    ModalScript modal;
+    modal.click("Abrir mesmo assim");
+    janela.idioma = 0;
+    ASSERT_TRUE(arquivos.AbrirMapa(arquivo));
+    EXPECT_TRUE(arquivos.AbertoComAviso());
+}
+
 TEST_F(ArquivosMapaTest, ArquivoRuimNaoFechaOsEditoresAbertos)
 {
     gravarArquivo(pasta + "ruim.mzmbx", "nada");
@@ -622,7 +693,7 @@ TEST_F(ArquivosMapaTest, ArquivoRuimNaoFechaOsEditoresAbertos)
     ModalScript modal;
     modal.answer(escolher(pasta + "ruim.mzmbx")).click("Ok");
     arquivos.AbrirMapaDialogo();
-    EXPECT_TRUE(modal.last().text.startsWith("Erro ao abrir MAPA: "));
+    EXPECT_EQ(modal.last().text, ComQuebras(Traduzir(txtArquivoDanificado, 0).arg(pasta + "ruim.mzmbx")));
     EXPECT_EQ(janela.chamadas, QStringList({"HabilitarBotao(0,0)", "HabilitarBotao(0,1)"}));
 }
 

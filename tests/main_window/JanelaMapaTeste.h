@@ -42,7 +42,7 @@ public:
     TSlotCaixaDlg caixa{progresso};
     QTimer timeOut;
 
-    QStringList trace, log, status, mensagens, perguntas;
+    QStringList trace, log, status, mensagens, perguntas, avisos;
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     std::map<TBotaoMapa, bool> botoes;
     bool diagrama = false;
@@ -67,6 +67,7 @@ public:
     void StatusBar(const QString &t) override { status << t; }
     void MostrarMensagem(const QString &t) override { mensagens << t; }
     void MostrarInformacao(const QString &t) override { ShowInfo(t); }
+    void Avisar(const QString &t) override { avisos << t; }
     bool Perguntar(const QString &t) override
     {
         perguntas << t;

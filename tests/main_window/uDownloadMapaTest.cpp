@@ -6,6 +6,10 @@
 #include "JanelaMapaTeste.h"
 
 #include "EuDialogs.h"
+#include "uConfigLocal.h"
+#include "uTextosMapa.h"
+
+#include <array>
 
 #include <QDialog>
 
@@ -111,39 +115,52 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
     EsperarFimLimpo();
 }
 
-TEST_F(DownloadMapa, CheckByteDoBloco1Ou2QueNaoBateAvisaComoOBloco0EOMapaCarrega)
+// A block whose stored check does not match: the ECU's map loads as it came, with one
+// notice in the program's language that its values may be damaged, and no success.
+TEST_F(DownloadMapa, CheckByteQueNaoBateCarregaOMapaComUmAvisoSemSucesso)
 {
     struct Caso {
-        bool bloco1, bloco2;
-        QStringList tracados;
+        std::array<bool, 3> errado;
+        int idioma;
     };
     const Caso casos[] = {
-        {true, false, {QStringLiteral("Cks não bate: bloco 1")}},
-        {false, true, {QStringLiteral("Cks não bate: bloco 2")}},
-        {true, true, {QStringLiteral("Cks não bate: bloco 1"), QStringLiteral("Cks não bate: bloco 2")}},
+        {{true, false, false}, 0}, {{false, true, false}, 1}, {{false, false, true}, 2}, {{true, true, true}, 3},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.tracados.join(u'|').toStdString());
+        QStringList esperados;
+        for (int b = 0; b < 3; ++b)
+            if (c.errado[size_t(b)]) esperados << QStringLiteral("Cks não bate: bloco %1").arg(b);
+        SCOPED_TRACE(esperados.join(u'|').toStdString());
+        ConfigLocal().SetIdioma(TIdioma(c.idioma));
+        const TZembrax *antigo = AbrirMapaAntigo();
+        janela.avisos.clear();
         janela.mensagens.clear();
         janela.trace.clear();
         janela.status.clear();
-        for (int b = 1; b <= 2; ++b) {
-            QByteArray bloco = SimulatedEcu::makeBlock(b, 3);
-            if (b == 1 ? c.bloco1 : c.bloco2) bloco[TamanhoBloco[b] - 1] = char(bloco[TamanhoBloco[b] - 1] ^ 0x5A);
+        for (int b = 0; b < 3; ++b) {
+            QByteArray bloco = b == 0 ? Imagem() : SimulatedEcu::makeBlock(b, 3);
+            if (c.errado[size_t(b)]) bloco[TamanhoBloco[b] - 1] = char(bloco[TamanhoBloco[b] - 1] ^ 0x5A);
             sim.setBlock(b, bloco);
         }
+
         EXPECT_TRUE(download.BaixarMapaECU());
-        EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Cks não bate!")});
+
+        EXPECT_EQ(janela.avisos, QStringList{ComQuebras(Traduzir(txtCksDownload, c.idioma))});
+        EXPECT_TRUE(janela.mensagens.isEmpty());
+        EXPECT_TRUE(janela.status.isEmpty()) << janela.status.join(u'|').toStdString();
         QStringList tracados;
         for (const QString &t : janela.trace)
             if (t.startsWith(QStringLiteral("Cks"))) tracados << t;
-        EXPECT_EQ(tracados, c.tracados);
-        // The map still loads, from the blocks as they came.
+        EXPECT_EQ(tracados, esperados);
+        // The map loads, from the blocks as they came.
         ASSERT_NE(MapaAtual(), nullptr);
+        EXPECT_NE(MapaAtual(), antigo);
+        EXPECT_EQ(ImagemRX(*MapaAtual()), Buffer(sim.block(0)));
         EXPECT_EQ(janela.blocos.xMap_01, Buffer(sim.block(1)));
         EXPECT_EQ(janela.blocos.xMap_04, Buffer(sim.block(2)));
-        EXPECT_EQ(janela.status, QStringList{QStringLiteral("Operação realizada com sucesso!")});
+        EsperarFimLimpo();
     }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(DownloadMapa, RepeticaoPedidaAUmPedidoDeBlocoPedeOMesmoBlocoDeNovo)

@@ -5,6 +5,7 @@
 
 #include "AppEnv.h"
 #include "IniFile.h"
+#include "uTextosMapa.h"
 
 class MontagemMapa : public RoadsMapa {};
 
@@ -45,17 +46,31 @@ TEST_F(MontagemMapa, SenhaDoMapaAceitaAbreOMapaNovo)
     EXPECT_EQ(janela.blocos.xMap_00, Buffer(ComMarcadorDePartida(sim.block(0))));
 }
 
-TEST_F(MontagemMapa, CheckByteErradoAvisaUmaVezEAbreOMapa)
+// The undo goes back to the image as it was loaded, check byte and all: the user is
+// told again, in words, and no success follows.
+TEST_F(MontagemMapa, DesfazerParaUmaImagemCujoCheckByteNaoBateAvisaSemSucesso)
 {
     QByteArray img = Imagem();
     img[895] = char(img[895] ^ 0x5A);
     sim.setBlock(0, img);
+    ASSERT_TRUE(download.BaixarMapaECU());
+    ASSERT_EQ(janela.avisos.size(), 1);
+    TZembrax *m = MapaAtual();
+    m->Injecao.MapaPrincipal_A[3] = m->Injecao.MapaPrincipal_A[3] + Currency(1);
+    janela.avisos.clear();
+    janela.status.clear();
 
-    EXPECT_TRUE(download.BaixarMapaECU());
+    janela.respostas = {true};
+    montagem.btnDesfazerAlteracoesClick();
 
-    EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Cks não bate!")});
-    ASSERT_NE(MapaAtual(), nullptr);
-    EXPECT_EQ(MapaAtual()->RX[895], uint8_t(img[895]));
+    ASSERT_NE(MapaAtual(), m);
+    QByteArray rx;
+    for (uint8_t b : MapaAtual()->RX) rx.append(char(b));
+    EXPECT_EQ(rx, Buffer(img));
+    EXPECT_EQ(janela.avisos, QStringList{ComQuebras(Traduzir(txtCksDesfazer, 0))});
+    EXPECT_TRUE(janela.mensagens.isEmpty());
+    EXPECT_TRUE(janela.status.isEmpty()) << janela.status.join(u'|').toStdString();
+    EXPECT_FALSE(janela.progresso);
 }
 
 TEST_F(MontagemMapa, BytesDeSenhaDePartidaDoEcuViramOMarcador)
