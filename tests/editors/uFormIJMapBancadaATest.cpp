@@ -619,6 +619,27 @@ TEST_F(MapaInjecao, ChartScaleBandsClickAndAntialiasing)
     SalvarImagem(form.get(), QStringLiteral("MapaInjecao"));
 }
 
+// Cells pushed past 20 ms by "Adicionar ( % )" stay on the chart: the value axis reaches
+// the largest time the bank holds.
+TEST_F(MapaInjecao, ChartAxisHoldsTimesPastTwentyMilliseconds)
+{
+    for (int i = 0; i < 31; ++i) Valor(true, i, QByteArray::number(26 + i * 0.28).constData());
+    Abrir();
+    Selecionar(true, 0, 30);
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QStringLiteral("100"));
+        return int(QDialog::Accepted);
+    });
+    form->ComandosA.AdicionarPerc->trigger();
+    ASSERT_GE(form->SeriesMapA->MinY(), 52);
+    ASSERT_GT(form->SeriesMapA->MaxY(), 68);
+    const TModeloGrafico &m = form->ChartMapA->Modelo();
+    EXPECT_GE(m.Maximo(m.EixoY()), form->SeriesMapA->MaxY());
+    EXPECT_DOUBLE_EQ(m.Maximo(m.EixoY()), 70);
+    SalvarImagem(form.get(), QStringLiteral("MapaInjecao_acima_de_20ms"));
+}
+
 TEST_F(MapaInjecao, ActivationReloadsTheMapUnlessThePageHoldsEdits)
 {
     Valor(true, 0, "5");
