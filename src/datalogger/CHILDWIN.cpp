@@ -409,6 +409,7 @@ void TMDIChild::FormActive()
         if (fLabelNome[size_t(i)]) fLabelNome[size_t(i)]->setText(c.Nome);
         if (fCheck[size_t(i)]) fCheck[size_t(i)]->setChecked(c.Visivel);
     }
+    marcarTodos();
     navegar(TNavegacao::Zoom, Qt::CrossCursor);
     // Once, after a build: an activation leaves the user's view alone.
     if (!FEstreitado) {
@@ -833,7 +834,15 @@ void TMDIChild::CanalVisivelClick(QCheckBox *caixa)
     for (int i = 0; i < m.QuantidadeCanais(); ++i)
         if (m.Canal(i).Tag == tag) m.Canal(i).Visivel = caixa->isChecked();
     eixoDeCanalVisivel();
+    marcarTodos();
     m.Alterado();
+}
+
+void TMDIChild::marcarTodos()
+{
+    bool todos = true;
+    for (int i = 0; i < MaxLinhas && todos; ++i) todos = !fCheck[size_t(i)] || fCheck[size_t(i)]->isChecked();
+    ckbVisualizarCanais->setChecked(todos);
 }
 
 void TMDIChild::eixoDeCanalVisivel()

@@ -231,6 +231,8 @@ public:
     QString SLScope1CustomMouseHitLabel();
     void ckbVisualizarCanaisClick();
     void CanalVisivelClick(QCheckBox *caixa);
+    // "Todos?" checked exactly when every channel's box is.
+    void marcarTodos();
     void MarcarCanal(int tag);
 
     // Value text of a channel for the read-out ("ON"/"OFF", "Deslig.", or formatted).

@@ -90,6 +90,8 @@ void TComandosDatalogger::btnAbrirLoggerClick()
         }
     } fim{p};
 
+    // With every slot taken the user learns it before choosing a file.
+    if (FServicos.AvisarLimite()) return;
     QString escolhido;
     if (!EscolherArquivo(&p, false, kTituloAbrir, MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"),
                          QStringLiteral("zmbx"), escolhido))

@@ -24,14 +24,6 @@ QThreadPool &pool()
     return p;
 }
 
-// The antialiasing QCustomPlot gives an element (QCPLayerable::applyAntialiasingHint).
-bool suave(const QCustomPlot *grafico, bool proprio, QCP::AntialiasedElement elemento)
-{
-    if (grafico->notAntialiasedElements().testFlag(elemento)) return false;
-    if (grafico->antialiasedElements().testFlag(elemento)) return true;
-    return proprio;
-}
-
 // QCustomPlot's polyline (QCPAbstractPlottable1D::drawPolyline): a 1-pixel pen is drawn
 // cosmetic, and a point that is not a number breaks the line.
 void polilinha(QCPPainter &p, const QVector<QPointF> &pontos)
@@ -80,7 +72,7 @@ void TLinhasScope::applyDefaultAntialiasingHint(QCPPainter *painter) const
     applyAntialiasingHint(painter, mAntialiased, QCP::aePlottables);
 }
 
-QImage *TLinhasScope::imagemDoPintor(QCPPainter *painter, const QRect &area, QPoint &deslocamento) const
+QImage *TLinhasScope::imagemDoPintor(QCPPainter *painter, const QRect &area, QPointF &deslocamento) const
 {
     if (painter->modes().testFlag(QCPPainter::pmVectorized)) return nullptr;
     QPaintEngine *motor = painter->paintEngine();
@@ -89,15 +81,17 @@ QImage *TLinhasScope::imagemDoPintor(QCPPainter *painter, const QRect &area, QPo
     if (!dispositivo || dispositivo->devType() != QInternal::Image) return nullptr;
     auto *imagem = static_cast<QImage *>(dispositivo);
     if (imagem->format() != QImage::Format_RGB32 && imagem->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
-    if (!qFuzzyCompare(imagem->devicePixelRatio(), 1.0)) return nullptr;
+    // The painter maps to the image by its pixel ratio and an offset, which the slabs' painters repeat.
+    const qreal razao = imagem->devicePixelRatio();
     const QTransform t = painter->deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) return nullptr;
-    deslocamento = QPoint(int(t.dx()), int(t.dy()));
-    // Only pixels this paint may change: inside the image and the region being painted.
-    const QRect alvo = area.translated(deslocamento);
+    if (t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), razao) || !qFuzzyCompare(t.m22(), razao)) return nullptr;
+    deslocamento = QPointF(t.dx() / razao, t.dy() / razao);
+    // Only pixels this paint may change: inside the image and the region being painted
+    // (a region that holds only part of the area leaves the rest as it is on screen).
+    const QRect alvo = t.mapRect(area);
     if (!imagem->rect().contains(alvo)) return nullptr;
     const QRegion sistema = motor->systemClip();
-    if (!sistema.isEmpty() && !sistema.contains(alvo)) return nullptr;
+    if (!sistema.isEmpty() && !QRegion(alvo).subtracted(sistema).isEmpty()) return nullptr;
     return imagem;
 }
 
@@ -106,28 +100,36 @@ void TLinhasScope::draw(QCPPainter *painter)
     if (FEixoX->range().size() <= 0) return;
     // The clip QCPLayer gives its children.
     const QRect area = clipRect().translated(0, -1);
-    QPoint deslocamento;
+    QPointF deslocamento;
     QImage *imagem = imagemDoPintor(painter, area, deslocamento);
     const int faixas = std::clamp(std::min(QThread::idealThreadCount(), area.width() / kLarguraMinima), 1, kMaxFaixas);
-    if (!imagem || faixas == 1) {
+    FFaixas = imagem ? faixas : 1;
+    if (FFaixas == 1) {
+        painter->setClipRect(area);
         desenhar(*painter, area);
         return;
     }
 
     // The slabs paint the image the painter paints (the window's back buffer), each
     // through an image object of its own over the same pixels and clipped to its
-    // columns, so no two threads write one pixel; the painter waits meanwhile.
+    // columns, so no two threads write one pixel; the painter waits meanwhile. The
+    // slabs' edges fall on whole pixels of the image, whatever its pixel ratio.
     uchar *const bits = imagem->bits();
     const QSize tamanho = imagem->size();
     const qsizetype linha = imagem->bytesPerLine();
     const QImage::Format formato = imagem->format();
+    const qreal razao = imagem->devicePixelRatio();
+    const QRect pixels = painter->deviceTransform().mapRect(area);
     auto faixa = [&](int k) {
-        const int x0 = area.left() + area.width() * k / faixas;
-        const int x1 = area.left() + area.width() * (k + 1) / faixas;
+        const int x0 = pixels.left() + pixels.width() * k / faixas;
+        const int x1 = pixels.left() + pixels.width() * (k + 1) / faixas;
         QImage alvo(bits, tamanho.width(), tamanho.height(), linha, formato);
+        alvo.setDevicePixelRatio(razao);
         QCPPainter p(&alvo);
         p.setTransform(QTransform::fromTranslate(deslocamento.x(), deslocamento.y()));
-        desenhar(p, QRect(x0, area.top(), x1 - x0, area.height()));
+        const QRectF colunas(QPointF(x0, pixels.top()) / razao, QPointF(x1, pixels.bottom() + 1) / razao);
+        p.setClipRect(colunas.translated(-deslocamento));
+        desenhar(p, colunas.translated(-deslocamento));
     };
     QSemaphore feito;
     std::vector<std::unique_ptr<TFaixa>> tarefas;
@@ -142,11 +144,8 @@ void TLinhasScope::draw(QCPPainter *painter)
     feito.acquire(int(tarefas.size()));
 }
 
-void TLinhasScope::desenhar(QCPPainter &p, const QRect &faixa) const
+void TLinhasScope::desenhar(QCPPainter &p, const QRectF &faixa) const
 {
-    p.setClipRect(faixa);
-    const bool linhaSuave = suave(mParentPlot, mAntialiased, QCP::aePlottables);
-    const bool marcadorSuave = suave(mParentPlot, true, QCP::aeScatters);
     const double a = FEixoX->range().lower, b = FEixoX->range().upper;
     QVector<QPointF> pixels;
     for (const TLinha &l : Linhas) {
@@ -163,7 +162,7 @@ void TLinhasScope::desenhar(QCPPainter &p, const QRect &faixa) const
         // the segments that cross its edges are drawn whole.
         const int margem = 4 + int(std::ceil(l.Caneta.widthF())) + int(std::ceil(l.Marcador.size()));
         double ka = FEixoX->pixelToCoord(faixa.left() - margem);
-        double kb = FEixoX->pixelToCoord(faixa.right() + 1 + margem);
+        double kb = FEixoX->pixelToCoord(faixa.right() + margem);
         if (ka > kb) std::swap(ka, kb);
         const QPointF *i0 = lo + std::max<qsizetype>(0, std::lower_bound(lo, hi, ka, menor) - lo - 2);
         const QPointF *i1 = hi - std::max<qsizetype>(0, hi - std::upper_bound(lo, hi, kb, maior) - 2);
@@ -175,13 +174,13 @@ void TLinhasScope::desenhar(QCPPainter &p, const QRect &faixa) const
         if (l.Caneta.style() != Qt::NoPen && l.Caneta.color().alpha() != 0) {
             QPen caneta = l.Caneta;
             if (qFuzzyCompare(caneta.widthF(), 1.0)) caneta.setWidth(0);
-            p.setAntialiasing(linhaSuave);
+            applyAntialiasingHint(&p, mAntialiased, QCP::aePlottables);
             p.setPen(caneta);
             p.setBrush(Qt::NoBrush);
             polilinha(p, pixels);
         }
         if (!l.Marcador.isNone()) {
-            p.setAntialiasing(marcadorSuave);
+            applyAntialiasingHint(&p, true, QCP::aeScatters);
             l.Marcador.applyTo(&p, l.Caneta);
             for (qsizetype k = 0; k < pixels.size(); ++k)
                 if (!std::isnan(i0[k].y())) l.Marcador.drawShape(&p, pixels[k].x(), pixels[k].y());

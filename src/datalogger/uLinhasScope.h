@@ -1,7 +1,7 @@
 #pragma once
 // The lines of a scope's channels as one QCustomPlot layerable. Each channel is drawn
 // as a QCPGraph with a line and no adaptive sampling draws it (the same pen, markers
-// and clip, so the same pixels). On a window's raster back buffer the lines' area is
+// and clip, so the same pixels). On a window's raster back buffer (scaled or not) the lines' area is
 // cut into vertical slabs painted at the same time on several threads, each slab with
 // only the points near its columns, so the work of a redraw is shared among them
 // instead of repeated by each.
@@ -34,6 +34,8 @@ public:
 
     // Lets go of the points (a hidden chart keeps none).
     void Liberar();
+    // Slabs of the last drawing: 1 when it was painted on one thread.
+    int Faixas() const { return FFaixas; }
 
 protected:
     QRect clipRect() const override;
@@ -41,13 +43,14 @@ protected:
     void draw(QCPPainter *painter) override;
 
 private:
-    // The lines, clipped to faixa, with p.
-    void desenhar(QCPPainter &p, const QRect &faixa) const;
+    // The lines that reach the columns of faixa, with p (clipped by the caller).
+    void desenhar(QCPPainter &p, const QRectF &faixa) const;
 
     // The image a painter paints when the slabs may paint it straight (the raster back
-    // buffer of a window, unscaled, the lines' area in it and in the painted region),
-    // with the painter's offset in it; nullptr otherwise.
-    QImage *imagemDoPintor(QCPPainter *painter, const QRect &area, QPoint &deslocamento) const;
+    // buffer of a window at any pixel ratio, the lines' whole area in it and in the
+    // painted region), with the painter's offset in it; nullptr otherwise.
+    QImage *imagemDoPintor(QCPPainter *painter, const QRect &area, QPointF &deslocamento) const;
 
     QCPAxis *FEixoX;
+    int FFaixas = 1;
 };

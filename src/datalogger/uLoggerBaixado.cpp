@@ -48,10 +48,7 @@ void TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
     if (p.ProgressDownload) p.ProgressDownload->SetCaption(Traduzir(txtAguarde, p.iIdioma));
     QCoreApplication::processEvents();
     p.GravarLog(QStringLiteral("Carregando mapa...GRAFICO..."));
-    if (SlotLivre() < 0) {
-        p.MostrarMensagem(sLimiteGraficos);
-        return;
-    }
+    if (AvisarLimite()) return;
     const QDateTime agora = DateTimeToQDateTime(Now());
     const QString nome = NomeLoggerBaixado(p.LoggerDownload, agora);
     ++p.LoggerDownload;

@@ -286,6 +286,10 @@ void TScope::sincronizarDados()
         const double folga = altura > 4 * kFolgaEixo ? (e.Maximo - e.Minimo) * kFolgaEixo / (altura - 2 * kFolgaEixo) : 0;
         FEixos[size_t(i)]->setRange(e.Minimo - folga, e.Maximo + folga);
     }
+    // The new ranges' tick labels set the value axes' width: the plot area is laid out
+    // again before the paint fills around it, or a strip the axes take from it would
+    // keep what the window showed before ("1,75" beside "10000").
+    if (n > 0) updateLayout();
     // Channels on one time base share their columns.
     const double *xColunas = nullptr;
     qsizetype nColunas = -1;

@@ -122,10 +122,7 @@ void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString 
     // window's later saves go back to this very file.
     const QString caminho = caminhoAbsoluto(NomeDiretorio, NomeArquivo);
     if (TrazerJanelaDoArquivo(caminho)) Abort();
-    if (SlotLivre() < 0) {
-        FPrincipal.MostrarMensagem(sLimiteGraficos);
-        Abort();
-    }
+    if (AvisarLimite()) Abort();
     FPrincipal.GravarLog(caminho);
     TArquivoDatalog arquivo;
     try {
@@ -294,10 +291,7 @@ void TServicosGraficos::btnMesclarLoggersClick()
 TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar)
 {
     TCarregando carregando(FPrincipal);
-    if (SlotLivre() < 0) {
-        FPrincipal.MostrarMensagem(sLimiteGraficos);
-        return nullptr;
-    }
+    if (AvisarLimite()) return nullptr;
     return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
         TArquivoDatalog a1 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger1));
         TArquivoDatalog a2 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger2));

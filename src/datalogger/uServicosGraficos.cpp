@@ -6,11 +6,15 @@
 #include "uCloseTabSheet.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "Seams.h"
+#include "UTraducao.h"
+#include "uLanguage.h"
 #include "uformPrincipal.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -60,6 +64,22 @@ int TServicosGraficos::SlotLivre() const
     return -1;
 }
 
+bool TServicosGraficos::AvisarLimite() const
+{
+    if (SlotLivre() >= 0) return false;
+    // The window's warning box (Portuguese text in every language).
+    QMessageBox box(&FPrincipal);
+    box.setObjectName(QStringLiteral("MostrarMensagem"));
+    const QString titulo = Traduzir(txtCaptionAtencao, FPrincipal.iIdioma);
+    box.setWindowTitle(titulo);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(titulo);
+    box.setInformativeText(sLimiteGraficos);
+    box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
+    ExecModal(&box);
+    return true;
+}
+
 int TServicosGraficos::QuantidadeJanelas() const
 {
     int n = 0;
@@ -85,11 +105,8 @@ TMDIChild *TServicosGraficos::JanelaAtiva() const
 
 TMDIChild *TServicosGraficos::CriarJanela(const QString &nomeArquivo)
 {
+    if (AvisarLimite()) return nullptr;
     const int slot = SlotLivre();
-    if (slot < 0) {
-        FPrincipal.MostrarMensagem(sLimiteGraficos);
-        return nullptr;
-    }
     // Built apart from the main window: its style sheet reaches the finished window once,
     // when the tab joins the datalogger tab, instead of every widget as it is made.
     auto *aba = new TCloseTabSheet;
@@ -142,6 +159,7 @@ TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &l
         FPrincipal.pgMestreLogger->addTab(Aba(janela), legendaAba);
         LegendarAba(*janela, legendaAba);
         FPrincipal.pgMestreLogger->setCurrentWidget(Aba(janela));
+        janela->SLScope1->setFocus(Qt::OtherFocusReason);
     } catch (...) {
         DescartarJanela(janela);
         throw;

@@ -41,6 +41,9 @@ public:
     TMDIChild *Janela(int slot) const;
     // Lowest empty slot; -1 when all 15 hold a window.
     int SlotLivre() const;
+    // When every slot holds a window: the 15-window warning (Ok alone: there is nothing
+    // to cancel) and true.
+    bool AvisarLimite() const;
     int QuantidadeJanelas() const;
     // The window shown on the active tab of the datalogger tab; nullptr when none.
     TMDIChild *JanelaAtiva() const;
@@ -57,8 +60,9 @@ public:
     // tab counter goes back.
     void DescartarJanela(TMDIChild *janela);
     // The whole build of a recording: CriarJanela, CarregarGravacao, FormActive, and
-    // the tab, captioned legendaAba, added and made active; anything it throws frees
-    // the window and is raised again.
+    // the tab, captioned legendaAba, added and made active, and the chart given the
+    // keyboard (its Ctrl+drag pans at once); anything it throws frees the window and is
+    // raised again.
     // `preparar` runs on the filled window before FormActive (header fields, FMapaMax ...).
     TMDIChild *AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
                              const std::function<void(TMDIChild &)> &preparar = {});

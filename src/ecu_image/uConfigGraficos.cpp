@@ -65,7 +65,11 @@ double TConfig::ChartDrawMS(double pValor) const
     if (v < 0) return 0;
     if (v <= 1) return 1;
     if (v <= 17) return MultiploAcima(v, 1);
-    return 20;
+    // Above 20 the next 5 ms, so a table past 20 ms stays on its chart, up to the
+    // longest pulse a table holds (65535 ticks of 1.06 us, 69.5 ms).
+    if (v <= 20) return 20;
+    if (v > 65) return 70;
+    return MultiploAcima(v, 5);
 }
 
 double TConfig::ChartDrawMSMin(double pValor) const

@@ -6,12 +6,14 @@
 // resident memory. Each figure is printed beside a peer measured in the same run: the
 // same points drawn as one plain QPainter polyline per channel on an image of the
 // chart's size (for the user's redraws, the decimated points the chart draws).
+// Redraws are also timed at a pixel ratio of 2 beside 1 (a scaled laptop display).
 // Disabled in the normal run; the ctest entries benchmark_grafico* run them, one
 // process each, and none fails on a time.
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
 #include "uCanaisDatalog.h"
+#include "uLinhasScope.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -254,6 +256,15 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_ZoomEDeslocamento)
     const double inicio = m.XMin(), fim = m.XMax(), largura = fim - inicio;
     // Opaque, as a window's back buffer.
     QImage imagem(s->size(), QImage::Format_RGB32);
+    // The same chart painted into back buffers at pixel ratios 1 and 2.
+    QImage escala1(s->size(), QImage::Format_RGB32), escala2(s->size() * 2, QImage::Format_RGB32);
+    escala2.setDevicePixelRatio(2);
+    TLinhasScope *linhas = nullptr;
+    for (QCPLayerable *l : s->layer(QStringLiteral("main"))->children())
+        if (!linhas) linhas = dynamic_cast<TLinhasScope *>(l);
+    ASSERT_TRUE(linhas);
+    std::vector<double> em1, em2;
+    int faixas1 = 0, faixas2 = 0;
     std::vector<double> inteira, metade, pares, razoes;
     qsizetype pontosInteira = 0, pontosMetade = 0;
     for (int i = 0; i < 80; ++i) {
@@ -267,7 +278,17 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_ZoomEDeslocamento)
         const double redesenho = ms(t);
         const PontosDaVista pontos = PontosDecimados(*s);
         const double par = PolilinhaMs(pontos, imagem);
+        t.restart();
+        s->render(&escala1);
+        const double r1 = ms(t);
+        faixas1 = linhas->Faixas();
+        t.restart();
+        s->render(&escala2);
+        const double r2 = ms(t);
+        faixas2 = linhas->Faixas();
         if (i < 10) continue; // caches and the CPU's clock settle first
+        em1.push_back(r1);
+        em2.push_back(r2);
         (toda ? inteira : metade).push_back(redesenho);
         (toda ? pontosInteira : pontosMetade) = pontos.Quantidade;
         pares.push_back(par);
@@ -284,6 +305,9 @@ TEST_F(BenchmarkJanelaGrafico, DISABLED_ZoomEDeslocamento)
                 "(metas 10 ms e 1.5x)\n",
                 Mediana(todos), Mediana(inteira), Mediana(metade), *std::max_element(todos.begin(), todos.end()),
                 Mediana(pares), Mediana(razoes));
+    std::printf("[ benchmark ] o mesmo grafico pintado numa imagem: escala 1 mediana %.1f ms (%d faixas), escala 2 "
+                "mediana %.1f ms (%d faixas); razao %.2f\n",
+                Mediana(em1), faixas1, Mediana(em2), faixas2, Mediana(em2) / Mediana(em1));
 }
 
 // Opening the largest recording from its datalog file to the first paint of its window.

@@ -35,7 +35,9 @@ TEST(ConfigGraficos, LimitesDePercentual)
 TEST(ConfigGraficos, LimitesDeMilissegundos)
 {
     Conferir("ChartDrawMS", &TConfig::ChartDrawMS,
-             {{-0.1, 0}, {0, 1}, {1, 1}, {1.01, 2}, {15.5, 16}, {16.5, 17}, {17, 17}, {17.01, 20}, {69.4671, 20}});
+             {{-0.1, 0}, {0, 1}, {1, 1}, {1.01, 2}, {15.5, 16}, {16.5, 17}, {17, 17}, {17.01, 20}, {20, 20},
+              // past 20 ms the chart widens to the table's values, up to the longest pulse
+              {20.01, 25}, {52.3, 55}, {69.4671, 70}, {1e6, 70}});
     Conferir("ChartDrawMSMin", &TConfig::ChartDrawMSMin,
              {{0.5, 0}, {0, -1}, {-1, -1}, {-1.5, -2}, {-2, -2}, {-11.99, -12}, {-12, -12}, {-12.5, 0}});
 }

@@ -46,6 +46,17 @@ protected:
         return img.mid(116, 42) + img.mid(510, 124) + img.mid(648, 42);
     }
 
+    // "Adicionar ( % )" of bank A on the selection, the dialog answered with p.
+    void AdicionarPercentualA(const QString &p)
+    {
+        ModalScript modal;
+        modal.answer([p](QDialog *d) {
+            qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(p);
+            return int(QDialog::Accepted);
+        });
+        form->ComandosA.AdicionarPerc->trigger();
+    }
+
     std::unique_ptr<TformMapBancadaA> form;
 };
 
@@ -451,12 +462,7 @@ TEST_F(MapaInjecao, PercentageOnAGeneratedMapGoesPastFourteenMilliseconds)
     Abrir();
     EXPECT_TRUE(perto(form->TabelaA.Valor(0, 19), "18.70")) << Oculto(true, 19).toStdString();
     Selecionar(true, 19, 19);
-    ModalScript modal;
-    modal.answer([](QDialog *d) {
-        qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QStringLiteral("5"));
-        return int(QDialog::Accepted);
-    });
-    form->ComandosA.AdicionarPerc->trigger();
+    AdicionarPercentualA(QStringLiteral("5"));
     form->Salvar();
     const QByteArray img = Codificar();
     const std::unique_ptr<TZembrax> lido = MontarMapa(img);
@@ -617,6 +623,22 @@ TEST_F(MapaInjecao, ChartScaleBandsClickAndAntialiasing)
     Selecionar(true, 10, 14);
     form->SelecionarGridA();
     SalvarImagem(form.get(), QStringLiteral("MapaInjecao"));
+}
+
+// Cells pushed past 20 ms by "Adicionar ( % )" stay on the chart: the value axis reaches
+// the largest time the bank holds.
+TEST_F(MapaInjecao, ChartAxisHoldsTimesPastTwentyMilliseconds)
+{
+    for (int i = 0; i < 31; ++i) Valor(true, i, QByteArray::number(26 + i * 0.28).constData());
+    Abrir();
+    Selecionar(true, 0, 30);
+    AdicionarPercentualA(QStringLiteral("100"));
+    ASSERT_GE(form->SeriesMapA->MinY(), 52);
+    ASSERT_GT(form->SeriesMapA->MaxY(), 68);
+    const TModeloGrafico &m = form->ChartMapA->Modelo();
+    EXPECT_GE(m.Maximo(m.EixoY()), form->SeriesMapA->MaxY());
+    EXPECT_DOUBLE_EQ(m.Maximo(m.EixoY()), 70);
+    SalvarImagem(form.get(), QStringLiteral("MapaInjecao_acima_de_20ms"));
 }
 
 TEST_F(MapaInjecao, ActivationReloadsTheMapUnlessThePageHoldsEdits)
