@@ -227,26 +227,22 @@ void TEuFTDI::validarTamanho(int ATamanho) const
 
 FtStatus TEuFTDI::escrever(int ATamanho)
 {
+    descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     uint32_t escritos = 0;
     m_ftStatus = m_driver->Write(m_handle, TxBuffer.data(), uint32_t(ATamanho), escritos);
     if (m_ftStatus != ft::Ok) ReportarStatus(QStringLiteral("FT_Write"), m_ftStatus);
     return m_ftStatus;
 }
 
-// Bytes still waiting would be taken as the start of the next reply: they are read
-// off and kept only in the debug file.
+// Bytes nobody asked for (the tail of a late reply, a line left streaming) would be
+// taken as the start of the next reply: the adapter drops all it holds. Only their
+// count goes to the debug file.
 void TEuFTDI::descartarPendentes(const QString &motivo)
 {
-    std::array<uint8_t, TamanhoRx> lixo{};
-    for (int rodada = 0; rodada < 64; ++rodada) {
-        uint32_t aguardando = 0;
-        if (m_driver->GetQueueStatus(m_handle, aguardando) != ft::Ok || aguardando == 0) return;
-        uint32_t lidos = 0;
-        const uint32_t n = std::min<uint32_t>(aguardando, TamanhoRx);
-        if (m_driver->Read(m_handle, lixo.data(), n, lidos) != ft::Ok || lidos == 0) return;
-        Debug(motivo + QStringLiteral(" (") + QString::number(lidos) + QStringLiteral(" bytes): ") +
-              QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(lixo.data()), int(lidos)).toHex(' ')));
-    }
+    uint32_t aguardando = 0;
+    if (m_driver->GetQueueStatus(m_handle, aguardando) == ft::Ok && aguardando > 0)
+        Debug(motivo + QStringLiteral(" (") + QString::number(aguardando) + QStringLiteral(" bytes)"));
+    ReportarStatus(QStringLiteral("FT_Purge"), m_driver->Purge(m_handle));
 }
 
 TEuFTDI::TPrevia TEuFTDI::esperarComPrevia(uint64_t fim)
@@ -297,11 +293,12 @@ int TEuFTDI::lerResposta(uint32_t aguardando)
 {
     const uint32_t n = std::min<uint32_t>(aguardando, TamanhoRx);
     uint32_t lidos = 0;
-    m_ftStatus = m_driver->Read(m_handle, RxBuffer.data(), n, lidos);
-    ReportarStatus(QStringLiteral("FT_Read"), m_ftStatus);
+    const FtStatus st = m_driver->Read(m_handle, RxBuffer.data(), n, lidos);
+    ReportarStatus(QStringLiteral("FT_Read"), st);
     if (aguardando > n) descartarPendentes(QStringLiteral("Resposta maior que o buffer, descartados"));
+    m_ftStatus = st;
     // The reply is what was read: a failed read must not pass for a zero-filled acknowledge.
-    return m_ftStatus == ft::Ok ? int(lidos) : 0;
+    return st == ft::Ok ? int(lidos) : 0;
 }
 
 void TEuFTDI::trocar(int ATamanho, Espera tipo, int esperado)
@@ -310,7 +307,6 @@ void TEuFTDI::trocar(int ATamanho, Espera tipo, int esperado)
     TLinkOcupado ocupado(*this);
     RxBuffer.fill(0);
     Debug(QString::fromLatin1(reinterpret_cast<const char *>(TxBuffer.data()), 16));
-    descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     const uint64_t inicio = GetTickCount64();
     FtStatus st = escrever(ATamanho);
     if (st != ft::Ok) throw EEuFTDI(TextoStatus(st), st);
@@ -367,7 +363,6 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
     validarTamanho(ATamanho);
     TLinkOcupado ocupado(*this);
     RxBuffer.fill(0);
-    descartarPendentes(QStringLiteral("Bytes antigos descartados antes do envio"));
     uint32_t aguardando = 0;
     TPrevia previa;
     FtStatus falhaEscrita = ft::Ok;

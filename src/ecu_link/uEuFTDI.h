@@ -164,6 +164,7 @@ private:
     bool abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha);
     void configurarLinha();
     void fecharHandle(const QString &rotulo);
+    // Every frame goes out after a purge of what the adapter holds.
     FtStatus escrever(int ATamanho);
     int lerResposta(uint32_t aguardando);
     // Looks again at PassoConsultaResposta steps until `esperado` bytes wait (when

@@ -73,6 +73,9 @@ public:
     virtual FtStatus GetStatus(FtHandle handle, uint32_t &rxBytes, uint32_t &txBytes, uint32_t &eventStatus) = 0;
     // Copies up to `size` waiting bytes to `buffer`; never waits for more.
     virtual FtStatus Read(FtHandle handle, uint8_t *buffer, uint32_t size, uint32_t &read) = 0;
+    // Drops every received byte not yet read, in the host queue and in the chip's
+    // receive buffer (the vendor's receive purge); bytes still on the line come later.
+    virtual FtStatus Purge(FtHandle handle) = 0;
     // Liveness probe: status 0 while the adapter is still there. `portNumber` is the
     // serial port number where the platform has one, -1 otherwise.
     virtual FtStatus Probe(FtHandle handle, int32_t &portNumber) = 0;

@@ -23,6 +23,8 @@ public:
     // ran out with nothing received; waits at most about one latency period.
     virtual int ReadData(uint8_t *buffer, int size) = 0;
     virtual int PollModemStatus(uint16_t &status) = 0;
+    // Empties the chip's receive buffer and libftdi's own read buffer.
+    virtual int PurgeRx() = 0;
 };
 
 class IFtdiUsb {

@@ -55,18 +55,18 @@ struct LibFtdiDriver::Port {
         while (!parar) {
             int r;
             {
+                // The packet reaches the queue before the adapter is free again, so a
+                // purge never lets a packet read before it in after it.
                 std::lock_guard<std::mutex> g(usbLock);
                 r = usb->ReadData(pacote, kDadosPorPacote);
+                if (r != 0) {
+                    std::lock_guard<std::mutex> gf(filaLock);
+                    if (r < 0) falhou = true;
+                    else fila.append(reinterpret_cast<const char *>(pacote),
+                                     std::min<qsizetype>(r, FilaMaxima - fila.size()));
+                }
             }
-            if (r < 0) {
-                std::lock_guard<std::mutex> g(filaLock);
-                falhou = true;
-                return;
-            }
-            if (r > 0) {
-                std::lock_guard<std::mutex> g(filaLock);
-                fila.append(reinterpret_cast<const char *>(pacote), r);
-            }
+            if (r < 0) return;
             // A call waiting for the adapter goes first (a write can take a while).
             while (aguardando > 0 && !parar) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
@@ -238,4 +238,17 @@ FtStatus LibFtdiDriver::Probe(FtHandle handle, int32_t &portNumber)
     }
     uint16_t status = 0;
     return p->chamar([&](IFtdiUsbPorta &u) { return u.PollModemStatus(status); }) < 0 ? ft::IoError : ft::Ok;
+}
+
+FtStatus LibFtdiDriver::Purge(FtHandle handle)
+{
+    Port *p = port(handle);
+    if (!p) return ft::InvalidHandle;
+    const int r = p->chamar([&](IFtdiUsbPorta &u) {
+        const int st = u.PurgeRx();
+        std::lock_guard<std::mutex> g(p->filaLock);
+        p->fila.clear();
+        return p->falhou ? -1 : st;
+    });
+    return r < 0 ? ft::IoError : ft::Ok;
 }

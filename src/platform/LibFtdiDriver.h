@@ -3,7 +3,10 @@
 // thread drains it continuously into a host queue, as the vendor's driver does: the
 // chip holds only 256 (FT232R) or 512 (FT230X) received bytes and drops the rest
 // while nobody reads, so a long reply must not wait in the chip for the program's
-// next look. GetQueueStatus reports that queue and Read takes from it.
+// next look. GetQueueStatus reports that queue and Read takes from it. The queue
+// keeps at most FilaMaxima bytes: what comes while it is full is dropped, as the
+// chip drops what comes while its buffer is full (a line left streaming with nobody
+// asking must not grow it without end).
 //
 // libftdi's context is not thread-safe: every call on an adapter is made under its
 // lock, the reader holds it for one USB packet at a time and steps aside when a
@@ -20,6 +23,8 @@ class LibFtdiDriver : public IFtdiDriver {
 public:
     // Without `usb` the driver talks to libftdi1; it uses `usb` without owning it.
     explicit LibFtdiDriver(IFtdiUsb *usb = nullptr);
+    // Far above the longest reply (a 1024-byte logger page).
+    static constexpr int FilaMaxima = 64 * 1024;
     ~LibFtdiDriver() override;
     LibFtdiDriver(const LibFtdiDriver &) = delete;
     LibFtdiDriver &operator=(const LibFtdiDriver &) = delete;
@@ -38,6 +43,7 @@ public:
     FtStatus GetStatus(FtHandle handle, uint32_t &rxBytes, uint32_t &txBytes, uint32_t &eventStatus) override;
     FtStatus Read(FtHandle handle, uint8_t *buffer, uint32_t size, uint32_t &read) override;
     FtStatus Probe(FtHandle handle, int32_t &portNumber) override;
+    FtStatus Purge(FtHandle handle) override;
 
 private:
     struct Port;

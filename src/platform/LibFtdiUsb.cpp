@@ -99,6 +99,7 @@ public:
         status = s;
         return r;
     }
+    int PurgeRx() override { return ftdi_tciflush(ctx); }
 
 private:
     ftdi_context *ctx;

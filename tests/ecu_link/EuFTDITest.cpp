@@ -12,6 +12,7 @@ const SimulatedEcu::LineSettings k57600_8N1{57600, ft::Bits8, ft::StopBits1, ft:
 } // namespace
 
 using EuFTDI = LinkFixture;
+using Req = SimulatedEcu::Request;
 
 // ---- connection ------------------------------------------------------------------------
 
@@ -343,6 +344,50 @@ TEST_F(EuFTDI, LeftoversOfASplitReplyAreNotTakenAsTheNextReply)
     EXPECT_TRUE(std::any_of(msgs.begin(), msgs.end(), [](const QString &m) {
         return m.startsWith("Bytes antigos descartados antes do envio (13 bytes)");
     }));
+}
+
+// Bytes the ECU sent that nobody asked for (a line left streaming), in the host queue
+// or still in the chip waiting for its latency tick, are dropped before a request,
+// however many: the reply read is the ECU's, and the request went out once.
+TEST(EuFTDIBytesNaoPedidos, AreNeverTakenForTheReply)
+{
+    struct Caso {
+        const char *nome;
+        int bytes;
+        int depoisMs; // the request goes out this long after the last of them arrived
+    };
+    const Caso casos[] = {
+        {"300, long before", 300, 1000},
+        {"70 000, long before", 70000, 1000},
+        {"300, the tail still in the chip", 300, 0},
+        {"70 000, the tail still in the chip", 70000, 0},
+    };
+    const QByteArray quadro("0123456789ABCDEFGHIJKLM");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SimulatedEcu sim;
+        sim.install();
+        // A 40 ms latency timer holds the stream's last short packet in the chip for a while.
+        sim.setChip(FtdiChip::FT232R, 40, true);
+        sim.setRealTimeFrame(quadro);
+        TEuFTDI l(&sim);
+        l.Conectar();
+        ASSERT_TRUE(l.Conectado);
+        QByteArray lixo(c.bytes, 0);
+        for (int i = 0; i < c.bytes; ++i) lixo[i] = char(0xA0 + i % 7);
+        sim.advanceToUs(sim.sendUnasked(lixo) + uint64_t(c.depoisMs) * 1000);
+        if (c.depoisMs == 0) ASSERT_LT(sim.pendingBytes(), c.bytes);
+        else ASSERT_EQ(sim.pendingBytes(), c.bytes);
+        QList<QByteArray> respostas;
+        l.OnReceber = [&](int n) { respostas << QByteArray(reinterpret_cast<const char *>(l.RxBuffer.data()), n); };
+        std::memcpy(l.TxBuffer.data(), kTempoReal.constData(), size_t(kTempoReal.size()));
+
+        l.WriteTempoReal(int(kTempoReal.size()), 23);
+
+        EXPECT_EQ(respostas, QList<QByteArray>{quadro});
+        EXPECT_EQ(sim.count(Req::RealTime), 1);
+        EXPECT_EQ(sim.pendingBytes(), 0);
+    }
 }
 
 TEST_F(EuFTDI, ReplyLongerThanTheBufferIsCutAndTheRestDrained)

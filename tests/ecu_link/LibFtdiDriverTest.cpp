@@ -34,8 +34,11 @@ TEST(LibFtdiDriver, UnknownHandleIsRefusedByEveryCall)
 #include "SimulatedEcu.h"
 #include "uEuFTDI.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -116,6 +119,72 @@ TEST_P(LibFtdiNoChip, LatencyTimerIsSetAtOpenAndAShortReplyIsReadWhole)
     EXPECT_EQ(link->Latencia(), TEuFTDI::LatenciaAdaptador);
     link->Modo = mdTempoReal;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23).size(), 23);
+}
+
+// Bytes nobody asked for (a line left streaming) that the reader moved into the host
+// queue, or that still wait in the chip, are purged before a request: the reply read
+// is the ECU's and the request went out once.
+TEST_P(LibFtdiNoChip, UnaskedBytesWaitingAreNeverTakenForTheReply)
+{
+    const QByteArray quadro("0123456789ABCDEFGHIJKLM");
+    ecu.setRealTimeFrame(quadro);
+    link->Modo = mdTempoReal;
+    int pedidos = 0;
+    for (int bytes : {300, 70000})
+        for (int depoisMs : {1000, 0}) {
+            SCOPED_TRACE(testing::Message() << bytes << " bytes, the request " << depoisMs << " ms after the last");
+            QByteArray lixo(bytes, 0);
+            for (int i = 0; i < bytes; ++i) lixo[i] = char(0xA0 + i % 7);
+            ecu.advanceToUs(ecu.sendUnasked(lixo) + uint64_t(depoisMs) * 1000);
+            Sleep(0); // the reader catches up
+            EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23), quadro);
+            EXPECT_EQ(ecu.count(SimulatedEcu::Request::RealTime), ++pedidos);
+        }
+}
+
+// The host queue keeps the oldest FilaMaxima bytes of a line nobody reads and drops
+// what comes after, as the chip does; a purge and a reset empty it; a reader that
+// failed (the adapter unplugged) shows in the queue's status.
+TEST_P(LibFtdiNoChip, TheHostQueueIsBoundedEmptiedAndShowsAFailedReader)
+{
+    const FtHandle h = 1; // the link's
+    auto naFila = [&] {
+        uint32_t n = 0;
+        EXPECT_EQ(driver->GetQueueStatus(h, n), ft::Ok);
+        return n;
+    };
+    auto chegar = [&](int bytes) {
+        QByteArray lixo(bytes, 0);
+        for (int i = 0; i < bytes; ++i) lixo[i] = char(i * 7 / 3);
+        ecu.advanceToUs(ecu.sendUnasked(lixo) + 100000);
+        Sleep(0);
+        return lixo;
+    };
+    const QByteArray longa = chegar(70000);
+    EXPECT_EQ(naFila(), uint32_t(LibFtdiDriver::FilaMaxima));
+    QByteArray inicio(64, 0);
+    uint32_t lidos = 0;
+    EXPECT_EQ(driver->Read(h, reinterpret_cast<uint8_t *>(inicio.data()), 64, lidos), ft::Ok);
+    EXPECT_EQ(inicio, longa.left(64));
+    EXPECT_EQ(driver->Purge(h), ft::Ok);
+    EXPECT_EQ(naFila(), 0u);
+
+    chegar(300);
+    EXPECT_EQ(naFila(), 300u);
+    EXPECT_EQ(driver->ResetDevice(h), ft::Ok);
+    EXPECT_EQ(naFila(), 0u);
+
+    chegar(300);
+    usb.unplug();
+    // The reader sees the adapter gone at its next packet, on its own thread.
+    uint32_t n = 0;
+    FtStatus st = ft::Ok;
+    for (QDeadlineTimer prazo(5000); st == ft::Ok && !prazo.hasExpired();) {
+        st = driver->GetQueueStatus(h, n);
+        if (st == ft::Ok) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(st, ft::IoError);
+    EXPECT_EQ(driver->Purge(h), ft::IoError);
 }
 
 // Reset, close and an unplugged adapter end the reader: no thread is left behind

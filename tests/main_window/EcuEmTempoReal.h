@@ -57,6 +57,7 @@ public:
         return st;
     }
     FtStatus Probe(FtHandle h, int32_t &porta) override { return (sincronizar(), m_ecu.Probe(h, porta)); }
+    FtStatus Purge(FtHandle h) override { return (sincronizar(), m_ecu.Purge(h)); }
 
 private:
     void sincronizar()

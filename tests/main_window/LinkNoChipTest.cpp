@@ -149,7 +149,27 @@ struct Linha {
     EntregaChip entrega;
     int atraso;
     const FtdiChip *libFtdi = nullptr; // through LibFtdiDriver on this chip
+    bool tardia = false;               // the ECU answers as the road's wait ends (RespostaTardia)
 };
+
+// How late the ECU starts the answer the road waits longest for, so that it is still
+// crossing the line when the road's wait (counted from the request's start) ends:
+// block 0 (896 bytes, 156 ms on the line) after 950 of 1000 ms, a logger page (1024,
+// 178 ms) after 550 of 600, real time (23, 4 ms) after 46 of 50, an upload or
+// active-map step's acknowledge (4) and the identity (10) after 97 of 100.
+std::pair<SimulatedEcu::Request, int> RespostaTardia(Estrada e)
+{
+    switch (e) {
+    case Estrada::Identificacao: return {Req::Identify, 97};
+    case Estrada::Download: return {Req::MapBlock0Request, 950};
+    case Estrada::Envio:
+    case Estrada::TrocaMapa: return {Req::UploadStep, 97};
+    case Estrada::TempoReal: return {Req::RealTime, 46};
+    case Estrada::Logger: return {Req::LoggerPage, 550};
+    case Estrada::Firmware: return {Req::BootInfo, 97};
+    }
+    return {Req::Unknown, 0};
+}
 
 QByteArray Bloco0De(const TZembrax &m)
 {
@@ -164,6 +184,7 @@ int Rodar(const Linha &l, ModalScript &modal)
 {
     Bancada b(l.latencia, l.entrega, l.atraso, l.libFtdi);
     SimulatedEcu &sim = b.sim;
+    if (l.tardia) sim.setProcessingMs(RespostaTardia(l.estrada).first, RespostaTardia(l.estrada).second);
     b.link.Conectar();
     EXPECT_TRUE(b.link.Conectado);
     if (l.estrada == Estrada::Identificacao) {
@@ -256,29 +277,44 @@ protected:
     ModalScript modal;
 };
 
-TEST_F(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
+namespace {
+
+const Estrada kEstradas[] = {Estrada::Identificacao, Estrada::Download, Estrada::Envio, Estrada::TrocaMapa,
+                             Estrada::TempoReal,     Estrada::Logger,   Estrada::Firmware};
+
+// The road on the simulated chip with every split of its latency timer, latencies of
+// 2, 16 and 40 ms and waits ending 0, 5 or 12 ms late: never more exchanges than the
+// same road with whole replies on time. Returns that count.
+int TodasAsDivisoes(Estrada e, bool tardia, ModalScript &modal)
 {
-    const Estrada estradas[] = {Estrada::Identificacao, Estrada::Download, Estrada::Envio, Estrada::TrocaMapa,
-                                Estrada::TempoReal,     Estrada::Logger,   Estrada::Firmware};
     const std::pair<const char *, EntregaChip> divisoes[] = {{"1+resto", EntregaChip::partida(1)},
                                                              {"2+resto", EntregaChip::partida(2)},
                                                              {"resto+1", EntregaChip::partida(-1)},
                                                              {"inteira tarde", EntregaChip::inteiraTarde()}};
-    for (Estrada e : estradas) {
-        // The same road with whole replies, on time.
-        const int inteira = Rodar({e, 16, "inteira", EntregaChip::continua(), 0}, modal);
-        ASSERT_GT(inteira, 0) << nome(e);
-        for (int latencia : {2, 16, 40})
-            for (const auto &[divisao, entrega] : divisoes)
-                for (int atraso : {0, 5, 12}) {
-                    const Linha l{e, latencia, divisao, entrega, atraso};
-                    SCOPED_TRACE(testing::Message() << nome(e) << ", latencia " << latencia << " ms, " << divisao
-                                                    << ", esperas " << atraso << " ms atrasadas");
-                    const int trocas = Rodar(l, modal);
-                    EXPECT_GT(trocas, 0);
-                    EXPECT_LE(trocas, inteira);
-                }
-    }
+    const int inteira = Rodar({e, 16, "inteira", EntregaChip::continua(), 0}, modal);
+    EXPECT_GT(inteira, 0) << nome(e);
+    // Holding a late block or page back whole until its end would need a chip buffer
+    // of its size (the chip has 256 or 512 bytes): those splits fit on-time replies only.
+    const bool longaTardia = tardia && (e == Estrada::Download || e == Estrada::Logger);
+    for (int latencia : {2, 16, 40})
+        for (const auto &[divisao, entrega] : divisoes)
+            for (int atraso : {0, 5, 12}) {
+                if (longaTardia && (entrega.modo == EntregaChip::InteiraTarde || entrega.k < 0)) continue;
+                const Linha l{e, latencia, divisao, entrega, atraso, nullptr, tardia};
+                SCOPED_TRACE(testing::Message() << nome(e) << (tardia ? " tardia" : "") << ", latencia " << latencia
+                                                << " ms, " << divisao << ", esperas " << atraso << " ms atrasadas");
+                const int trocas = Rodar(l, modal);
+                EXPECT_GT(trocas, 0);
+                EXPECT_LE(trocas, inteira);
+            }
+    return inteira;
+}
+
+} // namespace
+
+TEST_F(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
+{
+    for (Estrada e : kEstradas) TodasAsDivisoes(e, false, modal);
 }
 
 // The roads whose replies outgrow the chip's buffer, and the upload, through
@@ -295,4 +331,24 @@ TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
                     const int trocas = Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, chip}, modal);
                     EXPECT_EQ(trocas, e == Estrada::Logger ? 4 : 6);
                 }
+}
+
+// A reply still crossing the line when the road's wait ends is read whole, once, by
+// every road: the link waits for the length the road gives it. On the simulated chip
+// with every split of its latency timer, and through LibFtdiDriver on the FT232R.
+TEST_F(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
+{
+    for (Estrada e : kEstradas) {
+        if (e == Estrada::Identificacao) continue; // its one look at 100 ms is the protocol's
+        const int inteira = TodasAsDivisoes(e, true, modal);
+        for (int latencia : {2, 16})
+            for (int atraso : {0, 12}) {
+                SCOPED_TRACE(testing::Message() << nome(e) << " tardia pelo LibFtdiDriver no FT232R, latencia "
+                                                << latencia << " ms, esperas " << atraso << " ms atrasadas");
+                const int trocas =
+                    Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, &FtdiChip::FT232R, true}, modal);
+                EXPECT_GT(trocas, 0);
+                EXPECT_LE(trocas, inteira);
+            }
+    }
 }

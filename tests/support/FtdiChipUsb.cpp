@@ -78,10 +78,15 @@ public:
     {
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
-        const uint64_t agora = m.agora();
-        e->buffer.clear();
-        while (!e->entrada.empty() && e->entrada.front().first <= agora) e->entrada.pop_front();
-        e->ultimoPacote = e->pendenteDesde = agora;
+        esvaziar();
+        e->ultimoPacote = e->pendenteDesde = m.agora();
+        return 0;
+    }
+    int PurgeRx() override
+    {
+        std::lock_guard<std::mutex> g(m.m_lock);
+        if (!m.m_presente) return -4;
+        esvaziar();
         return 0;
     }
     int WriteData(const uint8_t *data, int size) override { return m.escrever(*e, data, size); }
@@ -94,6 +99,14 @@ public:
     }
 
 private:
+    // Drops what reached the chip; bytes still on the line come later.
+    void esvaziar()
+    {
+        const uint64_t agora = m.agora();
+        e->buffer.clear();
+        while (!e->entrada.empty() && e->entrada.front().first <= agora) e->entrada.pop_front();
+    }
+
     FtdiChipUsb &m;
     std::unique_ptr<Estado> e;
 };
@@ -102,9 +115,18 @@ FtdiChipUsb::FtdiChipUsb(SimulatedEcu &ecu, const FtdiChip &chip, int latencyMs,
     : m_ecu(ecu), m_chip(chip), m_latencyPadrao(latencyMs), m_latencyFixa(fixedLatency)
 {
     m_ecu.setChip(chip, latencyMs, fixedLatency);
+    m_ecu.setLineTap([this](const SimulatedEcu::LineReply &r) {
+        std::lock_guard<std::mutex> g(m_lock);
+        for (Estado *e : m_abertas) naLinha(*e, r);
+        m_mudou.notify_all();
+    });
 }
 
-FtdiChipUsb::~FtdiChipUsb() { uninstall(); }
+FtdiChipUsb::~FtdiChipUsb()
+{
+    m_ecu.setLineTap({});
+    uninstall();
+}
 
 void FtdiChipUsb::install()
 {
@@ -219,6 +241,11 @@ void FtdiChipUsb::entregarQuadro(Estado &e)
     const SimulatedEcu::LineReply r = m_ecu.lineSide(e.quadro, e.quadroInicio, linhaCerta, desligou);
     e.quadro.clear();
     if (desligou) m_presente = false;
+    naLinha(e, r);
+}
+
+void FtdiChipUsb::naLinha(Estado &e, const SimulatedEcu::LineReply &r)
+{
     for (size_t i = 0; i < r.atUs.size(); ++i) {
         const auto pos = std::upper_bound(e.entrada.begin(), e.entrada.end(), r.atUs[i],
                                           [](uint64_t v, const auto &p) { return v < p.first; });

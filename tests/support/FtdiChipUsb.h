@@ -19,6 +19,7 @@
 
 #include "FtdiChip.h"
 #include "IFtdiUsb.h"
+#include "SimulatedEcu.h"
 
 #include <condition_variable>
 #include <deque>
@@ -26,8 +27,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-class SimulatedEcu;
 
 class FtdiChipUsb : public IFtdiUsb {
 public:
@@ -63,6 +62,8 @@ private:
     void sleep(int ms);
     // Hands the frame on the line to the ECU once its last byte has arrived.
     void entregarQuadro(Estado &e);
+    // Puts the ECU's bytes on the line to the chip, each at its time.
+    void naLinha(Estado &e, const SimulatedEcu::LineReply &r);
     bool proximoPacote(Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados);
     int ler(Estado &e, uint8_t *buffer, int size);
     int escrever(Estado &e, const uint8_t *data, int size);

@@ -120,6 +120,7 @@ bool SimulatedEcu::isOpen(int adapter) const { return m_adapters.at(size_t(adapt
 SimulatedEcu::LineSettings SimulatedEcu::line(int adapter) const { return m_adapters.at(size_t(adapter)).line; }
 int SimulatedEcu::opens(int adapter) const { return m_adapters.at(size_t(adapter)).opens; }
 int SimulatedEcu::resets(int adapter) const { return m_adapters.at(size_t(adapter)).resets; }
+int SimulatedEcu::purges(int adapter) const { return m_adapters.at(size_t(adapter)).purges; }
 int SimulatedEcu::pendingBytes(int adapter) const { return readyCount(m_adapters.at(size_t(adapter))); }
 
 SimulatedEcu::Adapter *SimulatedEcu::adapterOf(FtHandle handle, FtStatus &status)
@@ -153,7 +154,7 @@ FtStatus SimulatedEcu::openAdapter(int index, FtHandle &handle)
 
 int SimulatedEcu::readyCount(const Adapter &a) const
 {
-    return int(std::count_if(a.rx.begin(), a.rx.end(), [&](const auto &p) { return p.first <= m_nowUs; }));
+    return int(std::count_if(a.rx.begin(), a.rx.end(), [&](const RxByte &b) { return b.atUs <= m_nowUs; }));
 }
 
 std::vector<uint64_t> SimulatedEcu::schedule(Adapter &a, const QByteArray &bytes, uint64_t startUs)
@@ -169,8 +170,8 @@ void SimulatedEcu::deliver(Adapter &a, const LineReply &r)
     const std::vector<uint64_t> host = EntregaAoHost(r.atUs, a.openedUs, a.latencyMs, r.delivery);
     for (size_t i = 0; i < host.size(); ++i) {
         const auto pos = std::upper_bound(a.rx.begin(), a.rx.end(), host[i],
-                                          [](uint64_t v, const auto &p) { return v < p.first; });
-        a.rx.insert(pos, {host[i], at(r.bytes, int(i))});
+                                          [](uint64_t v, const RxByte &b) { return v < b.atUs; });
+        a.rx.insert(pos, RxByte{host[i], at(r.bytes, int(i)), r.atUs[i]});
     }
 }
 
@@ -555,7 +556,7 @@ FtStatus SimulatedEcu::Close(FtHandle handle)
     Adapter &a = m_adapters.at(size_t(it->second));
     a.handle = 0;
     // What the driver had already received goes with the handle.
-    while (!a.rx.empty() && a.rx.front().first <= m_nowUs) a.rx.pop_front();
+    while (!a.rx.empty() && a.rx.front().atUs <= m_nowUs) a.rx.pop_front();
     m_handles.erase(it);
     return ft::Ok;
 }
@@ -627,6 +628,17 @@ FtStatus SimulatedEcu::Write(FtHandle handle, const uint8_t *data, uint32_t size
     written = size;
     deliver(*a, r);
     return ft::Ok;
+}
+
+uint64_t SimulatedEcu::sendUnasked(const QByteArray &bytes)
+{
+    Adapter &a = m_adapters.at(0);
+    LineReply r;
+    r.bytes = bytes;
+    r.atUs = schedule(a, bytes, std::max(m_nowUs, a.ecuLineFreeUs));
+    if (m_lineTap) m_lineTap(r);
+    else if (a.handle) deliver(a, r);
+    return r.atUs.empty() ? m_nowUs : r.atUs.back();
 }
 
 SimulatedEcu::LineReply SimulatedEcu::lineSide(const QByteArray &frame, uint64_t firstByteUs, bool lineOk, bool &unplug)
@@ -732,8 +744,8 @@ FtStatus SimulatedEcu::Read(FtHandle handle, uint8_t *buffer, uint32_t size, uin
     FtStatus st;
     Adapter *a = adapterOf(handle, st);
     if (!a) return st;
-    while (read < size && !a->rx.empty() && a->rx.front().first <= m_nowUs) {
-        buffer[read++] = a->rx.front().second;
+    while (read < size && !a->rx.empty() && a->rx.front().atUs <= m_nowUs) {
+        buffer[read++] = a->rx.front().byte;
         a->rx.pop_front();
     }
     return ft::Ok;
@@ -746,5 +758,15 @@ FtStatus SimulatedEcu::Probe(FtHandle handle, int32_t &portNumber)
     Adapter *a = adapterOf(handle, st);
     if (!a) return st;
     portNumber = 3 + m_handles.at(handle);
+    return ft::Ok;
+}
+
+FtStatus SimulatedEcu::Purge(FtHandle handle)
+{
+    FtStatus st;
+    Adapter *a = adapterOf(handle, st);
+    if (!a) return st;
+    std::erase_if(a->rx, [&](const RxByte &b) { return b.lineUs <= m_nowUs; });
+    ++a->purges;
     return ft::Ok;
 }

@@ -21,7 +21,8 @@
 // n bytes is whole about n x 0.174 ms after it starts. A handle whose line is not set
 // to 57600 8N1 (a fresh handle is 9600 8N1) garbles the frame: the ECU answers nothing.
 // Closing a handle drops the bytes already received; bytes still on the wire land in
-// the adapter and are read through the next handle. ResetDevice drops everything.
+// the adapter and are read through the next handle. ResetDevice drops everything;
+// Purge what has reached the chip (also what waits there for its latency tick).
 // lineSide() is the ECU end of the line for another model of the adapter (FtdiChipUsb).
 //
 // ADAPTERS. Adapter 0 is an "FT232R USB UART" wired to the ECU. addAdapter() adds
@@ -79,6 +80,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -179,6 +181,12 @@ public:
         EntregaChip delivery;
     };
     LineReply lineSide(const QByteArray &frame, uint64_t firstByteUs, bool lineOk, bool &unplug);
+    // Where the line's bytes go when another model of the adapter sits on it (FtdiChipUsb).
+    void setLineTap(std::function<void(const LineReply &)> tap) { m_lineTap = std::move(tap); }
+
+    // Bytes the ECU puts on the line to adapter 0 unasked (a line left streaming), from
+    // when the line is free; returns the time (us) the last of them reaches the adapter.
+    uint64_t sendUnasked(const QByteArray &bytes);
 
     // ---- adapters ------------------------------------------------------------------
     int addAdapter(const QByteArray &description, bool wiredToEcu = false);
@@ -190,6 +198,7 @@ public:
     LineSettings line(int adapter = 0) const; // of its open handle (or the last one)
     int opens(int adapter = 0) const;
     int resets(int adapter = 0) const;
+    int purges(int adapter = 0) const;
     // Bytes that arrived and wait to be read.
     int pendingBytes(int adapter = 0) const;
 
@@ -260,8 +269,14 @@ public:
     FtStatus GetStatus(FtHandle handle, uint32_t &rxBytes, uint32_t &txBytes, uint32_t &eventStatus) override;
     FtStatus Read(FtHandle handle, uint8_t *buffer, uint32_t size, uint32_t &read) override;
     FtStatus Probe(FtHandle handle, int32_t &portNumber) override;
+    FtStatus Purge(FtHandle handle) override;
 
 private:
+    struct RxByte {
+        uint64_t atUs;   // readable by the host from here
+        uint8_t byte;
+        uint64_t lineUs; // reached the chip (a purge drops it from here)
+    };
     struct Adapter {
         QByteArray description;
         bool wired = false;
@@ -270,7 +285,8 @@ private:
         LineSettings line;
         int opens = 0;
         int resets = 0;
-        std::deque<std::pair<uint64_t, uint8_t>> rx; // (readable at, byte), in time order
+        int purges = 0;
+        std::deque<RxByte> rx; // in the order the host gets them
         uint64_t ecuLineFreeUs = 0;
         int latencyMs = 16;
         uint64_t openedUs = 0; // the latency timer ticks from here
@@ -298,6 +314,7 @@ private:
     bool m_fixedLatency = false;
     int m_chipLatency = 16;
     EntregaChip m_delivery;
+    std::function<void(const LineReply &)> m_lineTap;
     bool m_installed = false;
 
     std::vector<Adapter> m_adapters;
