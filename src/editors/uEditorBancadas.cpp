@@ -206,7 +206,7 @@ void TFormEditorBancadas::AtualizarLegenda()
 bool TFormEditorBancadas::PerguntarValor(bool a, double &valor)
 {
     const TPoliticaValor &p = Bancada(a).Tabela.Politica(0);
-    return InformarTempoInjecao(valor, a, p.Maximo.toDouble(), p.Minimo.toDouble());
+    return InformarTempoInjecao(valor, a, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p));
 }
 
 bool TFormEditorBancadas::TeclaExtra(bool, QKeyEvent *) { return false; }

@@ -160,7 +160,8 @@ TPoliticaValor TFormIG_AjusteRapido::Politica()
 {
     TPoliticaValor p = PoliticaDe(Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500),
                                   Currency(1), 2, QStringLiteral("0.00"));
-    // A typed value becomes the quarter degree the image keeps.
+    // A typed value becomes the nearest quarter degree, the step the image keeps.
+    p.Grade = Currency::fromRaw(2500);
     p.Guardado = GuardadoNoCampo("Ignicao.AjusteRapidoIgnicao");
     return p;
 }

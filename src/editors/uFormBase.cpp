@@ -253,7 +253,7 @@ void TformBase::InformarValor()
         valor = Currency::fromDouble(d);
         break;
     case TDialogoLinha::TempoBateria:
-        ok = InformarTempoInjecaoBateria(d, p.Maximo.toDouble(), p.Minimo.toDouble());
+        ok = InformarTempoInjecaoBateria(d, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p));
         valor = Currency::fromDouble(d);
         break;
     }

@@ -127,8 +127,12 @@ TPoliticaValor TformIGRotacao::Politica()
     p.Passo = Currency::fromRaw(2500);
     p.PassoShift = Currency(1);
     p.Decimais = 2;
+    // The image keeps quarter degrees: a typed, repeated or interpolated value lands on
+    // the nearest one at once, so the cell, the legend and the chart show what is kept.
+    p.Grade = Currency::fromRaw(2500);
     p.Formato = QStringLiteral("0.00");
     p.ValorInterpolado = valorInterpolado;
+    p.Guardado = GuardadoNoCampo("Ignicao.IgnicaoXRPM");
     return p;
 }
 

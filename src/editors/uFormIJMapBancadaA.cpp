@@ -459,7 +459,7 @@ void TformMapBancadaA::informarValor(const TBancada &b)
     if (b.Tabela->Colunas() == 0) return;
     double valor = b.Tabela->Valor(0, b.Grid->Selection().Left).toDouble();
     const TPoliticaValor &p = b.Tabela->Politica(0);
-    if (!InformarTempoInjecao(valor, b.A, p.Maximo.toDouble(), p.Minimo.toDouble())) return;
+    if (!InformarTempoInjecao(valor, b.A, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p))) return;
     SetTemAlteracao(true);
     ComandoValorFixo(*b.Tabela, b.Grid->SelecaoDaTabela(), Currency::fromDouble(valor));
     atualizarGrafico(b);

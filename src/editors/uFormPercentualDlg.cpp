@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uValoresGuardados.h"
 
 #include <algorithm>
 
@@ -104,8 +105,11 @@ bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Cur
         return ok;
     }
     dlg.edtPercentual->SetDataType(dtFloat);
-    dlg.edtPercentual->setText(FormatCurr(QStringLiteral("0.") + QString(decimais, u'0'), value));
+    dlg.edtPercentual->setText(TextoDoValor(value, decimais));
     if (ExecModal(&dlg) != QDialog::Accepted) return false;
-    value = dlg.edtPercentual->AsCurrency();
+    // A bound confirmed as the text the field showed for it is the bound itself.
+    const std::optional<double> confirmado = dlg.ValorConfirmado(dlg.edtPercentual);
+    const Currency digitado = confirmado ? Currency::fromDouble(*confirmado) : dlg.edtPercentual->AsCurrency();
+    value = std::clamp(digitado, minimo, std::max(minimo, maximo));
     return true;
 }

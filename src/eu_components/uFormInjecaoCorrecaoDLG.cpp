@@ -6,6 +6,8 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uLanguage.h"
+#include "uValoresGuardados.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,9 +123,9 @@ QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
     input = comSeparadorDoLocal(input, locale());
     const QValidator::State estado = QDoubleSpinBox::validate(input, pos);
     if (estado != QValidator::Invalid) return estado;
-    double valor = 0;
-    int casas = 0;
-    return LerNumeroDigitado(input, valor, casas) ? QValidator::Intermediate : estado;
+    // Any other text stays as typed too, letters included: Enter refuses it with a word,
+    // where a dropped key would leave the preset number to be confirmed.
+    return QValidator::Intermediate;
 }
 
 bool TSpinEditValor::NumeroDigitado(double &valor, int &casas) const
@@ -134,6 +136,15 @@ bool TSpinEditValor::NumeroDigitado(double &valor, int &casas) const
 double TSpinEditValor::valueFromText(const QString &text) const
 {
     return QDoubleSpinBox::valueFromText(comSeparadorDoLocal(text, locale()));
+}
+
+QString TSpinEditValor::textFromValue(double value) const { return TextoDoValor(value, decimals()); }
+
+void TSpinEditValor::SetValor(double valor)
+{
+    // Rounded as its text reads, as a cell rounds it: the spin edit's own rounding works
+    // on the binary double (5.7505 would show 5,750 beside a cell's 5,751).
+    setValue(ArredondarComoTexto(Currency::fromDouble(valor), decimals()).toDouble());
 }
 
 void TSpinEditValor::Configurar(int decimals, double increment, double minimum, double maximum)
@@ -200,6 +211,12 @@ void TFormValorDlg::DefinirFaixa(QWidget *campo, double minimo, double maximo, i
     FFaixas.insert(campo, TFaixa{minimo, maximo, decimais});
 }
 
+std::optional<double> TFormValorDlg::ValorConfirmado(QWidget *campo) const
+{
+    const auto it = FConfirmados.constFind(campo);
+    return it == FConfirmados.constEnd() ? std::nullopt : std::optional<double>(*it);
+}
+
 bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 {
     const QString t = texto.trimmed();
@@ -212,13 +229,30 @@ bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 
 namespace {
 
-// A number with the field's decimals, or with as many more (up to four) as it needs to
-// be shown exactly: a bound put into the field is the bound itself.
-QString numeroDoCampo(double v, int decimais)
+// What the value dialogs tell the user, in the program's four languages.
+const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
+const TTexto txtSoNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
+                             "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
+const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
+                              "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
+const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
+                                 "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
+const TTexto txtForaDaFaixa = {
+    "O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
+    "Confirme com Enter ou informe outro valor.",
+    "The value entered is outside the range %1 to %2 and was limited to %3.\r"
+    "Confirm with Enter or enter another value.",
+    "La valeur saisie est hors de la plage de %1 à %2 et a été limitée à %3.\r"
+    "Confirmez avec Entrée ou saisissez une autre valeur.",
+    "El valor introducido está fuera del rango de %1 a %2 y fue limitado a %3.\r"
+    "Confirme con Enter o introduzca otro valor."};
+
+// Why a field's text is refused; empty when it holds a number the field keeps.
+QString RecusaDoTexto(const QString &texto, double &valor, int &casas)
 {
-    int d = std::max(decimais, 0);
-    while (d < 4 && std::abs(std::round(v * std::pow(10.0, d)) - v * std::pow(10.0, d)) > 1e-6) ++d;
-    return FormatFloat(d > 0 ? QStringLiteral("0.") + QString(d, u'0') : QStringLiteral("0"), v);
+    if (texto.trimmed().isEmpty()) return Traduzir(txtSemValor);
+    if (!LerNumeroDigitado(texto, valor, casas)) return Traduzir(txtSoNumeros);
+    return QString();
 }
 
 } // namespace
@@ -231,41 +265,63 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
         TFaixa faixa{};
         auto *spin = qobject_cast<TSpinEditValor *>(campo);
         auto *edit = qobject_cast<TEuEdit *>(campo);
+        if (!spin && !edit) return true;
+        const QString recusa = RecusaDoTexto(spin ? spin->text() : edit->text(), valor, casas);
+        if (!recusa.isEmpty()) throw Exception(recusa);
         if (spin) {
-            if (!spin->NumeroDigitado(valor, casas)) throw FloatConvertError(spin->text());
             faixa = TFaixa{spin->minimum(), spin->maximum(), spin->decimals()};
-        } else if (edit) {
-            edit->Validate();
-            if (!FFaixas.contains(campo)) return true;
-            if (!LerNumeroDigitado(edit->text(), valor, casas)) throw FloatConvertError(edit->text());
+        } else if (FFaixas.contains(campo)) {
             faixa = FFaixas.value(campo);
         } else {
+            // No range of its own: the edit's type alone decides.
+            if (edit->DataType() == dtInteger && casas > 0) throw Exception(Traduzir(txtSoInteiros));
+            validarEdit(edit);
             return true;
         }
-        // A bound the field was given back is taken as it is, whatever its decimals.
-        const bool limite = valor == faixa.Minimo || valor == faixa.Maximo;
-        if (casas > faixa.Decimais && !limite)
-            throw Exception(faixa.Decimais == 0
-                                ? QStringLiteral("O campo aceita só números inteiros.")
-                                : QStringLiteral("O campo aceita até %1 casas decimais.").arg(faixa.Decimais));
+        // A bound is taken as it is, whatever its decimals: typed in full, or as the text
+        // the field shows for it.
+        const auto mostradoComo = [&faixa](double v, double limite) {
+            // Far beyond any bound a number needs no comparison (nor fits a Currency).
+            return std::abs(v) < 1e12 && std::abs(limite) < 1e12 &&
+                   Currency::fromDouble(v) == ArredondarComoTexto(Currency::fromDouble(limite), faixa.Decimais);
+        };
+        for (const double limite : {faixa.Minimo, faixa.Maximo}) {
+            if (valor == limite || mostradoComo(valor, limite)) {
+                valor = limite;
+                casas = 0;
+            }
+        }
+        if (casas > faixa.Decimais)
+            throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Traduzir(txtCasasDecimais).arg(faixa.Decimais));
         const double limitado = std::clamp(valor, faixa.Minimo, faixa.Maximo);
         if (limitado != valor) {
             // The bound goes into the field, where the user sees it before confirming it.
             if (spin) spin->setValue(limitado);
-            else edit->setText(numeroDoCampo(limitado, faixa.Decimais));
-            const QString minimo = numeroDoCampo(faixa.Minimo, faixa.Decimais);
-            const QString maximo = numeroDoCampo(faixa.Maximo, faixa.Decimais);
-            ShowWarning(QStringLiteral("O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
-                                       "Confirme com Enter ou informe outro valor.")
-                            .arg(minimo, maximo, numeroDoCampo(limitado, faixa.Decimais)));
+            else edit->setText(TextoDoValor(limitado, faixa.Decimais));
+            ShowWarning(Traduzir(txtForaDaFaixa)
+                            .arg(TextoDoValor(faixa.Minimo, faixa.Decimais), TextoDoValor(faixa.Maximo, faixa.Decimais),
+                                 TextoDoValor(limitado, faixa.Decimais)));
             return false;
         }
         if (spin) spin->interpretText();
+        else validarEdit(edit);
+        FConfirmados.insert(campo, valor);
     } catch (const Exception &e) {
         MostrarErroAcao(e.message());
         return false;
     }
     return true;
+}
+
+void TFormValorDlg::validarEdit(TEuEdit *edit)
+{
+    // The text is a number by now; a conversion the edit still refuses (a whole number
+    // past its type) gets the program's words, not the converter's.
+    try {
+        edit->Validate();
+    } catch (const EConvertError &) {
+        throw Exception(Traduzir(txtSoNumeros));
+    }
 }
 
 void TFormValorDlg::showEvent(QShowEvent *e)

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
+class TEuEdit;
 class TEuLabel;
 
 // Coloured header across the top of a dialog: a gradient, a caption and a picture.
@@ -55,6 +57,8 @@ public:
     // Read-only and out of the tab order.
     void SomenteLeitura();
     void SetCor(const QColor &fundo, const QColor &texto);
+    // The value as the program shows it with the field's decimals (half away from zero).
+    void SetValor(double valor);
 
     // The typed number as it stands, also when it lies outside the range or has more
     // decimals than the field keeps; false when the text is no number.
@@ -66,6 +70,7 @@ protected:
     // it, so a key the range would reject never leaves another number behind.
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
+    QString textFromValue(double value) const override;
 };
 
 // Base of the value dialogs: keys previewed by the form.
@@ -76,6 +81,9 @@ public:
 
     // The range and decimals a typed edit (not a spin edit, which has its own) holds.
     void DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais);
+    // The number Enter confirmed in a field with a range: a bound confirmed as the text
+    // the field shows for it is the bound itself. nullopt before a confirmation.
+    std::optional<double> ValorConfirmado(QWidget *campo) const;
 
 protected:
     // Enter in this field confirms the dialog, unless its text is no value or has more
@@ -102,8 +110,10 @@ private:
         int Decimais;
     };
     bool ValorConverte(QObject *campo);
+    static void validarEdit(TEuEdit *edit);
     QList<QWidget *> FConfirmam;
     QHash<QObject *, TFaixa> FFaixas;
+    QHash<QObject *, double> FConfirmados;
 };
 
 class TformInjecaoCorrecaoDLG : public TFormValorDlg {

@@ -4,6 +4,7 @@
 #include "EuStdCtrlsEdit.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uValoresGuardados.h"
 #include "uZembrax.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 148, 98, false);
     edtMSMaximo = SpinEdit(QStringLiteral("edtMSMaximo"), QRect(148, 117, 80, 25), 3, 0.001, 0, MaximoPadrao);
     edtMSMaximo->SomenteLeitura();
-    SetMaximo(MaximoPadrao);
+    SetDecimais(FDecimais);
     ConfirmarComEnter(edtMSMaximo);
 
     lbResolucao = Rotulo(new QLabel(this), QStringLiteral("lbResolucao"), QStringLiteral("Resolução mapa"), 88, 144, false);
@@ -61,10 +62,26 @@ void TFormInjecaoMSDlg::SetFaixa(double minimo, double maximo)
 {
     FMinimo = minimo;
     FMaximo = maximo;
-    // Four decimals: the map keeps the time to the tenth of a microsecond.
-    DefinirFaixa(edtMS, minimo, maximo, 4);
+    DefinirFaixa(edtMS, minimo, maximo, FDecimais);
     edtMSMaximo->setRange(std::min(0.0, maximo), std::max(0.0, maximo));
-    edtMSMaximo->setValue(maximo);
+    edtMSMaximo->SetValor(maximo);
+}
+
+void TFormInjecaoMSDlg::SetDecimais(int decimais)
+{
+    // The page's decimals everywhere: the field, "Atual", "Máximo" and the messages.
+    FDecimais = decimais;
+    edtMS->SetDisplayFormat(decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0"));
+    edtMSAtual->setDecimals(decimais);
+    edtMSMaximo->setDecimals(decimais);
+    SetFaixa(FMinimo, FMaximo);
+}
+
+void TFormInjecaoMSDlg::SetValores(double valor, bool campo)
+{
+    FValor = valor;
+    if (campo) edtMS->setText(TextoDoValor(valor, FDecimais));
+    edtMSAtual->SetValor(valor);
 }
 
 void TFormInjecaoMSDlg::FormShow()
@@ -73,6 +90,8 @@ void TFormInjecaoMSDlg::FormShow()
     // The bold field label in the palette's text colour: black would vanish on the background.
     CorDaFonte(lbPonto, TCores::Texto());
     for (QLabel *l : {lbAtual, lbMaximo, lbResolucao}) CorDaFonte(l, TCores::TextoSecundario());
+    // The enabled colour too: taking the focus back (after a message) repaints the field with it.
+    edtMS->SetEnabledColor(TCores::Fundo());
     edtMS->SetColor(TCores::Fundo());
     CorDaFonte(edtMS, FBancadaA ? TCores::Injecao() : TCores::InjecaoBancadaB());
     for (TSpinEditValor *s : {edtMSAtual, edtMSMaximo, edtResolucaoMapa}) s->SetCor(TCores::FundoEdicao(), TCores::TextoSecundario());
@@ -99,7 +118,9 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 {
     const bool ok = ExecModal(&dlg) == QDialog::Accepted;
     // What the dialog states as its maximum is what it hands back at most.
-    const auto digitado = [&dlg] { return std::clamp(dlg.edtMS->AsFloat(), dlg.FMinimo, dlg.FMaximo); };
+    const auto digitado = [&dlg] {
+        return std::clamp(dlg.ValorConfirmado(dlg.edtMS).value_or(dlg.edtMS->AsFloat()), dlg.FMinimo, dlg.FMaximo);
+    };
     if (ok) {
         pValor = digitado();
         return true;
@@ -113,27 +134,25 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
 
 } // namespace
 
-bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double pMinimo)
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double pMinimo, int pDecimais)
 {
     TFormInjecaoMSDlg dlg;
     dlg.SetFaixa(pMinimo, pMaximo);
-    dlg.FValor = pValor;
-    dlg.edtMS->SetAsFloat(pValor);
-    dlg.edtMSAtual->setValue(pValor);
+    dlg.SetDecimais(pDecimais);
+    dlg.SetValores(pValor, true);
     dlg.FBancadaA = pBancadaA;
     return DevolverTempo(dlg, pValor);
 }
 
-bool InformarTempoInjecaoBateria(double &pValor, double pMaximo, double pMinimo)
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo, double pMinimo, int pDecimais)
 {
     TFormInjecaoMSDlg dlg;
     dlg.SetFaixa(pMinimo, pMaximo);
     dlg.FTensaoBateria = true;
     dlg.lbResolucao->setVisible(false);
     dlg.edtResolucaoMapa->setVisible(false);
-    dlg.edtMSAtual->setDecimals(2);
-    dlg.edtMSMaximo->setDecimals(2);
-    dlg.FValor = pValor;
-    dlg.edtMSAtual->setValue(pValor);
+    dlg.SetDecimais(pDecimais);
+    // The editable field keeps its design text "0".
+    dlg.SetValores(pValor, false);
     return DevolverTempo(dlg, pValor);
 }

@@ -29,9 +29,15 @@ public:
     double FMinimo = 0;
     static constexpr double MaximoPadrao = 12;
 
-    // The range a typed time keeps (four decimals).
+    // Decimals the field keeps and the dialog shows: the page's.
+    int FDecimais = 3;
+
+    // The range a typed time keeps.
     void SetFaixa(double minimo, double maximo);
     void SetMaximo(double maximo) { SetFaixa(FMinimo, maximo); }
+    void SetDecimais(int decimais);
+    // The value passed in: in "Atual", and in the field when `campo`.
+    void SetValores(double valor, bool campo);
 
     // Palette colours, the bank's map resolution and the focus on the time.
     void FormShow();
@@ -43,8 +49,8 @@ protected:
 // True on OK; pValor receives the typed time either way (kept when Cancel leaves
 // a text that is no number), within pMinimo .. pMaximo, which the dialog keeps (a typed
 // time outside is limited with a word) and shows as its maximum: callers pass the range
-// their table applies.
+// their table applies, and the decimals it shows (every number of the dialog reads so).
 bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
-                          double pMinimo = 0);
+                          double pMinimo = 0, int pDecimais = 3);
 bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
-                                 double pMinimo = 0);
+                                 double pMinimo = 0, int pDecimais = 2);

@@ -1,6 +1,7 @@
 #include "uModeloTabela.h"
 
 #include "SysUtils.h"
+#include "uLanguage.h"
 #include "uZembrax.h"
 
 #include <algorithm>
@@ -16,16 +17,6 @@ int64_t Potencia10(int n)
     return p;
 }
 
-// Half away from zero at the decimals, as a number's text reads.
-Currency ArredondarComoTexto(Currency v, int decimais)
-{
-    const int64_t passo = Potencia10(4 - decimais);
-    const int64_t r = v.raw();
-    const int64_t abs = r < 0 ? -r : r;
-    const int64_t q = (abs + passo / 2) / passo * passo;
-    return Currency::fromRaw(r < 0 ? -q : q);
-}
-
 } // namespace
 
 TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Currency passoShift, int decimais,
@@ -39,6 +30,15 @@ TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Curr
     p.Decimais = decimais;
     p.Formato = formato;
     return p;
+}
+
+int DecimaisMostrados(const TPoliticaValor &p)
+{
+    const qsizetype ponto = p.Formato.indexOf(u'.');
+    if (ponto < 0) return 0;
+    int n = 0;
+    for (qsizetype i = ponto + 1; i < p.Formato.size() && (p.Formato[i] == u'0' || p.Formato[i] == u'#'); ++i) ++n;
+    return std::min(n, 4);
 }
 
 Currency Normalizar(const TPoliticaValor &p, Currency v)
@@ -314,19 +314,31 @@ bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adica
     });
 }
 
-QString TextoLimitados(const TLimitados &l)
+namespace {
+const TTexto txtLimitadaUma = {"%1 célula ficaria fora da faixa de %2 a %3 e foi limitada",
+                               "%1 cell would fall outside the range %2 to %3 and was limited",
+                               "%1 cellule serait hors de la plage de %2 à %3 et a été limitée",
+                               "%1 celda quedaría fuera del rango de %2 a %3 y fue limitada"};
+const TTexto txtLimitadas = {"%1 células ficariam fora da faixa de %2 a %3 e foram limitadas",
+                             "%1 cells would fall outside the range %2 to %3 and were limited",
+                             "%1 cellules seraient hors de la plage de %2 à %3 et ont été limitées",
+                             "%1 celdas quedarían fuera del rango de %2 a %3 y fueron limitadas"};
+const TTexto txtAoMaximo = {"ao máximo de %1", "to the maximum of %1", "au maximum de %1", "al máximo de %1"};
+const TTexto txtAoMinimo = {"ao mínimo de %1", "to the minimum of %1", "au minimum de %1", "al mínimo de %1"};
+const TTexto txtE = {"e", "and", "et", "y"};
+} // namespace
+
+QString TextoLimitados(const TLimitados &l) { return TextoLimitados(l, IndiceIdioma()); }
+
+QString TextoLimitados(const TLimitados &l, int idioma)
 {
     const int n = l.Total();
     if (n == 0) return QString();
-    const bool um = n == 1;
-    QString texto = QStringLiteral("%1 %2 fora da faixa de %3 a %4 e %5")
-                        .arg(n)
-                        .arg(um ? QStringLiteral("célula ficaria") : QStringLiteral("células ficariam"), l.Minimo,
-                             l.Maximo, um ? QStringLiteral("foi limitada") : QStringLiteral("foram limitadas"));
-    const QString maximo = QStringLiteral("ao máximo de ") + l.Maximo;
-    const QString minimo = QStringLiteral("ao mínimo de ") + l.Minimo;
+    const QString texto = Traduzir(n == 1 ? txtLimitadaUma : txtLimitadas, idioma).arg(n).arg(l.Minimo, l.Maximo);
+    const QString maximo = Traduzir(txtAoMaximo, idioma).arg(l.Maximo);
+    const QString minimo = Traduzir(txtAoMinimo, idioma).arg(l.Minimo);
     if (l.AoMinimo > 0 && l.AoMaximo > 0)
-        return texto + QStringLiteral(": %1 %2 e %3 %4.").arg(l.AoMaximo).arg(maximo).arg(l.AoMinimo).arg(minimo);
+        return texto + QStringLiteral(": %1 %2 %3 %4 %5.").arg(l.AoMaximo).arg(maximo, Traduzir(txtE, idioma)).arg(l.AoMinimo).arg(minimo);
     return texto + u' ' + (l.AoMaximo > 0 ? maximo : minimo) + u'.';
 }
 

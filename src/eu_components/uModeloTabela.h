@@ -76,6 +76,9 @@ struct TPoliticaValor {
 TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Currency passoShift, int decimais,
                           const QString &formato);
 
+// The decimals a row's text shows (its format's), which a value dialog for it shows too.
+int DecimaisMostrados(const TPoliticaValor &p);
+
 // A value brought to the row's decimals, rule and grid (not limited).
 Currency Normalizar(const TPoliticaValor &p, Currency v);
 // A value inside the row's range.
@@ -201,8 +204,10 @@ struct TLimitados {
     QString Maximo;
     int Total() const { return AoMinimo + AoMaximo; }
 };
-// The words the user reads about them; empty when no cell was limited.
+// The words the user reads about them, in the program's language (or the one given);
+// empty when no cell was limited.
 QString TextoLimitados(const TLimitados &l);
+QString TextoLimitados(const TLimitados &l, int idioma);
 
 // Adds (or subtracts) percentual % of each value: d = v x p / 100 to four decimals, ties to even.
 // A result past the row's range becomes the bound; limitados, when given, counts those cells.

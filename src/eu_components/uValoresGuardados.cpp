@@ -1,6 +1,9 @@
 #include "uValoresGuardados.h"
 
+#include "SysUtils.h"
 #include "uZembrax.h"
+
+#include <algorithm>
 
 TGuardado GuardadoNoCampo(const char *campo, int64_t escala)
 {
@@ -24,3 +27,21 @@ Currency PassoAteMudar(Currency atual, const std::function<Currency(Currency)> &
     }
     return r;
 }
+
+Currency ArredondarComoTexto(Currency v, int decimais)
+{
+    int64_t passo = 1;
+    for (int i = std::clamp(decimais, 0, 4); i < 4; ++i) passo *= 10;
+    const int64_t r = v.raw();
+    const int64_t abs = r < 0 ? -r : r;
+    const int64_t q = (abs + passo / 2) / passo * passo;
+    return Currency::fromRaw(r < 0 ? -q : q);
+}
+
+QString TextoDoValor(Currency v, int decimais)
+{
+    const int d = std::clamp(decimais, 0, 4);
+    return FormatCurr(d > 0 ? QStringLiteral("0.") + QString(d, u'0') : QStringLiteral("0"), ArredondarComoTexto(v, d));
+}
+
+QString TextoDoValor(double v, int decimais) { return TextoDoValor(Currency::fromDouble(v), decimais); }

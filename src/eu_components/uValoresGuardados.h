@@ -6,6 +6,7 @@
 
 #include "Currency.h"
 
+#include <QString>
 #include <functional>
 
 // What a field holds for a value: its nearest code, within the image field's range.
@@ -18,3 +19,11 @@ TGuardado GuardadoNoCampo(const char *campo, int64_t escala = 1);
 // range; the step repeats while the held value (through `guardar`) stays at atual and the
 // stepped value still moves, so a step finer than the field's codes reaches the next one.
 Currency PassoAteMudar(Currency atual, const std::function<Currency(Currency)> &passo, const TGuardado &guardar);
+
+// ---- one value, one text ------------------------------------------------------------------
+// A value to `decimais` (0..4) half away from zero, as its text with those decimals reads.
+Currency ArredondarComoTexto(Currency v, int decimais);
+// The text of a value with `decimais` decimals in the program's number format: what a
+// cell, a dialog's field, its "Atual" and its messages show for one held value.
+QString TextoDoValor(Currency v, int decimais);
+QString TextoDoValor(double v, int decimais);

@@ -15,8 +15,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -560,9 +563,21 @@ void TArquivosMapa::btnNomeMapaClick()
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
     const QString padrao = mapa->ControleMapa.NomeMapaAtivo().trimmed();
-    QString resposta = padrao;
     const int idioma = m_janela.Idioma();
-    InputQuery(Traduzir(txtNomeDoMapa, idioma), Traduzir(txtNomePrompt, idioma), resposta);
+    QInputDialog dlg;
+    dlg.setObjectName(QStringLiteral("InputBox"));
+    dlg.setWindowTitle(Traduzir(txtNomeDoMapa, idioma));
+    dlg.setLabelText(Traduzir(txtNomePrompt, idioma));
+    dlg.setTextValue(padrao);
+    // The field takes only what the map keeps: 20 characters of one byte each. The box
+    // builds its field with its layout, which asking its size makes.
+    dlg.sizeHint();
+    if (auto *campo = dlg.findChild<QLineEdit *>()) {
+        campo->setMaxLength(20);
+        campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{20}-\\x{FF}]*")), campo));
+    }
+    if (ExecModal(&dlg) != QDialog::Accepted) return;
+    const QString resposta = dlg.textValue();
     if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
     mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
     mapa->Salvar(m_janela.Blocos());

@@ -130,6 +130,13 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
         QString mostrado;
         int codigo;
     };
+    auto ajusteIgnicao = [](const char *graus) {
+        return [graus](TFormTabela &f, ModalScript &) {
+            TEuEdit *e = static_cast<TFormIG_AjusteRapido &>(f).edtAjusteRapido_Ignicao;
+            e->setText(QString::fromLatin1(graus));
+            e->Validate();
+        };
+    };
     auto tick = [](int t) { return TicksToMs(uint8_t(t), uint8_t(t >> 8)); };
     auto nada = [](TZembrax &) {};
     const Caso casos[] = {
@@ -198,14 +205,10 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
              p.InformarValor();
          },
          "0,901", 850},
-        // the image keeps quarter degrees, truncated
-        {"ignition quick adjustment, typed 1,3", nada, AjusteRapidoIgnicao(),
-         [&](TFormTabela &f, ModalScript &) {
-             TEuEdit *e = static_cast<TFormIG_AjusteRapido &>(f).edtAjusteRapido_Ignicao;
-             e->setText(QStringLiteral("1,3"));
-             e->Validate();
-         },
-         "1,25", 5},
+        // the image keeps quarter degrees: the nearest one, as a key step reaches
+        {"ignition quick adjustment, typed 1,3", nada, AjusteRapidoIgnicao(), ajusteIgnicao("1,3"), "1,25", 5},
+        {"ignition quick adjustment, typed 1,2", nada, AjusteRapidoIgnicao(), ajusteIgnicao("1,2"), "1,25", 5},
+        {"ignition quick adjustment, typed -2,9", nada, AjusteRapidoIgnicao(), ajusteIgnicao("-2,9"), "-3", -12},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -238,6 +241,53 @@ TEST_F(EntradaComoGuardada, MainMapEndsAndAValuePutBack)
     Entrar(campo, digitar(QStringLiteral("99")), QStringLiteral("69,467"), 0xFFFF);
     const QByteArray devolvido = Entrar(campo, digitar(inicial), inicial, Codigo(original, campo.offset, true));
     EXPECT_EQ(devolvido, original);
+}
+
+// One held value reads one way: the cell, the dialog's field, its "Atual" and "Máximo"
+// and its limit message round it alike, to the decimals the page shows. A cell of 5,751
+// used to open with 5,7505 in the field, 5,750 as "Atual" and a range "0,0000 a 69,4671"
+// beside "Máximo 69,467".
+TEST_F(EntradaComoGuardada, TheCellTheDialogAndItsMessagesShowOneNumber)
+{
+    Mapa().Injecao.MapaPrincipal_A[3] = TicksToMs(uint8_t(5425), uint8_t(5425 >> 8)); // 5.7505 ms
+    const QByteArray antes = Codificar();
+    auto f = Abrir<TformMapBancadaA>();
+    EXPECT_EQ(f->GridA->Cells(3, 1), QStringLiteral("5,751"));
+    f->GridA->SetSelection({3, 1, 3, 1});
+    QString campo, atual, maximo, aposLimite;
+    ModalScript modal;
+    modal.answer([&](QDialog *d) {
+        auto *dlg = qobject_cast<TFormInjecaoMSDlg *>(d);
+        campo = dlg->edtMS->text();
+        atual = dlg->edtMSAtual->text();
+        maximo = dlg->edtMSMaximo->text();
+        dlg->edtMS->setFocus();
+        dlg->edtMS->selectAll();
+        QTest::keyClicks(dlg->edtMS, QStringLiteral("99"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        aposLimite = dlg->edtMS->text();
+        // What the field then shows, confirmed, is the bound itself.
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        return d->result();
+    });
+    modal.click(QStringLiteral("Ok"));
+    f->InformarValorA();
+    EXPECT_EQ(campo, QStringLiteral("5,751"));
+    EXPECT_EQ(atual, QStringLiteral("5,751"));
+    EXPECT_EQ(maximo, QStringLiteral("69,467"));
+    EXPECT_EQ(aposLimite, QStringLiteral("69,467"));
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("fora da faixa de 0,000 a 69,467 e foi limitado a 69,467")))
+        << modal.shown()[0].text.toStdString();
+    EXPECT_EQ(f->GridA->Cells(3, 1), QStringLiteral("69,467"));
+    f->Salvar();
+    const QByteArray img = Codificar();
+    EXPECT_EQ(Codigo(img, 516, true), 0xFFFF);
+    for (int i = 16; i < 895; ++i) {
+        if (i != 516 && i != 517) {
+            EXPECT_EQ(img[i], antes[i]) << "byte " << i;
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
+#include "uConfigLocal.h"
+#include "uLanguage.h"
 #include "uFormCorrecaoPorRotacao.h"
 #include "uFormIGRotacao.h"
 #include "uFormInjecaoCorrecaoDLG.h"
@@ -68,6 +70,17 @@ struct Dialogo {
     int decimais;
 };
 
+// A whole-number dialog as one of doubles.
+std::function<bool(double &)> Inteiro(std::function<bool(int &)> f)
+{
+    return [f](double &v) {
+        int i = int(v);
+        const bool ok = f(i);
+        v = i;
+        return ok;
+    };
+}
+
 QString Numero(double v, int decimais)
 {
     return FormatFloat(decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0"), v);
@@ -81,14 +94,6 @@ protected:
 
 TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnotherNumber)
 {
-    const auto inteiro = [](std::function<bool(int &)> f) {
-        return [f](double &v) {
-            int i = int(v);
-            const bool ok = f(i);
-            v = i;
-            return ok;
-        };
-    };
     const auto moeda = [](int decimais, double minimo, double maximo) {
         return [=](double &v) {
             Currency c = Currency::fromDouble(v);
@@ -104,12 +109,19 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
         {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2},
         {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2},
         {"correction", [](double &v) { return InformarCorrecaoDouble(v); }, -100, 100, 2},
-        {"whole correction", inteiro([](int &v) { return InformarCorrecaoInteger(v); }), -100, 100, 0},
-        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 4},
-        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 4},
+        {"whole correction", Inteiro([](int &v) { return InformarCorrecaoInteger(v); }), -100, 100, 0},
+        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 3},
+        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 2},
+        // Bounds finer than the field: the field shows them to its decimals, and that text
+        // confirmed is the bound itself.
+        {"injection time of the main map", [](double &v) { return InformarTempoInjecao(v, true, 69.4671, 0, 3); }, 0,
+         69.4671, 3},
+        {"time of the battery page", [](double &v) { return InformarTempoInjecao(v, true, 1.3462, -1.3568, 2); },
+         -1.3568, 1.3462, 2},
         {"fixed value, whole", moeda(0, -128, 127), -128, 127, 0},
         {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2},
-        {"subtract percent", inteiro([](int &v) { return ExecutePercentDialog(false, v); }), 0, 100, 0},
+        {"fixed value, bounds finer than the field", moeda(2, -1.3568, 1.3462), -1.3568, 1.3462, 2},
+        {"subtract percent", Inteiro([](int &v) { return ExecutePercentDialog(false, v); }), 0, 100, 0},
     };
     for (const Dialogo &d : dialogos) {
         const double unidade = std::pow(10.0, -d.decimais);
@@ -158,6 +170,72 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
         EXPECT_EQ(visto.aposEnter, demais) << "the refused text stays for the user to mend";
         ASSERT_EQ(modal.shown().size(), 2);
     }
+}
+
+// A field that holds no number ("abc", nothing, decimals in a whole-number field) is
+// refused with the program's words in its language; the dialog stays open and gives
+// nothing back. Letters used to be dropped (the preset 0 confirmed) and an empty field
+// to read "'' is not a valid floating point value".
+TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
+{
+    const auto valorFixo = [](double &v) {
+        Currency c = Currency::fromDouble(v);
+        const bool ok = ExecuteFixedValueDialog(c, 0, Currency(-128), Currency(127));
+        v = c.toDouble();
+        return ok;
+    };
+    struct Caso {
+        const char *nome;
+        std::function<bool(double &)> abrir;
+        QString digitado;
+        TTexto mensagem;
+    };
+    const TTexto soNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
+                              "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
+    const TTexto semValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
+    const TTexto soInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
+                               "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
+    const Caso casos[] = {
+        {"advance adjustment, letters", [](double &v) { return InformarAjustePonto(v); }, "abc", soNumeros},
+        {"advance, empty", [](double &v) { return InformarPonto(v); }, "", semValor},
+        {"correction, letters after a digit", [](double &v) { return InformarCorrecaoDouble(v); }, "1a", soNumeros},
+        {"injection time, empty", [](double &v) { return InformarTempoInjecao(v, true, 12); }, "", semValor},
+        {"battery time, empty", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, "", semValor},
+        {"add percent, empty", Inteiro([](int &v) { return ExecutePercentDialog(true, v); }), "", semValor},
+        {"add percent, decimals", Inteiro([](int &v) { return ExecutePercentDialog(true, v); }), "11,999", soInteiros},
+        {"fixed value, whole, decimals", valorFixo, "11,999", soInteiros},
+        {"fixed value, whole, empty", valorFixo, "", semValor},
+    };
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ConfigLocal().SetIdioma(idioma);
+        for (const Caso &c : casos) {
+            const QString esperado = Traduzir(c.mensagem, IndiceIdioma());
+            SCOPED_TRACE(std::string(c.nome) + ": " + esperado.toStdString());
+            ModalScript modal;
+            Visto visto;
+            modal.answer(Digitar(c.digitado, true, visto)).click(QStringLiteral("Ok"));
+            double v = 7;
+            EXPECT_FALSE(c.abrir(v));
+            EXPECT_TRUE(visto.ficouAberto);
+            EXPECT_EQ(visto.aposEnter, visto.digitado) << "the refused text stays for the user to mend";
+            ASSERT_EQ(modal.shown().size(), 2);
+            EXPECT_TRUE(modal.shown()[0].text.contains(esperado)) << modal.shown()[0].text.toStdString();
+            EXPECT_FALSE(modal.shown()[0].text.contains(QStringLiteral("valid"))) << modal.shown()[0].text.toStdString();
+        }
+    }
+    // The limit notice too.
+    ConfigLocal().SetIdioma(tEN);
+    ModalScript modal;
+    Visto visto;
+    modal.answer(Digitar(QStringLiteral("60"), false, visto)).click(QStringLiteral("Ok"));
+    double v = 0;
+    EXPECT_TRUE(InformarPonto(v));
+    EXPECT_DOUBLE_EQ(v, 48.75);
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(modal.shown()[0].text.contains(
+        QStringLiteral("The value entered is outside the range -15,00 to 48,75 and was limited to 48,75.")))
+        << modal.shown()[0].text.toStdString();
+    ConfigLocal().SetIdioma(tBR);
 }
 
 // The faults as the tuner met them: in the ignition map, "Ajuste de ignição" and

@@ -1,4 +1,5 @@
 // The ignition advance editor on a map decoded from the default image.
+#include "../eu_components/uFormInjecaoCorrecaoDLGTest.h"
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
 #include "uConfigLocal.h"
@@ -207,6 +208,55 @@ TEST_F(MapaIgnicao, RepeatAndFixedValueWorkOnTheValuesWithoutTheQuickOffset)
     Selecionar(0, 1);
     form->popRepitirultimovalor->trigger();
     EXPECT_EQ(Oculto(1), QStringLiteral("10,00"));
+}
+
+// The image keeps quarter degrees: a typed advance lands on the nearest one at once, and
+// the cell, the legend and the chart show it before any save; saved, encoded and opened
+// again, the page shows the same. 11,99 used to show as typed and reopen as 11,75.
+TEST_F(MapaIgnicao, ATypedAdvanceShowsTheQuarterDegreeTheImageKeeps)
+{
+    struct Caso {
+        const char *digitado;
+        const char *mostrado;
+        int codigo; // the image byte: degrees x 4 + 60
+    };
+    const Caso casos[] = {{"11,99", "12,00", 108}, {"11,87", "11,75", 107}, {"11,13", "11,25", 105},
+                          {"-0,13", "-0,25", 59}, {"30,5", "30,50", 182}};
+    for (bool ajuste : {true, false}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(ajuste ? "Ajuste de ignição " : "Repetir valor fixo ") + c.digitado);
+            DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+            Todos("10");
+            const QByteArray antes = Codificar();
+            Abrir();
+            Selecionar(14, 14);
+            form->SelecionarGrid();
+            ModalScript modal;
+            modal.answer([&c](QDialog *d) {
+                QWidget *campo = qobject_cast<TformPontoDlg *>(d)->edtPonto;
+                DigitarNoCampo(campo, QString::fromLatin1(c.digitado));
+                QTest::keyClick(campo, Qt::Key_Return);
+                return d->result();
+            });
+            (ajuste ? form->popAjusteDeIgnicao : form->popRepetirvalorfixo)->trigger();
+            const QString mostrado = QString::fromLatin1(c.mostrado);
+            EXPECT_EQ(Mostrado(14), mostrado);
+            EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | ") + mostrado + QStringLiteral("° APMS"));
+            EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), form->SeriesCorrecaoRPM->YValue(14)), mostrado);
+            form->Salvar();
+            form.reset();
+            const QByteArray img = Codificar();
+            EXPECT_EQ(uint8_t(img[213 + 14]), c.codigo);
+            for (int i = 16; i < 895; ++i) {
+                if (i != 213 + 14) {
+                    EXPECT_EQ(img[i], antes[i]) << "byte " << i;
+                }
+            }
+            DefinirMapaAtual(MontarMapa(img));
+            Abrir();
+            EXPECT_EQ(Mostrado(14), mostrado) << "opened again";
+        }
+    }
 }
 
 TEST_F(MapaIgnicao, PointsAboveSixteenThousandRpmAreReadOnly)

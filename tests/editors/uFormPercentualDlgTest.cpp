@@ -95,7 +95,8 @@ TEST(FormPercentualDlg, AFractionIsRefusedWithAMessageNotTakenAsAnotherNumber)
         EXPECT_FALSE(ExecutePercentDialog(true, p));
         EXPECT_EQ(p, 3);
         ASSERT_EQ(modal.shown().size(), 2);
-        EXPECT_TRUE(modal.shown()[0].text.contains(texto));
+        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("O campo aceita só números inteiros.")))
+            << modal.shown()[0].text.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 // A typed full stop is the decimal point in every value dialog, as the comma is, and a
-// text that still does not convert is refused with a message while the dialog stays open.
+// text that still does not convert is refused with the program's words while the dialog
+// stays open.
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "uFormInjecaoCorrecaoDLG.h"
@@ -73,12 +74,14 @@ TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
         const char *nome;
         std::function<bool(double &)> dialogo;
         QString digitado;
+        QString mensagem;
     };
+    const QString soNumeros = QStringLiteral("O campo aceita só números.");
     const Caso casos[] = {
-        {"injection time, two separators", [](double &v) { return InformarTempoInjecao(v, true); }, "1.,2"},
-        {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-"},
-        {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-"},
-        {"correction, empty", [](double &v) { return InformarCorrecaoDouble(v); }, ""},
+        {"injection time, two separators", [](double &v) { return InformarTempoInjecao(v, true); }, "1.,2", soNumeros},
+        {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-", soNumeros},
+        {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-", soNumeros},
+        {"correction, empty", [](double &v) { return InformarCorrecaoDouble(v); }, "", "Informe um valor."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -87,7 +90,7 @@ TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
         double v = 2;
         EXPECT_FALSE(c.dialogo(v));
         ASSERT_EQ(modal.shown().size(), 2);
-        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("is not a valid"))) << modal.shown()[0].text.toStdString();
+        EXPECT_TRUE(modal.shown()[0].text.contains(c.mensagem)) << modal.shown()[0].text.toStdString();
         EXPECT_DOUBLE_EQ(v, 2);
     }
 }

@@ -1,5 +1,6 @@
 // The injection-time dialog through the modal seam: the bank's resolution and
 // colour, battery mode, and what Cancel and OK do with a text that is no number.
+#include "Artefatos.h"
 #include "EuStdCtrlsEdit.h"
 #include "uCores.h"
 #include "uFormInjecaoMSDlg.h"
@@ -45,7 +46,7 @@ TEST_F(InjecaoMSDlg, BankBShowsItsResolutionAndColour)
         EXPECT_EQ(dlg->Header->Caption(), QString(21, u' ') + QStringLiteral("Tempo de injeção"));
         EXPECT_FALSE(dlg->FBancadaA);
         EXPECT_DOUBLE_EQ(dlg->FValor, 2.5);
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("2,500"));
         EXPECT_EQ(dlg->edtMS->DisplayText(), QStringLiteral("2,500"));
         EXPECT_DOUBLE_EQ(dlg->edtMSAtual->value(), 2.5);
         EXPECT_DOUBLE_EQ(dlg->edtResolucaoMapa->value(), 40);
@@ -108,8 +109,9 @@ TEST_F(InjecaoMSDlg, TheMaximumShownIsTheOneApplied)
         EXPECT_TRUE(InformarTempoInjecao(v, true, c.maximo));
         EXPECT_DOUBLE_EQ(v, c.devolvido);
         EXPECT_EQ(modal.shown().size(), limitado ? 2 : 1);
+        // The field shows the bound as "Máximo" does; confirmed, it is the bound itself.
         if (limitado) {
-            EXPECT_EQ(StrToFloat(mostrado), c.devolvido);
+            EXPECT_EQ(mostrado, c.mostrado);
         }
     }
     ModalScript modal;
@@ -122,8 +124,9 @@ TEST_F(InjecaoMSDlg, TheMaximumShownIsTheOneApplied)
     double v = 0;
     EXPECT_TRUE(InformarTempoInjecaoBateria(v, 1.3462));
     EXPECT_DOUBLE_EQ(v, 1.3462);
-    EXPECT_EQ(mostrado, QStringLiteral("1,3462"));
-    EXPECT_TRUE(modal.shown().at(0).text.contains(QStringLiteral("limitado a 1,3462")));
+    EXPECT_EQ(mostrado, QStringLiteral("1,35"));
+    EXPECT_TRUE(modal.shown().at(0).text.contains(QStringLiteral("fora da faixa de 0,00 a 1,35 e foi limitado a 1,35")))
+        << modal.shown().at(0).text.toStdString();
 }
 
 TEST_F(InjecaoMSDlg, BatteryModeStartsAtZeroWithTheCurrentValueBeside)
@@ -177,27 +180,61 @@ TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
 }
 
 // Every keystroke of the time is taken (no length cut leaves another number); more
-// decimals than the map keeps (four) are refused with a word, never cut.
+// decimals than the page shows (three for the main map) are refused with a word, never cut.
 TEST_F(InjecaoMSDlg, TheTimeShowsWholeAndEveryKeystrokeIsTaken)
 {
     ModalScript modal;
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,3456"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("11,346"));
         dlg->edtMS->end(false);
         QTest::keyClick(dlg->edtMS, Qt::Key_7);
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,34567"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("11,3467"));
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
         EXPECT_TRUE(dlg->isVisible()) << "refused";
-        Digitar(dlg, QStringLiteral("4,5678"));
-        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,5678"));
+        Digitar(dlg, QStringLiteral("4,567"));
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,567"));
         QTest::keyClick(dlg->edtMS, Qt::Key_A); // only characters of a number
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
     }));
     modal.click(QStringLiteral("Ok"));
-    double v = 12.3456;
+    double v = 11.3456;
     EXPECT_TRUE(InformarTempoInjecao(v, true));
-    EXPECT_DOUBLE_EQ(v, 4.5678);
-    EXPECT_EQ(modal.shown().at(0).text.split(u'\n').last(), QStringLiteral("O campo aceita até 4 casas decimais."));
+    EXPECT_DOUBLE_EQ(v, 4.567);
+    EXPECT_EQ(modal.shown().at(0).text.split(u'\n').last(), QStringLiteral("O campo aceita até 3 casas decimais."));
+}
+
+// The time field is the dark field with the bank's light text, as every other edit:
+// focused, and after a limit put a bound into it. It used to turn white with the
+// light-blue text on it ("0,000" nearly unreadable).
+TEST_F(InjecaoMSDlg, TheTimeFieldStaysDarkWithLightText)
+{
+    const auto escuroComTextoClaro = [](TFormInjecaoMSDlg *dlg, const char *quando) {
+        SCOPED_TRACE(quando);
+        EXPECT_EQ(dlg->edtMS->palette().color(QPalette::Base), TCores::Fundo());
+        EXPECT_EQ(dlg->edtMS->palette().color(QPalette::Text), TCores::Injecao());
+        const QImage img = dlg->edtMS->grab().toImage();
+        const QColor fundo = img.pixelColor(4, img.height() / 2);
+        EXPECT_LT(fundo.lightness(), 80) << fundo.name().toStdString();
+        EXPECT_GT(TCores::Injecao().lightness() - fundo.lightness(), 50);
+    };
+    ModalScript modal;
+    modal.answer(Usuario([&](TFormInjecaoMSDlg *dlg) {
+        dlg->edtMS->setFocus();
+        escuroComTextoClaro(dlg, "focused");
+        Digitar(dlg, QStringLiteral("20"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
+        EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("12,000"));
+        // The message box took the focus and gives it back.
+        dlg->edtMSAtual->setFocus();
+        dlg->edtMS->setFocus();
+        escuroComTextoClaro(dlg, "after a limit");
+        SalvarArtefato(*dlg, QStringLiteral("FormInjecaoMSDlg_limitado"));
+        QTest::keyClick(dlg->edtMS, Qt::Key_Escape);
+    }));
+    modal.click(QStringLiteral("Ok"));
+    double v = 1;
+    EXPECT_FALSE(InformarTempoInjecao(v, true));
+    EXPECT_EQ(modal.shown().size(), 2);
 }
 
 } // namespace

@@ -243,6 +243,31 @@ TEST(ComandosTabela, PercentCountsTheCellsItLimitsAndNamesTheirBounds)
     }
 }
 
+// The limited cells are told in the program's language; the Portuguese as it was.
+TEST(ComandosTabela, TheLimitedCellsAreToldInEveryLanguage)
+{
+    TLimitados l;
+    l.AoMinimo = 1;
+    l.AoMaximo = 2;
+    l.Minimo = QStringLiteral("-15,00");
+    l.Maximo = QStringLiteral("48,75");
+    const QString esperado[] = {
+        "3 células ficariam fora da faixa de -15,00 a 48,75 e foram limitadas: 2 ao máximo de 48,75 e 1 ao mínimo "
+        "de -15,00.",
+        "3 cells would fall outside the range -15,00 to 48,75 and were limited: 2 to the maximum of 48,75 and 1 to "
+        "the minimum of -15,00.",
+        "3 cellules seraient hors de la plage de -15,00 à 48,75 et ont été limitées: 2 au maximum de 48,75 et 1 au "
+        "minimum de -15,00.",
+        "3 celdas quedarían fuera del rango de -15,00 a 48,75 y fueron limitadas: 2 al máximo de 48,75 y 1 al mínimo "
+        "de -15,00.",
+    };
+    for (int idioma = 0; idioma < 4; ++idioma) EXPECT_EQ(TextoLimitados(l, idioma), esperado[idioma]) << idioma;
+    l.AoMinimo = 0;
+    l.AoMaximo = 1;
+    EXPECT_EQ(TextoLimitados(l, 1), QStringLiteral("1 cell would fall outside the range -15,00 to 48,75 and was limited "
+                                                   "to the maximum of 48,75."));
+}
+
 TEST(ComandosTabela, ReadOnlyCellsAreNeverWritten)
 {
     TTabela t = Linha(Graus(), {"10", "10", "10", "10"});

@@ -19,7 +19,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <sys/stat.h>
@@ -876,6 +878,35 @@ TEST_F(ArquivosMapaTest, RenomearOMapaAtivo)
             EXPECT_EQ(modal.last().text, "Deseja enviar o mapa para injeção?");
         }
     }
+}
+
+// The name field takes only what the map keeps: 20 characters, one byte each. 31 typed
+// used to stand in the field and 20 of them reach the map without a word.
+TEST_F(ArquivosMapaTest, ONomeDigitadoCabeNoMapa)
+{
+    TZembrax &mapa = novoMapa();
+    mapa.ControleMapa.MapaAtivo = 2;
+    mapa.ControleMapa.NomeMapa2 = "Rua";
+    janela.ecuConectada = false;
+    QString noCampo;
+    ModalScript modal;
+    modal.answer([&noCampo](QDialog *d) {
+        auto *campo = d->findChild<QLineEdit *>();
+        EXPECT_NE(campo, nullptr);
+        if (!campo) return int(QDialog::Rejected);
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
+        // 32 characters, one of them no byte of the map's
+        QTest::keyClicks(campo, QStringLiteral("Arrancada"));
+        QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(QChar(0x20AC)), Qt::NoModifier);
+        QTest::keyClicks(campo, QStringLiteral(" de 201 metros em 2026"));
+        noCampo = campo->text();
+        return int(QDialog::Accepted);
+    });
+    arquivos.btnNomeMapaClick();
+    EXPECT_EQ(noCampo, QStringLiteral("Arrancada de 201 met"));
+    EXPECT_EQ(mapa.ControleMapa.NomeMapa2, noCampo) << "the map keeps what the field showed";
 }
 
 // ---- desktop registration -------------------------------------------------------------------------------

@@ -171,6 +171,19 @@ TEST_F(FormsConfiguracao, EngineNameLongerThanTwentyIsRefused)
     EXPECT_EQ(Mapa().ControleMapa.NomeMapa2, QString());
 }
 
+// Typed keystroke by keystroke, the name field takes the 20 characters the map keeps.
+TEST_F(FormsConfiguracao, EngineNameFieldTakesWhatTheMapKeeps)
+{
+    TControleMapa &c = Mapa().ControleMapa;
+    c.MapaAtivo = 4;
+    auto f = Abrir<TformCaracteristicasDoMotor>();
+    TEuComboEdit *nome = f->Edit("edtNomeMapaAtivo");
+    Digitar(nome, QStringLiteral("Arrancada de 201 metros em 2026"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Arrancada de 201 met"));
+    Sair(nome);
+    EXPECT_EQ(c.NomeMapa4, QStringLiteral("Arrancada de 201 met"));
+}
+
 TEST_F(FormsConfiguracao, EngineMapNumberStaysWithinOneToFive)
 {
     TControleMapa &c = Mapa().ControleMapa;
