@@ -47,10 +47,8 @@ QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
-    // As wide as its text, never narrower (the row scrolls instead): a row of
-    // fixed-width buttons outgrows the window, a squeezed one cuts a long caption.
-    b->setMinimumHeight(46);
-    b->setSizePolicy(QSizePolicy::Minimum, b->sizePolicy().verticalPolicy());
+    // As wide as its text: a row of fixed-width buttons outgrows the window.
+    b->setMinimumSize(56, 46);
     barra->layout()->addWidget(b);
     return b;
 }

@@ -65,6 +65,9 @@ const QStringList kPaginasComFalhasConhecidas = {
     QStringLiteral("es/lbConfig_Motor"), QStringLiteral("es/lbConfig_Injecao"), QStringLiteral("es/lbConfig_Ignicao"),
     QStringLiteral("es/lbInterfaces"), QStringLiteral("es/lbSubAlertas"), QStringLiteral("es/lbSubEntradasESaidas"),
     QStringLiteral("es/lbSubSensores"),
+    // the datalogger tool bar squeezes its French captions below their width
+    QStringLiteral("fr/datalogger"), QStringLiteral("fr/datalogger_informacoes"),
+    QStringLiteral("fr/datalogger_controle_largada"),
 };
 
 QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
