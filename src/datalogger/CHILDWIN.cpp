@@ -12,6 +12,7 @@
 #include "uJanelaMapa.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
+#include "uTextosJanela.h"
 #include "uTextosMapa.h"
 #include "uformPrincipal.h"
 
@@ -36,8 +37,21 @@ const TTexto txtFecharAlterado = {
     "Y a-t-il des modifications dans l'enregistreur? Voulez-vous enregistrer les modifications avant de fermer la "
     "fenêtre?",
     "Hay cambios en el registro, ¿Desea guardar los cambios antes de cerrar la ventana?"};
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Guardar como..."};
 const QString kFormatoPosicao = QStringLiteral("###,##0.000");
+
+// The pointer's time on the chart: minutes from one minute on.
+QString TextoPosicao(double x, int idioma)
+{
+    return Traduzir(txtJanelaPosicao, idioma) +
+           (x >= 60 ? FormatFloat(kFormatoPosicao, x / 60) + QStringLiteral(" (min)")
+                    : FormatFloat(kFormatoPosicao, x) + Traduzir(txtJanelaSegundos, idioma));
+}
+
+QString TextoTempoZero(int idioma)
+{
+    return Traduzir(txtJanelaTempo, idioma) + FormatFloat(QStringLiteral("0.00"), 0) + u's';
+}
 // The reading of an absent temperature sensor: raw 255 less the offset 20.
 constexpr int kTemperaturaDesligada = 235;
 constexpr int kTagTempMotor = 9;
@@ -144,9 +158,9 @@ void TMDIChild::criarLayout()
     ckbVisualizarCanais = new QCheckBox(pnlGraficoHeader);
     ckbVisualizarCanais->setObjectName(QStringLiteral("ckbVisualizarCanais"));
     ckbVisualizarCanais->setChecked(true);
-    lbTodos = new QLabel(QStringLiteral("Todos?"), pnlGraficoHeader);
+    lbTodos = new QLabel(Traduzir(txtJanelaTodos, 0), pnlGraficoHeader);
     lbTodos->setObjectName(QStringLiteral("lbTodos"));
-    pnlPosicao = new QLabel(QStringLiteral("Tempo: ") + FormatFloat(QStringLiteral("0.00"), 0) + u's', pnlGraficoHeader);
+    pnlPosicao = new QLabel(TextoTempoZero(0), pnlGraficoHeader);
     pnlPosicao->setObjectName(QStringLiteral("pnlPosicao"));
     lCab->addWidget(ckbVisualizarCanais, 0, 0);
     lCab->addWidget(lbTodos, 0, 1);
@@ -166,7 +180,7 @@ void TMDIChild::criarLayout()
     SLScope1 = new TScope(pnlCenter);
     SLScope1->setObjectName(QStringLiteral("SLScope1"));
     SLScope1->Modelo().CriarCursoresPadrao(TCores::Texto());
-    SLScope1->Modelo().AdicionarGrupoMarcadores({QStringLiteral("PontoTracao"), QStringLiteral("Tração %Y em %X"),
+    SLScope1->Modelo().AdicionarGrupoMarcadores({QStringLiteral("PontoTracao"), Traduzir(txtJanelaPontoTracao, 0),
                                                   Qt::red, 4, false, -1, {}});
     // The design-time channel and axis, removed by ClearGrafico.
     TCanalScope rotacao;
@@ -708,7 +722,7 @@ QString TMDIChild::TextoValor(int canal, double valor, bool rotuloMouse) const
     if (!rotuloMouse) {
         const int tag = SLScope1->Modelo().Canal(canal).Tag;
         if ((tag == kTagTempMotor || tag == kTagTempAr) && std::trunc(valor) == kTemperaturaDesligada)
-            return QStringLiteral("Deslig.");
+            return Traduzir(txtJanelaDesligado, iIdioma);
     }
     return FormatFloat(formato, valor) + ChUnit[canal];
 }
@@ -732,10 +746,7 @@ void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
         if (!(i < MaxCanais && ChFormat[i].startsWith(u'*') && ChFormat[i] != sFormatoFlag)) rotulo->setText(texto);
     }
     if (algum) {
-        pnlPosicao->setText(xAmostra >= 60 ? QStringLiteral("Posição = ") + FormatFloat(kFormatoPosicao, xAmostra / 60)
-                                                 + QStringLiteral(" (min)")
-                                           : QStringLiteral("Posição = ") + FormatFloat(kFormatoPosicao, xAmostra)
-                                                 + QStringLiteral(" (seg)"));
+        pnlPosicao->setText(TextoPosicao(xAmostra, iIdioma));
         UltimoX = xAmostra;
         UltimoXValido = true;
         m.Cursor(4).Posicao = xAmostra;
@@ -880,7 +891,7 @@ void TMDIChild::FormShow()
 {
     if (FMostrado) return;
     FMostrado = true;
-    iIdioma = ConfigLocal().IdiomaInt();
+    Idioma();
     ControleAtivo = false;
     InformacoesAtivo = false;
     FEscuro = ConfigLocal().Escuro();
@@ -927,11 +938,22 @@ void TMDIChild::FormActivate() { FormActive(); }
 void TMDIChild::Idioma()
 {
     iIdioma = ConfigLocal().IdiomaInt();
+    lbTodos->setText(Traduzir(txtJanelaTodos, iIdioma));
+    if (PaginaControle) PaginaControle->Idioma(iIdioma);
+    if (PaginaDetalhes) PaginaDetalhes->Idioma(iIdioma);
+    // The position read-out keeps its place; before the pointer gives one, the time zero.
+    pnlPosicao->setText(UltimoXValido ? TextoPosicao(UltimoX, iIdioma) : TextoTempoZero(iIdioma));
     TModeloScope &m = SLScope1->Modelo();
+    m.TituloX = Traduzir(txtJanelaTempoSegundos, iIdioma);
+    if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Rotulo = Traduzir(txtJanelaPontoTracao, iIdioma);
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         TCanalScope &c = m.Canal(i);
         QString nome, titulo;
-        if (!NomeCanalDatalog(c.Tag, FLoggerComparador, FSondaNarrow, iIdioma, nome, titulo)) continue;
+        if (c.Tag == TagControleLargada) {
+            nome = titulo = Traduzir(txtJanelaTracao, iIdioma);
+        } else if (!NomeCanalDatalog(c.Tag, FLoggerComparador, FSondaNarrow, iIdioma, nome, titulo)) {
+            continue;
+        }
         c.Nome = nome;
         c.Eixo.Titulo = titulo;
         if (i < MaxCanais) ChNome[i] = nome;

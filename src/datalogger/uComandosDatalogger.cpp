@@ -21,11 +21,11 @@
 namespace {
 
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
-                                    "Chargement de \"Journal\" depuis le PC", "Loading \"Logger\" from the PC"};
+                                    "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
                                 "Voulez-vous fermer l'enregistreur?", "¿Desea cerrar el logger?"};
-const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x-point\" for beginning 0.0s!",
-                          "Sélectionnez le \"x-point\" pour commencer 0.0s!",
+const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x-point\" for beginning 0,0s!",
+                          "Sélectionnez le \"x-point\" pour commencer 0,0s!",
                           "Seleccione el \"punto x\" para el inicio 0,0s!"};
 const TTexto txtSelecione = {"Selecione o \"ponto x\"", "Select the \"x-point\"", "Sélectionnez le \"x-point\"",
                              "Seleccione el \"punto x\""};
@@ -37,7 +37,8 @@ const TTexto txtCortarFrente = {"onde deseja excluir o restante do logger para f
                                 "where you want to delete the rest of the logger forward. >>",
                                 "où vous voulez supprimer le reste de l'enregistreur avant. >>",
                                 "donde desea eliminar el resto del registro hacia adelante. >>"};
-const QString kTituloAbrir = QStringLiteral("Selecione o logger");
+const TTexto txtTituloAbrir = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
+                               "Seleccione el logger"};
 const QString kPastaLogs = QStringLiteral("c:\\zembrax\\logs\\");
 
 } // namespace
@@ -93,7 +94,7 @@ void TComandosDatalogger::btnAbrirLoggerClick()
     // With every slot taken the user learns it before choosing a file.
     if (FServicos.AvisarLimite()) return;
     QString escolhido;
-    if (!EscolherArquivo(&p, false, kTituloAbrir, MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"),
+    if (!EscolherArquivo(&p, false, Traduzir(txtTituloAbrir, p.iIdioma), MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"),
                          QStringLiteral("zmbx"), escolhido))
         return;
     const QString arquivo = QDir::cleanPath(QFileInfo(escolhido).absoluteFilePath());

@@ -11,6 +11,7 @@
 #include "uEscolherArquivo.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
+#include "uTextosJanela.h"
 #include "uTextosMapa.h"
 #include "uZembrax.h"
 #include "uformPrincipal.h"
@@ -30,10 +31,16 @@ const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do yo
                                   "Voulez-vous effacer le contrôle de démarrage?", "Desea limpiar el control de salida?"};
 const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find start control",
                                      "Trouver le contrôle de démarrage", "Buscar control de salida"};
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
-const TTexto txtNomeRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotation (RPM)"};
-const QString kSemRotacao = QStringLiteral("Este logger não tem canal de rotação para marcar o controle de largada.");
-const QString kTracao = QStringLiteral("Tração");
+const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Guardar como..."};
+const TTexto txtNomeRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotación (RPM)"};
+const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de largada.",
+                              "This logger has no rotation channel to mark the launch control on.",
+                              "Cet enregistrement n'a pas de canal de rotation pour marquer le contrôle de départ.",
+                              "Este logger no tiene canal de rotación para marcar el control de salida."};
+const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de largada!\r",
+                                      "The launch control could not be opened!\r",
+                                      "Impossible d'ouvrir le contrôle de départ!\r",
+                                      "¡No fue posible abrir el control de salida!\r"};
 const QString kFiltroControle = QStringLiteral("Zembrax largada (*.zmbl)");
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
@@ -146,7 +153,8 @@ int TMDIChild::canalControle()
     const TCanal &faixa = ConfigLogger().CanalRotacao();
     const double minimo = faixa.Automatico() ? 0 : faixa.Min();
     const double maximo = faixa.Automatico() ? 10000 : faixa.Max();
-    FPontoTracao = AdicionaCanal(0, kTracao, kTracao, minimo, maximo, QStringLiteral("##,##0"), QStringLiteral(" RPM"),
+    const QString tracao = Traduzir(txtJanelaTracao, iIdioma);
+    FPontoTracao = AdicionaCanal(0, tracao, tracao, minimo, maximo, QStringLiteral("##,##0"), QStringLiteral(" RPM"),
                                  minimo, maximo, TCorCanal::Cor(CarregarCoresCanais().ControleTracao), TagControleLargada);
     TCanalScope &c = m.Canal(FPontoTracao);
     c.Marcadores = true;
@@ -182,7 +190,7 @@ void TMDIChild::NovaMarcacaoControleDeLargada()
     // The rpm channel is the reference of every click: without one nothing starts.
     const int rpm = canalRotacao();
     if (rpm < 0) {
-        FPrincipal.MostrarMensagem(kSemRotacao);
+        FPrincipal.MostrarMensagem(Traduzir(txtSemRotacao, iIdioma));
         return;
     }
     LimparMarcacaoControleTracao();
@@ -323,7 +331,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
     } catch (const Exception &e) {
         // A file that does not load changes nothing.
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(QStringLiteral("Não foi possível abrir o controle de largada!\r") + e.message());
+        FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
         return;
     }
     NovaMarcacaoControleDeLargada();

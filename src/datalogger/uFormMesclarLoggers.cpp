@@ -7,6 +7,8 @@
 #include "Seams.h"
 #include "uConstantes.h"
 #include "uEscolherArquivo.h"
+#include "uLanguage.h"
+#include "UTraducao.h"
 #include "uPaginasJanela.h"
 #include "uZembrax.h"
 
@@ -17,52 +19,77 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+const TTexto txtTitulo = {"Comparar loggers", "Compare loggers", "Comparer des journaux", "Comparar loggers"};
+const TTexto txtNome = {"Nome do comparador de logger", "Name of the logger comparison", "Nom de la comparaison",
+                        "Nombre del comparador de logger"};
+const TTexto txtLogger1 = {"Selecione o logger 1", "Select logger 1", "Sélectionnez le journal 1",
+                           "Seleccione el logger 1"};
+const TTexto txtLogger2 = {"Selecione o logger 2", "Select logger 2", "Sélectionnez le journal 2",
+                           "Seleccione el logger 2"};
+const TTexto txtCanais = {"Selecione até 3 canais", "Select up to 3 channels", "Sélectionnez jusqu'à 3 canaux",
+                          "Seleccione hasta 3 canales"};
+const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
+                                   "Seleccione el logger"};
+const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
+const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
+const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
+                             "Please give the logger comparison a name", "Veuillez nommer la comparaison",
+                             "Por favor informe un nombre del comparador de loggers"};
+const TTexto txtFaltaLogger1 = {"Favor informar logger 1 comparador de loggers",
+                                "Please give logger 1 of the comparison", "Veuillez indiquer le journal 1 de la comparaison",
+                                "Por favor informe el logger 1 del comparador"};
+const TTexto txtFaltaLogger2 = {"Favor informar logger 2 comparador de loggers",
+                                "Please give logger 2 of the comparison", "Veuillez indiquer le journal 2 de la comparaison",
+                                "Por favor informe el logger 2 del comparador"};
+} // namespace
+
 TformMesclarLoggers::TformMesclarLoggers()
 {
     setObjectName(QStringLiteral("formMesclarLoggers"));
-    setWindowTitle(QStringLiteral("Comparar loggers"));
+    setWindowTitle(Traduzir(txtTitulo));
     setMinimumWidth(460); // a file's path and every caption in full
     auto *layout = new QVBoxLayout(this);
     edtNome = new TEuEdit(this);
     edtNome->setObjectName(QStringLiteral("edtNome"));
-    edtNome->SetLabelCaption(QStringLiteral("Nome do comparador de logger"));
+    edtNome->SetLabelCaption(Traduzir(txtNome));
     edtLogger1 = new TEuComboEdit(this);
     edtLogger1->setObjectName(QStringLiteral("edtLogger1"));
-    edtLogger1->SetLabelCaption(QStringLiteral("Selecione o logger 1"));
+    edtLogger1->SetLabelCaption(Traduzir(txtLogger1));
     edtLogger2 = new TEuComboEdit(this);
     edtLogger2->setObjectName(QStringLiteral("edtLogger2"));
-    edtLogger2->SetLabelCaption(QStringLiteral("Selecione o logger 2"));
+    edtLogger2->SetLabelCaption(Traduzir(txtLogger2));
     for (TEuEdit *e : {static_cast<TEuEdit *>(edtNome), static_cast<TEuEdit *>(edtLogger1),
                        static_cast<TEuEdit *>(edtLogger2)}) {
         layout->addSpacing(RotuloAcima(e));
         layout->addWidget(e);
     }
-    lb = new QLabel(QStringLiteral("Selecione até 3 canais"), this);
+    lb = new QLabel(Traduzir(txtCanais), this);
     lb->setObjectName(QStringLiteral("lb"));
     QFont negrito = lb->font();
     negrito.setBold(true);
     lb->setFont(negrito);
     layout->addWidget(lb);
     auto *caixas = new QGridLayout;
-    auto caixa = [&](const char *nome, const char *texto, bool marcada, int linha, int coluna) {
-        auto *c = new TEuCheckBox(QString::fromUtf8(texto), this);
+    auto caixa = [&](const char *nome, const QString &texto, bool marcada, int linha, int coluna) {
+        auto *c = new TEuCheckBox(texto, this);
         c->setObjectName(QLatin1String(nome));
         c->setChecked(marcada);
         caixas->addWidget(c, linha, coluna);
         return c;
     };
-    ckbRPM = caixa("ckbRPM", "RPM", true, 0, 0);
-    ckbTPS = caixa("ckbTPS", "TPS", true, 0, 1);
-    ckbMAP = caixa("ckbMAP", "MAP", true, 0, 2);
-    ckbPONTO = caixa("ckbPONTO", "PONTO", false, 1, 0);
-    ckbSONDA = caixa("ckbSONDA", "SONDA", false, 1, 1);
-    ckbTwoStep = caixa("ckbTwoStep", "TWO STEP", false, 1, 2);
+    ckbRPM = caixa("ckbRPM", QStringLiteral("RPM"), true, 0, 0);
+    ckbTPS = caixa("ckbTPS", QStringLiteral("TPS"), true, 0, 1);
+    ckbMAP = caixa("ckbMAP", QStringLiteral("MAP"), true, 0, 2);
+    ckbPONTO = caixa("ckbPONTO", Traduzir(txtPonto), false, 1, 0);
+    ckbSONDA = caixa("ckbSONDA", Traduzir(txtSonda), false, 1, 1);
+    ckbTwoStep = caixa("ckbTwoStep", QStringLiteral("TWO STEP"), false, 1, 2);
     layout->addLayout(caixas);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(TextoPadrao::Ok, this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new QPushButton(TextoPadrao::Cancelar, this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     botoes->addWidget(btnOk);
     botoes->addWidget(btnCancelar);
@@ -87,7 +114,7 @@ TformMesclarLoggers::TformMesclarLoggers()
 void TformMesclarLoggers::escolherArquivo(TEuComboEdit *edit)
 {
     QString arquivo;
-    if (EscolherArquivo(this, false, QStringLiteral("Selecione o logger"),
+    if (EscolherArquivo(this, false, Traduzir(txtSelecioneLogger),
                         MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), QStringLiteral("Logger zembrax (*.zmbx)"),
                         QStringLiteral("zmbx"), arquivo))
         edit->setText(arquivo);
@@ -101,15 +128,15 @@ bool TformMesclarLoggers::FormCloseQuery()
 {
     const struct {
         TEuEdit *edit;
-        const char *mensagem;
+        const TTexto &mensagem;
     } exigidos[] = {
-        {edtNome, "Favor informar um nome do comparador de loggers"},
-        {edtLogger1, "Favor informar logger 1 comparador de loggers"},
-        {edtLogger2, "Favor informar logger 2 comparador de loggers"},
+        {edtNome, txtFaltaNome},
+        {edtLogger1, txtFaltaLogger1},
+        {edtLogger2, txtFaltaLogger2},
     };
     for (const auto &e : exigidos) {
         if (e.edit->text().trimmed().isEmpty()) {
-            MessageDlg(QString::fromUtf8(e.mensagem), TMsgDlgType::mtInformation, mbOK);
+            MessageDlg(Traduzir(e.mensagem), TMsgDlgType::mtInformation, mbOK);
             return false;
         }
     }

@@ -43,13 +43,16 @@ const TLinhaMinMax kLinhas[15] = {
 };
 const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
                              "Sonda lambda ( Narrow )"};
+const TTexto txtTitulo = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
+const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
+const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
 
 } // namespace
 
 TformMinMax::TformMinMax(const TMDIChild &janela) : FJanela(janela)
 {
     setObjectName(QStringLiteral("formMinMax"));
-    setWindowTitle(QStringLiteral("Mínimos e máximos"));
+    setWindowTitle(Traduzir(txtTitulo));
     setFont(QFont(QStringLiteral("Myriad Pro"), 9));
     auto *layout = new QVBoxLayout(this);
     Grid = new TEuDBGrid(this);
@@ -97,7 +100,8 @@ void TformMinMax::CriarDataSet()
     d.Add(QStringLiteral("Legenda"), ftWideString, 8);
     cds.CreateDataSet();
     cds.FieldByName(QStringLiteral("Id"))->SetVisible(false);
-    cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(QStringLiteral("Nome do canal"));
+    cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(Traduzir(txtNomeCanal));
+    cds.FieldByName(QStringLiteral("Legenda"))->SetDisplayLabel(Traduzir(txtLegenda));
 }
 
 void TformMinMax::CarregarDados()

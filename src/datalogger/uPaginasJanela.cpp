@@ -3,6 +3,7 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "EuStdCtrls.h"
+#include "uLanguage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,12 +36,50 @@ QToolButton *imagem(QWidget *pai, const char *nome, const char *dica, QStyle::St
     return b;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const char *texto)
+QPushButton *botao(QWidget *pai, const char *nome)
 {
-    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
+    auto *b = new QPushButton(pai);
     b->setObjectName(QLatin1String(nome));
     return b;
 }
+
+const TTexto txtRotacao = {"Rotação", "Rotation", "Rotation", "Rotación"};
+const TTexto txtTempo = {"Tempo", "Time", "Temps", "Tiempo"};
+const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique?",
+                                      "¿Ver en el gráfico?"};
+const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open control from the current map",
+                               "Ouvrir le contrôle de la carto. actuelle", "Abrir control del mapa actual"};
+const TTexto txtSalvarNoMapa = {"Salvar controle no Mapa atual", "Save control to the current map",
+                                "Enregistrer le contrôle dans la carto. actuelle", "Guardar control en el mapa actual"};
+const TTexto txtAbrirDoPC = {"Abrir controle do arquivo PC", "Open control from a PC file",
+                             "Ouvrir le contrôle d'un fichier PC", "Abrir control de un archivo del PC"};
+const TTexto txtCriarNovo = {"Criar novo controle de largada", "Create a new launch control",
+                             "Créer un nouveau contrôle de départ", "Crear un nuevo control de salida"};
+const TTexto txtVisualizarDetalhes = {"Visualizar no logger?", "Show on the logger?", "Afficher sur le journal?",
+                                      "¿Ver en el logger?"};
+const TTexto txtObservacoes = {"Observações", "Notes", "Observations", "Observaciones"};
+
+struct TEditDetalhe {
+    TEuEdit *TPaginaDetalhes::*campo;
+    const char *nome;
+    TTexto legenda;
+    TEuDataType tipo;
+    const char *formato;
+};
+const TEditDetalhe kEditsDetalhes[] = {
+    {&TPaginaDetalhes::edtEvento, "edtEvento", {"Evento", "Event", "Événement", "Evento"}, dtString, ""},
+    {&TPaginaDetalhes::edtDataEvento, "edtDataEvento", {"Data", "Date", "Date", "Fecha"}, dtDate, ""},
+    {&TPaginaDetalhes::edtPiloto, "edtPiloto", {"Piloto", "Driver", "Pilote", "Piloto"}, dtString, ""},
+    {&TPaginaDetalhes::edtPreparador, "edtPreparador", {"Preparador", "Tuner", "Préparateur", "Preparador"}, dtString, ""},
+    {&TPaginaDetalhes::edtReacao, "edtReacao", {"Reação", "Reaction", "Réaction", "Reacción"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 Pés", "60 Feet", "60 Pieds", "60 Pies"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 mts", "100 mts", "100 mts", "100 mts"}, dtFloat, "#.000"},
+    {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 mts", "201 mts", "201 mts", "201 mts"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 mts", "300 mts", "300 mts", "300 mts"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt402mts, "edt402mts", {"402 mts", "402 mts", "402 mts", "402 mts"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "201 vitesse", "201 velocidad"}, dtFloat, "###.00"},
+    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "402 vitesse", "402 velocidad"}, dtFloat, "###.00"},
+};
 
 } // namespace
 
@@ -53,13 +92,13 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     for (int k = 0; k < 7; ++k) {
         const QString sufixo = k == 0 ? QStringLiteral("_Inicial") : k == 6 ? QStringLiteral("_Final") : QString::number(k);
         const QString n = QString::number(k);
-        auto *rpm = edit<TEuComboEdit>(this, QStringLiteral("edtRPM") + sufixo, QStringLiteral("Rotação"), dtFloat,
+        auto *rpm = edit<TEuComboEdit>(this, QStringLiteral("edtRPM") + sufixo, Traduzir(txtRotacao, 0), dtFloat,
                                        QStringLiteral("0,000"));
         rpm->setToolTip(k == 6 ? QStringLiteral("Informe a rotação ( RPM ) #6 final.")
                                : QStringLiteral("Informe a rotação ( RPM ) #") + n);
         // 16000 rpm fits (five characters) on every row.
         rpm->SetMaxLength(5);
-        auto *tempo = edit<TEuComboEdit>(this, QStringLiteral("edtTempo") + sufixo, QStringLiteral("Tempo"), dtFloat,
+        auto *tempo = edit<TEuComboEdit>(this, QStringLiteral("edtTempo") + sufixo, Traduzir(txtTempo, 0), dtFloat,
                                          QStringLiteral("0.00"));
         tempo->setToolTip(k == 0   ? QStringLiteral("Informe o tempo para o #0 inicial.")
                           : k == 6 ? QStringLiteral("Informe o tempo para o #6 final.")
@@ -85,14 +124,14 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     const QMargins m = layout->contentsMargins();
     layout->setContentsMargins(m.left(), m.top() + acima, m.right(), m.bottom());
     layout->setVerticalSpacing(acima + 4);
-    ckbVisualizarControle = new QCheckBox(QStringLiteral("Visualizar no gráfico?"), this);
+    ckbVisualizarControle = new QCheckBox(this);
     ckbVisualizarControle->setObjectName(QStringLiteral("ckbVisualizarControle"));
     ckbVisualizarControle->setChecked(true);
     layout->addWidget(ckbVisualizarControle, 7, 0, 1, 3);
-    btnControleAbrirMapaAtual = botao(this, "btnControleAbrirMapaAtual", "Abrir controle do Mapa atual");
-    btnControleSalvarNoMapaAtual = botao(this, "btnControleSalvarNoMapaAtual", "Salvar controle no Mapa atual");
-    btnControleAbrirPC = botao(this, "btnControleAbrirPC", "Abrir controle do arquivo PC");
-    btnControleCriarNovo = botao(this, "btnControleCriarNovo", "Criar novo controle de largada");
+    btnControleAbrirMapaAtual = botao(this, "btnControleAbrirMapaAtual");
+    btnControleSalvarNoMapaAtual = botao(this, "btnControleSalvarNoMapaAtual");
+    btnControleAbrirPC = botao(this, "btnControleAbrirPC");
+    btnControleCriarNovo = botao(this, "btnControleCriarNovo");
     int linha = 8;
     for (QPushButton *b : {btnControleAbrirMapaAtual, btnControleSalvarNoMapaAtual, btnControleAbrirPC, btnControleCriarNovo})
         layout->addWidget(b, linha++, 0, 1, 3);
@@ -102,6 +141,18 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     layout->addWidget(ImgSalvarControle, linha, 1);
     layout->addWidget(ImgCancelarControle, linha, 2);
     layout->setRowStretch(linha + 1, 1);
+    Idioma(IndiceIdioma());
+}
+
+void TPaginaControle::Idioma(int idioma)
+{
+    for (TEuComboEdit *e : edtRPM) e->SetLabelCaption(Traduzir(txtRotacao, idioma));
+    for (TEuComboEdit *e : edtTempo) e->SetLabelCaption(Traduzir(txtTempo, idioma));
+    ckbVisualizarControle->setText(Traduzir(txtVisualizarControle, idioma));
+    btnControleAbrirMapaAtual->setText(Traduzir(txtAbrirDoMapa, idioma));
+    btnControleSalvarNoMapaAtual->setText(Traduzir(txtSalvarNoMapa, idioma));
+    btnControleAbrirPC->setText(Traduzir(txtAbrirDoPC, idioma));
+    btnControleCriarNovo->setText(Traduzir(txtCriarNovo, idioma));
 }
 
 TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
@@ -109,38 +160,18 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("pnlDetalhes"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(4);
-    ckbVisualizar = new QCheckBox(QStringLiteral("Visualizar no logger?"), this);
+    ckbVisualizar = new QCheckBox(this);
     ckbVisualizar->setObjectName(QStringLiteral("ckbVisualizar"));
     layout->addWidget(ckbVisualizar);
-    struct E {
-        TEuEdit *TPaginaDetalhes::*campo;
-        const char *nome, *legenda;
-        TEuDataType tipo;
-        const char *formato;
-    };
-    const E edits[] = {
-        {&TPaginaDetalhes::edtEvento, "edtEvento", "Evento", dtString, ""},
-        {&TPaginaDetalhes::edtDataEvento, "edtDataEvento", "Data", dtDate, ""},
-        {&TPaginaDetalhes::edtPiloto, "edtPiloto", "Piloto", dtString, ""},
-        {&TPaginaDetalhes::edtPreparador, "edtPreparador", "Preparador", dtString, ""},
-        {&TPaginaDetalhes::edtReacao, "edtReacao", "Reação", dtFloat, "0.000"},
-        {&TPaginaDetalhes::edt60Pes, "edt60Pes", "60 Pés", dtFloat, "0.000"},
-        {&TPaginaDetalhes::edt100mts, "edt100mts", "100 mts", dtFloat, "#.000"},
-        {&TPaginaDetalhes::edt201mts, "edt201mts", "201 mts", dtFloat, "0.000"},
-        {&TPaginaDetalhes::edt300mts, "edt300mts", "300 mts", dtFloat, "0.000"},
-        {&TPaginaDetalhes::edt402mts, "edt402mts", "402 mts", dtFloat, "0.000"},
-        {&TPaginaDetalhes::edt201Velo, "edt201Velo", "201 velocidade", dtFloat, "###.00"},
-        {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", "402 velocidade", dtFloat, "###.00"},
-    };
-    for (const E &e : edits) {
-        this->*e.campo = edit<TEuEdit>(this, QLatin1String(e.nome), QString::fromUtf8(e.legenda), e.tipo,
+    for (const TEditDetalhe &e : kEditsDetalhes) {
+        this->*e.campo = edit<TEuEdit>(this, QLatin1String(e.nome), Traduzir(e.legenda, 0), e.tipo,
                                       QString::fromUtf8(e.formato));
         layout->addSpacing(RotuloAcima(this->*e.campo));
         layout->addWidget(this->*e.campo);
     }
     edtObs = new TEuMemo(this);
     edtObs->setObjectName(QStringLiteral("edtObs"));
-    edtObs->SetLabelCaption(QStringLiteral("Observações"));
+    edtObs->SetLabelCaption(Traduzir(txtObservacoes, 0));
     edtObs->setMinimumHeight(60);
     layout->addSpacing(RotuloAcima(edtObs));
     layout->addWidget(edtObs, 1);
@@ -152,4 +183,12 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
     botoes->addWidget(btnDetalhesCancelar);
     botoes->addStretch(1);
     layout->addLayout(botoes);
+    Idioma(IndiceIdioma());
+}
+
+void TPaginaDetalhes::Idioma(int idioma)
+{
+    ckbVisualizar->setText(Traduzir(txtVisualizarDetalhes, idioma));
+    for (const TEditDetalhe &e : kEditsDetalhes) (this->*e.campo)->SetLabelCaption(Traduzir(e.legenda, idioma));
+    edtObs->SetLabelCaption(Traduzir(txtObservacoes, idioma));
 }

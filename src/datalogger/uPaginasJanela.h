@@ -28,6 +28,8 @@ int RotuloAcima(T *controle)
 class TPaginaControle : public QWidget {
 public:
     explicit TPaginaControle(QWidget *parent);
+    // Captions in the language of the index (0..3).
+    void Idioma(int idioma);
 
     // #0 .. #5 and #6 (edtRPM_Inicial, edtRPM1 .. edtRPM5, edtRPM_Final; the same for times).
     std::array<TEuComboEdit *, 7> edtRPM{};
@@ -44,6 +46,8 @@ public:
 class TPaginaDetalhes : public QWidget {
 public:
     explicit TPaginaDetalhes(QWidget *parent);
+    // Captions in the language of the index (0..3).
+    void Idioma(int idioma);
 
     QCheckBox *ckbVisualizar;
     TEuEdit *edtEvento;

@@ -28,6 +28,12 @@
 namespace {
 
 const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
+// A recording that cannot be read: what is wrong with it (%1: the reader's reason).
+const TTexto txtFalhaAbrirLogger = {
+    "Não foi possível abrir o logger do PC.\rO arquivo está corrompido ou é de uma versão que o programa não lê:\r%1",
+    "The logger could not be opened from the PC.\rThe file is damaged or of a version the program does not read:\r%1",
+    "Impossible d'ouvrir le journal du PC.\rLe fichier est endommagé ou d'une version que le programme ne lit pas :\r%1",
+    "No fue posible abrir el logger del PC.\rEl archivo está dañado o es de una versión que el programa no lee:\r%1"};
 const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
                             "Il y a déjà un enregistreur ouvert!", "¡Hay un logger abierto!"};
 const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger could not be saved",
@@ -83,15 +89,17 @@ void passo(TformPrincipal &p)
 // nothing is returned.
 TMDIChild *construirComAviso(TformPrincipal &p, const std::function<TMDIChild *()> &construir)
 {
+    QString motivo;
     try {
         return construir();
     } catch (const Exception &e) {
-        p.GravarLog(e.message());
+        motivo = e.message();
     } catch (const std::exception &e) {
-        p.GravarLog(QString::fromUtf8(e.what()));
+        motivo = QString::fromUtf8(e.what());
     }
+    p.GravarLog(motivo);
     p.btnAbrirLogger->setEnabled(true);
-    p.MostrarMensagem(sErroAbrirLoggerPC);
+    p.MostrarMensagem(Traduzir(txtFalhaAbrirLogger, p.iIdioma).arg(motivo));
     return nullptr;
 }
 
@@ -129,7 +137,7 @@ void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString 
         arquivo = LerArquivoDatalog(caminho);
     } catch (const Exception &e) {
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(sErroAbrirLoggerPC);
+        FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirLogger, FPrincipal.iIdioma).arg(caminho + QStringLiteral(": ") + e.message()));
         Abort();
     }
     const QFileInfo fi(caminho);

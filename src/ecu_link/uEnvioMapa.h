@@ -74,10 +74,11 @@ inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais..
                                           "Envoi de paramètres supplémentaires sur la carte ...",
                                           "Enviando mapa de ajustes adicionales ..."};
 inline const TTexto txtEnvioSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
-inline const TTexto txtSalvarAntesEnvio = {"Deseja salvar as alterações do mapa no PC?", "Save as?",
-                                           "Voulez-vous enregistrer la cartographie actuelle?", "Deseja salvar alterações?"};
+inline const TTexto txtSalvarAntesEnvio = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
+                                           "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
+                                           "¿Desea guardar los cambios del mapa en el PC?"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                           "Alteração réalisé avec sucesso!", "Cambio realizado con éxito!"};
+                                           "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtSalvarAntesTroca = {
     "Deseja salvar as alterações do seu mapa atual no PC?", "Do you want to save changes to your current map on the PC?",
     "Voulez-vous enregistrer les modifications apportées à votre carte actuelle sur le PC?",

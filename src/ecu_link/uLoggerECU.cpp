@@ -44,7 +44,7 @@ const TTexto txtTouchRecusado = {"A injeção conectada não possui display touc
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
                                  "Voulez-vous calibrer l'écran tactile?", "¿Desea calibrar la pantalla táctil?"};
 const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\nle toucher",
-                                 "Calibrate\r\nTouch"};
+                                 "Calibrar\r\nTouch"};
 
 } // namespace
 

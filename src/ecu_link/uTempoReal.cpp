@@ -13,8 +13,8 @@ namespace {
 
 const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you want to enable real-time mode?",
                                  "Voulez-vous activer le mode temps réel?", "¿Desea habilitar el modo en tiempo real?"};
-const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to real-time mode?",
-                                    "Voulez-vous passer en mode temps réel?", "¿Desea para el modo en tiempo real?"};
+const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to stop real-time mode?",
+                                    "Voulez-vous arrêter le mode temps réel?", "¿Desea detener el modo en tiempo real?"};
 const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter en temps réel", "Parar el tiempo real"};
 const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Commencer en temps réel", "Iniciar tiempo real"};
 

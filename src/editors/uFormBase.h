@@ -195,7 +195,7 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
 
 // Value-axis title of the fuel corrections.
 inline const TTexto txtEixoPercentual = {"Correção em percentual (%)", "Correction percentual (%)",
-                                         "Correction en pourcentage (%)", "Correção em percentual (%)"};
+                                         "Corrección en porcentaje (%)", "Correção em percentual (%)"};
 // Value-axis title of the ignition corrections: advance ( unit ).
 QString TituloEixoAvanco(int idioma);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Slow motion map TPS", "Cartographie de ralenti par TPS",
+const TTexto txtTitulo = {"Idle map TPS", "Slow motion map TPS", "Mapa de ralentí TPS",
                           "Mapa de marcha lenta TPS"};
 const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
                         "Mapa principal de inyeccion"};

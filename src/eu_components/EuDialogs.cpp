@@ -1,5 +1,7 @@
 #include "EuDialogs.h"
 
+#include "EuTituloCaixa.h"
+
 #include "Seams.h"
 #include "SysUtils.h"
 #include "UTraducao.h"
@@ -9,6 +11,8 @@
 #include <QCoreApplication>
 #include <QColor>
 #include <QFrame>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,7 +24,7 @@ namespace {
 
 struct TBotaoPadrao {
     TMsgDlgBtn Botao;
-    const QString &Texto;
+    const TTextoPadraoIdiomas &Texto;
     QMessageBox::ButtonRole Papel;
     int Resultado;
 };
@@ -84,6 +88,7 @@ int MessageDlg(const QString &msg, TMsgDlgType type, TMsgDlgButtons buttons)
         resultados.append({btn, mrOk});
     }
     if (cancelar) box.setEscapeButton(cancelar);
+    LarguraDoTitulo(box);
 
     ExecModal(&box);
     for (const auto &[btn, resultado] : resultados)
@@ -113,6 +118,16 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value)
     if (ExecModal(&dlg) != QDialog::Accepted) return false;
     value = dlg.textValue();
     return true;
+}
+
+void LarguraDoTitulo(QMessageBox &box)
+{
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    const int largura = QFontMetrics(fonte).horizontalAdvance(box.windowTitle()) + 3 * 28 + 16;
+    if (auto *grade = qobject_cast<QGridLayout *>(box.layout()))
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
+                       grade->columnCount());
 }
 
 int LarguraNaTela(int largura)

@@ -1,6 +1,6 @@
 #pragma once
-// The program's standard message boxes (Portuguese buttons and captions whatever
-// the language), the error, warning, information and Yes/No helpers, and what the
+// The program's standard message boxes (buttons and captions in the chosen
+// language), the error, warning, information and Yes/No helpers, and what the
 // program's own boxes share: modal results, the screen-width cap, colouring, and
 // the pseudo-modal window of the progress and wait boxes.
 
@@ -57,7 +57,7 @@ int MessageDlg(const QString &msg, TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowWarning(const QString &msg);
 // Information box with "Ok"; returns its modal result.
 int ShowInfo(const QString &msg);
-// Confirmation box with "&Sim" and "&Não"; true only when "&Sim" was chosen.
+// Confirmation box with "&Sim" and "&Não" (in the chosen language); true only for Yes.
 bool AskYesNo(const QString &msg);
 // The input box "InputBox": true on OK with the answer in value; on cancel value
 // keeps the default text it came with.

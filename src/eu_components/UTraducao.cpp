@@ -1,5 +1,9 @@
 #include "UTraducao.h"
 
+#include "uLanguage.h"
+
+QString TTextoPadraoIdiomas::Agora() const { return Traduzir(Textos); }
+
 const std::array<TTextoPadrao, 17> &TextosPadrao()
 {
     using namespace TextoPadrao;
@@ -24,4 +28,3 @@ const std::array<TTextoPadrao, 17> &TextosPadrao()
     }};
     return tabela;
 }
-

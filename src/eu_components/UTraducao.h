@@ -1,33 +1,43 @@
 #pragma once
-// Texts of the standard message dialogs. Every box of the program shows these
-// Portuguese texts on its buttons and captions, whatever language is chosen.
+// Texts of the standard message dialogs (buttons and captions), in the program's four
+// languages: every box shows them in the language chosen when it is built.
+
+#include "uTabelaTextos.h"
 
 #include <QString>
 #include <array>
 
+// A standard text in the four languages; read as a QString it is the chosen language's.
+struct TTextoPadraoIdiomas {
+    TTexto Textos;
+    QString Agora() const;
+    operator QString() const { return Agora(); }
+};
+
 namespace TextoPadrao {
-inline const QString Sim = QStringLiteral("&Sim");
-inline const QString Ok = QStringLiteral("Ok");
-inline const QString Cancelar = QStringLiteral("Cancelar");
-inline const QString Nao = QStringLiteral("&Não");
-inline const QString Aviso = QStringLiteral("Aviso");
-inline const QString Erro = QStringLiteral("Erro");
-inline const QString Informacao = QStringLiteral("Informação");
-inline const QString Confirmacao = QStringLiteral("Confirmação");
-inline const QString AjudaMenu = QStringLiteral("&Ajuda");
-inline const QString SemAjuda = QStringLiteral("Não há arquivo de ajuda");
-inline const QString Ajuda = QStringLiteral("Ajuda");
-inline const QString Abortar = QStringLiteral("&Abortar");
-inline const QString Repetir = QStringLiteral("&Repetir");
-inline const QString Ignorar = QStringLiteral("&Ignorar");
-inline const QString Todos = QStringLiteral("&Todos");
-inline const QString NaoParaTodos = QStringLiteral("N&ão para Todos");
-inline const QString SimParaTodos = QStringLiteral("Sim pata &Todos");
+inline const TTextoPadraoIdiomas Sim{{"&Sim", "&Yes", "&Oui", "&Sí"}};
+inline const TTextoPadraoIdiomas Ok{{"Ok", "Ok", "Ok", "Ok"}};
+inline const TTextoPadraoIdiomas Cancelar{{"Cancelar", "Cancel", "Annuler", "Cancelar"}};
+inline const TTextoPadraoIdiomas Nao{{"&Não", "&No", "&Non", "&No"}};
+inline const TTextoPadraoIdiomas Aviso{{"Aviso", "Warning", "Avertissement", "Aviso"}};
+inline const TTextoPadraoIdiomas Erro{{"Erro", "Error", "Erreur", "Error"}};
+inline const TTextoPadraoIdiomas Informacao{{"Informação", "Information", "Information", "Información"}};
+inline const TTextoPadraoIdiomas Confirmacao{{"Confirmação", "Confirmation", "Confirmation", "Confirmación"}};
+inline const TTextoPadraoIdiomas AjudaMenu{{"&Ajuda", "&Help", "&Aide", "&Ayuda"}};
+inline const TTextoPadraoIdiomas SemAjuda{
+    {"Não há arquivo de ajuda", "No help file available", "Aucun fichier d'aide", "No hay archivo de ayuda"}};
+inline const TTextoPadraoIdiomas Ajuda{{"Ajuda", "Help", "Aide", "Ayuda"}};
+inline const TTextoPadraoIdiomas Abortar{{"&Abortar", "&Abort", "&Abandonner", "&Abortar"}};
+inline const TTextoPadraoIdiomas Repetir{{"&Repetir", "&Retry", "&Réessayer", "&Reintentar"}};
+inline const TTextoPadraoIdiomas Ignorar{{"&Ignorar", "&Ignore", "&Ignorer", "&Ignorar"}};
+inline const TTextoPadraoIdiomas Todos{{"&Todos", "&All", "&Tous", "&Todos"}};
+inline const TTextoPadraoIdiomas NaoParaTodos{{"N&ão para Todos", "N&o to All", "N&on à tout", "N&o a todos"}};
+inline const TTextoPadraoIdiomas SimParaTodos{{"Sim pata &Todos", "Yes to &All", "Oui à &tout", "Sí a &todos"}};
 } // namespace TextoPadrao
 
 // The standard text each one replaces, in the order the program always listed them.
 struct TTextoPadrao {
     QString Original;
-    QString Texto;
+    const TTextoPadraoIdiomas &Texto;
 };
 const std::array<TTextoPadrao, 17> &TextosPadrao();

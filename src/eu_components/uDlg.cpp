@@ -2,7 +2,9 @@
 
 #include "EuDialogs.h"
 #include "Seams.h"
+#include "UTraducao.h"
 #include "uCores.h"
+#include "uLanguage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,8 +24,8 @@ TDlg::TDlg() : QDialog(nullptr)
 {
     pnlBottom = PrepararCaixa(this, QStringLiteral("Dlg"));
 
-    btnOk = BotaoDoPainel(this, pnlBottom, "btnOk", QStringLiteral("Ok"), mrOk);
-    btnCancelar = BotaoDoPainel(this, pnlBottom, "btnCancelar", QStringLiteral("Cancelar"), mrCancel);
+    btnOk = BotaoDoPainel(this, pnlBottom, "btnOk", TextoPadrao::Ok, mrOk);
+    btnCancelar = BotaoDoPainel(this, pnlBottom, "btnCancelar", TextoPadrao::Cancelar, mrCancel);
 
     Header = RotuloDaMensagem(this, "Header");
     Header->setText(QStringLiteral("Msg"));
@@ -80,11 +82,11 @@ void TDlg::Arranjar()
 bool ConfirmarDlg(const QString &msg)
 {
     TDlg dlg;
-    dlg.setWindowTitle(QStringLiteral("Confirmação"));
+    dlg.setWindowTitle(Traduzir(txtCaptionConfirmacao));
     dlg.Header->setText(msg);
     dlg.Header->setToolTip(msg);
-    dlg.btnOk->setText(QStringLiteral("SIM"));
-    dlg.btnCancelar->setText(QStringLiteral("NÃO"));
+    dlg.btnOk->setText(Traduzir(txtBotaoSimMaiusculo));
+    dlg.btnCancelar->setText(Traduzir(txtBotaoNaoMaiusculo));
     dlg.AjustarLargura(msg);
     dlg.FormShow();
     return ExecModal(&dlg) == mrOk;
@@ -93,7 +95,7 @@ bool ConfirmarDlg(const QString &msg)
 bool MensagemDlg(const QString &msg, const QString &caption)
 {
     TDlg dlg;
-    dlg.setWindowTitle(caption.isEmpty() ? QStringLiteral("Atenção") : caption);
+    dlg.setWindowTitle(caption.isEmpty() ? Traduzir(txtCaptionAtencao) : caption);
     dlg.Header->setText(msg);
     dlg.Header->setToolTip(msg);
     dlg.btnCancelar->hide();

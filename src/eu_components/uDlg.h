@@ -1,6 +1,6 @@
 #pragma once
-// TDlg: the small dark box with a centred message and "Ok" (and "Cancelar"), in
-// fixed Portuguese texts: ConfirmarDlg asks, MensagemDlg tells.
+// TDlg: the small dark box with a centred message and "Ok" (and "Cancelar"), in the
+// chosen language: ConfirmarDlg asks, MensagemDlg tells.
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ private:
     void Arranjar();
 };
 
-// "Confirmação" box with "SIM" and "NÃO"; true only for "SIM".
+// "Confirmação" box with "SIM" and "NÃO" (in the chosen language); true only for "SIM".
 bool ConfirmarDlg(const QString &msg);
 // Message box with "Ok" alone, captioned caption or "Atenção"; true only for "Ok".
 bool MensagemDlg(const QString &msg, const QString &caption = QString());

@@ -27,13 +27,14 @@
 namespace {
 
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
-                            "Les modifications effectuées ont été prises en compte!", "Changed successfully!"};
+                            "Les modifications effectuées ont été prises en compte!", "¡Cambio realizado con éxito!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
                               "Voulez-vous fermer la carte actuelle?", "¿Desea cerrar el mapa actual?"};
-const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Save as?",
-                                    "Voulez-vous enregistrer la cartographie actuelle?", "Deseja salvar alterações?"};
+const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
+                                    "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
+                                    "¿Desea guardar los cambios del mapa en el PC?"};
 const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "Not options selected!",
-                            "Vous n'avez choisi aucune option.", "Not options selected!"};
+                            "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
 const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa. Tente novamente: ");

@@ -16,11 +16,11 @@
 namespace {
 
 const TTexto txtIdioma = {"Idioma", "Language", "Langue", "Idioma"};
-const TTexto txtBR = {"Português", "Portuguese", "Portugais", "Portugues"};
-const TTexto txtEN = {"Ingles", "English", "Anglais", "Ingles "};
-const TTexto txtFR = {"Frances", "French", "Français", "Frances"};
-const TTexto txtES = {"Espanhol", "Spanish", "Espagnol", "Espanol"};
-const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!", "Alteração réalisé avec sucesso!",
+const TTexto txtBR = {"Português", "Portuguese", "Portugais", "Portugués"};
+const TTexto txtEN = {"Ingles", "English", "Anglais", "Inglés"};
+const TTexto txtFR = {"Frances", "French", "Français", "Francés"};
+const TTexto txtES = {"Espanhol", "Spanish", "Espagnol", "Español"};
+const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès!",
                             "Cambio realizado con éxito!"};
 
 QFrame *painel(QWidget *pai, const char *nome, QLabel *&img, const char *nomeImg, int idioma, QLabel *&lb,

@@ -15,9 +15,9 @@ namespace {
 
 const TTexto txtCaption = {"Para continuar...", "To continue...", "Pour continuer…", "Para continuar..."};
 const TTexto txtHeader = {"Selecione uma opção", "Select an option", "Sélectionnez une option", "Seleccione una opción"};
-const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Nouveau", "Generate\r\nNew"};
-const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndo PC"};
-const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Receive\r\nfrom ECU"};
+const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Nouveau", "Generar\r\nnuevo"};
+const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndel PC"};
+const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"};
 
 // A caption's CR LF breaks the line on the button.
 QString Legenda(const TTexto &t, int idioma) { return Traduzir(t, idioma).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }

@@ -31,8 +31,8 @@ inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", 
                                                  "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
 inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes on the map ",
                                                 "Il y a des changements sur la carte ", "Hay cambios en el mapa "};
-inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Save as?", "Conseils à l'ouverture?",
-                                                   "Deseja salvar alterações"};
+inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",
+                                                   "¿Desea guardar los cambios?"};
 
 class TPaginasEditores : public QObject {
     Q_OBJECT

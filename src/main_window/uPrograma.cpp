@@ -15,7 +15,7 @@
 namespace {
 
 const TTexto kPassos[6] = {
-    {"Carregando dados...", "Loading data ...", "Chargement des données ...", "Loading data ..."},
+    {"Carregando dados...", "Loading data ...", "Chargement des données ...", "Cargando datos ..."},
     {"Carregando informações...", "Loading information ...", "Chargement des informations ...",
      "Cargando información ..."},
     {"Carregando dll...", "Loading dll ...", "Chargement de la dll ...", "Cargando dll ..."},

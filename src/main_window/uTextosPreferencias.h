@@ -13,48 +13,47 @@ inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?",
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
                                               "Autoriser le fond noir", "Habilitar fondo oscuro"};
 inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to default settings",
-                                     "Rétablir la configuration par défaut",
-                                     "Volver a la configuración predeterminada"};
-inline const TTexto txtPrefSalvar = {"Salvar", "Save to", "Enregistrer", "Save to"};
-inline const TTexto txtPrefSair = {"Sair", "Close", "Quitter", "Sair"};
-inline const TTexto txtPrefBR = {"Português", "Portuguese", "Portugais", "Portugues"};
-inline const TTexto txtPrefEN = {"Ingles", "English", "Anglais", "Ingles"};
-inline const TTexto txtPrefFR = {"Frances", "French", "Français", "Frances"};
-inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Espanol"};
+                                     "Rétablir les défauts", "Restablecer valores"};
+inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
+inline const TTexto txtPrefSair = {"Sair", "Close", "Quitter", "Salir"};
+inline const TTexto txtPrefBR = {"Português", "Portuguese", "Portugais", "Portugués"};
+inline const TTexto txtPrefEN = {"Ingles", "English", "Anglais", "Inglés"};
+inline const TTexto txtPrefFR = {"Frances", "French", "Français", "Francés"};
+inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 inline const TTexto txtPrefIdiomas = {"Idioma", "Language", "Langue", "Idioma"};
 inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors and datalogger channels",
                                             "Tableau des couleurs", "Colores y canales datalogger"};
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
                                     "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
-inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotation (RPM)"};
-inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (pression)", "MAP (Pressao bar)"};
-inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS (pression papillon)", "TPS (pressao borboleta)"};
-inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition advance", "Point d'allumage", "Ignition point"};
+inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotación (RPM)"};
+inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (pression)", "MAP (Presión bar)"};
+inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS (pression papillon)", "TPS (posición mariposa)"};
+inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
 inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A", "T.I (Temps d'injection A)", "T.I A"};
 inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B", "T.I (Temps d'injection B)", "T.I B"};
 inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cicle A", "Cycle A (% rampe A)", "Duty cicle A"};
 inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cicle B", "Cycle B (% rampe B)", "Duty cicle B"};
-inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batterie"};
-inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step", "Bouton Two-Step", "Two-step"};
+inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batería"};
+inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step", "Bouton Two-Step", "Botón Two-step"};
 inline const TTexto txtPrefVentoinha = {"Eletroventilador", "ElectricFan", "Activation ventilateur",
-                                        "Eletroventilador"};
+                                        "Electroventilador"};
 inline const TTexto txtPrefTempMotor = {"Temperatura do motor", "Engine temperature", "Température du moteur",
                                         "Temperatura del motor"};
 inline const TTexto txtPrefTempAr = {"Temperatura do ar", "Air temperature", "Température de l'air",
-                                     "Temperatura del ar"};
+                                     "Temperatura del aire"};
 inline const TTexto txtPrefPressaoOleo = {"Pressão de óleo", "Oil Pressure", "Pression d'huile", "Presion de aceite"};
 inline const TTexto txtPrefPressaoComb = {"Pressão de combustível", "Fuel pressure", "Pression de carburant",
                                           "Presion de combustible"};
-inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Correction sonda probe",
-                                            "Correction sonde lambda", "Correction sonda lambda"};
+inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda probe correction",
+                                            "Correction sonde lambda", "Corrección sonda lambda"};
 inline const TTexto txtPrefControle = {"Controle de rotação", "Rotation control", "Contrôle de rotation",
                                        "Control de rotacion"};
 inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Color selected", "Couleur sélectionnée",
-                                             "Cor selecionada"};
+                                             "Color seleccionado"};
 inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
                                       "Les modifications effectuées ont été prises en compte!",
-                                      "Changed successfully!"};
+                                      "¡Cambio realizado con éxito!"};
 inline const TTexto txtPrefSucessoIdioma = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                            "Alteração réalisé avec sucesso!", "Cambio realizado con éxito!"};
+                                            "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtPrefSelecionePasta = {"Selecione uma opção", "Select an option", "Sélectionnez une option",
                                              "Seleccione una opción"};

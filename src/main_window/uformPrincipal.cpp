@@ -43,11 +43,12 @@ TformPrincipal *formPrincipal = nullptr;
 
 namespace {
 
-const TTexto txtSalvarMapaAoFechar = {"Deseja salvar as alterações do mapa no PC?", "Save as?",
-                                      "Voulez-vous enregistrer la cartographie actuelle?", "Deseja salvar alterações?"};
+const TTexto txtSalvarMapaAoFechar = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
+                                      "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
+                                      "¿Desea guardar los cambios del mapa en el PC?"};
 const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
-                                    "Chargement de \"Journal\" depuis le PC", "Loading \"Logger\" from the PC"};
+                                    "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 
 bool ancestral(const QObject *talvezPai, const QObject *filho)
 {

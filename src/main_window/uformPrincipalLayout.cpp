@@ -214,11 +214,12 @@ void TformPrincipal::criarLayout()
     Status->setObjectName(QStringLiteral("Status"));
     Status->setSizeGripEnabled(false);
     setStatusBar(Status);
+    // The messages take the bar's free width; the hint and the ECU panels only what they show.
     const int larguras[4] = {150, 300, 600, 350};
     for (int i = 0; i < 4; ++i) {
-        m_paineis[i] = new TPainelStatus(larguras[i], Status);
+        m_paineis[i] = new TPainelStatus(larguras[i], Status, i >= 2);
         m_paineis[i]->setObjectName(QStringLiteral("Painel%1").arg(i));
-        Status->addWidget(m_paineis[i], i == 3 ? 1 : 0);
+        Status->addWidget(m_paineis[i], i == 1 ? 1 : 0);
     }
 
     // ---- tabs ---------------------------------------------------------------------------

@@ -5,10 +5,12 @@
 #include "uformPrincipal.h"
 
 #include "AppEnv.h"
+#include "EuTituloCaixa.h"
 #include "Seams.h"
 #include "uTraducaoPrincipal.h"
 #include "UTraducao.h"
 #include "uAlertaDesktop.h"
+#include "uBootloaderECU.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCores.h"
@@ -58,6 +60,12 @@ const TTexto txtBotaoFirmware = {"\"%1\" grava na ECU a firmware que acompanha o
                                  "\"%1\" writes the firmware that comes with the program (folder %2) into the ECU.",
                                  "\"%1\" écrit dans l'ECU le firmware fourni avec le programme (dossier %2).",
                                  "\"%1\" graba en la ECU el firmware que acompaña al programa (carpeta %2)."};
+// The firmware tab with no package: which files the update reads, and from where (%1
+// the files, %2 the folder).
+const TTexto txtSemFirmware = {"Nenhuma firmware instalada. Os pacotes (%1) ficam na pasta %2.",
+                               "No firmware installed. The packages (%1) go in the folder %2.",
+                               "Aucun firmware installé. Les paquets (%1) se placent dans le dossier %2.",
+                               "Ningún firmware instalado. Los paquetes (%1) van en la carpeta %2."};
 // The manuals tab with no manual: where the program looks for them (%1 the folders
 // with their files).
 const TTexto txtSemManuais = {"Nenhum manual instalado. Os manuais ficam na pasta do programa: %1.",
@@ -136,6 +144,7 @@ void prepararCaixa(QMessageBox &box, const char *nome, const QString &titulo, QM
     // A CR alone breaks the line as CR LF does (a label joins the lines otherwise).
     static const QRegularExpression crSozinho(QStringLiteral("\r(?!\n)"));
     box.setInformativeText(QString(texto).replace(crSozinho, QStringLiteral("\r\n")));
+    LarguraDoTitulo(box);
 }
 } // namespace
 
@@ -261,7 +270,19 @@ void TformPrincipal::AtualizarAvisoFirmware(bool conectada)
     const QString botao = LegendaPrincipal("btnBootloaderAtualizar", iIdioma);
     const QString acao = Traduzir(txtBotaoFirmware, iIdioma)
                              .arg(botao, QDir::toNativeSeparators(ArquivoDoPrograma(QStringLiteral("Atualizacao"))));
-    lbBootloaderAviso->setText(conectada ? acao : Traduzir(txtConecteECU, iIdioma) + u' ' + acao);
+    QString aviso = conectada ? acao : Traduzir(txtConecteECU, iIdioma) + u' ' + acao;
+    // The packages the update looks for, as it looks for them: none there, the tab says so.
+    QStringList pacotes;
+    QString pasta;
+    bool algum = false;
+    for (const auto &[tipo, geracao] : {std::pair{efiJ9, geracao1}, std::pair{efiX9, geracao1}, std::pair{efiX9, geracao2}}) {
+        const QFileInfo arquivo(TBootloaderECU::ArquivoPacote(tipo, geracao));
+        algum = algum || arquivo.exists();
+        pacotes << arquivo.fileName();
+        pasta = QDir::toNativeSeparators(arquivo.path());
+    }
+    if (!algum) aviso += u'\n' + Traduzir(txtSemFirmware, iIdioma).arg(pacotes.join(QStringLiteral(", ")), pasta);
+    lbBootloaderAviso->setText(aviso);
 }
 
 void TformPrincipal::imgManualClick(int manual)

@@ -8,6 +8,7 @@
 #include "../ecu_image/MontarMapa.h"
 
 #include "Artefatos.h"
+#include "JanelaDeLeitura.h"
 #include "CHILDWIN.h"
 #include "EuDialogs.h"
 #include "ModalHelper.h"
@@ -21,6 +22,7 @@
 #include "uMenuLateral.h"
 #include "uModulos.h"
 #include "uRegistroFormularios.h"
+#include "uTextosJanela.h"
 #include "uZembrax.h"
 
 #include <QApplication>
@@ -35,68 +37,8 @@
 
 namespace {
 
-class ScreenshotLeitura : public ::testing::Test {
+class ScreenshotLeitura : public TJanelaDeLeitura {
 protected:
-    SimulatedEcu ecu;
-    std::unique_ptr<TformPrincipal> janela;
-    TServicosGraficos *servicos = nullptr;
-    QTemporaryDir pasta;
-
-    void SetUp() override
-    {
-        ecu.unplug();
-        ecu.install();
-        ConfigLocal().SetIdioma(tBR);
-        LimparRegistroFormularios();
-        RegistrarModulos();
-        janela = std::make_unique<TformPrincipal>(&ecu);
-        servicos = &InstalarDatalogger(*janela);
-        janela->show();
-        janela->TimerAbout->stop();
-        janela->TimerAtualizacao->stop();
-        janela->resize(1357, 791);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
-        ASSERT_TRUE(pasta.isValid());
-    }
-
-    void TearDown() override
-    {
-        ConfigLocal().SetIdioma(tBR);
-        if (janela) janela->CarregarTraducao();
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
-        LiberarLogger();
-        RestaurarFormatoPadrao();
-    }
-
-    void idioma(TIdioma i)
-    {
-        ConfigLocal().SetIdioma(i);
-        janela->CarregarTraducao();
-        QApplication::processEvents();
-    }
-
-    // A run of the logger's 20 channels written as pasta/<folder>/<name>.
-    QString corrida(const QString &subpasta, const QString &nome = QStringLiteral("run.zmbx"), unsigned semente = 1)
-    {
-        const QString dir = pasta.filePath(subpasta);
-        QDir().mkpath(dir);
-        TArquivoDatalog a;
-        a.Gravacao = GerarGravacaoRuidosa(400, 50, semente);
-        const QString caminho = QDir(dir).filePath(nome);
-        SalvarArquivoDatalog(caminho, a);
-        return caminho;
-    }
-
-    TMDIChild *abrir(const QString &caminho)
-    {
-        const QFileInfo fi(caminho);
-        servicos->AbreArquivo(fi.absolutePath(), fi.fileName());
-        QApplication::processEvents();
-        return servicos->JanelaAtiva();
-    }
-
     QTabBar *abas() const { return janela->pgMestreLogger->tabBar(); }
 
     // A map file holding the default image, read as the current map, with its bank-A
@@ -146,8 +88,8 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
         ASSERT_GE(m.QuantidadeCanais(), 20);
         for (int i = 0; i < m.QuantidadeCanais(); ++i) {
             const TCanalScope &c = m.Canal(i);
-            if (c.Tag == TMDIChild::TagControleLargada) { // the launch-control line: Portuguese only
-                EXPECT_EQ(c.Nome, QStringLiteral("Tração"));
+            if (c.Tag == TMDIChild::TagControleLargada) { // the launch-control line
+                EXPECT_EQ(c.Nome, Traduzir(txtJanelaTracao, lingua));
                 continue;
             }
             const QString nome = NomeDoCanal(c.Tag, lingua);
@@ -170,9 +112,9 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     EXPECT_EQ(ingles->fLabelNome[2]->text(), QStringLiteral("Rotation (RPM)"));
     idioma(tBR);
     nomesEm(ingles, 0);
-    // Texts that exist in Portuguese only stay.
     EXPECT_EQ(ingles->lbTodos->text(), QStringLiteral("Todos?"));
     EXPECT_EQ(ingles->SLScope1->Modelo().Canal(18).Nome, QStringLiteral("Sincronismo"));
+    EXPECT_EQ(ingles->SLScope1->Modelo().TituloX, QStringLiteral("Tempo (segundos)"));
     // The launch-control page still finds the rpm channel by its name in the language.
     janela->btnLoggerControleLargada->click();
     EXPECT_EQ(ingles->NewDataLogger_CanalRPM, 2);
@@ -185,6 +127,11 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     nomesEm(ingles, 1);
     nomesEm(portugues, 1);
     EXPECT_EQ(portugues->fLabelNome[0]->text(), QStringLiteral("Lambda probe ( Wide )"));
+    // The window's own texts too, not only the channels'.
+    EXPECT_EQ(portugues->lbTodos->text(), QStringLiteral("All?"));
+    EXPECT_EQ(portugues->SLScope1->Modelo().Canal(18).Nome, QStringLiteral("Synchronism"));
+    EXPECT_EQ(portugues->SLScope1->Modelo().TituloX, QStringLiteral("Time (seconds)"));
+    EXPECT_TRUE(portugues->pnlPosicao->text().startsWith(QStringLiteral("Time: "))) << portugues->pnlPosicao->text().toStdString();
     SalvarArtefato(*janela->tbDatalogger, QStringLiteral("leitura_grafico_em_ingles"));
 
     // A change to the recording: its close question is English and names its file.

@@ -6,22 +6,40 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-TEST(StandardBoxes, CaptionsAndButtonsArePortugueseWhateverTheLanguage)
+TEST(StandardBoxes, CaptionsAndButtonsSpeakTheChosenLanguage)
 {
-    IdiomaNoConfig ingles(QStringLiteral("EN"));
-    ModalScript modal;
-    modal.click("Ok").click("Ok").click("&Sim");
-    ShowWarning("Cuidado");
-    EXPECT_EQ(ShowInfo("Pronto"), mrOk);
-    EXPECT_TRUE(AskYesNo("Continuar?"));
+    const struct {
+        const char *idioma;
+        const char *aviso, *informacao, *confirmacao, *sim, *nao, *cancelar;
+    } casos[] = {
+        {"BR", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar"},
+        {"EN", "Warning", "Information", "Confirmation", "&Yes", "&No", "Cancel"},
+        {"FR", "Avertissement", "Information", "Confirmation", "&Oui", "&Non", "Annuler"},
+        {"ES", "Aviso", "Información", "Confirmación", "&Sí", "&No", "Cancelar"},
+        {"xx", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        const QString sim = QString::fromUtf8(c.sim), nao = QString::fromUtf8(c.nao);
+        const QString cancelar = QString::fromUtf8(c.cancelar);
+        ModalScript modal;
+        modal.click("Ok").click("Ok").click(sim).click(cancelar);
+        ShowWarning("Cuidado");
+        EXPECT_EQ(ShowInfo("Pronto"), mrOk);
+        EXPECT_TRUE(AskYesNo("Continuar?"));
+        // A question that may be cancelled: its Cancel speaks the language too.
+        EXPECT_EQ(MessageDlg("Salvar?", TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel), mrCancel);
 
-    ASSERT_EQ(modal.shown().size(), 3);
-    EXPECT_EQ(modal.shown()[0].title, "Aviso");
-    EXPECT_EQ(modal.shown()[0].buttons, QStringList{"Ok"});
-    EXPECT_TRUE(modal.shown()[0].text.contains("Cuidado"));
-    EXPECT_EQ(modal.shown()[1].title, "Informação");
-    EXPECT_EQ(modal.shown()[2].title, "Confirmação");
-    EXPECT_EQ(modal.shown()[2].buttons, (QStringList{"&Sim", "&Não"}));
+        ASSERT_EQ(modal.shown().size(), 4);
+        EXPECT_EQ(modal.shown()[0].title, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(modal.shown()[0].buttons, QStringList{"Ok"});
+        EXPECT_TRUE(modal.shown()[0].text.contains("Cuidado"));
+        EXPECT_EQ(modal.shown()[1].title, QString::fromUtf8(c.informacao));
+        EXPECT_EQ(modal.shown()[2].title, QString::fromUtf8(c.confirmacao));
+        EXPECT_EQ(modal.shown()[2].buttons, (QStringList{sim, nao}));
+        EXPECT_EQ(modal.shown()[3].buttons, (QStringList{sim, nao, cancelar}));
+    }
 }
 
 TEST(StandardBoxes, AskYesNoIsTrueOnlyForYes)

@@ -19,8 +19,8 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
     } casos[] = {
         {"BR", "Confirmação", "Sim", "Nao", "Atenção"},
         {"EN", "Confirmation", "Yes", "No", "Warning"},
-        {"FR", "Confirmation", "Oui", "Non", "Warning"},
-        {"ES", "Confirmation", "Si", "No", "Atension"},
+        {"FR", "Confirmation", "Oui", "Non", "Attention"},
+        {"ES", "Confirmation", "Si", "No", "Atención"},
         {"xx", "Confirmação", "Sim", "Nao", "Atenção"},
     };
     for (const auto &c : casos) {

@@ -2,6 +2,7 @@
 #include "ModalHelper.h"
 #include "uCores.h"
 #include "uDlg.h"
+#include "uLanguageFixture.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -42,6 +43,26 @@ TEST(Dlg, MensagemDlgCaptionAndLoneOk)
     EXPECT_EQ(modal.last().title, "Aviso");
     EXPECT_TRUE(MensagemDlg("x", "Outro"));
     EXPECT_EQ(modal.last().title, "Outro");
+}
+
+TEST(Dlg, TextsSpeakTheChosenLanguage)
+{
+    const struct {
+        const char *idioma, *titulo, *sim, *nao, *atencao;
+    } casos[] = {{"EN", "Confirmation", "YES", "NO", "Warning"},
+                 {"FR", "Confirmation", "OUI", "NON", "Attention"},
+                 {"ES", "Confirmation", "SÍ", "NO", "Atención"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        ModalScript modal;
+        modal.click(QString::fromUtf8(c.sim)).click("Ok");
+        EXPECT_TRUE(ConfirmarDlg("0123456789"));
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(modal.last().buttons, (QStringList{QString::fromUtf8(c.sim), QString::fromUtf8(c.nao)}));
+        EXPECT_TRUE(MensagemDlg("x"));
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(c.atencao));
+    }
 }
 
 TEST(Dlg, ColoursOfTheBox)

@@ -54,7 +54,11 @@ TEST(Language, StandardDialogTextsInTheirOrder)
     ASSERT_EQ(TextosPadrao().size(), std::size(esperado));
     for (size_t i = 0; i < std::size(esperado); ++i) {
         EXPECT_EQ(TextosPadrao()[i].Original, QString::fromUtf8(esperado[i][0])) << i;
-        EXPECT_EQ(TextosPadrao()[i].Texto, QString::fromUtf8(esperado[i][1])) << i;
+        EXPECT_EQ(QString(TextosPadrao()[i].Texto), QString::fromUtf8(esperado[i][1])) << i;
     }
-    EXPECT_EQ(TextoPadrao::SimParaTodos, "Sim pata &Todos");
+    EXPECT_EQ(QString(TextoPadrao::SimParaTodos), "Sim pata &Todos");
+    // Each in the language chosen when a box is built.
+    IdiomaNoConfig frances(QStringLiteral("FR"));
+    EXPECT_EQ(QString(TextoPadrao::SimParaTodos), "Oui à &tout");
+    EXPECT_EQ(QString(TextosPadrao()[2].Texto), "Annuler");
 }

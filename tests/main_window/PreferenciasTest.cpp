@@ -189,8 +189,8 @@ TEST_F(PreferenciasTest, BandeiraGravaOIdiomaNaHoraETraduz)
     EXPECT_EQ(ConfigLocal().Idioma(), tES);
     EXPECT_TRUE(f.lbES->font().bold());
     EXPECT_FALSE(f.lbBR->font().bold());
-    EXPECT_EQ(f.btnSalvar->text(), QStringLiteral("Save to"));
-    EXPECT_EQ(f.lbTPS->text(), QStringLiteral("TPS (pressao borboleta)"));
+    EXPECT_EQ(f.btnSalvar->text(), QStringLiteral("Guardar"));
+    EXPECT_EQ(f.lbTPS->text(), QStringLiteral("TPS (posición mariposa)"));
     EXPECT_EQ(f.gpbIdiomas->title(), QStringLiteral("  Idioma  "));
 }
 

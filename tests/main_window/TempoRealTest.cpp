@@ -344,8 +344,8 @@ TEST_F(TempoRealPrincipal, TextosNoIdiomaEscolhido)
     escreverConfig(QStringLiteral("Idioma"), QStringLiteral("FR"));
     TformPrincipal &w = conectada();
     EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Commencer en temps réel"));
-    // The boxes' buttons are Portuguese in every language.
-    modal.click(QStringLiteral("Sim"));
+    // The boxes' buttons speak the language too.
+    modal.click(QStringLiteral("Oui"));
     w.btnModoTempoReal->click();
     EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("Voulez-vous activer le mode temps réel?")));
     EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter en temps réel"));

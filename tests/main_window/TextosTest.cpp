@@ -25,7 +25,7 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
         {tBR, "btnSalvar", "Salvar         "},
         {tBR, "tabConfig", "Configurações"},
         {tBR, "lbConfig_Motor", "Configurações do motor"},
-        {tEN, "btnECU_Enviar", "Send\nfrom ECU"},
+        {tEN, "btnECU_Enviar", "Send\nto ECU"},
         {tEN, "tbManuais", "Handbooks"},
         {tEN, "lbIG_CorrecaoPorMAP", "Correction by MAP "},
         {tEN, "btnDesfazerAlteracoes", "Undo\nchanges"},
@@ -86,18 +86,18 @@ TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)
     ConfigLocal().SetIdioma(tES);
     TformPrincipal &w = criar();
     ModalScript modal;
-    modal.click("Cancelar").click("&Sim").click("&Não").close();
+    modal.click("Cancelar").click("&Sí").click("&No").close();
     w.MostrarMensagem("Texto do aviso");
     EXPECT_TRUE(w.Perguntar("Pergunta 1"));
     EXPECT_FALSE(w.Perguntar("Pergunta 2"));
     EXPECT_FALSE(w.Perguntar("Pergunta 3"));
     const auto &caixas = modal.shown();
     ASSERT_EQ(caixas.size(), 4);
-    EXPECT_EQ(caixas[0].title, "Atension");
+    EXPECT_EQ(caixas[0].title, "Atención");
     EXPECT_EQ(caixas[0].buttons, QStringList({"Ok", "Cancelar"}));
     EXPECT_TRUE(caixas[0].text.contains("Texto do aviso"));
     EXPECT_EQ(caixas[1].title, "Confirmation");
-    EXPECT_EQ(caixas[1].buttons, QStringList({"&Sim", "&Não"}));
+    EXPECT_EQ(caixas[1].buttons, QStringList({"&Sí", "&No"}));
 }
 
 TEST_F(Textos, StatusBarMessageClearsTwoSecondsAfterTheFirstOfSeveral)

@@ -64,7 +64,7 @@ TEST(FormOpcao, TextosNaLinguaEscolhida)
         {tBR, "Para continuar...", "    Selecione uma opção", "Gerar\nNovo", "Baixar\nda ECU"},
         {tEN, "To continue...", "    Select an option", "Generate\nNew", "Receive\nfrom ECU"},
         {tFR, "Pour continuer…", "    Sélectionnez une option", "Nouveau", "Télécharger\ndepuis l'ECU"},
-        {tES, "Para continuar...", "    Seleccione una opción", "Generate\nNew", "Receive\nfrom ECU"},
+        {tES, "Para continuar...", "    Seleccione una opción", "Generar\nnuevo", "Recibir\nde la ECU"},
     };
     for (const Caso &c : casos) {
         ConfigLocal().SetIdioma(c.idioma);

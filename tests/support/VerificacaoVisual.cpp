@@ -1,11 +1,15 @@
 #include "VerificacaoVisual.h"
 
 #include "ColorText.h"
+#include "AppEnv.h"
+#include "IniFile.h"
 #include "SysUtils.h"
+#include "uTabelaTextos.h"
 
 #include <qcustomplot.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -24,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -459,9 +464,70 @@ QStringList NumerosForaDoFormato(QWidget *pagina)
     return out;
 }
 
+// Room a window frame takes beside its title: its buttons and margins.
+constexpr int FolgaDoTitulo = 3 * 28 + 16;
+
+QStringList TituloSemEspaco(QWidget *pagina)
+{
+    if (!pagina->isWindow() || pagina->windowTitle().trimmed().isEmpty()) return {};
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    const int precisa = QFontMetrics(fonte).horizontalAdvance(pagina->windowTitle()) + FolgaDoTitulo;
+    if (pagina->width() >= precisa) return {};
+    return {Linha("título cortado", pagina,
+                  QStringLiteral("\"%1\" precisa de %2, tem %3").arg(pagina->windowTitle()).arg(precisa).arg(pagina->width()))};
+}
+
+QStringList PalavrasEmPortugues(const QString &texto)
+{
+    static const QRegularExpression palavras(
+        QStringLiteral("\\b(Deseja|alterações|Não|Sim|\\w*ção|\\w*ções)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList out;
+    auto it = palavras.globalMatch(texto);
+    while (it.hasNext()) out << it.next().captured(1);
+    return out;
+}
+
+QStringList TextosEmPortugues(QWidget *pagina, int idioma)
+{
+    if (idioma == idPortugues) return {};
+    QStringList out;
+    QList<QWidget *> widgets = pagina->findChildren<QWidget *>();
+    widgets.prepend(pagina);
+    for (QWidget *w : widgets) {
+        if (!Mostrado(w, pagina) && w != pagina) continue;
+        QStringList textos;
+        if (w->isWindow()) textos << w->windowTitle();
+        if (auto *g = qobject_cast<QCustomPlot *>(w)) textos << TextosDoGrafico(g);
+        if (auto *b = qobject_cast<QGroupBox *>(w)) textos << b->title();
+        if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i) textos << t->tabText(i);
+        for (const TTextoPintado &t : TextosDe(w, pagina)) textos << t.Texto;
+        for (const QString &t : textos)
+            for (const QString &p : PalavrasEmPortugues(t))
+                out << Linha("português", w, QStringLiteral("\"%1\" em \"%2\"").arg(p, QString(t).replace(u'\n', u' ').left(60)));
+    }
+    return out;
+}
+
+namespace {
+// The language the program reads from its settings now (as uLanguage does).
+int IdiomaEscolhido()
+{
+    const QString idioma = TIniFile(ArquivoDoPrograma(QStringLiteral("Config.ini")))
+                               .ReadString(QStringLiteral("Principal"), QStringLiteral("Idioma"), QStringLiteral("BR"));
+    if (idioma == u"EN") return idIngles;
+    if (idioma == u"FR") return idFrances;
+    if (idioma == u"ES") return idEspanhol;
+    return idPortugues;
+}
+} // namespace
+
 QStringList FalhasVisuais(QWidget *pagina)
 {
     const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
-           CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina);
+           CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina) + TituloSemEspaco(pagina) +
+           TextosEmPortugues(pagina, IdiomaEscolhido());
 }

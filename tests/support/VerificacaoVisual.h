@@ -13,7 +13,11 @@
 //  - "número": a number shown with another decimal separator than the program's
 //    ("-0.90" where the program writes "-0,90"), or a negative zero ("-0,00"), in any
 //    text the page shows: labels, buttons, edits, headers, cells, progress bars and
-//    the chart's tick labels, axis titles and read-outs.
+//    the chart's tick labels, axis titles and read-outs;
+//  - "título cortado": a window narrower than its title and the frame's buttons;
+//  - "português": while English, French or Spanish is chosen, a text the page shows
+//    (those above, the window's title, tab and group titles) holding a word only
+//    Portuguese has ("Deseja", "alterações", "Não", "Sim", a word in "-ção"/"-ções").
 
 #include <QColor>
 #include <QImage>
@@ -25,8 +29,9 @@ class QWidget;
 // Least contrast of a painted text on its background (see ContrasteCores).
 inline constexpr double ContrasteMinimoTexto = 1.75;
 
-// Every fault of the checks above on the page as it is painted now. The page is
-// painted once; its children are checked against that picture.
+// Every fault of the checks above on the page as it is painted now, in the language
+// chosen in the settings. The page is painted once; its children are checked against
+// that picture.
 QStringList FalhasVisuais(QWidget *pagina);
 
 // The separate checks, for a picture already taken of `pagina` (pagina->grab()).
@@ -35,6 +40,11 @@ QStringList TextosSemEspaco(QWidget *pagina);
 QStringList ControlesSobrepostos(QWidget *pagina);
 QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem);
 QStringList NumerosForaDoFormato(QWidget *pagina);
+QStringList TituloSemEspaco(QWidget *pagina);
+// For the language index given (0..3): nothing for Portuguese.
+QStringList TextosEmPortugues(QWidget *pagina, int idioma);
+// The Portuguese-only words of one text (empty: none).
+QStringList PalavrasEmPortugues(const QString &texto);
 // The faults of one text's numbers (empty: none), for the program's decimal separator.
 QStringList NumerosErrados(const QString &texto, QChar separadorDecimal);
 

@@ -1,0 +1,343 @@
+// One language at a time, and whole, on the platform a tuner has (xcb, under Xvfb):
+// with English, French or Spanish chosen, every page the left menu opens, the main
+// window, the datalogger's pages and dialogs, the preferences and the program's boxes
+// show no Portuguese-only word, no cut text and no window narrower than its title
+// (tests/support/VerificacaoVisual.h; Portuguese is PaginasLegiveisTest's). Each page
+// is kept as a picture in the artifacts folder.
+
+#include "../datalogger/GravacaoDeTeste.h"
+#include "../ecu_image/MontarMapa.h"
+
+#include "AppEnv.h"
+#include "Artefatos.h"
+#include "JanelaDeLeitura.h"
+#include "CHILDWIN.h"
+#include "EuDialogs.h"
+#include "ModalHelper.h"
+#include "SimulatedEcu.h"
+#include "SysUtils.h"
+#include "VerificacaoVisual.h"
+#include "uAlertaDesktop.h"
+#include "uArquivoDatalog.h"
+#include "uConf.h"
+#include "uConfigLocal.h"
+#include "uDlg.h"
+#include "uFormPerCores.h"
+#include "uMenuLateral.h"
+#include "uModulos.h"
+#include "uPaginasJanela.h"
+#include "uRegistroFormularios.h"
+#include "uScope.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TIdiomaTeste {
+    TIdioma Idioma;
+    const char *Sigla;
+};
+const TIdiomaTeste kIdiomas[] = {{tEN, "en"}, {tFR, "fr"}, {tES, "es"}};
+
+// Pages other work mends (texts outside this work's tables); their faults are known
+// and listed here, as "<language>/<page>", so the suite stays green meanwhile. Take a
+// page off as soon as it passes (the test says so).
+const QStringList kPaginasComFalhasConhecidas = {
+    // field captions of the set-up forms and the editors' chart titles in Portuguese
+    QStringLiteral("en/lbIG_AjusteRapido"), QStringLiteral("en/lbSubEntradasESaidas"), QStringLiteral("en/lbSubSensores"),
+    QStringLiteral("fr/lbIG_AjusteRapido"), QStringLiteral("fr/lbSubEntradasESaidas"), QStringLiteral("fr/lbSubSensores"),
+    QStringLiteral("es/lbIJ_CorrecaoRPM"), QStringLiteral("es/lbIJ_CorrecaoTempMotor"), QStringLiteral("es/lbIJ_CorrecaoTempAr"),
+    QStringLiteral("es/lbIJ_InjecaoRapida"), QStringLiteral("es/lbIJ_CorrecaoPorTPSMAP"), QStringLiteral("es/lbIG_AjusteRapido"),
+    QStringLiteral("es/lbAA_DataLogger"), QStringLiteral("es/lbAA_PartidaMotor"), QStringLiteral("es/lbAA_Limitador"),
+    QStringLiteral("es/lbAA_Cutoff"), QStringLiteral("es/lbAA_CorteArrancada"), QStringLiteral("es/lbAA_ControleLargada"),
+    QStringLiteral("es/lbAA_ControleLenta"), QStringLiteral("es/lbAA_ModoBurnout"), QStringLiteral("es/lbAA_Boost"),
+    QStringLiteral("es/lbAA_MalhaFechada"), QStringLiteral("es/lbAA_PartidaNaTela"), QStringLiteral("es/lbAA_NitroProgressivo"),
+    QStringLiteral("es/lbConfig_Motor"), QStringLiteral("es/lbConfig_Injecao"), QStringLiteral("es/lbConfig_Ignicao"),
+    QStringLiteral("es/lbInterfaces"), QStringLiteral("es/lbSubAlertas"), QStringLiteral("es/lbSubEntradasESaidas"),
+    QStringLiteral("es/lbSubSensores"),
+    // the datalogger tool bar squeezes its French captions below their width
+    QStringLiteral("fr/datalogger"), QStringLiteral("fr/datalogger_informacoes"),
+    QStringLiteral("fr/datalogger_controle_largada"),
+};
+
+QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
+
+class ScreenshotIdiomas : public TJanelaDeLeitura {
+protected:
+    QString sigla = QStringLiteral("br");
+    QStringList passaram; // known-faulty pages that pass now
+
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
+    }
+
+    void TearDown() override
+    {
+        TJanelaDeLeitura::TearDown();
+        for (const QString &p : passaram)
+            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
+    }
+
+    void idioma(const TIdiomaTeste &i)
+    {
+        sigla = QLatin1String(i.Sigla);
+        TJanelaDeLeitura::idioma(i.Idioma);
+    }
+
+    // The page's faults, its picture kept; a known-faulty page must still fail. With
+    // `soIdioma`, only what the language makes (the chart window's row layout and its
+    // launch-control edits are another work's: PaginasLegiveisTest lists them).
+    void verificar(QWidget *pagina, const QString &nome, bool soIdioma = false)
+    {
+        const QString chave = sigla + u'/' + nome;
+        SCOPED_TRACE(chave.toStdString());
+        ASSERT_NE(pagina, nullptr);
+        QApplication::processEvents();
+        SalvarArtefato(*pagina, QStringLiteral("idioma_") + sigla + u'_' + nome);
+        const QStringList falhas = soIdioma ? TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) +
+                                                  TextosSemEspaco(pagina) + TituloSemEspaco(pagina)
+                                            : FalhasVisuais(pagina);
+        if (kPaginasComFalhasConhecidas.contains(chave)) {
+            if (falhas.isEmpty()) passaram << chave;
+            return;
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << chave.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
+    }
+
+    // The box an action shows, checked while it is shown, then answered with `resposta`.
+    void verificarCaixa(const std::function<void()> &acao, const QString &nome, int resposta = QDialog::Rejected)
+    {
+        ModalScript modal;
+        modal.answer([this, nome, resposta](QDialog *d) {
+            verificar(d, nome);
+            return resposta;
+        });
+        acao();
+        EXPECT_EQ(modal.shown().size(), 1) << nome.toStdString();
+    }
+};
+
+TEST_F(ScreenshotIdiomas, EveryPageOfTheLeftMenuSpeaksTheChosenLanguageWhole)
+{
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    TMenuLateral *menu = MenuLateral(*janela);
+    ASSERT_NE(menu, nullptr);
+    for (const TIdiomaTeste &i : kIdiomas) {
+        idioma(i);
+        janela->MostrarMenu();
+        for (const TEntradaMenu &e : EntradasMenu()) {
+            const QString nome = QLatin1String(e.Nome);
+            ModalScript modal; // a page that asks anything fails here
+            menu->Clicar(nome);
+            QApplication::processEvents();
+            auto *pagina = janela->JvMestre->currentWidget();
+            ASSERT_NE(pagina, janela->jvPagePrincipal) << nome.toStdString() << " opened no page";
+            verificar(pagina, nome);
+        }
+        janela->Ganchos.DescartarJanelas();
+        verificar(janela.get(), QStringLiteral("formPrincipal"));
+        janela->pgPrincipal->setCurrentWidget(janela->tbAtualizacao);
+        verificar(janela.get(), QStringLiteral("firmware"));
+        janela->pgPrincipal->setCurrentWidget(janela->tbManuais);
+        verificar(janela.get(), QStringLiteral("manuais"));
+        janela->pgPrincipal->setCurrentIndex(0);
+    }
+}
+
+// A chart opened in Portuguese, then the language chosen: the chart, its pages and
+// Min/Max take it; so do the preferences and the merge dialog.
+TEST_F(ScreenshotIdiomas, ChartWindowsTheirPagesAndDialogsFollowTheLanguage)
+{
+    janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
+    TMDIChild *grafico = abrir(corrida(QStringLiteral("pista")));
+    ASSERT_NE(grafico, nullptr);
+    // Both pages made once in Portuguese, as a tuner may have opened them before.
+    janela->btnLoggerControleLargada->click();
+    janela->btnLoggerControleLargada->click();
+    janela->btnInformacoesLogger->click();
+    janela->btnInformacoesLogger->click();
+    for (const TIdiomaTeste &i : kIdiomas) {
+        idioma(i);
+        QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
+        (void)QTest::qWaitFor([&] { return !grafico->pnlPosicao->text().startsWith(QStringLiteral("Tempo")); }, 2000);
+        ModalScript semCaixas; // a box nobody expects fails here instead of waiting
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger"), true);
+        janela->btnInformacoesLogger->click();
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"), true);
+        janela->btnInformacoesLogger->click();
+        janela->btnLoggerControleLargada->click();
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"), true);
+        janela->btnLoggerControleLargada->click();
+        verificarCaixa([&] { janela->btnLoggerMinMax->click(); }, QStringLiteral("datalogger_min_max"));
+        verificarCaixa([&] { janela->btnMesclarLoggers->click(); }, QStringLiteral("datalogger_mesclar"));
+        verificarCaixa([&] { janela->btnConfigurarCoresLogger->click(); }, QStringLiteral("preferencias"));
+        // The preferences' second page.
+        ModalScript canais;
+        canais.answer([this](QDialog *d) {
+            auto *f = qobject_cast<TfrmPerCores *>(d);
+            if (f) {
+                f->pagConfig->setCurrentWidget(f->tabCanaisLoggers);
+                verificar(d, QStringLiteral("preferencias_canais"));
+            }
+            return int(QDialog::Rejected);
+        });
+        janela->btnConfigurarCoresLogger->click();
+    }
+}
+
+// The program's boxes: captions, buttons and the program's own questions.
+TEST_F(ScreenshotIdiomas, BoxesSpeakTheChosenLanguage)
+{
+    for (const TIdiomaTeste &i : kIdiomas) {
+        idioma(i);
+        verificarCaixa([] { ShowWarning(QStringLiteral("Ok")); }, QStringLiteral("aviso"));
+        verificarCaixa([] { ShowInfo(QStringLiteral("Ok")); }, QStringLiteral("informacao"));
+        verificarCaixa([] { AskYesNo(QStringLiteral("?")); }, QStringLiteral("pergunta"));
+        verificarCaixa([] { MessageDlg(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel); },
+                       QStringLiteral("pergunta_cancelar"));
+        verificarCaixa([] { Confirmar(QStringLiteral("?")); }, QStringLiteral("confirmar"));
+        verificarCaixa([] { Aviso(QStringLiteral("!")); }, QStringLiteral("conf_aviso"));
+        verificarCaixa([] { ConfirmarDlg(QStringLiteral("?")); }, QStringLiteral("confirmar_dlg"));
+        verificarCaixa([] { MensagemDlg(QStringLiteral("!")); }, QStringLiteral("mensagem_dlg"));
+        verificarCaixa([this] { janela->MostrarMensagem(QStringLiteral("!")); }, QStringLiteral("mostrar_mensagem"));
+        verificarCaixa([this] { janela->Perguntar(QStringLiteral("?")); }, QStringLiteral("perguntar"));
+        // The start point's notice, with a chart open.
+        janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
+        if (!servicos->JanelaAtiva()) {
+            ASSERT_NE(abrir(corrida(QStringLiteral("pista"))), nullptr);
+        }
+        verificarCaixa([this] { janela->btnLargada->click(); }, QStringLiteral("ponto_inicial"));
+        // The exit question, a map loaded; the window shown again after.
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        MapaAtual()->NomeMapa = QStringLiteral("Arrancada");
+        ModalScript sair;
+        sair.answer([this](QDialog *d) {
+            verificar(d, QStringLiteral("sair"));
+            return int(QDialog::Rejected);
+        });
+        janela->close();
+        ASSERT_GE(sair.shown().size(), 1);
+        DefinirMapaAtual(nullptr);
+        janela->show();
+        janela->pgPrincipal->setCurrentIndex(0);
+    }
+}
+
+// A recording that cannot be read says what is wrong with it, in the language.
+TEST_F(ScreenshotIdiomas, AnUnreadableRecordingSaysWhatIsWrong)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("quebrado.zmbx"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS/></METADATA><ROWDATA/></DATAPACKET>");
+    }
+    const struct {
+        TIdiomaTeste idioma;
+        const char *inicio;
+    } casos[] = {{{tBR, "br"}, "Não foi possível abrir o logger do PC."},
+                 {kIdiomas[0], "The logger could not be opened from the PC."},
+                 {kIdiomas[1], "Impossible d'ouvrir le journal du PC."},
+                 {kIdiomas[2], "No fue posible abrir el logger del PC."}};
+    for (const auto &c : casos) {
+        idioma(c.idioma);
+        SCOPED_TRACE(c.idioma.Sigla);
+        ModalScript modal;
+        modal.answer([this](QDialog *d) {
+            verificar(d, QStringLiteral("logger_ilegivel"));
+            return int(QDialog::Rejected);
+        });
+        try {
+            servicos->ArquivoZMBX(pasta.path(), QStringLiteral("quebrado.zmbx"));
+        } catch (const EAbort &) {
+        }
+        ASSERT_EQ(modal.shown().size(), 1);
+        const QString texto = modal.shown().first().text;
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.inicio))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("Possiveis"))) << texto.toStdString();
+        // The file and the reader's reason.
+        EXPECT_TRUE(texto.contains(arquivo)) << texto.toStdString();
+        EXPECT_GT(texto.section(arquivo, 1).trimmed().size(), 2) << texto.toStdString();
+    }
+}
+
+// The firmware tab without any package: it says so and where the packages go.
+TEST_F(ScreenshotIdiomas, FirmwareTabSaysWhenNoPackageIsInstalled)
+{
+    const QString pacotes = QDir::toNativeSeparators(ArquivoDoPrograma(QStringLiteral("Atualizacao")));
+    const struct {
+        TIdiomaTeste idioma;
+        const char *aviso;
+    } casos[] = {{{tBR, "br"}, "Nenhuma firmware instalada. Os pacotes (J9.fzmbx, X9.fzmbx, X9_g2.fzmbx) ficam na pasta "},
+                 {kIdiomas[0], "No firmware installed. The packages (J9.fzmbx, X9.fzmbx, X9_g2.fzmbx) go in the folder "}};
+    janela->pgPrincipal->setCurrentWidget(janela->tbAtualizacao);
+    for (const auto &c : casos) {
+        idioma(c.idioma);
+        const QString texto = janela->lbBootloaderAviso->text();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.aviso) + pacotes)) << texto.toStdString();
+        verificar(janela.get(), QStringLiteral("firmware_sem_pacote"));
+    }
+    // One package there: the notice goes.
+    QDir().mkpath(ArquivoDoPrograma(QStringLiteral("Atualizacao")));
+    QFile pacote(ArquivoDoPrograma(QStringLiteral("Atualizacao/X9.fzmbx")));
+    ASSERT_TRUE(pacote.open(QIODevice::WriteOnly));
+    pacote.close();
+    janela->CarregarTraducao();
+    EXPECT_FALSE(janela->lbBootloaderAviso->text().contains(QStringLiteral("No firmware installed")))
+        << janela->lbBootloaderAviso->text().toStdString();
+    QFile::remove(pacote.fileName());
+}
+
+// A status message takes the room the bar has: whole while it fits the bar's free width.
+TEST_F(ScreenshotIdiomas, StatusMessagesTakeTheBarsFreeWidth)
+{
+    auto *painel = janela->Status->findChild<QLabel *>(QStringLiteral("Painel1"));
+    ASSERT_NE(painel, nullptr);
+    const QString mensagem = QStringLiteral("Mapa salvo com sucesso! ") + AppPath() +
+                             QStringLiteral("mapas/Mapa de arrancada com um nome longo.mzmbx");
+    ASSERT_LT(painel->fontMetrics().horizontalAdvance(mensagem) + 20, janela->width() - 200);
+    janela->StatusBar(mensagem);
+    QApplication::processEvents();
+    EXPECT_EQ(painel->text().toStdString(), mensagem.toStdString());
+    SalvarArtefato(*janela, QStringLiteral("idioma_barra_de_status"));
+    janela->Alerta->hide();
+}
+
+// The checker itself: Portuguese-only words are found, the other languages' pass.
+TEST(ScreenshotVerificadorIdioma, PortugueseOnlyWordsAreFound)
+{
+    const struct {
+        const char *texto;
+        int palavras;
+    } casos[] = {{"Deseja salvar alterações?", 2}, {"&Sim", 1}, {"NÃO", 1}, {"Posição = 1,000 (seg)", 1},
+                 {"Confirmação", 1}, {"Correction par sonde lambda", 0}, {"Confirmation", 0},
+                 {"Simulation", 0}, {"Información", 0}, {"¿Desea guardar los cambios?", 0}, {"Rotación (RPM)", 0}};
+    for (const auto &c : casos)
+        EXPECT_EQ(PalavrasEmPortugues(QString::fromUtf8(c.texto)).size(), c.palavras) << c.texto;
+
+    QWidget pagina;
+    pagina.setWindowTitle(QStringLiteral("Confirmação"));
+    pagina.resize(100, 40);
+    auto *l = new QLabel(QStringLiteral("Deseja sair?"), &pagina);
+    l->setGeometry(0, 0, 100, 20);
+    pagina.show();
+    EXPECT_EQ(TextosEmPortugues(&pagina, 1).size(), 2);
+    EXPECT_EQ(TextosEmPortugues(&pagina, 0).size(), 0);
+    EXPECT_EQ(TituloSemEspaco(&pagina).size(), 1) << "a 100-pixel window under its title";
+    pagina.resize(400, 40);
+    EXPECT_EQ(TituloSemEspaco(&pagina).size(), 0);
+}
+
+} // namespace
