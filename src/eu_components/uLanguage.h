@@ -23,3 +23,4 @@ inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "C
 inline const TTexto txtCaptionAtencao = {"Atenção", "Warning", "Warning", "Atension"};
 inline const TTexto txtBotaoSim = {"Sim", "Yes", "Oui", "Si"};
 inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};
+inline const TTexto txtBotaoCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};

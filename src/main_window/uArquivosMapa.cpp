@@ -201,11 +201,7 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         mapa->Versao = conteudo.Versao;
         // Decoding and encoding again need not give the file's bytes: what counts as
         // an edit is a change of the map's own encoding.
-        try {
-            lembrarArquivo(mapa, conteudoCodificado(*mapa));
-        } catch (const Exception &) {
-            lembrarArquivo(nullptr, QByteArray());
-        }
+        LembrarMapaAtual();
         return true;
     } catch (...) {
         const QString msg = mensagemDe(std::current_exception());
@@ -225,6 +221,17 @@ bool TArquivosMapa::AbrirMapa(const QString &pNome)
 {
     TConteudoMapa conteudo;
     return lerArquivo(pNome, conteudo) && aplicar(pNome, conteudo);
+}
+
+bool TArquivosMapa::SubstituirPeloArquivo(const QString &pNome)
+{
+    // A file that is no map leaves the open map and its editors as they are.
+    TConteudoMapa conteudo;
+    if (!lerArquivo(pNome, conteudo) || !PerguntarSalvarAlteracoes()) return false;
+    // The pages' edits were saved or let go just now: the pages go unasked.
+    if (m_janela.QuantidadePaginas() > 1) m_janela.DescartarJanelas();
+    m_janela.MostrarPaginaPrincipal();
+    return aplicar(pNome, conteudo);
 }
 
 // ---- writing ----------------------------------------------------------------------------
@@ -320,6 +327,17 @@ QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QBy
     return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
 }
 
+void TArquivosMapa::LembrarMapaAtual()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    try {
+        lembrarArquivo(mapa, conteudoCodificado(*mapa));
+    } catch (const Exception &) {
+        lembrarArquivo(nullptr, QByteArray());
+    }
+}
+
 bool TArquivosMapa::temAlteracoes(TZembrax &mapa)
 {
     if (m_mapaDoArquivo != &mapa) return true;
@@ -357,13 +375,7 @@ void TArquivosMapa::AbrirMapaDialogo()
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, true); }};
     const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
-    if (arquivo.isEmpty()) return;
-    // A file that is no map leaves the open editors as they are.
-    TConteudoMapa conteudo;
-    if (!lerArquivo(arquivo, conteudo)) return;
-    if (m_janela.QuantidadePaginas() > 1) m_janela.LimparJanelas();
-    m_janela.MostrarPaginaPrincipal();
-    if (!aplicar(arquivo, conteudo)) return;
+    if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
     if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
     m_janela.HabilitarDiagrama(true);
@@ -466,8 +478,10 @@ void TArquivosMapa::btnFecharMapaClick()
 
 bool TArquivosMapa::PerguntarSalvarAlteracoes()
 {
-    // Changed pages are offered to the map here, once; the map's save below does not ask again.
-    m_janela.SalvarJanelas();
+    if (!MapaAtual()) return true;
+    // The pages' edits join the map unasked: the one question below covers them, and a
+    // Cancel keeps them in the map.
+    m_janela.PuxarJanelas();
     TZembrax *mapa = MapaAtual();
     if (!mapa || !temAlteracoes(*mapa)) return true;
     const int resposta =
@@ -478,6 +492,8 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
 
 void TArquivosMapa::btnNovoClick()
 {
+    // The pages' edits stay in the map, which the generator asks about before replacing it.
+    m_janela.PuxarJanelas();
     if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
     m_janela.MostrarPaginaPrincipal();
     m_janela.MostrarMenu();
