@@ -976,23 +976,37 @@ void TMDIChild::changeEvent(QEvent *e)
     if (e->type() == QEvent::LanguageChange && FMostrado) protegido([this] { Idioma(); });
 }
 
+bool TMDIChild::FormCloseQuery()
+{
+    if (!Alterado) return true;
+    FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
+    // With many windows open the question says which recording it is about.
+    const QString arquivo = FArquivoCompleto.isEmpty() ? NewSave_NomeArquivo : FArquivoCompleto;
+    const int resposta =
+        ConfirmarOuCancelar(ComQuebras(Traduzir(txtFecharAlterado, iIdioma) + QStringLiteral("\r\n") + arquivo));
+    if (resposta == mrNo) return true;
+    if (resposta != mrYes) return false;
+    if (!SalvarGrafico) return true;
+    try {
+        if (NovoArquivo) {
+            QString nome = NewSave_NomeArquivo;
+            if (!InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
+            SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
+        } else {
+            SalvarGrafico(*this, ArquivoDaGravacao());
+        }
+    } catch (const EAbort &) {
+        // The failed save said so: the window keeps its recording.
+        return false;
+    }
+    // An overwrite declined leaves the recording changed.
+    if (Alterado) return false;
+    FPrincipal.GravarLog(Traduzir(txtSucesso, iIdioma));
+    return true;
+}
+
 void TMDIChild::FormClose()
 {
-    if (Alterado) {
-        FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
-        // With many windows open the question says which recording it is about.
-        const QString arquivo = FArquivoCompleto.isEmpty() ? NewSave_NomeArquivo : FArquivoCompleto;
-        if (Confirmar(ComQuebras(Traduzir(txtFecharAlterado, iIdioma) + QStringLiteral("\r\n") + arquivo))) {
-            if (NovoArquivo) {
-                QString nome = NewSave_NomeArquivo;
-                if (InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome) && SalvarGrafico)
-                    SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
-            } else if (SalvarGrafico) {
-                SalvarGrafico(*this, ArquivoDaGravacao());
-            }
-            FPrincipal.GravarLog(Traduzir(txtSucesso, iIdioma));
-        }
-    }
     if (!GraficoAlterado) {
         SLScope1->Modelo().RemoverTudo();
         FPrincipal.GravarLog(QStringLiteral("Limpou CHILD..."));

@@ -217,7 +217,11 @@ public:
     void Idioma();
     void FormShow();
     void FormActivate();
-    // Asks to save a changed recording, then empties the chart.
+    // Before the window closes: a changed recording is saved, let go or kept as the user
+    // answers; false when the window must stay (Cancel, Escape, or a save that did not
+    // happen).
+    bool FormCloseQuery();
+    // Empties the chart of a window that is closing.
     void FormClose();
     void FormKeyDown(QKeyEvent *e);
     void FormKeyUp(QKeyEvent *e);

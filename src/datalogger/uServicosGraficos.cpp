@@ -170,7 +170,9 @@ TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &l
 void TServicosGraficos::Fechar(TMDIChild *janela)
 {
     if (!janela) return;
-    // The window may save and ask: it stays in its slot until it has closed.
+    // The window may save and ask: it stays in its slot until it has closed, and stays
+    // open when its user kept it.
+    if (!janela->FormCloseQuery()) return;
     janela->FormClose();
     if (janela->FId >= 0 && janela->FId < MaxGraficos && FChild[size_t(janela->FId)] == janela)
         FChild[size_t(janela->FId)] = nullptr;
@@ -189,6 +191,8 @@ void TServicosGraficos::CloseTabeProc(QObject *Sender)
     for (const auto &j : FChild) {
         if (j && j->parentWidget() == Sender) {
             TMDIChild *janela = j.data();
+            // Kept by its user: the silent abort leaves the tab where it is.
+            if (!janela->FormCloseQuery()) Abort();
             janela->FormClose();
             FChild[size_t(janela->FId)] = nullptr;
             break;

@@ -24,6 +24,7 @@ constexpr int LimiteSemQuebra = 50;
 constexpr int PixelsPorCaractere = 11;
 // Narrowest box in which the picture and two buttons still show.
 constexpr int LarguraMinima = MsgX + 2 * (BotaoL + MargemBotao) + MargemDireita;
+constexpr int LarguraMinimaComCancelar = LarguraMinima + BotaoL + MargemBotao;
 
 QLabel *Figura(QWidget *pai, const char *nome, QStyle::StandardPixmap figura)
 {
@@ -44,8 +45,9 @@ TformConf::TformConf() : QDialog(nullptr)
 
     btnSim = BotaoDoPainel(this, pnlBottom, "btnSim", QStringLiteral("Sim"), mrYes);
     btnNao = BotaoDoPainel(this, pnlBottom, "btnNao", QStringLiteral("Não"), mrNo);
+    btnCancelar = BotaoDoPainel(this, pnlBottom, "btnCancelar", QStringLiteral("Cancelar"), mrCancel);
     btnOk = BotaoDoPainel(this, pnlBottom, "btnOk", QStringLiteral("&Ok"), mrOk);
-    for (QPushButton *b : {btnSim, btnNao, btnOk}) b->hide();
+    for (QPushButton *b : {btnSim, btnNao, btnCancelar, btnOk}) b->hide();
 
     ImgConf = Figura(this, "ImgConf", QStyle::SP_MessageBoxQuestion);
     ImgWarning = Figura(this, "ImgWarning", QStyle::SP_MessageBoxWarning);
@@ -63,6 +65,7 @@ void TformConf::Idioma()
     setWindowTitle(Traduzir(eConf ? txtCaptionConfirmacao : txtCaptionAtencao, iIdioma));
     btnSim->setText(Traduzir(txtBotaoSim, iIdioma));
     btnNao->setText(Traduzir(txtBotaoNao, iIdioma));
+    btnCancelar->setText(Traduzir(txtBotaoCancelar, iIdioma));
 }
 
 void TformConf::FormShow()
@@ -72,7 +75,8 @@ void TformConf::FormShow()
     lbMsg->setWordWrap(caracteres > LimiteSemQuebra);
     // The width follows the message; kept within the screen, and wide enough for
     // the buttons of a short message.
-    const int largura = LarguraNaTela(qMax(PixelsPorCaractere * caracteres, LarguraMinima));
+    const int minima = btnCancelar->isVisibleTo(this) ? LarguraMinimaComCancelar : LarguraMinima;
+    const int largura = LarguraNaTela(qMax(PixelsPorCaractere * caracteres, minima));
     int altura = AlturaDesenho;
     const int larguraMsg = largura - MsgX - MargemDireita;
     const int alturaMsg = lbMsg->wordWrap() ? lbMsg->heightForWidth(larguraMsg) : lbMsg->sizeHint().height();
@@ -101,8 +105,8 @@ void TformConf::resizeEvent(QResizeEvent *e)
 
 void TformConf::Arranjar()
 {
-    // From right to left: "Não", "Sim", "&Ok".
-    ArranjarPainelDeBotoes(pnlBottom, {btnNao, btnSim, btnOk});
+    // From right to left: "Cancelar", "Não", "Sim", "&Ok".
+    ArranjarPainelDeBotoes(pnlBottom, {btnCancelar, btnNao, btnSim, btnOk});
     const int larguraMsg = width() - MsgX - MargemDireita;
     if (lbMsg->wordWrap())
         lbMsg->setGeometry(MsgX, MsgY, larguraMsg, lbMsg->heightForWidth(larguraMsg));
@@ -111,12 +115,13 @@ void TformConf::Arranjar()
 }
 
 namespace {
-int Mostrar(const QString &msg, bool pergunta)
+int Mostrar(const QString &msg, bool pergunta, bool cancelar = false)
 {
     TformConf form;
     form.ImgConf->setVisible(pergunta);
     form.btnSim->setVisible(pergunta);
     form.btnNao->setVisible(pergunta);
+    form.btnCancelar->setVisible(cancelar);
     form.ImgWarning->setVisible(!pergunta);
     form.btnOk->setVisible(!pergunta);
     form.eConf = pergunta;
@@ -127,5 +132,12 @@ int Mostrar(const QString &msg, bool pergunta)
 } // namespace
 
 bool Confirmar(const QString &msg) { return Mostrar(msg, true) == mrYes; }
+
+int ConfirmarOuCancelar(const QString &msg)
+{
+    const int resposta = Mostrar(msg, true, true);
+    // Escape and the close button leave everything as it was.
+    return resposta == mrYes || resposta == mrNo ? resposta : int(mrCancel);
+}
 
 bool Aviso(const QString &msg) { return Mostrar(msg, false) == mrOk; }

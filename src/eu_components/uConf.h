@@ -16,6 +16,7 @@ public:
     QFrame *pnlBottom;
     QPushButton *btnSim;
     QPushButton *btnNao;
+    QPushButton *btnCancelar;
     QPushButton *btnOk;
     QLabel *ImgConf;
     QLabel *ImgWarning;
@@ -37,5 +38,8 @@ private:
 
 // Question with "Sim" and "Nao" (translated); true only for Yes.
 bool Confirmar(const QString &msg);
+// Question whose No lets work go: "Sim", "Nao" and "Cancelar" (translated). Gives
+// mrYes, mrNo, or mrCancel for Cancel, Escape and the box's close button.
+int ConfirmarOuCancelar(const QString &msg);
 // Warning with "&Ok"; true only for "&Ok".
 bool Aviso(const QString &msg);

@@ -26,3 +26,4 @@ inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};
 // The small dark box's question buttons, in capitals.
 inline const TTexto txtBotaoSimMaiusculo = {"SIM", "YES", "OUI", "SÍ"};
 inline const TTexto txtBotaoNaoMaiusculo = {"NÃO", "NO", "NON", "NO"};
+inline const TTexto txtBotaoCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};

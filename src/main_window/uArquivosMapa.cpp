@@ -255,11 +255,7 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         mapa->Versao = conteudo.Versao;
         // Decoding and encoding again need not give the file's bytes: what counts as
         // an edit is a change of the map's own encoding.
-        try {
-            lembrarArquivo(mapa, conteudoCodificado(*mapa));
-        } catch (const Exception &) {
-            lembrarArquivo(nullptr, QByteArray());
-        }
+        LembrarMapaAtual();
         return true;
     } catch (...) {
         const QString msg = mensagemDe(std::current_exception());
@@ -282,6 +278,20 @@ bool TArquivosMapa::AbrirMapa(const QString &pNome)
     TConteudoMapa conteudo;
     m_abertoComAviso = false;
     if (!lerArquivo(pNome, conteudo) || !aplicar(pNome, conteudo)) return false;
+    m_abertoComAviso = conteudo.CksNaoBate;
+    return true;
+}
+
+bool TArquivosMapa::SubstituirPeloArquivo(const QString &pNome)
+{
+    // A file that is no map leaves the open map and its editors as they are.
+    TConteudoMapa conteudo;
+    m_abertoComAviso = false;
+    if (!lerArquivo(pNome, conteudo) || !PerguntarSalvarAlteracoes()) return false;
+    // The pages' edits were saved or let go just now: the pages go unasked.
+    if (m_janela.QuantidadePaginas() > 1) m_janela.DescartarJanelas();
+    m_janela.MostrarPaginaPrincipal();
+    if (!aplicar(pNome, conteudo)) return false;
     m_abertoComAviso = conteudo.CksNaoBate;
     return true;
 }
@@ -379,6 +389,17 @@ QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QBy
     return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
 }
 
+void TArquivosMapa::LembrarMapaAtual()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    try {
+        lembrarArquivo(mapa, conteudoCodificado(*mapa));
+    } catch (const Exception &) {
+        lembrarArquivo(nullptr, QByteArray());
+    }
+}
+
 bool TArquivosMapa::temAlteracoes(TZembrax &mapa)
 {
     if (m_mapaDoArquivo != &mapa) return true;
@@ -416,18 +437,12 @@ void TArquivosMapa::AbrirMapaDialogo()
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, true); }};
     const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
-    if (arquivo.isEmpty()) return;
-    // A file that is no map leaves the open editors as they are.
-    TConteudoMapa conteudo;
-    if (!lerArquivo(arquivo, conteudo)) return;
-    if (m_janela.QuantidadePaginas() > 1) m_janela.LimparJanelas();
-    m_janela.MostrarPaginaPrincipal();
-    if (!aplicar(arquivo, conteudo)) return;
+    if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
     if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
     m_janela.HabilitarDiagrama(true);
     // A map opened over the damaged-check warning is no plain success.
-    if (!conteudo.CksNaoBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    if (!m_abertoComAviso) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
 }
 
 bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
@@ -526,8 +541,10 @@ void TArquivosMapa::btnFecharMapaClick()
 
 bool TArquivosMapa::PerguntarSalvarAlteracoes()
 {
-    // Changed pages are offered to the map here, once; the map's save below does not ask again.
-    m_janela.SalvarJanelas();
+    if (!MapaAtual()) return true;
+    // The pages' edits join the map unasked: the one question below covers them, and a
+    // Cancel keeps them in the map.
+    m_janela.PuxarJanelas();
     TZembrax *mapa = MapaAtual();
     if (!mapa || !temAlteracoes(*mapa)) return true;
     const int resposta =
@@ -538,6 +555,8 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
 
 void TArquivosMapa::btnNovoClick()
 {
+    // The pages' edits stay in the map, which the generator asks about before replacing it.
+    m_janela.PuxarJanelas();
     if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
     m_janela.MostrarPaginaPrincipal();
     m_janela.MostrarMenu();

@@ -32,6 +32,9 @@ public:
     // password is refused.
     virtual void ConverterBuffersEmMapa() = 0;
     virtual void SalvarJanelas() = 0;
+    // Moves the open pages' unsaved edits into the current map without asking, so that
+    // one question about the map covers them.
+    virtual void PuxarJanelas() {}
     virtual void LimparJanelas() = 0;
     // Closes the editor pages dropping what they hold unsaved, without asking.
     virtual void DescartarJanelas() = 0;
@@ -84,6 +87,9 @@ public:
     // The map AbrirMapa last read was opened over the warning that its stored check does
     // not match: no success is told after it.
     bool AbertoComAviso() const { return m_abertoComAviso; }
+    // AbrirMapa in place of the current map: a file that reads well replaces it only
+    // once its unsaved edits were saved or let go (PerguntarSalvarAlteracoes).
+    bool SubstituirPeloArquivo(const QString &pNome);
     // Encodes the current map and writes it (through a temporary file); false when
     // nothing was written. With pSobrepor an existing file is overwritten without asking.
     bool SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor);
@@ -96,10 +102,14 @@ public:
     bool SalvarMapa(bool pAviso, bool pSobrepor);
     bool SalvarComo();
     void EscolherNovoMapa();
-    // Before the current map is dropped (closed or replaced by a generated one): edits not
-    // in its file are saved, discarded or kept as the user answers; false when the map
-    // stays (Cancel, or a save that did not write).
+    // Before the current map is dropped (closed, replaced or the program ends): the open
+    // pages' edits join the map, and when it differs from its file the user is asked once
+    // to save it there, let it go or cancel. False when the map must stay (Cancel,
+    // Escape, or a save that did not write); true with no map or nothing unsaved.
     bool PerguntarSalvarAlteracoes();
+    // The current map as it is now is kept elsewhere (the ECU it was just read from):
+    // only edits made from here on are unsaved.
+    void LembrarMapaAtual();
 
     void btnNovoClick();
     void btnAbrirClick();

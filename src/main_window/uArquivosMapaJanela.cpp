@@ -3,6 +3,7 @@
 #include "uAssociacaoArquivos.h"
 #include "uDownloadMapa.h"
 #include "uEnvioMapa.h"
+#include "uEuForm.h"
 #include "uFormOpcao.h"
 #include "uMapaECU.h"
 #include "uMenuLateral.h"
@@ -38,7 +39,8 @@ TArquivosMapaJanela::TArquivosMapaJanela(TformPrincipal &janela) : m_janela(jane
     ligar(janela.btnFecharMapa, [this] { m_arquivos.btnFecharMapaClick(); });
     ligar(btnNomeMapa, [this] { m_arquivos.btnNomeMapaClick(); });
 
-    janela.Ganchos.AbrirMapa = [this](const QString &arquivo) { return m_arquivos.AbrirMapa(arquivo); };
+    janela.Ganchos.AbrirMapa = [this](const QString &arquivo) { return m_arquivos.SubstituirPeloArquivo(arquivo); };
+    janela.Ganchos.LiberarMapa = [this] { return m_arquivos.PerguntarSalvarAlteracoes(); };
     janela.Ganchos.RegistrarExtensao = [] { RegistrarExtensao(); };
     janela.Ganchos.SalvarMapa = [this] { m_arquivos.SalvarMapa(true, true); };
     janela.Ganchos.EscolherNovoMapa = [this] { m_arquivos.EscolherNovoMapa(); };
@@ -57,6 +59,23 @@ void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem(
 void TArquivosMapaJanela::SalvarJanelas()
 {
     if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
+}
+
+void TArquivosMapaJanela::PuxarJanelas()
+{
+    TZembrax *mapa = MapaAtual();
+    TMenuLateral *menu = MenuLateral(m_janela);
+    if (!mapa || !menu) return;
+    bool puxou = false;
+    for (int slot = 1; slot <= TPaginasEditores::MaxSlot; ++slot) {
+        TEuForm *form = menu->Formulario(slot);
+        if (!form || !form->TemAlteracao() || !menu->PaginaDoSlot(slot)) continue;
+        form->Salvar();
+        form->SetTemAlteracao(false);
+        puxou = true;
+    }
+    if (puxou)
+        if (TZembrax *atual = MapaAtual()) atual->Salvar();
 }
 
 void TArquivosMapaJanela::LimparJanelas()
@@ -100,5 +119,5 @@ bool TArquivosMapaJanela::Perguntar(const QString &texto) { return m_janela.Perg
 bool TArquivosMapaJanela::LinkConectado() const { return m_janela.LinkECU->dsPICBootloader.Conectado; }
 bool TArquivosMapaJanela::ECUConectada() const { return m_janela.btnECU_Baixar->isEnabled(); }
 bool TArquivosMapaJanela::EscolherOpcaoInicial(bool usb, int &opcao) { return ::EscolherOpcaoInicial(usb, opcao); }
-void TArquivosMapaJanela::BaixarMapaECU() { m_janela.MapaECU->Download().BaixarMapaECU(); }
+void TArquivosMapaJanela::BaixarMapaECU() { m_janela.MapaECU->BaixarMapaECU(); }
 void TArquivosMapaJanela::EnviarMapaECU() { m_janela.MapaECU->Envio().EnviarMapaECU(); }

@@ -13,7 +13,7 @@ class TArquivosMapaJanela : public IJanelaArquivosMapa {
 public:
     // Connects "Gerar Novo", "Abrir do PC", "Salvar", "Salvar como...", "Fechar mapa
     // atual" and "Nome do mapa", and fills the window's hooks for the command-line
-    // map, the file types at show, the save when closing and the start choice.
+    // map, the file types at show, the question before the map goes and the start choice.
     explicit TArquivosMapaJanela(TformPrincipal &janela);
     ~TArquivosMapaJanela() override;
 
@@ -28,6 +28,7 @@ public:
     void MarcarMapaSalvo() override;
     void ConverterBuffersEmMapa() override;
     void SalvarJanelas() override;
+    void PuxarJanelas() override;
     void LimparJanelas() override;
     void DescartarJanelas() override;
     int QuantidadePaginas() const override;

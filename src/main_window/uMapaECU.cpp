@@ -1,7 +1,9 @@
 #include "uMapaECU.h"
 
 #include "EuDialogs.h"
+#include "SysUtils.h"
 #include "formAbout.h"
+#include "uArquivosMapaJanela.h"
 #include "uDownloadMapa.h"
 #include "uEnvioMapa.h"
 #include "uConfigLogger.h"
@@ -30,15 +32,29 @@ TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.Pr
         QObject::connect(botao, &QToolButton::clicked, &m_contexto,
                          [this, acao = std::move(acao)] { m_janela.Protegido(acao); });
     };
-    ligar(janela.btnECU_Baixar, [this] { m_download->btnECU_BaixarClick(); });
+    ligar(janela.btnECU_Baixar, [this] { BaixarMapaECU(); });
     ligar(janela.btnECU_Enviar, [this] { m_envio->btnECU_EnviarClick(); });
-    ligar(janela.btnTrocarMapa, [this] { m_envio->btnTrocarMapaClick(); });
+    // After the change of the active map the new one may be downloaded.
+    ligar(janela.btnTrocarMapa, [this] { lendoDaECU([this] { m_envio->btnTrocarMapaClick(); }); });
     ligar(janela.btnDesfazerAlteracoes, [this] { m_montagem->btnDesfazerAlteracoesClick(); });
     janela.Ganchos.MostrarSobre = [] { TAboutBox::Mostrar(); };
     janela.Ganchos.MostrarEscalaPressao = [] { MostrarEscalaPressao(); };
 }
 
 TMapaECU::~TMapaECU() = default;
+
+void TMapaECU::BaixarMapaECU()
+{
+    lendoDaECU([this] { m_download->BaixarMapaECU(); });
+}
+
+void TMapaECU::lendoDaECU(const std::function<void()> &acao)
+{
+    const TZembrax *antes = MapaAtual();
+    acao();
+    if (MapaAtual() && MapaAtual() != antes && m_janela.ArquivosMapa)
+        m_janela.ArquivosMapa->Arquivos().LembrarMapaAtual();
+}
 
 TLinkECU &TMapaECU::LinkECU() { return *m_janela.LinkECU; }
 TBlocosMapa &TMapaECU::Blocos() { return m_janela.Blocos; }
@@ -69,6 +85,9 @@ void TMapaECU::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(ha
 
 void TMapaECU::FecharPaginas()
 {
+    // A download replaces the map: its unsaved edits are saved or let go first, and a
+    // Cancel ends the download before anything is asked of the ECU.
+    if (m_janela.Ganchos.LiberarMapa && !m_janela.Ganchos.LiberarMapa()) Abort();
     if (m_janela.JvMestre->count() > 1) {
         if (m_janela.Ganchos.LimparJanelas) m_janela.Ganchos.LimparJanelas();
         QCoreApplication::processEvents();

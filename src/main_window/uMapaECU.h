@@ -7,6 +7,7 @@
 #include "uJanelaMapa.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class TDownloadMapa;
@@ -24,6 +25,9 @@ public:
     TMontagemMapa &Montagem() const { return *m_montagem; }
     TDownloadMapa &Download() const { return *m_download; }
     TEnvioMapa &Envio() const { return *m_envio; }
+    // The download of the start choice: as the button's, the map read from the ECU is
+    // unchanged until edited.
+    void BaixarMapaECU();
 
     // ---- IJanelaMapa ------------------------------------------------------------------
     TLinkECU &LinkECU() override;
@@ -56,6 +60,9 @@ public:
     void IniciarTempoReal() override;
 
 private:
+    // Runs a road that may read a new map from the ECU, and takes that map as unchanged.
+    void lendoDaECU(const std::function<void()> &acao);
+
     TformPrincipal &m_janela;
     // Context of the button connections: they go with this object.
     QObject m_contexto;

@@ -43,9 +43,6 @@ TformPrincipal *formPrincipal = nullptr;
 
 namespace {
 
-const TTexto txtSalvarMapaAoFechar = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
-                                      "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
-                                      "¿Desea guardar los cambios del mapa en el PC?"};
 const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
@@ -465,11 +462,18 @@ void TformPrincipal::AcoplarFormulario(QWidget *pagina, QWidget *form)
 
 void TformPrincipal::closeEvent(QCloseEvent *e)
 {
+    bool fechar = true;
     try {
-        FormCloseQuery();
+        fechar = FormCloseQuery();
     } catch (...) {
         // Closing never fails visibly: an error here ends the program.
         QCoreApplication::quit();
+    }
+    if (!fechar) {
+        // A save the user asked for did not happen, or a question was cancelled: the
+        // map and the recordings stay open with the program.
+        e->ignore();
+        return;
     }
     try {
         FormClose();
@@ -478,30 +482,29 @@ void TformPrincipal::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void TformPrincipal::FormCloseQuery()
+bool TformPrincipal::FormCloseQuery()
 {
     ProgressDownload.reset();
-    if (TZembrax *mapa = MapaAtual()) {
-        if (Perguntar(Traduzir(txtSalvarMapaAoFechar, iIdioma) + QStringLiteral("\r\n") + mapa->NomeMapa)) {
-            // The save offers each changed page to the map once; what was declined
-            // there goes with its page, unasked.
-            if (Ganchos.SalvarMapa)
-                Ganchos.SalvarMapa();
-            else if (Ganchos.SalvarJanelas)
-                Ganchos.SalvarJanelas();
-            if (JvMestre->count() > 0 && Ganchos.DescartarJanelas) Ganchos.DescartarJanelas();
-            JvMestre->setCurrentIndex(0);
-            DefinirMapaAtual(nullptr);
-        }
-    }
-    // Closing a chart window takes its tab away: the count is taken once.
+    if (MapaAtual() && Ganchos.LiberarMapa && !Ganchos.LiberarMapa()) return false;
+    // Closing a chart window takes its tab away: the count is taken once. A window
+    // still there after its close was kept by its user.
     const int abas = pgMestreLogger->count();
-    for (int i = 0; i < abas && i < IServicosDatalogger::MaxGraficos; ++i)
-        if (m_datalogger->ExisteGrafico(i)) m_datalogger->FecharGrafico(i);
+    for (int i = 0; i < abas && i < IServicosDatalogger::MaxGraficos; ++i) {
+        if (!m_datalogger->ExisteGrafico(i)) continue;
+        m_datalogger->FecharGrafico(i);
+        if (m_datalogger->ExisteGrafico(i)) return false;
+    }
+    if (MapaAtual()) {
+        // The map's edits were saved or let go above: its pages go unasked.
+        if (JvMestre->count() > 0 && Ganchos.DescartarJanelas) Ganchos.DescartarJanelas();
+        JvMestre->setCurrentIndex(0);
+        DefinirMapaAtual(nullptr);
+    }
     GravarLog(QStringLiteral("Fechando aplicação"));
     GravarLog(QString(60, u'-'));
     EuFTDI->Desconectar();
     if (ConfigLogger().ModoDebug()) FecharLogger();
+    return true;
 }
 
 void TformPrincipal::FormClose()

@@ -61,6 +61,9 @@ struct TGanchosPrincipal {
     std::function<void()> DescartarJanelas;
     // Saves the current map to its file with the success notice, overwriting without asking.
     std::function<void()> SalvarMapa;
+    // Before the current map goes: its unsaved edits are saved, let go or kept as the
+    // user answers; false when the map must stay.
+    std::function<bool()> LiberarMapa;
     // Docks an undocked editor form back on its page.
     std::function<void(QWidget *pagina, QWidget *form)> AcoplarFormulario;
     std::function<void()> MostrarSobre;         // the about box
@@ -246,7 +249,8 @@ private:
     void FormCreate();
     void formShow();
     void abrirDocumentoLinhaDeComando();
-    void FormCloseQuery();
+    // False when the window must stay open.
+    bool FormCloseQuery();
     void FormClose();
     void habilitarComandos(bool habilitar);
     bool filtrarAplicacao(QObject *obj, QEvent *e);

@@ -25,8 +25,11 @@
 #include "uTextosJanela.h"
 #include "uZembrax.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -152,7 +155,8 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
         << pergunta.text.toStdString();
     EXPECT_TRUE(pergunta.text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
         << pergunta.text.toStdString();
-    EXPECT_EQ(pergunta.buttons, QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    // "No" lets the changes go: "Cancel" keeps the window.
+    EXPECT_EQ(pergunta.buttons, QStringList({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}));
 }
 
 TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
@@ -237,39 +241,88 @@ TEST_F(ScreenshotLeitura, ClosingAMapWithOneEditedTableAsksOnce)
     TEuForm *form = mapaComUmaTabelaEditada();
     ASSERT_NE(form, nullptr);
     ModalScript modal;
+    // The page's edit joins the map, and the one question is the map's.
     modal.click(QStringLiteral("&Sim")).answer([](QDialog *d) {
         SalvarArtefato(*d, QStringLiteral("leitura_pergunta_tabela_editada"));
-        return int(QDialog::Rejected); // "Não": the edit is not kept
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->text() == QStringLiteral("&Não")) b->click(); // the edit is not kept
+        return d->result();
     });
     janela->btnFecharMapa->click();
     QApplication::processEvents();
     ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Existe alterações no mapa")))
-        << modal.shown()[1].text.toStdString();
+    EXPECT_EQ(modal.shown()[1].text, QStringLiteral("Deseja salvar as alterações do mapa no PC?\r\nmapa.mzmbx"));
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(janela->JvMestre->currentIndex(), 0);
 }
 
-TEST_F(ScreenshotLeitura, ExitAsksOnceForTheTableAndNamesEachChangedRecording)
+// A typed cell of a table page, then "Abrir do PC" of another map: the one question is
+// the map's. Cancel keeps the map and its page; "Sim" takes the cell to the map's file.
+TEST_F(ScreenshotLeitura, OpeningAnotherMapOverAnEditedTableAsksAboutTheMap)
+{
+    TEuForm *form = mapaComUmaTabelaEditada();
+    ASSERT_NE(form, nullptr);
+    TZembrax *editado = MapaAtual();
+    const QString arquivo = pasta.filePath(QStringLiteral("mapa.mzmbx"));
+    const QString outro = pasta.filePath(QStringLiteral("outro.mzmbx"));
+    ASSERT_TRUE(QFile::copy(arquivo, outro));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    const auto escolherOutro = [outro](QDialog *d) {
+        qobject_cast<QFileDialog *>(d)->selectFile(outro);
+        return int(QDialog::Accepted);
+    };
+
+    ModalScript modal;
+    modal.click(QStringLiteral("&Sim")).answer(escolherOutro).click(QStringLiteral("Cancelar"));
+    janela->btnAbrir->click();
+    QApplication::processEvents();
+    ASSERT_EQ(modal.shown().size(), 3);
+    EXPECT_EQ(modal.shown()[2].text, QStringLiteral("Deseja salvar as alterações do mapa no PC?\r\nmapa.mzmbx"));
+    EXPECT_EQ(MapaAtual(), editado);
+    EXPECT_NE(MenuLateral(*janela)->PaginaDoSlot(form->FMenuId), nullptr);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    f.close();
+
+    modal.click(QStringLiteral("&Sim")).answer(escolherOutro).click(QStringLiteral("&Sim"));
+    janela->btnAbrir->click();
+    QApplication::processEvents();
+    ASSERT_EQ(modal.shown().size(), 6);
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(MapaAtual()->NomeArquivo, outro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), antes);
+}
+
+TEST_F(ScreenshotLeitura, ExitAsksOnceForTheMapWithItsTableAndNamesEachChangedRecording)
 {
     TEuForm *form = mapaComUmaTabelaEditada();
     ASSERT_NE(form, nullptr);
     TMDIChild *run = abrir(corrida(QStringLiteral("pistaB")));
     ASSERT_NE(run, nullptr);
     run->Alterado = true;
+    const QString arquivo = pasta.filePath(QStringLiteral("mapa.mzmbx"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
     ModalScript modal;
-    modal.click(QStringLiteral("&Sim"))   // save the map
-        .click(QStringLiteral("&Não"))    // not the table's edit
+    modal.click(QStringLiteral("&Sim"))   // save the map, with the table's edit
         .answer([](QDialog *d) {          // the recording's question
             SalvarArtefato(*d, QStringLiteral("leitura_pergunta_sair_logger"));
             return int(mrNo);
         });
     janela->close();
     QApplication::processEvents();
-    ASSERT_EQ(modal.shown().size(), 3);
-    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Existe alterações no mapa")));
-    EXPECT_TRUE(modal.shown()[2].text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
-        << modal.shown()[2].text.toStdString();
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Deseja salvar as alterações do mapa no PC?\r\nmapa.mzmbx"));
+    EXPECT_TRUE(modal.shown()[1].text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
+        << modal.shown()[1].text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), antes);
 }
 
 TEST_F(ScreenshotLeitura, ClosingAnEditedPageAsksInTwoLines)

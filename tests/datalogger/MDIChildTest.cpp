@@ -392,7 +392,10 @@ TEST_F(Janela, CutModesToggleAndCutOnlyOverData)
 TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
 {
     QStringList salvos;
-    auto gravar = [&](TMDIChild &, const QString &arquivo) { salvos << arquivo; };
+    auto gravar = [&](TMDIChild &j, const QString &arquivo) {
+        salvos << arquivo;
+        j.Alterado = false; // as a save that reached its file leaves it
+    };
     TMDIChild *inalterada = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("A.zmbx"));
     inalterada->SalvarGrafico = gravar;
     {
@@ -415,6 +418,14 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
         });
         servicos->FecharGrafico(nova->FId);
         EXPECT_TRUE(modal.shown().first().text.contains(QStringLiteral("Existe alterações no logger")));
+    }
+    EXPECT_TRUE(salvos.isEmpty());
+    // The save asked for did not happen: the recording stays open; "Não" lets it go.
+    EXPECT_TRUE(servicos->ExisteGrafico(0));
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnNao"));
+        servicos->FecharGrafico(nova->FId);
     }
     EXPECT_TRUE(salvos.isEmpty());
     EXPECT_FALSE(servicos->ExisteGrafico(0));

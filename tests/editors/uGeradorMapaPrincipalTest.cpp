@@ -114,14 +114,13 @@ TEST_F(GeradorNaJanela, PagesOfTheOldMapCloseBeforeItIsReplaced)
     menu->Formulario(1)->SetTemAlteracao(true);
     menu->VerificarFormularioAberto(99);
 
+    // The page's edit joins the old map: the one question is the map's.
     ModalScript modal;
-    modal.click("&Não");             // do not save the edit into the old map
     modal.click("&Não");             // the old map, never saved to a file, is let go
     modal.answer([](QDialog *) { return int(QDialog::Rejected); }); // no file
     QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
-    ASSERT_EQ(modal.shown().size(), 3);
-    EXPECT_EQ(modal.shown()[0].objectName, "Perguntar");
-    EXPECT_TRUE(modal.shown()[1].text.contains("Deseja salvar as alterações do mapa no PC?"));
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(modal.shown()[0].text.contains("Deseja salvar as alterações do mapa no PC?"));
     EXPECT_EQ(menu->PaginaDoSlot(1), nullptr);
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->Versao, Currency());

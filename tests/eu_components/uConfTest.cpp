@@ -117,3 +117,36 @@ TEST(Conf, ColoursOfTheBox)
     });
     Aviso("x");
 }
+
+TEST(Conf, QuestionWithCancelGivesCancelForEscapeAndTheFrame)
+{
+    const struct {
+        const char *idioma;
+        const char *sim, *nao, *cancelar;
+    } idiomas[] = {{"BR", "Sim", "Nao", "Cancelar"},
+                   {"EN", "Yes", "No", "Cancel"},
+                   {"FR", "Oui", "Non", "Annuler"},
+                   {"ES", "Si", "No", "Cancelar"}};
+    for (const auto &c : idiomas) {
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        ModalScript modal;
+        modal.click("btnSim").click("btnNao").click("btnCancelar").key(Qt::Key_Escape).close();
+        EXPECT_EQ(ConfirmarOuCancelar("Salvar?"), int(mrYes)) << c.idioma;
+        EXPECT_EQ(modal.last().buttons, (QStringList{c.sim, c.nao, c.cancelar})) << c.idioma;
+        EXPECT_EQ(ConfirmarOuCancelar("Salvar?"), int(mrNo)) << c.idioma;
+        EXPECT_EQ(ConfirmarOuCancelar("Salvar?"), int(mrCancel)) << c.idioma;
+        EXPECT_EQ(ConfirmarOuCancelar("Salvar?"), int(mrCancel)) << c.idioma << " Escape";
+        EXPECT_EQ(ConfirmarOuCancelar("Salvar?"), int(mrCancel)) << c.idioma << " frame";
+    }
+    // Three buttons still fit a short message's box.
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        for (const char *nome : {"btnSim", "btnNao", "btnCancelar"}) {
+            auto *b = d->findChild<QPushButton *>(nome);
+            const QRect r(b->mapTo(d, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(d->rect().contains(r)) << nome;
+        }
+        return int(mrCancel);
+    });
+    ConfirmarOuCancelar("Ok?");
+}

@@ -134,9 +134,12 @@ TEST_F(ArquivosMapaPrincipal, FecharOProgramaSalvaOMapaNoSeuArquivo)
     w.btnAbrir->click();
     ASSERT_NE(MapaAtual(), nullptr);
     QFile::remove(arquivo);
+    // Only an edited map is asked about.
+    MapaAtual()->Ignicao.IgnicaoXRPM[5] = Currency(30);
 
     modal.click("&Sim");
-    w.close();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(modal.last().text.contains("Deseja salvar as alterações do mapa no PC?\r\nfechar.mzmbx"));
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(MapaAtual(), nullptr);
 }

@@ -61,6 +61,7 @@ public:
         if (bloco01) bloco01(*MapaAtual());
     }
     void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
+    void PuxarJanelas() override { chamadas << "PuxarJanelas"; }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
     void DescartarJanelas() override { chamadas << "DescartarJanelas"; }
     int QuantidadePaginas() const override { return paginas; }
@@ -630,7 +631,7 @@ TEST_F(ArquivosMapaTest, AbrirPeloDialogoDocaOEditorEAvisa)
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->NomeArquivo, pasta + "abrir.mzmbx");
     EXPECT_EQ(janela.chamadas,
-              QStringList({"HabilitarBotao(0,0)", "LimparJanelas", "MostrarPaginaPrincipal", "ConverterBuffersEmMapa",
+              QStringList({"HabilitarBotao(0,0)", "DescartarJanelas", "MostrarPaginaPrincipal", "ConverterBuffersEmMapa",
                            "MostrarMenu", "AbrirMapaInjecao", "HabilitarDiagrama(1)",
                            "StatusBar:Operação realizada com sucesso!", "HabilitarBotao(0,1)"}));
 }
@@ -722,7 +723,7 @@ TEST_F(ArquivosMapaTest, FecharMapaSemAlteracoesNaoPerguntaMais)
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(lerArquivo(pasta + "limpo.mzmbx"), antes);
-    EXPECT_EQ(janela.chamadas, QStringList({"SalvarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal"}));
+    EXPECT_EQ(janela.chamadas, QStringList({"PuxarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal"}));
 }
 
 TEST_F(ArquivosMapaTest, FecharMapaAlteradoOfereceSalvarDescartarECancelar)
@@ -763,7 +764,7 @@ TEST_F(ArquivosMapaTest, NovoMapaAbreOGerador)
 {
     arquivos.btnNovoClick();
     EXPECT_EQ(janela.chamadas,
-              QStringList({"LimparJanelas", "MostrarPaginaPrincipal", "MostrarMenu", "AbrirGeradorDeMapa"}));
+              QStringList({"PuxarJanelas", "LimparJanelas", "MostrarPaginaPrincipal", "MostrarMenu", "AbrirGeradorDeMapa"}));
 }
 
 TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)

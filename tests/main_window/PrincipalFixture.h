@@ -47,7 +47,13 @@ public:
     void CarregarEscalasCanais() override { chamadas << "CarregarEscalasCanais"; }
     bool ExisteGrafico(int i) const override { return !nomes.value(i).isEmpty(); }
     QString NomeArquivoGrafico(int i) const override { return nomes.value(i); }
-    void FecharGrafico(int i) override { chamadas << QStringLiteral("FecharGrafico(%1)").arg(i); }
+    // A window kept by its user (a cancelled question) stays in its slot.
+    QList<int> mantidos;
+    void FecharGrafico(int i) override
+    {
+        chamadas << QStringLiteral("FecharGrafico(%1)").arg(i);
+        if (!mantidos.contains(i)) nomes[i].clear();
+    }
     void RedimensionarTitulo(int i) override { chamadas << QStringLiteral("RedimensionarTitulo(%1)").arg(i); }
 };
 

@@ -228,16 +228,37 @@ TEST_F(Principal, WheelAnywhereScrollsTheLeftMenu)
     EXPECT_EQ(sb->value(), passo);
 }
 
-TEST_F(Principal, ClosingAsksToSaveTheOpenMapAndClosesEverything)
+// What the question about the map decides (it has its own tests with the map files):
+// a map let go or saved closes with everything; a map kept, or a recording kept by its
+// window, keeps the program open with all it holds.
+TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIsKept)
 {
-    for (const bool salvar : {true, false}) {
-        SCOPED_TRACE(salvar ? "Sim" : "Não");
+    const struct {
+        const char *nome;
+        bool liberarMapa;
+        bool manterGravacao;
+        bool fecha;
+        QStringList passos;
+        QStringList graficos;
+    } casos[] = {
+        {"mapa liberado", true, false, true, {"LiberarMapa", "DescartarJanelas"}, {"FecharGrafico(0)", "FecharGrafico(1)"}},
+        {"mapa mantido", false, false, false, {"LiberarMapa"}, {}},
+        {"gravação mantida", true, true, false, {"LiberarMapa"}, {"FecharGrafico(0)", "FecharGrafico(1)"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
         ecu.plug();
         TformPrincipal &w = mostrar();
+        w.TimerAbout->stop();
+        w.TimerAtualizacao->stop();
         auto mapa = std::make_unique<TZembrax>();
-        mapa->NomeMapa = "Mapa rua";
+        TZembrax *aberto = mapa.get();
         DefinirMapaAtual(std::move(mapa));
         QStringList passos;
+        w.Ganchos.LiberarMapa = [&] {
+            passos << "LiberarMapa";
+            return c.liberarMapa;
+        };
         w.Ganchos.SalvarMapa = [&] { passos << "SalvarMapa"; };
         w.Ganchos.SalvarJanelas = [&] { passos << "SalvarJanelas"; };
         w.Ganchos.LimparJanelas = [&] { passos << "LimparJanelas"; };
@@ -246,23 +267,23 @@ TEST_F(Principal, ClosingAsksToSaveTheOpenMapAndClosesEverything)
         w.pgMestreLogger->addTab(new QWidget, "Rua");
         datalogger->nomes[0] = "Pista.zmbx";
         datalogger->nomes[1] = "Rua.zmbx";
+        if (c.manterGravacao) datalogger->mantidos = {1};
         datalogger->chamadas.clear();
         w.TimerTempoReal->start();
 
-        ModalScript modal;
-        modal.click(salvar ? "&Sim" : "&Não");
-        w.close();
+        EXPECT_EQ(w.close(), c.fecha);
 
-        EXPECT_EQ(modal.last().title, "Confirmação");
-        EXPECT_TRUE(modal.last().text.contains("Deseja salvar as alterações do mapa no PC?\r\nMapa rua"));
-        // The save offers the editors' edits once; the pages then go without asking again.
-        EXPECT_EQ(passos, salvar ? QStringList({"SalvarMapa", "DescartarJanelas"}) : QStringList());
-        EXPECT_EQ(MapaAtual() == nullptr, salvar);
-        EXPECT_EQ(datalogger->chamadas, QStringList({"FecharGrafico(0)", "FecharGrafico(1)"}));
-        EXPECT_FALSE(w.EuFTDI->Conectado);
-        EXPECT_FALSE(ecu.isOpen());
-        EXPECT_FALSE(TraceAberto());
-        EXPECT_FALSE(w.TimerTempoReal->isActive());
+        EXPECT_EQ(passos, c.passos);
+        EXPECT_EQ(datalogger->chamadas, c.graficos);
+        EXPECT_EQ(w.isVisible(), !c.fecha);
+        EXPECT_EQ(MapaAtual() == nullptr, c.fecha);
+        if (!c.fecha) {
+            EXPECT_EQ(MapaAtual(), aberto);
+        }
+        EXPECT_EQ(w.EuFTDI->Conectado, !c.fecha);
+        EXPECT_EQ(ecu.isOpen(), !c.fecha);
+        EXPECT_EQ(TraceAberto(), !c.fecha);
+        EXPECT_EQ(w.TimerTempoReal->isActive(), !c.fecha);
         janela.reset();
         DefinirMapaAtual(nullptr);
     }

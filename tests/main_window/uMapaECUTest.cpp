@@ -79,9 +79,12 @@ TEST_F(MapaECUPrincipal, BaixarEditarEnviarPelosBotoes)
     EXPECT_EQ(ecu.blockWrites(0), 1);
     esperarFimLimpo(w);
 
-    // What the ECU holds now comes back with the edit.
+    // What the ECU holds now comes back with the edit. The map, edited since it was read
+    // and not saved to the PC, is asked about before the download replaces it.
     const Currency editado = v;
+    modal.click(QStringLiteral("&Não"));
     w.btnECU_Baixar->click();
+    EXPECT_TRUE(modal.last().text.startsWith(QStringLiteral("Deseja salvar as alterações do mapa no PC?")));
     EXPECT_EQ(MapaAtual()->Ignicao.IgnicaoXRPM[20], editado);
 }
 
