@@ -55,7 +55,7 @@ const TCanalDatalog CanaisDatalog[QuantidadeCanaisDatalog] = {
     {17, 14, "cnhPOleo", nullptr, {0, 4, 100}, false,
      {"Pressão de óleo", "Oil Pressure", "Pression d'huile", "Presion de aceite"}, nullptr, " bar", "#0.00", 0, 10,
      A::Fixa, 12, &TCorCanal::PressaoOleo},
-    {18, 15, "cnh2Step", nullptr, kUm, false, {"Botão Two-step", "Two-step", "Botón Two-step", "Two-step"}, nullptr,
+    {18, 15, "cnh2Step", nullptr, kUm, false, {"Botão Two-step", "Two-step", "Bouton Two-Step", "Botón Two-step"}, nullptr,
      "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::BtTwoStep},
     {19, 19, "cnhSincronismo", nullptr, kUm, false, {"Sincronismo", "Synchronism", "Synchronisme", "Sincronismo"},
      "Informação de perca de sincronismo", "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::Sincronismo},

@@ -32,7 +32,7 @@ const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", 
 
 using TItens = std::array<TTexto, 3>;
 const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low", "Faible (Inférieur à 9)", "Baja"},
-                                 {"Média ( Entre 9 e 12 )", "Medium", "Media ( Entre 9 y 12 )", "Medium"},
+                                 {"Média ( Entre 9 e 12 )", "Medium", "Moyen (Entre 9 et 12)", "Media ( Entre 9 y 12 )"},
                                  {"Alta ( Acima de 12 )", "High", "Élevé (Supérieur à 12)", "Alta"}}};
 const TItens itensCombustivel = {{{"Gasolina", "Gasoline", "Essence", "Gasolina"},
                                   {"Etanol ( Alcool )", "Ethanol", "Ethanol (Alcool)", "Etanol"},
@@ -46,7 +46,7 @@ const std::array<TTexto, 2> itensInjecao = {{{"Multiponto", "Multipoint", "Multi
                                              {"Semisequencial", "Semissequencial", "Semi-séquentielle", "Semisequencial"}}};
 const std::array<TTexto, 2> itensBancadas = {
     {{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A e B simul"},
-     {"A e B independentes", "A and B independent", "A y B independientes", "A e B independentes"}}};
+     {"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"}}};
 
 // Caption and Portuguese hint of a control.
 struct TRotulo {
@@ -72,7 +72,7 @@ const TRotulo rotLenta = {{"Lenta por", "Slow by", "Ralenti par", "Ralentí por"
                           "Selecione a carga da marcha lenta."};
 const TRotulo rotTipoInjecao = {{"Tipo de injeção", "Type of injection", "Type d'injection", "Tipo de inyección"},
                                 "Selecione o tipo de injeção."};
-const TRotulo rotBancadas = {{"Bancada", "Bank", "Banco", "Bancada"}, "Selecione o acionamento das bancadas A e B."};
+const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Banco"}, "Selecione o acionamento das bancadas A e B."};
 const TRotulo rotDeadTimeA = {{"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"},
                               "Informe o deadtime dos injetores da bancada A."};
 const TRotulo rotDeadTimeB = {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"},

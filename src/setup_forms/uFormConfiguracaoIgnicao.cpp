@@ -22,10 +22,10 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
     d.Campos = {
         CampoCombo(cbxLeituraRotacao, NO_MAPA(Configuracoes.LeituraRotacao),
                    Texto2("Leitura de rotação", "Rotation reading"),
-                   {{{"Roda fônica", "Trigger wheel", "Rueda fónica", "Roda fônica"}, tpRodaFonica},
+                   {{{"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"}, tpRodaFonica},
                     {{"Distribuidor", "Distribuitor", "Distributeur", "Distribuidor"}, tpDistribuidor},
-                    {{"Roda fônica + dist.", "Trigger wheel + distribuitor", "Rueda fónica + dist.",
-                      "Roda fônica + dist."},
+                    {{"Roda fônica + dist.", "Trigger wheel + distribuitor", "Roue phonique + distributeur",
+                      "Rueda fónica + dist."},
                      tpRodaFonicaDistribuidor}})
             .Traduzidos(),
         CampoCombo("cbxSensorRotacao", NO_MAPA(Configuracoes.SensorRotacao), Texto2("Sensor de rotação", "Sensor type"),
@@ -39,7 +39,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
                     Item("36-2-2-2", rf36_2_2_2), Item("30-2", rf30_2), Item("30-1", rf30_1)}),
         CampoCombo("cbxBorda", NO_MAPA(Configuracoes.TipoBorda), Texto2("Borda", "Trigger edge"),
                    {{{"Subida", "Rise", "Montée", "Subida"}, tpSubida},
-                    {{"Descida", "Falling", "Bajada", "Descida"}, tpDescida}})
+                    {{"Descida", "Falling", "Descente", "Bajada"}, tpDescida}})
             .Traduzidos(),
         CampoCombo("cbxTipoIgnicao", NO_MAPA(Configuracoes.TipoIgnicao), Texto2("Tipo de ignição", "Type of coilpack"),
                    {{{"Inductive ignition", "Ignition indutive", "Encendido inductivo", "Ignição indutive"}, tpIndutiva},
@@ -49,7 +49,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
                    {Item("12v", tp12v), Item("5v", tp5v)}),
         // The individual coil is offered for a 4-cylinder engine read by the trigger wheel.
         CampoCombo(cbxTipoBobinaIgnicao, NO_MAPA(Configuracoes.TipoDeBobina), Texto2("Tipo de bobina", "Type of bobine"),
-                   {{{"Bobina dupla", "Wasted spark", "Bobina doble", "Bobina dupla"}, tpCentelhaPerdida},
+                   {{{"Bobina dupla", "Wasted spark", "Bobine double", "Bobina doble"}, tpCentelhaPerdida},
                     {{"Bobina individual", "Simple coil", "Bobine simple", "Bobina simples"}, tpIndividual,
                      bobinaIndividual}}),
         CampoReal("edtJanelaDistribuidor", NO_MAPA(Configuracoes.JanelaDistribuidor),

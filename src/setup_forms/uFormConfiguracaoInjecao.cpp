@@ -40,7 +40,7 @@ TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
             .Traduzidos(0),
         CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), Texto2("Bancada", "Bank"),
                    {{{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A e B simul"}, tpAB_Simultanea},
-                    {{"A e B independentes", "A and B independent", "A y B independientes", "A e B independentes"},
+                    {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
                      tpAB_Independentes}})
             .Traduzidos(0),
         DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), Texto2("Deadtime banca A", "Deadtime bank A")),

@@ -22,10 +22,10 @@ const TFuncaoSaida FuncoesSaida[] = {
     {{"Eletroventilador", "Electric fan", "Ventilateur électrique", "Ventilador electrico"}, 4, false},
     {{"Comando variável", "VVT", "Contrôle variable", "Comando variable"}, 5, false},
     {{"Tacômetro", "Tachomether", "Tachymètre", "Tecômetro"}, 6, true},
-    {{"Injetor de gasolina", "Fuel injector", "Inyector de gasolina", "Injetor de gasolina"}, 7, false},
-    {{"Controle boost PWM", "Boost control PWM", "Control boost PWM", "Controle boost PWM"}, 9, false},
-    {{"Motor de partida", "Start engine", "Motor de arranque", "Motor de partida"}, 10, false},
-    {{"Nitro progressivo", "Nitro progress", "Nitro progresivo", "Nitro progress"}, 11, false},
+    {{"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"}, 7, false},
+    {{"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Control boost PWM"}, 9, false},
+    {{"Motor de partida", "Start engine", "Moteur au démarrage", "Motor de arranque"}, 10, false},
+    {{"Nitro progressivo", "Nitro progress", "Nitro progressif", "Nitro progresivo"}, 11, false},
 };
 
 const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Ignicion"};

@@ -88,7 +88,7 @@ TDefinicaoForm DefinicaoDatalogger()
         CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), Texto2("inicio do log", "start logging"),
                    {{Texto1("TWO STEP"), InicioTwoStep},
                     {Texto1("RPM"), InicioRPM},
-                    {{"Botão esquerdo J9", "Buttom left J9", "Botón izquierdo J9", "Botão esquerdo J9"}, InicioBotaoJ9}})
+                    {{"Botão esquerdo J9", "Buttom left J9", "BOUTON ESQ J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
             .Traduzidos()
             .ComDica("Inicio por?"),
         CampoCombo("cbxDataloggerTaxaAmostragem", NO_MAPA(DataLogger.TaxaAmostragem),

@@ -56,8 +56,7 @@ const QStringList kPaginasComFalhasConhecidas = {
     // field captions of the set-up forms and the editors' chart titles in Portuguese
     QStringLiteral("en/lbIG_AjusteRapido"), QStringLiteral("en/lbSubEntradasESaidas"), QStringLiteral("en/lbSubSensores"),
     QStringLiteral("fr/lbIG_AjusteRapido"), QStringLiteral("fr/lbSubEntradasESaidas"), QStringLiteral("fr/lbSubSensores"),
-    QStringLiteral("es/lbIJ_CorrecaoRPM"), QStringLiteral("es/lbIJ_CorrecaoTempMotor"), QStringLiteral("es/lbIJ_CorrecaoTempAr"),
-    QStringLiteral("es/lbIJ_InjecaoRapida"), QStringLiteral("es/lbIJ_CorrecaoPorTPSMAP"), QStringLiteral("es/lbIG_AjusteRapido"),
+    QStringLiteral("es/lbIJ_InjecaoRapida"), QStringLiteral("es/lbIG_AjusteRapido"),
     QStringLiteral("es/lbAA_DataLogger"), QStringLiteral("es/lbAA_PartidaMotor"), QStringLiteral("es/lbAA_Limitador"),
     QStringLiteral("es/lbAA_Cutoff"), QStringLiteral("es/lbAA_CorteArrancada"), QStringLiteral("es/lbAA_ControleLargada"),
     QStringLiteral("es/lbAA_ControleLenta"), QStringLiteral("es/lbAA_ModoBurnout"), QStringLiteral("es/lbAA_Boost"),

@@ -7,6 +7,7 @@
 #include "uArquivosMapaJanela.h"
 #include "uAssociacaoArquivos.h"
 #include "uJanelaMapa.h"
+#include "UTraducao.h"
 #include "uLanguage.h"
 #include "uTextosMapa.h"
 
@@ -210,7 +211,7 @@ TEST_F(ArquivosMapaPrincipal, ArquivoDanificadoPorCadaCaminhoDeLeitura)
                 w = &mostrarSemTimers();
                 {
                     ModalScript abrirBom;
-                    abrirBom.click("&Sim").answer(escolher(bom));
+                    abrirBom.click(Traduzir(TextoPadrao::Sim.Textos, idioma)).answer(escolher(bom));
                     w->btnAbrir->click();
                 }
                 ASSERT_NE(MapaAtual(), nullptr);
@@ -218,12 +219,12 @@ TEST_F(ArquivosMapaPrincipal, ArquivoDanificadoPorCadaCaminhoDeLeitura)
                 antes = ImagemRX(*anterior);
                 w->TextoPainel(1, QString());
                 modal.emplace();
-                modal->click("&Sim").answer(escolher(arquivo)).click(botao);
+                modal->click(Traduzir(TextoPadrao::Sim.Textos, idioma)).answer(escolher(arquivo)).click(botao);
                 w->btnAbrir->click();
             }
             const ShownDialog &caixa = modal->last();
             EXPECT_TRUE(caixa.text.contains(textoCaixa)) << caixa.text.toStdString();
-            EXPECT_EQ(caixa.title, c.resposta == Nenhuma ? QString("Aviso") : Traduzir(txtCaptionAtencao, idioma));
+            EXPECT_EQ(caixa.title, c.resposta == Nenhuma ? Traduzir(TextoPadrao::Aviso.Textos, idioma) : Traduzir(txtCaptionAtencao, idioma));
             if (c.resposta != Nenhuma) {
                 EXPECT_EQ(caixa.buttons,
                           QStringList({Traduzir(txtAbrirMesmoAssim, idioma), Traduzir(txtCancelar, idioma)}));

@@ -1,6 +1,7 @@
 // Map files: writing and reading ".mzmbx" packets, the refusals, the map buttons and
 // the desktop registration of the file types.
 
+#include "uLanguage.h"
 #include "../ecu_image/MontarMapa.h"
 #include "AppEnv.h"
 #include "ClientDataSet.h"
@@ -650,6 +651,8 @@ TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
     for (const bool abrir : {false, true}) {
         SCOPED_TRACE(abrir ? "abrir mesmo assim" : "Cancelar");
         TZembrax &anterior = novoMapa();
+        // A map as its file holds it: only the check's question is asked.
+        arquivos.LembrarMapaAtual();
         const QByteArray antes = ImagemRX(anterior);
         const TBlocosMapa blocos = janela.blocos;
         janela.paginas = 3;
@@ -661,7 +664,7 @@ TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
 
         const ShownDialog &caixa = modal.last();
         EXPECT_EQ(caixa.objectName, "CksNaoBate");
-        EXPECT_EQ(caixa.title, "Warning");
+        EXPECT_EQ(caixa.title, Traduzir(txtCaptionAtencao, 2));
         EXPECT_TRUE(caixa.text.contains(ComQuebras(Traduzir(txtCksArquivo, 2).arg(arquivo))));
         EXPECT_EQ(caixa.buttons, QStringList({"Ouvrir quand même", "Annuler"}));
         EXPECT_TRUE(trace().contains("Cks não bate: " + arquivo));
@@ -670,7 +673,7 @@ TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
             ASSERT_NE(MapaAtual(), &anterior);
             EXPECT_EQ(ImagemRX(*MapaAtual()).left(896), p.bloco00);
             EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-            EXPECT_TRUE(janela.chamadas.contains("LimparJanelas"));
+            EXPECT_TRUE(janela.chamadas.contains("DescartarJanelas"));
             EXPECT_TRUE(janela.chamadas.contains("AbrirMapaInjecao"));
         } else {
             EXPECT_EQ(MapaAtual(), &anterior);

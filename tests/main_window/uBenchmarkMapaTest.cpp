@@ -48,6 +48,8 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     int bytesRepetidos = 0;
     for (int rodada = 0; rodada < 5; ++rodada) {
         driver.bytes = 0;
+        // The edit sent last round is in no file: the download asks about it first.
+        if (rodada > 0) modal.click(QStringLiteral("&Não"));
         QElapsedTimer t;
         t.start();
         w.MapaECU->Download().BaixarMapaECU();
