@@ -167,9 +167,9 @@ struct TItem {
     // Offered only when true for the map at the time the texts are applied.
     std::function<bool(const TZembrax &)> Condicao = {};
 };
-// A text known in Portuguese and English: French shows the English text and
-// Spanish the Portuguese one.
-inline TTexto Texto2(const QString &pt, const QString &en) { return {pt, en, en, pt}; }
+// A caption given in Portuguese and English; French and Spanish come from the forms'
+// translation table (a caption missing there shows the English and the Portuguese).
+TTexto Texto2(const QString &pt, const QString &en);
 inline TTexto Texto1(const QString &t) { return {t, t, t, t}; }
 
 inline TItem Item(const QString &texto, int codigo) { return {{texto, texto, texto, texto}, codigo}; }

@@ -42,7 +42,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
                     {{"Descida", "Falling", "Descente", "Bajada"}, tpDescida}})
             .Traduzidos(),
         CampoCombo("cbxTipoIgnicao", NO_MAPA(Configuracoes.TipoIgnicao), Texto2("Tipo de ignição", "Type of coilpack"),
-                   {{{"Inductive ignition", "Ignition indutive", "Encendido inductivo", "Ignição indutive"}, tpIndutiva},
+                   {{{"Inductive ignition", "Inductive ignition", "Allumage inductif", "Encendido inductivo"}, tpIndutiva},
                     {Texto1("MSD et Similares"), tpMSD}})
             .Traduzidos(),
         CampoCombo("cbxTensaoSaida", NO_MAPA(Configuracoes.TensaoSaidaIgnicao), Texto2("Tensão da saída", "Tension output"),

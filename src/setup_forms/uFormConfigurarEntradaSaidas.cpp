@@ -47,9 +47,8 @@ TItem ItemIgnicao(int n)
     return {t, 0};
 }
 
-TTexto Numerado(const TTexto &texto, const TTexto &ingles, int n)
+TTexto Numerado(TTexto t, int n)
 {
-    TTexto t = Texto2(texto[0], ingles[0]);
     for (QString &s : t) s += QLatin1Char(' ') + QString::number(n);
     return t;
 }
@@ -113,17 +112,17 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
     };
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
-        d.Campos.push_back(CampoCombo(NomesSaida[i], saidas[i], Numerado(txtSaidaAuxiliar, txtSaidaAuxiliar, n),
+        d.Campos.push_back(CampoCombo(NomesSaida[i], saidas[i], Numerado(txtSaidaAuxiliar, n),
                                       ItensSaida(n))
                                .Traduzidos()
                                .Em(0, 1 + i));
         std::vector<TItem> itens = n == 1 ? std::vector<TItem>{ItemIgnicao(1)} : ItensSaida(n);
         if (n > 1) itens.push_back(ItemIgnicao(n));
-        d.Campos.push_back(CampoCombo(NomesIgnicao[i], ignicoes[i], Numerado(txtSaidaIgnicao, txtSaidaIgnicao, n), itens)
+        d.Campos.push_back(CampoCombo(NomesIgnicao[i], ignicoes[i], Numerado(txtSaidaIgnicao, n), itens)
                                .Traduzidos()
                                .Em(1, 1 + i));
         d.Campos.push_back(
-            CampoCombo(NomesEntrada[i], entradas[i], Numerado(txtEntradaAuxiliar, txtEntradaAuxiliar, n), itensEntrada)
+            CampoCombo(NomesEntrada[i], entradas[i], Numerado(txtEntradaAuxiliar, n), itensEntrada)
                 .Traduzidos()
                 .Em(2, 1 + i));
     }

@@ -49,7 +49,8 @@ TCampoForm Sensor(const char *nome, TVinculo v, const TTexto &rotulo, const QStr
 const TTexto txtTensao0 = Texto2("Tensão em 0 bar", "Voltage in 0 bar");
 const TTexto txtTensaoMax = Texto2("Tensão p/ pressão máxima", "Voltage for maximum pressure");
 const TTexto txtPressaoMax = Texto2("Pressão máxima", "Maximum pressure");
-const TTexto txtOpcoes = Texto1("Opções disponíveis para sensor");
+const TTexto txtOpcoes = {"Opções disponíveis para sensor", "Options available for sensor",
+                          "Options disponibles pour le capteur", "Opciones disponibles para el sensor"};
 
 const char *const NomesComb[] = {"edtCombustivelTensaoEm0Bar", "edtCombustivelTensaoParaPressaoMaxima",
                                  "edtCombustivelPressaoMaxima"};

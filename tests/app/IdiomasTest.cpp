@@ -53,17 +53,10 @@ const TIdiomaTeste kIdiomas[] = {{tEN, "en"}, {tFR, "fr"}, {tES, "es"}};
 // and listed here, as "<language>/<page>", so the suite stays green meanwhile. Take a
 // page off as soon as it passes (the test says so).
 const QStringList kPaginasComFalhasConhecidas = {
-    // field captions of the set-up forms and the editors' chart titles in Portuguese
-    QStringLiteral("en/lbIG_AjusteRapido"), QStringLiteral("en/lbSubEntradasESaidas"), QStringLiteral("en/lbSubSensores"),
-    QStringLiteral("fr/lbIG_AjusteRapido"), QStringLiteral("fr/lbSubEntradasESaidas"), QStringLiteral("fr/lbSubSensores"),
-    QStringLiteral("es/lbIJ_InjecaoRapida"), QStringLiteral("es/lbIG_AjusteRapido"),
-    QStringLiteral("es/lbAA_DataLogger"), QStringLiteral("es/lbAA_PartidaMotor"), QStringLiteral("es/lbAA_Limitador"),
-    QStringLiteral("es/lbAA_Cutoff"), QStringLiteral("es/lbAA_CorteArrancada"), QStringLiteral("es/lbAA_ControleLargada"),
-    QStringLiteral("es/lbAA_ControleLenta"), QStringLiteral("es/lbAA_ModoBurnout"), QStringLiteral("es/lbAA_Boost"),
-    QStringLiteral("es/lbAA_MalhaFechada"), QStringLiteral("es/lbAA_PartidaNaTela"), QStringLiteral("es/lbAA_NitroProgressivo"),
-    QStringLiteral("es/lbConfig_Motor"), QStringLiteral("es/lbConfig_Injecao"), QStringLiteral("es/lbConfig_Ignicao"),
-    QStringLiteral("es/lbInterfaces"), QStringLiteral("es/lbSubAlertas"), QStringLiteral("es/lbSubEntradasESaidas"),
-    QStringLiteral("es/lbSubSensores"),
+    // the editors' chart titles in Portuguese
+    QStringLiteral("en/lbIG_AjusteRapido"),
+    QStringLiteral("fr/lbIG_AjusteRapido"),
+    QStringLiteral("es/lbIG_AjusteRapido"),
     // the datalogger tool bar squeezes its French captions below their width
     QStringLiteral("fr/datalogger"), QStringLiteral("fr/datalogger_informacoes"),
     QStringLiteral("fr/datalogger_controle_largada"),

@@ -3,6 +3,7 @@
 // default image: what they show, that showing leaves the image alone, and their rules.
 #include "FormularioTeste.h"
 #include "ModalHelper.h"
+#include "../eu_components/uLanguageFixture.h"
 #include "uFormConfigurarEntradaSaidas.h"
 #include "uFormConfigurarLimites.h"
 #include "uFormInjecaoRapida.h"
@@ -87,6 +88,35 @@ TEST(CodigosDeSaida, ItemsAndCodesFollowTheOutputTables)
     EXPECT_EQ(CodigoParaIndiceSaida(2, 6), -1) << "no tachometer on output 2";
     EXPECT_EQ(CodigoParaIndiceSaida(1, 8), -1);
     EXPECT_EQ(CodigoParaIndiceSaida(1, 12), -1);
+}
+
+// Numbered outputs, the sensors' options and the alerts' captions in each language.
+TEST_F(FormsAjustes, CaptionsSpeakTheChosenLanguage)
+{
+    struct Caso {
+        const char *idioma, *ignicao, *saida, *alerta;
+    };
+    const Caso casos[] = {
+        {"BR", "Saída de ignição 1", "Saida auxiliar 2", "Ativar verificação de pressão?"},
+        {"EN", "Ignition output 1", "Auxiliary Output 2", "Actived check pressure?"},
+        {"FR", "Sortie d'allumage 1", "Sortie auxiliaire 2", "Vérifier la pression ?"},
+        {"ES", "Salida de encendido 1", "Salida auxiliar 2", "¿Verificar la presión?"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        IdiomaNoConfig idioma(QLatin1String(c.idioma));
+        auto es = Abrir<TformConfigurarEntradaSaidas>();
+        EXPECT_EQ(es->Combo("cbxIgnicao1")->LabelCaption(), QString::fromUtf8(c.ignicao));
+        EXPECT_EQ(es->Combo("cbxSaida2")->LabelCaption(), QString::fromUtf8(c.saida));
+        auto limites = Abrir<TformConfigurarLimites>();
+        EXPECT_EQ(limites->findChild<QCheckBox *>("ckbOleo_HabilitadoVerificarPressao")->text(),
+                  QString::fromUtf8(c.alerta));
+    }
+    IdiomaNoConfig espanhol(QStringLiteral("ES"));
+    auto sensores = Abrir<TFormSensoresECalibracoes>();
+    QStringList rotulos;
+    for (auto *l : sensores->findChildren<QLabel *>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Opciones disponibles para el sensor"))) << rotulos.join(u'|').toStdString();
 }
 
 TEST_F(FormsAjustes, OutputsShowTheDefaultMapAndLockTheIgnitionLayout)
