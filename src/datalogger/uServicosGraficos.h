@@ -43,7 +43,7 @@ public:
     int SlotLivre() const;
     // When every slot holds a window: the 15-window warning (Ok alone: there is nothing
     // to cancel) and true.
-    bool AvisarLimite() const;
+    bool AvisarLimite() const override;
     int QuantidadeJanelas() const;
     // The window shown on the active tab of the datalogger tab; nullptr when none.
     TMDIChild *JanelaAtiva() const;

@@ -100,11 +100,14 @@ bool TEnvioMapa::EnviarMapaECU()
         m_janela.TimeOut()->stop();
         if (m_concluido) {
             sucesso = true;
-            m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
-            m_janela.GravarTrace(QStringLiteral("Mapa enviado com sucesso!"));
+            // Blocks left unsent make it no plain success: the box names them.
+            const bool inteiro = m_naoEnviados.isEmpty();
+            m_janela.StatusBar(Traduzir(inteiro ? txtSucesso : txtEnviadoSemPartes, m_janela.Idioma()));
+            m_janela.GravarTrace(inteiro ? QStringLiteral("Mapa enviado com sucesso!")
+                                         : QStringLiteral("Mapa enviado sem algumas partes."));
             m_janela.GravarTrace(QString());
             if (ICaixaProgresso *c = box.Caixa()) c->Close();
-            if (!m_naoEnviados.isEmpty()) {
+            if (!inteiro) {
                 QString msg = Traduzir(txtNaoEnviados, m_janela.Idioma());
                 for (int b : m_naoEnviados)
                     msg += QStringLiteral("\n- ") + QString::number(b) + QStringLiteral(": ") +

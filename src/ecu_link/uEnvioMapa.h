@@ -97,6 +97,8 @@ inline const TTexto txtNaoEnviados = {
     "Sent without these parts, because the program holds no copy of them received from the ECU (download the map from the ECU before sending):",
     "Envoyé sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la carte de l'ECU avant l'envoi) :",
     "Enviado sin estas partes, porque el programa no tiene una copia de ellas recibida de la ECU (baje el mapa de la ECU antes de enviar):"};
+inline const TTexto txtEnviadoSemPartes = {"Mapa enviado sem algumas partes.", "Map sent without some parts.",
+                                           "Carte envoyée sans certaines parties.", "Mapa enviado sin algunas partes."};
 inline const TTexto txtBloco1 = {"mapa ativo e nomes dos mapas", "active map and map names",
                                  "carte active et noms des cartes", "mapa activo y nombres de los mapas"};
 inline const TTexto txtBloco2 = {"mapa 3D complementar", "complementary 3D map", "carte 3D complémentaire",

@@ -384,6 +384,13 @@ bool TEuFTDI::WritePROGRAM(int ATamanho, int TempoMS, int ATamanhoResposta)
         }
         previa = esperarComPrevia(enviado + EsperaBootloader);
         consultarFila();
+        // An answer on the line within the wait reaches the host up to a latency period
+        // later: until then it is looked for again rather than taken as missing.
+        const uint64_t limite = enviado + EsperaBootloader + uint64_t(fimDaResposta());
+        while (aguardando == 0 && falhaEscrita == ft::Ok && GetTickCount64() < limite) {
+            Sleep(int(std::min<uint64_t>(limite - GetTickCount64(), uint64_t(std::max(1, m_latencia)))));
+            consultarFila();
+        }
         // A slow answer (a flash erase takes seconds) is waited for: a reset or another
         // frame now would lose it.
         while (aguardando == 0 && falhaEscrita == ft::Ok && TempoMS > 0 &&

@@ -120,11 +120,11 @@ public:
     void WriteTempoReal(int ATamanho, int ATamanhoResposta = 0);
     void WriteFormatar(int ATamanho, int ATamanhoResposta = 0);
     // The bootloader exchange: up to four writes, each followed by a 100 ms wait and,
-    // when TempoMS > 0, by polls until an answer arrives or TempoMS ms have passed
-    // since the write began; only then is the adapter reset and the frame sent again.
-    // TempoMS 0 looks once after the 100 ms. An answer found is read once it is
-    // complete (ATamanhoResposta as in Write). True when an answer was read (and
-    // OnReceberBootloader raised).
+    // by looks until one latency period and the quiet time past it, and, when TempoMS > 0,
+    // by polls until an answer arrives or TempoMS ms have passed since the write began;
+    // only then is the adapter reset and the frame sent again. An answer found is read
+    // once it is complete (ATamanhoResposta as in Write). True when an answer was read
+    // (and OnReceberBootloader raised).
     bool WritePROGRAM(int ATamanho, int TempoMS = 0, int ATamanhoResposta = 0);
     // The rest of a reply that arrived in part: waits esperaMs, then appends what is
     // waiting to RxBuffer after its first `lidos` bytes. Returns the new byte count.

@@ -138,6 +138,8 @@ void TLoggerECU::executar(bool &flag, TBotaoLogger botao, const std::function<vo
 void TLoggerECU::btnBaixarLoggerClick()
 {
     if (Ocupado()) return;
+    // With no room for the chart a download would end in, nothing is asked of the ECU.
+    if (m_janela.Datalogger().AvisarLimite()) return;
     m_janela.LinkECU().dsPICBootloader.QtdBusca = 0;
     const int idioma = m_janela.Idioma();
     abrirCaixa(Traduzir(txtTituloDownload, idioma), Traduzir(txtVerificando, idioma), true);

@@ -32,6 +32,8 @@ public:
     virtual int QuantidadeAmostrasLogger() const = 0;
     // Decodes the downloaded samples into a new chart window; failures are told to the user.
     virtual void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) = 0;
+    // When no slot is left for another chart window: warns the user and returns true.
+    virtual bool AvisarLimite() const { return false; }
     // Asks for a file name and writes the active chart window to it.
     virtual void SalvarLoggerComo() = 0;
     // Reads the fifteen channel axis ranges from the settings again.

@@ -151,9 +151,17 @@ TEST_F(LoggerBaixado, ComQuinzeJanelasODownloadAvisaENaoCriaNada)
 {
     for (int i = 0; i < 15; ++i) ASSERT_TRUE(abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("G%1.zmbx").arg(i)));
     paginas(1);
+    const int boxes = int(modal.shown().size());
     modal.click(QStringLiteral("Ok"));
     principal->btnBaixarLogger->click();
     EXPECT_EQ(modal.last().text, Aviso(sLimiteGraficos));
+    // The warning comes before the ECU is asked anything: no logger frame, no samples.
+    EXPECT_EQ(int(modal.shown().size()), boxes + 1);
+    EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerHeader), 0);
+    EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerPage), 0);
+    EXPECT_EQ(servicos->AmostrasLogger().Linhas(), 0);
+    EXPECT_FALSE(principal->ProgressDownload);
+    EXPECT_TRUE(principal->btnBaixarLogger->isEnabled());
     EXPECT_EQ(principal->pgMestreLogger->count(), 15);
     EXPECT_EQ(principal->LoggerDownload, 0);
     // With one window closed the next download takes the freed slot.

@@ -442,8 +442,12 @@ TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
     EXPECT_FALSE(evento);
     EXPECT_EQ(ecu.count(Req::Identify), 4);
     EXPECT_EQ(ecu.resets(0), 4);
+    // Each send: the 100 ms wait, then looks one latency tick apart for an answer still
+    // held in the adapter, until a latency period and the quiet margin past the wait.
     QList<int> esperas;
-    for (int i = 0; i < 4; ++i) esperas << EsperasDoLink({100}) << 500;
+    QList<int> olhadas;
+    for (int i = 0; i < kLinhaQuieta - 1; i += TEuFTDI::LatenciaAdaptador) olhadas << TEuFTDI::LatenciaAdaptador;
+    for (int i = 0; i < 4; ++i) esperas << EsperasDoLink({100}) << olhadas << 500;
     EXPECT_EQ(ecu.waits(), esperas);
     EXPECT_EQ(ecu.openHandles(), 1);
 }
@@ -463,7 +467,11 @@ TEST_F(EuFTDI, BootloaderExchangeWaitsForASlowAnswerWithoutResetOrResend)
     EXPECT_EQ(ecu.count(Req::BootErase), 1);
     EXPECT_EQ(ecu.resets(0), 0);
     EXPECT_EQ(ecu.waits().mid(0, 2), EsperasDoLink({TEuFTDI::EsperaBootloader}));
-    EXPECT_EQ(ecu.waits().count(TEuFTDI::EsperaConsultaBootloader), ecu.waits().size() - 2);
+    // First the looks one latency tick apart past the 100 ms (an answer held in the
+    // adapter), then the slow answer's polls.
+    const int olhadas = (kLinhaQuieta - 1) / TEuFTDI::LatenciaAdaptador;
+    EXPECT_EQ(ecu.waits().mid(2, olhadas), QList<int>(olhadas, TEuFTDI::LatenciaAdaptador));
+    EXPECT_EQ(ecu.waits().count(TEuFTDI::EsperaConsultaBootloader), ecu.waits().size() - 2 - olhadas);
     EXPECT_LE(ecu.nowMs() - ecu.frames().last().atUs / 1000, 551u + TEuFTDI::EsperaConsultaBootloader);
 
     // No answer at all: each of the four sends waits the whole time first.

@@ -46,6 +46,13 @@ public:
         legendaAoConverter = legenda ? legenda() : QString();
     }
     void SalvarLoggerComo() override { chamadas << QStringLiteral("SalvarComo"); }
+    bool semVaga = false;
+    mutable int avisos = 0;
+    bool AvisarLimite() const override
+    {
+        if (semVaga) ++avisos;
+        return semVaga;
+    }
 };
 
 class JanelaLoggerTeste : public IJanelaLogger {
@@ -181,6 +188,23 @@ TEST_F(LoggerECU, DownloadPedeCabecalhoETodasAsPaginasEEntregaAsAmostras)
     for (int b = 0; b < 20; ++b) primeira += u' ' + QString::number(uint8_t(sim.loggerPages()[1][23 + b]));
     EXPECT_EQ(janela.log.value(i + 11), primeira);
     fimLimpo(TBotaoLogger::Baixar);
+}
+
+// With every chart slot taken the download would end in a chart that cannot open:
+// the user is warned first and the ECU is asked nothing.
+TEST_F(LoggerECU, SemVagaParaOGraficoAvisaENaoPedeNadaAECU)
+{
+    paginas(3);
+    janela.dl.semVaga = true;
+    road.btnBaixarLoggerClick();
+    EXPECT_EQ(janela.dl.avisos, 1);
+    EXPECT_TRUE(pedidos().isEmpty());
+    EXPECT_TRUE(janela.dl.chamadas.isEmpty());
+    EXPECT_FALSE(road.BaixandoLogger);
+    EXPECT_FALSE(link.Ocupado());
+    EXPECT_FALSE(janela.progresso);
+    EXPECT_TRUE(janela.tempoReal);
+    EXPECT_EQ(janela.tempoRealIniciado, 0);
 }
 
 TEST_F(LoggerECU, CabecalhoRepetidoDuasVezesEPedidoTresVezes)

@@ -339,7 +339,6 @@ TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
 TEST_F(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
 {
     for (Estrada e : kEstradas) {
-        if (e == Estrada::Identificacao) continue; // its one look at 100 ms is the protocol's
         const int inteira = TodasAsDivisoes(e, true, modal);
         for (int latencia : {2, 16})
             for (int atraso : {0, 12}) {

@@ -120,10 +120,13 @@ TEST_F(EnvioMapa, MapaDeArquivoSemDownloadEnviaOBloco0EAvisaDosOutros)
     EXPECT_TRUE(janela.perguntas.isEmpty());
     EXPECT_EQ(sim.blockWrites(1), 0);
     EXPECT_EQ(sim.blockWrites(2), 0);
+    // Not a plain success: the status says parts are missing and the box which ones.
+    EXPECT_EQ(janela.status, QStringList{QStringLiteral("Mapa enviado sem algumas partes.")});
     ASSERT_EQ(janela.mensagens.size(), 1);
+    EXPECT_TRUE(janela.mensagens[0].startsWith(QStringLiteral("Enviado sem estas partes")));
     EXPECT_TRUE(janela.mensagens[0].contains(QStringLiteral("- 1: mapa ativo e nomes dos mapas")));
     EXPECT_TRUE(janela.mensagens[0].contains(QStringLiteral("- 2: mapa 3D complementar")));
-    EXPECT_EQ(janela.status, QStringList{QStringLiteral("Operação realizada com sucesso!")});
+    EXPECT_FALSE(janela.trace.contains(QStringLiteral("Mapa enviado com sucesso!")));
     EsperarFimLimpo();
 }
 
