@@ -195,7 +195,7 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
 
 // Value-axis title of the fuel corrections.
 inline const TTexto txtEixoPercentual = {"Correção em percentual (%)", "Correction percentual (%)",
-                                         "Corrección en porcentaje (%)", "Correção em percentual (%)"};
+                                         "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
 // Value-axis title of the ignition corrections: advance ( unit ).
 QString TituloEixoAvanco(int idioma);
 

@@ -53,11 +53,9 @@ const TIdiomaTeste kIdiomas[] = {{tEN, "en"}, {tFR, "fr"}, {tES, "es"}};
 // and listed here, as "<language>/<page>", so the suite stays green meanwhile. Take a
 // page off as soon as it passes (the test says so).
 const QStringList kPaginasComFalhasConhecidas = {
-    // field captions of the set-up forms and the editors' chart titles in Portuguese
-    QStringLiteral("en/lbIG_AjusteRapido"), QStringLiteral("en/lbSubEntradasESaidas"), QStringLiteral("en/lbSubSensores"),
-    QStringLiteral("fr/lbIG_AjusteRapido"), QStringLiteral("fr/lbSubEntradasESaidas"), QStringLiteral("fr/lbSubSensores"),
-    QStringLiteral("es/lbIJ_CorrecaoRPM"), QStringLiteral("es/lbIJ_CorrecaoTempMotor"), QStringLiteral("es/lbIJ_CorrecaoTempAr"),
-    QStringLiteral("es/lbIJ_InjecaoRapida"), QStringLiteral("es/lbIJ_CorrecaoPorTPSMAP"), QStringLiteral("es/lbIG_AjusteRapido"),
+    // field captions of the set-up forms in Portuguese
+    QStringLiteral("en/lbSubEntradasESaidas"), QStringLiteral("en/lbSubSensores"),
+    QStringLiteral("fr/lbSubEntradasESaidas"), QStringLiteral("fr/lbSubSensores"),
     QStringLiteral("es/lbAA_DataLogger"), QStringLiteral("es/lbAA_PartidaMotor"), QStringLiteral("es/lbAA_Limitador"),
     QStringLiteral("es/lbAA_Cutoff"), QStringLiteral("es/lbAA_CorteArrancada"), QStringLiteral("es/lbAA_ControleLargada"),
     QStringLiteral("es/lbAA_ControleLenta"), QStringLiteral("es/lbAA_ModoBurnout"), QStringLiteral("es/lbAA_Boost"),
@@ -65,9 +63,6 @@ const QStringList kPaginasComFalhasConhecidas = {
     QStringLiteral("es/lbConfig_Motor"), QStringLiteral("es/lbConfig_Injecao"), QStringLiteral("es/lbConfig_Ignicao"),
     QStringLiteral("es/lbInterfaces"), QStringLiteral("es/lbSubAlertas"), QStringLiteral("es/lbSubEntradasESaidas"),
     QStringLiteral("es/lbSubSensores"),
-    // the datalogger tool bar squeezes its French captions below their width
-    QStringLiteral("fr/datalogger"), QStringLiteral("fr/datalogger_informacoes"),
-    QStringLiteral("fr/datalogger_controle_largada"),
 };
 
 QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
