@@ -4,6 +4,7 @@
 #include "EuStdCtrlsEdit.h"
 #include "uFormIJMapBancadaA.h"
 #include "SysUtils.h"
+#include "uLanguage.h"
 #include "uCores.h"
 #include "uZembrax.h"
 
@@ -13,6 +14,18 @@
 
 namespace {
 
+const TTexto txtAjusteRapido = {"Ajuste rápido", "Quick adjustment", "Réglage rapide", "Ajuste rápido"};
+const TTexto txtTodoMapaA = {"Todo o mapa ( A )", "Whole map ( A )", "Toute la cartographie ( A )", "Todo el mapa ( A )"};
+const TTexto txtTodoMapaB = {"Todo o mapa ( B )", "Whole map ( B )", "Toute la cartographie ( B )", "Todo el mapa ( B )"};
+const TTexto txtDicaMapaA = {"Ajuste rápido do mapa bancada A", "Quick adjustment of the bank A map",
+                             "Réglage rapide de la cartographie rampe A", "Ajuste rápido del mapa bancada A"};
+const TTexto txtDicaMapaB = {"Ajuste rápido do mapa bancada B", "Quick adjustment of the bank B map",
+                             "Réglage rapide de la cartographie rampe B", "Ajuste rápido del mapa bancada B"};
+const TTexto txtTodoMapaIgnicao = {"Todo o mapa de ignição", "Whole ignition map", "Toute la cartographie d'allumage",
+                                   "Todo el mapa de encendido"};
+const TTexto txtDicaIgnicao = {"Ajuste rápido mapa de ignição", "Quick adjustment of the ignition map",
+                               "Réglage rapide de la cartographie d'allumage", "Ajuste rápido del mapa de encendido"};
+
 // The unit shown beside a field; it shows and hides with its field.
 QString NomeDaUnidade(const QString &campo) { return QStringLiteral("lbUnidade_") + campo; }
 
@@ -20,16 +33,13 @@ QString NomeDaUnidade(const QString &campo) { return QStringLiteral("lbUnidade_"
 // its caption above it in the secondary text colour and its unit beside it, shown
 // also while the value is being typed. The caption sits outside the layout, so the
 // row leaves it the room it takes whatever its length.
-TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, const QString &legenda, const QString &dica,
-                    TEuDataType tipo, const QString &unidade)
+TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, TEuDataType tipo, const QString &unidade)
 {
     auto *campo = new TEuEdit(form);
     campo->setObjectName(nome);
     campo->SetDataType(tipo);
     campo->SetLabelPos(poTopLeft);
-    campo->SetLabelCaption(legenda);
     campo->SetLabelFontColor(TCores::TextoSecundario());
-    campo->setToolTip(dica);
     campo->setFrame(false);
     campo->setFixedWidth(120);
     // Through the palette: the edit writes its palette's colours into its own style
@@ -94,8 +104,26 @@ QBoxLayout *PaginaDeAjuste(QWidget *form, TCabecalhoEditor *&header)
     TRotuloClicavel *legenda = nullptr;
     header = CriarCabecalho(form, layout, legenda, QString());
     legenda->setVisible(false);
-    header->SetCaption(QString(13, u' ') + QStringLiteral("Ajuste rápido"));
     return layout;
+}
+
+struct TTextosCampo {
+    TEuEdit *Campo;
+    const TTexto &Legenda;
+    const TTexto &Dica;
+};
+
+// The page's texts in the language chosen now: applied on creation and on every
+// showing, so a language chosen while the page was kept takes effect.
+void AplicarIdioma(TFormTabela *form, TCabecalhoEditor *header, std::initializer_list<TTextosCampo> campos)
+{
+    const int idioma = IndiceIdioma();
+    form->SetCaption(Traduzir(txtAjusteRapido, idioma));
+    header->SetCaption(Cabecalho(txtAjusteRapido, idioma));
+    for (const TTextosCampo &c : campos) {
+        c.Campo->SetLabelCaption(Traduzir(c.Legenda, idioma));
+        c.Campo->setToolTip(Traduzir(c.Dica, idioma));
+    }
 }
 
 } // namespace
@@ -110,25 +138,29 @@ TPoliticaValor TformInjecaoAjusteRapido::Politica()
 TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formInjecaoAjusteRapido"));
-    SetCaption(QStringLiteral("Ajuste rápido"));
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
-    edtAjusteRapidoBancada_A = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"),
-                                          QStringLiteral("Todo o mapa ( A )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada A"), dtInteger,
-                                          QStringLiteral("%"));
-    edtAjusteRapidoBancada_B = CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"),
-                                          QStringLiteral("Todo o mapa ( B )"),
-                                          QStringLiteral("Ajuste rápido do mapa bancada B"), dtInteger,
-                                          QStringLiteral("%"));
+    edtAjusteRapidoBancada_A =
+        CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_A"), dtInteger, QStringLiteral("%"));
+    edtAjusteRapidoBancada_B =
+        CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"), dtInteger, QStringLiteral("%"));
     layout->addStretch(1);
+    Idioma();
     for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
 }
 
 TformInjecaoAjusteRapido::~TformInjecaoAjusteRapido() { Desligar({edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}); }
 
+void TformInjecaoAjusteRapido::Idioma()
+{
+    AplicarIdioma(this, Header,
+                  {{edtAjusteRapidoBancada_A, txtTodoMapaA, txtDicaMapaA},
+                   {edtAjusteRapidoBancada_B, txtTodoMapaB, txtDicaMapaB}});
+}
+
 void TformInjecaoAjusteRapido::FormShow()
 {
     TFormTabela::FormShow();
+    Idioma();
     TFormTabela::CarregarDados();
 }
 
@@ -169,12 +201,10 @@ TPoliticaValor TFormIG_AjusteRapido::Politica()
 TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("FormIG_AjusteRapido"));
-    SetCaption(QStringLiteral("Ajuste rápido"));
     QBoxLayout *layout = PaginaDeAjuste(this, Header);
-    edtAjusteRapido_Ignicao = CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"),
-                                         QStringLiteral("Todo o mapa de ignição"),
-                                         QStringLiteral("Ajuste rápido mapa de ignição"), dtFloat,
-                                         QStringLiteral("°"));
+    edtAjusteRapido_Ignicao =
+        CriarCampo(this, layout, QStringLiteral("edtAjusteRapido_Ignicao"), dtFloat, QStringLiteral("°"));
+    Idioma();
     edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
     layout->addStretch(1);
     LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);
@@ -183,6 +213,17 @@ TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent
 }
 
 TFormIG_AjusteRapido::~TFormIG_AjusteRapido() { Desligar({edtAjusteRapido_Ignicao}); }
+
+void TFormIG_AjusteRapido::Idioma()
+{
+    AplicarIdioma(this, Header, {{edtAjusteRapido_Ignicao, txtTodoMapaIgnicao, txtDicaIgnicao}});
+}
+
+void TFormIG_AjusteRapido::FormShow()
+{
+    TFormTabela::FormShow();
+    Idioma();
+}
 
 void TFormIG_AjusteRapido::CarregarDados(const TZembrax &m)
 {

@@ -26,6 +26,8 @@ public:
     void CarregarDados(const TZembrax &mapa) override;
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
+    // Header, caption, field captions and hints in the language chosen now.
+    void Idioma();
 
     // -128 .. 127 %: what the image's signed byte holds; step 1, with Shift 2.
     static TPoliticaValor Politica();
@@ -44,6 +46,8 @@ public:
     using TFormTabela::Salvar;
     void CarregarDados(const TZembrax &mapa) override;
     void Salvar(TZembrax &mapa) override;
+    void FormShow() override;
+    void Idioma();
 
     // -31.75 .. 31.75 degrees, two decimals; step 0.25, with Shift 1.
     static TPoliticaValor Politica();

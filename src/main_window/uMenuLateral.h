@@ -54,7 +54,7 @@ QStringList ClassesDoMenuLateral();
 
 // Ignition captions the window gives the forms it creates.
 inline const TTexto txtCompensacaoMapTps = {"Compensação por MAP / TPS", "MAP / TPS Compensation",
-                                            "Correction du MAP / TPS", "Compensation du MAP / TPS"};
+                                            "Correction du MAP / TPS", "Compensación por MAP / TPS"};
 inline const TTexto txtCorrecaoTempMotor = {"Correção por temperatura do motor", "Engine temperature Correction",
                                             "Correction de la temp. du moteur", "Correccion por temperat. del motor"};
 inline const TTexto txtCorrecaoTempAr = {"Correção por temperatura do ar", "Air Temperature Correction",

@@ -5,7 +5,7 @@
 
 namespace {
 const char *const edtVariacaoTPS = "edtVariacaoTPS";
-const TTexto txtVariacaoTPS = Texto2("Variação do TPS", "TPS Dot %");
+const TTexto txtVariacaoTPS = TTexto{"Variação do TPS", "TPS Dot %", "Variation du TPS", "Variación del TPS"};
 } // namespace
 
 TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
@@ -18,7 +18,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     d.Colunas = 2;
     constexpr int Tamanho = 4;
     TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
-                                 Texto2("Pulso adicional p/ a rádida", "Additional injector opening time"), 0,
+                                 {"Pulso adicional p/ a rádida", "Additional injector opening time",
+                                        "Impulsion supplémentaire", "Pulso adicional p/ la rápida"}, 0,
                                  Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
                                  Currency::fromRaw(1000))
                            .Digitavel()
@@ -26,7 +27,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     pulso.Filtro = TFiltro::Decimal;
     pulso.TamanhoMaximo = Tamanho;
     TCampoForm frio = CampoInteiro("edtAumentoRapidaMotorFrio", NO_MAPA(Injecao.InjecaoRapida.AumentoDaRapidaMotorFrio),
-                                   Texto2("Aumento da rápida p/ motor frio", "Acceleration enrichment cold"), 0, 2000, 10,
+                                   {"Aumento da rápida p/ motor frio", "Acceleration enrichment cold",
+                                          "Enrichissement moteur froid", "Aumento de la rápida p/ motor frío"}, 0, 2000, 10,
                                    20)
                           .Digitavel()
                           .Unidade_("%");
@@ -34,7 +36,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     frio.TamanhoMaximo = Tamanho;
     TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
                                   NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
-                                  Texto2("Rotação máxima p/ injeção rápida", "Max RPM for acceleration enrichment"), 1200,
+                                  {"Rotação máxima p/ injeção rápida", "Max RPM for acceleration enrichment",
+                                   "Régime max. injection rapide", "Rotación máxima p/ inyección rápida"}, 1200,
                                   16000, 100, 200)
                          .Digitavel()
                          .Unidade_("RPM");
@@ -49,10 +52,10 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
         variacao,
         frio,
         rpm,
-        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), Texto2("Bancada", "Bank"),
+        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Rampe", "Bancada"},
                    {Item("A", 0), Item("A / B", 1)}),
-        CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), Texto1("Sensibilidade"),
-                   {Item("Baixa", 0), Item("Alta", 1)}),
+        CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), {"Sensibilidade", "Sensitivity", "Sensibilité", "Sensibilidad"},
+                   {TItem{{"Baixa", "Low", "Basse", "Baja"}, 0}, TItem{{"Alta", "High", "Haute", "Alta"}, 1}}),
     };
     return d;
 }

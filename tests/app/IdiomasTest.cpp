@@ -49,18 +49,9 @@ struct TIdiomaTeste {
 };
 const TIdiomaTeste kIdiomas[] = {{tEN, "en"}, {tFR, "fr"}, {tES, "es"}};
 
-// Pages other work mends (texts outside this work's tables); their faults are known
-// and listed here, as "<language>/<page>", so the suite stays green meanwhile. Take a
-// page off as soon as it passes (the test says so).
-const QStringList kPaginasComFalhasConhecidas = {
-    // the editors' chart titles in Portuguese
-    QStringLiteral("en/lbIG_AjusteRapido"),
-    QStringLiteral("fr/lbIG_AjusteRapido"),
-    QStringLiteral("es/lbIG_AjusteRapido"),
-    // the datalogger tool bar squeezes its French captions below their width
-    QStringLiteral("fr/datalogger"), QStringLiteral("fr/datalogger_informacoes"),
-    QStringLiteral("fr/datalogger_controle_largada"),
-};
+// Pages whose faults are known and mended elsewhere, as "<language>/<page>" (none
+// today). A listed page must still fail; take it off as soon as it passes.
+const QStringList kPaginasComFalhasConhecidas;
 
 QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
 
