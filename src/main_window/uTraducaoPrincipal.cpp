@@ -28,7 +28,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"btnAbrirLogger", false, {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndel PC"}},
         {"btnSalvarLogger", true, {"Salvar         ", "Save to        ", "Enregistrer    ", "Guardar        "}},
         {"btnSalvarLoggerComo", true, {"Salvar como... ", "Save as...     ", "Enregistrer\r\nsous...", "Guardar como..."}},
-        {"btnBaixarLogger", false, {"Baixar logger\r\nECU", "Receive ECU\r\nlogger", "Télécharger\r\nde l'ECU", "Recibir logger\r\nde la ECU"}},
+        {"btnBaixarLogger", false, {"Baixar logger\r\nECU", "Receive ECU\r\nlogger", "Télécharger\r\njournal ECU", "Recibir logger\r\nde la ECU"}},
         {"btnLargada", false, {"Ponto\r\ninicial", "Starting\r\npoint", "Point \r\ninitial", "Punto\r\ninicial"}},
         {"btnCortarPFrente", false, {"Cortar p/\r\nfrente", "Cut forward", "Couper\r\naprès", "Cortar\r\nadelante"}},
         {"btnCortarPTraz", false, {"Cortar p/\r\ntraz", "Cut back", "Couper\r\navant", "Cortar\r\natrás"}},

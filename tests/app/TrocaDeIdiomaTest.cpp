@@ -181,7 +181,7 @@ TEST_F(TrocaDeIdioma, AFlagInThePreferencesTranslatesTheOpenPageTheWindowAndQtsD
 
     EXPECT_EQ(ConfigLocal().Idioma(), tFR);
     EXPECT_EQ(janela->JvMestre->currentWidget(), pagina) << "the page stays open";
-    EXPECT_EQ(frio->LabelCaption(), QStringLiteral("Additional cold start enrichment"));
+    EXPECT_EQ(frio->LabelCaption(), QStringLiteral("Supplément de démarrage à froid"));
     EXPECT_EQ(textoDe("lbIJ_AjusteRapido"), QStringLiteral("Réglage rapide"));
     EXPECT_EQ(textoDe("btnNomeMapa"), QStringLiteral("Nom de la carto."));
     EXPECT_EQ(textoDe("btnDesfazerAlteracoes"), QStringLiteral("Annuler les\nmodifications"));

@@ -36,7 +36,7 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
         {tFR, "lbIG_AjusteRapido", "Réglage rapide"},
         {tFR, "btnInformacoes", "Informations"},
         {tFR, "btnNovo", "Nouveau"},
-        {tFR, "btnBaixarLogger", "Télécharger le \njournal depuis l'ECU"},
+        {tFR, "btnBaixarLogger", "Télécharger\njournal ECU"},
         {tFR, "lbConfig_Ignicao", "Paramètres d'allumage"},
         {tFR, "tbAtualizacao", "Mise à jour du firmware"},
         {tES, "tabConfig", "Ajustes"},
