@@ -30,8 +30,8 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
             .Traduzidos(),
         CampoCombo("cbxSensorRotacao", NO_MAPA(Configuracoes.SensorRotacao), Texto2("Sensor de rotação", "Sensor type"),
                    {{Texto1("Hall"), tpHall},
-                    {{"Indutivo", "VR", "Inductif", "Indutive"}, tpIndutivo},
-                    {{"Indutivo S+", "Inductive S+", "Inductif S+", "Indutive S+"}, tpIndutivoS}})
+                    {{"Indutivo", "VR", "Inductif", "Inductivo"}, tpIndutivo},
+                    {{"Indutivo S+", "Inductive S+", "Inductif S+", "Inductivo S+"}, tpIndutivoS}})
             .Traduzidos(),
         // 24-2 and 24-1 have no item: such a map shows no wheel and keeps it.
         CampoCombo("cbxRodaFonica", NO_MAPA(Configuracoes.RodaFonica), Texto2("Roda fônica", "Trigger wheel"),
@@ -50,7 +50,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
         // The individual coil is offered for a 4-cylinder engine read by the trigger wheel.
         CampoCombo(cbxTipoBobinaIgnicao, NO_MAPA(Configuracoes.TipoDeBobina), Texto2("Tipo de bobina", "Type of bobine"),
                    {{{"Bobina dupla", "Wasted spark", "Bobine double", "Bobina doble"}, tpCentelhaPerdida},
-                    {{"Bobina individual", "Simple coil", "Bobine simple", "Bobina simples"}, tpIndividual,
+                    {{"Bobina individual", "Simple coil", "Bobine simple", "Bobina simple"}, tpIndividual,
                      bobinaIndividual}}),
         CampoReal("edtJanelaDistribuidor", NO_MAPA(Configuracoes.JanelaDistribuidor),
                   Texto2("Janela do distribuidor", "Distribuitor window"), 50, 110, Currency::fromRaw(2500), 1)
