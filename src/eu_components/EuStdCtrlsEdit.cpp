@@ -222,7 +222,13 @@ void TEuEdit::Validate()
             if (LabelCaption().isEmpty()) throw Exception(QStringLiteral("O campo não pode ficar em branco"));
             throw Exception(QStringLiteral("O campo '%1' não pode ficar em branco").arg(LabelCaption()));
         }
-        FormatText(true);
+        try {
+            FormatText(true);
+        } catch (const EConvertError &) {
+            // The converter's own text is for programmers: the user reads his language.
+            if (!EhNumerico(FDataType)) throw;
+            throw EConvertError(Traduzir(FDataType == dtInteger ? txtSoInteiros : txtSoNumeros));
+        }
         if (OnValidate) OnValidate(this);
     } catch (...) {
         if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus) {

@@ -7,8 +7,16 @@
 #include "Currency.h"
 #include "EuStdCtrlsBase.h"
 #include "SysUtils.h"
+#include "uLanguage.h"
 
 #include <QLineEdit>
+
+// What a numeric field or value dialog tells the user, in the program's four languages.
+inline const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
+inline const TTexto txtSoNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
+                                    "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
+inline const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
+                                     "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
 
 enum TEuDataType : int {
     dtCurrency,

@@ -230,11 +230,6 @@ bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 namespace {
 
 // What the value dialogs tell the user, in the program's four languages.
-const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
-const TTexto txtSoNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
-                             "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
-const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
-                              "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
 const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
                                  "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
 const TTexto txtForaDaFaixa = {

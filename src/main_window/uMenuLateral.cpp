@@ -379,6 +379,8 @@ bool TMenuLateral::inicio(QObject *Sender, TGrupoMenu grupo, bool exigeMapa)
 {
     if (FJanelaMenu.AplicarCoresMenu) FJanelaMenu.AplicarCoresMenu();
     else AplicarCoresMenu();
+    // A page the user chose to keep stays shown: the entry opens nothing.
+    if (Cancelado()) return false;
     if (auto *lb = qobject_cast<QLabel *>(Sender)) CorDoTexto(lb, CorDoGrupo(grupo));
     if (exigeMapa && !MapaAtual()) {
         if (FJanelaMenu.EscolherNovoMapa) FJanelaMenu.EscolherNovoMapa();

@@ -1,5 +1,7 @@
 #include "uPaginasEditores.h"
 
+#include "EuDialogs.h"
+#include "uConf.h"
 #include "uEuForm.h"
 #include "uRegistroFormularios.h"
 #include "uZembrax.h"
@@ -108,11 +110,20 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     if (slot <= 0 || slot > MaxSlot) return false;
     TEuForm *form = FForms[size_t(slot)];
     if (!form) return false;
+    FCancelado = false;
     if (form->TemAlteracao()) {
         const int idioma = Idioma();
         const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + form->Caption() + QLatin1Char('\r') +
                               Traduzir(txtDesejaSalvarAlteracoes, idioma);
-        if (FJanela.Perguntar && FJanela.Perguntar(texto)) form->Salvar();
+        const int resposta = FJanela.PerguntarOuCancelar ? FJanela.PerguntarOuCancelar(texto) : ConfirmarOuCancelar(texto);
+        if (resposta == mrYes) {
+            form->Salvar();
+        } else if (resposta != mrNo) {
+            // Cancel, Escape or the box's close: the page and its edits stay.
+            FCancelado = true;
+            FJanela.Mestre->setCurrentWidget(Pagina);
+            return false;
+        }
     }
     if (!form->CloseQuery()) return false;
     const int indice = FJanela.Mestre->indexOf(Pagina);
@@ -125,14 +136,16 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     return true;
 }
 
-void TPaginasEditores::LimparJanelas()
+bool TPaginasEditores::LimparJanelas()
 {
-    if (!FJanela.Mestre) return;
+    FCancelado = false;
+    if (!FJanela.Mestre) return true;
     bool fechou = false;
-    for (int i = FJanela.Mestre->count() - 1; i >= 0; --i)
+    for (int i = FJanela.Mestre->count() - 1; i >= 0 && !FCancelado; --i)
         if (i < FJanela.Mestre->count()) fechou = FecharPagina(FJanela.Mestre->widget(i)) || fechou;
     // What the closed pages left pending runs now; with nothing closed there is nothing to run.
     if (fechou) QApplication::processEvents();
+    return !FCancelado;
 }
 
 void TPaginasEditores::SalvarJanelas()

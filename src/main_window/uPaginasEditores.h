@@ -24,6 +24,9 @@ struct TJanelaEditores {
     std::function<int()> Idioma;
     // The window's Yes/No confirmation; true only on Yes.
     std::function<bool(const QString &texto)> Perguntar;
+    // The question whose No lets a page's edits go: mrYes, mrNo or mrCancel. Empty:
+    // the program's Yes/No/Cancel box.
+    std::function<int(const QString &texto)> PerguntarOuCancelar;
 };
 
 inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There is", "Il y a", "Hay cambios"};
@@ -59,10 +62,13 @@ public:
     // Shows the page of the slot; false when there is none (or only the logo page).
     bool VerificarFormularioAberto(int pIndex);
     // Closes an editor page, asking first to save a changed form; false when the page
-    // is the logo page, its slot is empty or the form refuses to close.
+    // is the logo page, its slot is empty, the user cancels or the form refuses to close.
     bool FecharPagina(QWidget *Pagina);
-    // Closes every closable page, from the last, then lets pending events run.
-    void LimparJanelas();
+    // Closes every closable page, from the last, then lets pending events run. A Cancel
+    // stops it: that page and the ones before it stay. False after a Cancel.
+    bool LimparJanelas();
+    // The last page closing asked about was cancelled.
+    bool Cancelado() const { return FCancelado; }
     // Asks each open changed form whether to save it into the map; re-encodes the map
     // when one was saved. The pages stay open.
     void SalvarJanelas();
@@ -89,4 +95,5 @@ private:
     // The page shown last: only a page that becomes the shown one counts as shown.
     QPointer<QWidget> FPaginaAtual;
     bool FAcoplando = false;
+    bool FCancelado = false;
 };

@@ -2,6 +2,7 @@
 // the field and the text shown while it has no focus (Brazilian number format).
 #include "EuStdCtrls.h"
 #include "ModalHelper.h"
+#include "uLanguageFixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -398,21 +399,44 @@ TEST_F(SaidaDoCampo, AValidTextIsRewrittenWhenTheUserLeaves)
     EXPECT_TRUE(b->hasFocus());
 }
 
-TEST_F(SaidaDoCampo, AnInvalidTextIsShownToTheUserAndKeepsTheFocus)
+TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
 {
-    a->SetDataType(dtFloat);
-    a->SetLabelCaption(QStringLiteral("Tempo"));
-    QTest::keyClicks(a, QStringLiteral("1,,2"));
-    {
-        ModalScript modal;
-        modal.click(QStringLiteral("Ok"));
-        b->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(modal.shown().size(), 1);
-        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("'1,,2' is not a valid floating point value")));
+    const struct {
+        TEuDataType tipo;
+        const char *digitado;
+        const char *idioma;
+        const char *mensagem;
+    } casos[] = {
+        {dtFloat, "1,,2", "BR", "O campo aceita só números."},
+        {dtFloat, "1,,2", "EN", "The field accepts numbers only."},
+        {dtCurrency, "--3", "FR", "Le champ n'accepte que des nombres."},
+        {dtInteger, "1-2", "ES", "El campo solo acepta números enteros."},
+        {dtInteger, "4,5", "BR", "O campo aceita só números inteiros."},
+        {dtInteger, "4,5", "EN", "The field accepts whole numbers only."},
+    };
+    for (const auto &c : casos) {
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        a->setFocus(Qt::TabFocusReason);
+        a->clear();
+        a->SetDataType(c.tipo);
+        int validados = 0;
+        a->OnValidate = [&](TObject *) { ++validados; };
+        QTest::keyClicks(a, QString::fromUtf8(c.digitado));
+        {
+            ModalScript modal;
+            modal.click(QStringLiteral("Ok"));
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(modal.shown().size(), 1) << c.digitado;
+            EXPECT_EQ(modal.last().text, QString::fromUtf8(c.mensagem)) << c.digitado << " " << c.idioma;
+            EXPECT_FALSE(modal.last().text.contains(QStringLiteral("valid"))) << c.digitado;
+        }
+        EXPECT_EQ(janela.focusWidget(), a) << c.digitado;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.digitado));
+        EXPECT_EQ(a->selectedText(), QString::fromUtf8(c.digitado));
+        EXPECT_FALSE(a->Validated());
+        EXPECT_EQ(validados, 0) << "nothing is handed on";
+        a->OnValidate = nullptr;
     }
-    EXPECT_EQ(janela.focusWidget(), a);
-    EXPECT_EQ(a->selectedText(), QStringLiteral("1,,2"));
-    EXPECT_FALSE(a->Validated());
 
     // Switching windows is no move between fields: no second message.
     janela.activateWindow();

@@ -6,6 +6,7 @@
 #include "PrincipalFixture.h"
 #include "uCloseTabSheet.h"
 #include "uCores.h"
+#include "EuDialogs.h"
 #include "uEuForm.h"
 #include "uMenuLateral.h"
 #include "uRegistroFormularios.h"
@@ -57,6 +58,10 @@ protected:
         j.Perguntar = [this](const QString &texto) {
             perguntas << texto;
             return resposta;
+        };
+        j.PerguntarOuCancelar = [this](const QString &texto) {
+            perguntas << texto;
+            return resposta ? int(mrYes) : int(mrNo);
         };
         j.EscolherNovoMapa = [this] { ++escolhas; };
         j.HabilitarDiagrama = [this](bool h) { diagrama = h; };
