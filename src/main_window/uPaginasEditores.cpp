@@ -115,7 +115,10 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
         const int idioma = Idioma();
         const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + form->Caption() + QLatin1Char('\r') +
                               Traduzir(txtDesejaSalvarAlteracoes, idioma);
-        const int resposta = FJanela.PerguntarOuCancelar ? FJanela.PerguntarOuCancelar(texto) : ConfirmarOuCancelar(texto);
+        // The box's label breaks lines only at a line feed.
+        const int resposta = FJanela.PerguntarOuCancelar
+                                 ? FJanela.PerguntarOuCancelar(texto)
+                                 : ConfirmarOuCancelar(QString(texto).replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
         if (resposta == mrYes) {
             form->Salvar();
         } else if (resposta != mrNo) {

@@ -420,7 +420,7 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
         a->clear();
         a->SetDataType(c.tipo);
         int validados = 0;
-        a->OnValidate = [&](TObject *) { ++validados; };
+        a->OnValidate = [&](QObject *) { ++validados; };
         QTest::keyClicks(a, QString::fromUtf8(c.digitado));
         {
             ModalScript modal;

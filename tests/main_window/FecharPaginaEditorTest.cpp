@@ -6,6 +6,7 @@
 #include "uPaginasEditores.h"
 #include "uZembrax.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
@@ -13,13 +14,13 @@
 
 namespace {
 
-// An editor of one byte of the map.
+// An editor of one byte of the map's image.
 class FormByte : public TEuForm {
 public:
     char valor = 0;
     void Salvar() override
     {
-        MapaAtual()->xMap_00[10] = valor;
+        MapaAtual()->Buff[10] = uint8_t(valor);
         SetTemAlteracao(false);
     }
 };
@@ -81,7 +82,7 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
             SCOPED_TRACE(std::string(caminho.nome) + " / " + r.nome);
             QPointer<FormByte> form = abrirEditado();
             QPointer<QWidget> pagina = paginas->PaginaDoSlot(33);
-            const QByteArray antes = MapaAtual()->xMap_00;
+            const auto antes = MapaAtual()->Buff;
             {
                 ModalScript modal;
                 r.dar(modal);
@@ -90,9 +91,9 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
                 EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alteração Boost")));
                 EXPECT_TRUE(modal.last().buttons.contains(QStringLiteral("Cancelar")));
             }
-            QByteArray esperado = antes;
+            auto esperado = antes;
             if (r.salva) esperado[10] = 42;
-            EXPECT_EQ(MapaAtual()->xMap_00, esperado);
+            EXPECT_EQ(MapaAtual()->Buff, esperado);
             EXPECT_EQ(paginas->Cancelado(), !r.fecha);
             if (r.fecha) {
                 EXPECT_TRUE(pagina.isNull());
@@ -108,7 +109,7 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
                 form->SetTemAlteracao(false);
                 ASSERT_TRUE(paginas->FecharPagina(pagina));
             }
-            MapaAtual()->xMap_00 = antes;
+            MapaAtual()->Buff = antes;
             QCoreApplication::processEvents();
         }
     }
