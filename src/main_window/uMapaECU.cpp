@@ -89,7 +89,8 @@ void TMapaECU::FecharPaginas()
     // Cancel ends the download before anything is asked of the ECU.
     if (m_janela.Ganchos.LiberarMapa && !m_janela.Ganchos.LiberarMapa()) Abort();
     if (m_janela.JvMestre->count() > 1) {
-        if (m_janela.Ganchos.LimparJanelas) m_janela.Ganchos.LimparJanelas();
+        // A page the user chose to keep keeps the download from starting too.
+        if (m_janela.Ganchos.LimparJanelas && !m_janela.Ganchos.LimparJanelas()) Abort();
         QCoreApplication::processEvents();
     }
     m_janela.JvMestre->setCurrentIndex(0);

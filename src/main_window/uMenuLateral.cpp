@@ -501,7 +501,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
         if (janela.Ganchos.EscolherNovoMapa) janela.Ganchos.EscolherNovoMapa();
     };
     auto *menu = new TMenuLateral(j, &janela);
-    janela.Ganchos.LimparJanelas = [menu] { menu->LimparJanelas(); };
+    janela.Ganchos.LimparJanelas = [menu] { return menu->LimparJanelas(); };
     janela.Ganchos.SalvarJanelas = [menu] { menu->SalvarJanelas(); };
     janela.Ganchos.DescartarJanelas = [menu] { menu->DescartarJanelas(); };
     janela.Ganchos.AbrirMapaInjecao = [menu] { menu->AbrirMapaInjecao(); };

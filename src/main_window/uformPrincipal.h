@@ -55,8 +55,8 @@ struct TGanchosPrincipal {
     std::function<void()> AbrirMapaInjecao;
     // Pulls the edits of the open editors into the current map.
     std::function<void()> SalvarJanelas;
-    // Closes every docked editor page.
-    std::function<void()> LimparJanelas;
+    // Closes every docked editor page; false when the user kept a changed one.
+    std::function<bool()> LimparJanelas;
     // Closes (or reloads) every docked editor page without saving its edits.
     std::function<void()> DescartarJanelas;
     // Saves the current map to its file with the success notice, overwriting without asking.

@@ -5,6 +5,7 @@
 // The map is built from the default image the way the ECU-image tests build it.
 #include "../ecu_image/MontarMapa.cpp"
 
+#include "EuDialogs.h"
 #include "GraficoLinhas.h"
 #include "SysUtils.h"
 
@@ -80,6 +81,10 @@ void MenuEditoresTeste::SetUp()
     j.Perguntar = [this](const QString &texto) {
         perguntas << texto;
         return true;
+    };
+    j.PerguntarOuCancelar = [this](const QString &texto) {
+        perguntas << texto;
+        return int(mrYes);
     };
     menu = std::make_unique<TMenuLateral>(j);
     abas->resize(1000, 600);

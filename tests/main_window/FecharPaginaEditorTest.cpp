@@ -47,11 +47,11 @@ protected:
         paginas.reset();
         DefinirMapaAtual(nullptr);
     }
-    FormByte *abrirEditado()
+    FormByte *abrirEditado(int slot = 33, const QString &legenda = QStringLiteral("Boost"))
     {
         auto *form = new FormByte;
-        form->SetCaption(QStringLiteral("Boost"));
-        paginas->AbrirFormularioNaPagina(form, 33, false, false, QString(), false, false);
+        form->SetCaption(legenda);
+        paginas->AbrirFormularioNaPagina(form, slot, false, false, QString(), false, false);
         form->valor = 42;
         form->SetTemAlteracao(true);
         return form;
@@ -113,6 +113,25 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
             QCoreApplication::processEvents();
         }
     }
+}
+
+TEST_F(FecharPaginaEditor, ACancelStopsClosingTheOtherPagesWithoutAskingAgain)
+{
+    QPointer<FormByte> primeira = abrirEditado(20, QStringLiteral("Alertas"));
+    QPointer<FormByte> ultima = abrirEditado();
+    const auto antes = MapaAtual()->Buff;
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnCancelar"));
+        EXPECT_FALSE(paginas->LimparJanelas());
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Boost")));
+    }
+    EXPECT_EQ(MapaAtual()->Buff, antes);
+    EXPECT_EQ(mestre.count(), 3);
+    ASSERT_TRUE(primeira && ultima);
+    EXPECT_TRUE(primeira->TemAlteracao());
+    EXPECT_TRUE(ultima->TemAlteracao());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         };
         j.PerguntarOuCancelar = [this](const QString &texto) {
             perguntas << texto;
-            return resposta ? int(mrYes) : int(mrNo);
+            return cancelar ? int(mrCancel) : resposta ? int(mrYes) : int(mrNo);
         };
         j.EscolherNovoMapa = [this] { ++escolhas; };
         j.HabilitarDiagrama = [this](bool h) { diagrama = h; };
@@ -102,6 +103,7 @@ protected:
     int idioma = 0;
     QStringList perguntas;
     bool resposta = true;
+    bool cancelar = false;
     int escolhas = 0;
     bool diagrama = false;
 };
@@ -283,6 +285,42 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
     EXPECT_NE(menu->Formulario(11), nullptr);
 }
 
+TEST_F(MenuFixture, ACancelledQuestionKeepsTheChangedPageAndOpensNothing)
+{
+    const struct {
+        const char *nome;
+        std::function<void(TMenuLateral &)> fechar;
+    } caminhos[] = {
+        {"another entry", [](TMenuLateral &m) { m.Clicar(QStringLiteral("lbAA_Boost")); }},
+        {"an entry of the same slot", [](TMenuLateral &m) { m.Clicar(QStringLiteral("lbIG_MapaPrincipal")); }},
+        {"the same entry", [](TMenuLateral &m) { m.Clicar(QStringLiteral("lbIJ_CorrecaoBateria")); }},
+        {"the colours", [](TMenuLateral &m) { m.AplicarCoresMenu(); }},
+    };
+    abrirMapa();
+    registrar(QStringLiteral("TformCorrecaoPorTensaoBateria"));
+    registrar(QStringLiteral("TformIGRotacao"));
+    registrar(QStringLiteral("TFormControleDeBosst"));
+    menu->Clicar(QStringLiteral("lbIJ_CorrecaoBateria"));
+    QPointer<TEuForm> bateria = menu->Formulario(11);
+    ASSERT_TRUE(bateria);
+    QWidget *pagina = mestre.currentWidget();
+    bateria->SetTemAlteracao(true);
+    cancelar = true;
+    for (const auto &caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        perguntas.clear();
+        caminho.fechar(*menu);
+        EXPECT_EQ(perguntas.size(), 1);
+        ASSERT_FALSE(bateria.isNull());
+        EXPECT_TRUE(bateria->TemAlteracao());
+        EXPECT_EQ(menu->Formulario(11), bateria.data());
+        EXPECT_EQ(mestre.count(), 2);
+        EXPECT_EQ(mestre.currentWidget(), pagina);
+        EXPECT_EQ(FormEspiao::salvos, 0);
+        EXPECT_EQ(menu->Formulario(33), nullptr);
+    }
+}
+
 TEST_F(MenuFixture, APageThatWillNotCloseKeepsItsSlot)
 {
     abrirMapa();
@@ -459,7 +497,17 @@ TEST_F(MenuPrincipal, TheWindowHoldsTheMenuAndAskedQuestionsGoThroughItsBoxes)
     menu->Formulario(33)->SetTemAlteracao(true);
     menu->Formulario(33)->SetCaption(QStringLiteral("Boost"));
 
-    // The window's own hooks close the pages; the question is the window's box.
+    // The window's own hooks close the pages; the question is the window's box, whose
+    // Escape keeps the page and its edit.
+    {
+        ModalScript modal;
+        modal.key(Qt::Key_Escape);
+        EXPECT_FALSE(w.Ganchos.LimparJanelas());
+        EXPECT_TRUE(modal.last().buttons.contains(QStringLiteral("Cancelar")));
+        EXPECT_EQ(FormEspiao::salvos, 0);
+        EXPECT_EQ(w.JvMestre->count(), 2);
+        EXPECT_TRUE(menu->Formulario(33)->TemAlteracao());
+    }
     ModalScript modal;
     modal.click(QStringLiteral("&Sim"));
     w.Ganchos.LimparJanelas();

@@ -261,7 +261,10 @@ TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIs
         };
         w.Ganchos.SalvarMapa = [&] { passos << "SalvarMapa"; };
         w.Ganchos.SalvarJanelas = [&] { passos << "SalvarJanelas"; };
-        w.Ganchos.LimparJanelas = [&] { passos << "LimparJanelas"; };
+        w.Ganchos.LimparJanelas = [&] {
+            passos << "LimparJanelas";
+            return true;
+        };
         w.Ganchos.DescartarJanelas = [&] { passos << "DescartarJanelas"; };
         w.pgMestreLogger->addTab(new QWidget, "Pista");
         w.pgMestreLogger->addTab(new QWidget, "Rua");
