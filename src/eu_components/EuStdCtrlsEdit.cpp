@@ -212,6 +212,23 @@ void TEuEdit::FormatText(bool raiseErrors)
     setText(novo);
 }
 
+namespace {
+// What the user is told when the text is no value of the type; null: the converter's own.
+const TTexto *TextoDoErro(TEuDataType tipo)
+{
+    switch (tipo) {
+    case dtCurrency:
+    case dtFloat: return &txtSoNumeros;
+    case dtInteger: return &txtSoInteiros;
+    case dtDate: return &txtSoDatas;
+    case dtTime:
+    case dtShortTime: return &txtSoHoras;
+    case dtDateTime: return &txtSoDataEHora;
+    default: return nullptr;
+    }
+}
+} // namespace
+
 void TEuEdit::Validate()
 {
     if (FValidated) return;
@@ -226,8 +243,8 @@ void TEuEdit::Validate()
             FormatText(true);
         } catch (const EConvertError &) {
             // The converter's own text is for programmers: the user reads his language.
-            if (!EhNumerico(FDataType)) throw;
-            throw EConvertError(Traduzir(FDataType == dtInteger ? txtSoInteiros : txtSoNumeros));
+            if (const TTexto *texto = TextoDoErro(FDataType)) throw EConvertError(Traduzir(*texto));
+            throw;
         }
         if (OnValidate) OnValidate(this);
     } catch (...) {

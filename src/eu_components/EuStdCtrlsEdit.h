@@ -17,6 +17,12 @@ inline const TTexto txtSoNumeros = {"O campo aceita só números.", "The field a
                                     "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
 inline const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                      "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
+inline const TTexto txtSoDatas = {"Informe uma data válida.", "Enter a valid date.", "Saisissez une date valide.",
+                                  "Introduzca una fecha válida."};
+inline const TTexto txtSoHoras = {"Informe uma hora válida.", "Enter a valid time.", "Saisissez une heure valide.",
+                                  "Introduzca una hora válida."};
+inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
+                                      "Saisissez une date et une heure valides.", "Introduzca una fecha y hora válidas."};
 
 enum TEuDataType : int {
     dtCurrency,

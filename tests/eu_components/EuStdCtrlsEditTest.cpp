@@ -413,6 +413,11 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
         {dtInteger, "1-2", "ES", "El campo solo acepta números enteros."},
         {dtInteger, "4,5", "BR", "O campo aceita só números inteiros."},
         {dtInteger, "4,5", "EN", "The field accepts whole numbers only."},
+        {dtDate, "31/02/2026", "BR", "Informe uma data válida."},
+        {dtDate, "99/99", "FR", "Saisissez une date valide."},
+        {dtTime, "2599", "EN", "Enter a valid time."},
+        {dtShortTime, "9999", "ES", "Introduzca una hora válida."},
+        {dtDateTime, "1/1/2026 25:00", "BR", "Informe uma data e hora válidas."},
     };
     for (const auto &c : casos) {
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
@@ -428,7 +433,8 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
             b->setFocus(Qt::TabFocusReason);
             ASSERT_EQ(modal.shown().size(), 1) << c.digitado;
             EXPECT_EQ(modal.last().text, QString::fromUtf8(c.mensagem)) << c.digitado << " " << c.idioma;
-            EXPECT_FALSE(modal.last().text.contains(QStringLiteral("valid"))) << c.digitado;
+            EXPECT_FALSE(modal.last().text.contains(QStringLiteral("not a valid"))) << c.digitado;
+            EXPECT_FALSE(modal.last().text.contains(QStringLiteral("Invalid argument"))) << c.digitado;
         }
         EXPECT_EQ(janela.focusWidget(), a) << c.digitado;
         EXPECT_EQ(a->text(), QString::fromUtf8(c.digitado));
