@@ -141,8 +141,9 @@ public:
     int Ordenacao = 0;
 
     // Saves the recording under a path (the datalog writer); set by the datalogger's
-    // services. Empty: nothing is saved.
-    std::function<void(TMDIChild &, const QString &arquivo)> SalvarGrafico;
+    // services. Empty: nothing is saved. False when the file was not written (an
+    // overwrite declined), so the caller tells no success.
+    std::function<bool(TMDIChild &, const QString &arquivo)> SalvarGrafico;
 
     // ---- operations of the builders and the main window ----
     void ClearGrafico();

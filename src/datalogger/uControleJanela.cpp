@@ -315,7 +315,8 @@ void TMDIChild::btnControleSalvarNoMapaAtualClick()
     if (!mapa || !Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
     PontosParaMapa(PontosDaPagina(), mapa->AjustesAdicionais.ControleLargada);
     mapa->Salvar();
-    if (SalvarGrafico) SalvarGrafico(*this, ArquivoDaGravacao());
+    // The steps are in the map; a recording left unsaved makes it no success.
+    if (!SalvarGrafico || !SalvarGrafico(*this, ArquivoDaGravacao())) return;
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
 }
 

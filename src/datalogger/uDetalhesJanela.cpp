@@ -182,7 +182,8 @@ void TMDIChild::LimparMarcacao()
 void TMDIChild::btnDetalhesSalvarClick()
 {
     SalvarDetalhesGrafico();
-    if (SalvarGrafico) SalvarGrafico(*this, FArquivoCompleto);
+    // Details kept but the recording not written: no success.
+    if (!SalvarGrafico || !SalvarGrafico(*this, FArquivoCompleto)) return;
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
 }
 

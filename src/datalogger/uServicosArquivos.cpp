@@ -210,7 +210,7 @@ void TServicosGraficos::SalvarAlteracoesGrafico(const QString &Arquivo)
     if (TMDIChild *w = JanelaAtiva()) SalvarGraficoEm(*w, Arquivo);
 }
 
-void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
+bool TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
 {
     // A comparison, and a recording without a file name, go to the logs folder under
     // the name's file part; any other recording to the path given.
@@ -237,7 +237,7 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
             falhou(QStringLiteral("Não foi possível criar a pasta ") + destino.absolutePath());
         FPrincipal.xValorInjecaoMS = w.NewDataLogger_ValorInjecaoMS;
         MontarDataSetDatalog(cds, w.ParaArquivo());
-        if (w.NovoArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return;
+        if (w.NovoArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return false;
         cds.SaveToFile(caminho, dfXMLUTF8);
     } catch (const EAbort &) {
         throw;
@@ -256,6 +256,7 @@ void TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
     w.SLScope1->Modelo().Titulo = caminho;
     w.SLScope1->Modelo().Alterado();
     FPrincipal.StatusBar(Traduzir(txtSucesso, FPrincipal.iIdioma));
+    return true;
 }
 
 void TServicosGraficos::SalvarLoggerComo()

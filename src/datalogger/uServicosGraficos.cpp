@@ -122,7 +122,7 @@ TMDIChild *TServicosGraficos::CriarJanela(const QString &nomeArquivo)
     janela->setWindowTitle(nomeArquivo);
     janela->FNomeArquivo = nomeArquivo;
     janela->SLScope1->Modelo().Titulo = nomeArquivo;
-    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) { SalvarGraficoEm(w, arquivo); };
+    janela->SalvarGrafico = [this](TMDIChild &w, const QString &arquivo) { return SalvarGraficoEm(w, arquivo); };
     aba->FId = slot;
     // The window is set up as shown before it is filled: what the builder sets then stays.
     janela->FormShow();

@@ -94,8 +94,9 @@ public:
     // shows its message, and it and a refused overwrite end with the silent abort,
     // leaving the window as it was.
     void SalvarAlteracoesGrafico(const QString &Arquivo);
-    // Saves a window to a path with the overwrite question of a never-saved recording.
-    void SalvarGraficoEm(TMDIChild &janela, const QString &Arquivo);
+    // Saves a window to a path with the overwrite question of a never-saved recording;
+    // false when that overwrite was declined (nothing written, no success told).
+    bool SalvarGraficoEm(TMDIChild &janela, const QString &Arquivo);
 
     // ---- comparison ----
     void btnMesclarLoggersClick();

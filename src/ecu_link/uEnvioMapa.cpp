@@ -303,7 +303,8 @@ bool TEnvioMapa::btnTrocarMapaClick()
     m_repeticoesTroca = 0;
 
     m_janela.HabilitarBotao(TBotaoMapa::Baixar, false);
-    AbrirCaixa(m_janela, Traduzir(txtAlteracaoSucesso, m_janela.Idioma()), false);
+    // The success is told once the ECU confirmed, never while the change runs.
+    AbrirCaixa(m_janela, Traduzir(txtAlterandoMapaAtivo, m_janela.Idioma()), false);
     QString erro;
     try {
         TLinkOcupado ocupado(link());
@@ -326,6 +327,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
     atual->ControleMapa.MapaAtivo = m_novoMapa;
     QByteArray &x01 = m_janela.Blocos().xMap_01;
     x01.replace(0, m_bloco1Enviado.size(), m_bloco1Enviado);
+    m_janela.StatusBar(Traduzir(txtAlteracaoSucesso, m_janela.Idioma()));
 
     if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa, m_janela.Idioma()))) m_download.BaixarMapaECU();
     return true;

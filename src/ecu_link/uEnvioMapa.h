@@ -79,6 +79,8 @@ inline const TTexto txtSalvarAntesEnvio = {"Deseja salvar as alterações do map
                                            "¿Desea guardar los cambios del mapa en el PC?"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
                                            "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
+inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
+                                             "Changement de la carte active...", "Cambiando el mapa activo..."};
 inline const TTexto txtSalvarAntesTroca = {
     "Deseja salvar as alterações do seu mapa atual no PC?", "Do you want to save changes to your current map on the PC?",
     "Voulez-vous enregistrer les modifications apportées à votre carte actuelle sur le PC?",

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -374,7 +375,10 @@ TEST_F(ControleJanela, PageStepsDrawingFileMapAndClear)
     q.Tempo[1] = Currency::fromRaw(12500);
     w->PontosNaPagina(q);
     QStringList salvos;
-    w->SalvarGrafico = [&](TMDIChild &, const QString &a) { salvos << a; };
+    w->SalvarGrafico = [&](TMDIChild &, const QString &a) {
+        salvos << a;
+        return true;
+    };
     {
         ModalScript modal;
         modal.click(QStringLiteral("btnSim"));
@@ -454,7 +458,10 @@ TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
     p->edt402mts->SetAsCurrency(Currency::fromRaw(98765));
     p->ckbVisualizar->setChecked(true);
     QStringList salvos;
-    w->SalvarGrafico = [&](TMDIChild &, const QString &a) { salvos << a; };
+    w->SalvarGrafico = [&](TMDIChild &, const QString &a) {
+        salvos << a;
+        return true;
+    };
     w->FArquivoCompleto = QStringLiteral("c:\\zembrax\\logs\\Corrida.zmbx");
     w->btnDetalhesSalvarClick();
     EXPECT_EQ(w->FDetalhes.DL_Piloto, QStringLiteral("Ana"));
@@ -470,6 +477,76 @@ TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
     EXPECT_EQ(w->FDetalhes, TDetalhesLogger());
     EXPECT_TRUE(p->edtPiloto->text().isEmpty());
     EXPECT_FALSE(w->SLScope1->Modelo().Cursor(7).Visivel);
+}
+
+// The details and "save into the current map" buttons save the recording too: when that
+// save is declined or fails, the old file keeps its bytes and no success is told.
+TEST_F(ControleJanela, SavesThatWriteNoFileTellNoSuccess)
+{
+    auto mapa = std::make_unique<TZembrax>();
+    mapa->CarregarDados();
+    DefinirMapaAtual(std::move(mapa));
+    const QByteArray antigo("antigo");
+    enum class Botao { Detalhes, NoMapa };
+    enum class Falha { SobreposicaoRecusada, PastaImpossivel };
+    const struct {
+        const char *nome;
+        Botao botao;
+        Falha falha;
+    } casos[] = {
+        {"details, overwrite declined", Botao::Detalhes, Falha::SobreposicaoRecusada},
+        {"details, folder cannot be made", Botao::Detalhes, Falha::PastaImpossivel},
+        {"into the map, overwrite declined", Botao::NoMapa, Falha::SobreposicaoRecusada},
+        {"into the map, folder cannot be made", Botao::NoMapa, Falha::PastaImpossivel},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QTemporaryDir dir;
+        // A plain file where the folder should be: the folder cannot be made.
+        QFile bloqueio(dir.filePath(QStringLiteral("bloqueio")));
+        ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        const QString pasta =
+            k.falha == Falha::PastaImpossivel ? bloqueio.fileName() + QStringLiteral("/logs") : dir.path();
+        const QString arquivo = pasta + QStringLiteral("/Corrida.zmbx");
+        if (k.falha == Falha::SobreposicaoRecusada) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(antigo);
+        }
+        TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+        w->Alterado = w->NovoArquivo = true;
+        w->NewSave_DiretorioArquivo = pasta;
+        w->NewSave_NomeArquivo = QStringLiteral("Corrida.zmbx");
+        w->FArquivoCompleto = arquivo;
+        principal->TextoPainel(1, QString());
+        {
+            ModalScript modal;
+            if (k.botao == Botao::NoMapa) modal.click(QStringLiteral("btnSim"));
+            if (k.falha == Falha::SobreposicaoRecusada) modal.click(QStringLiteral("&Não"));
+            else modal.close();
+            if (k.botao == Botao::Detalhes) {
+                w->AtivarPaginaDetalhes(true);
+                w->PaginaDetalhes->btnDetalhesSalvar->click();
+            } else {
+                w->AtivarPaginaControle(true);
+                w->PontosNaPagina(pontos());
+                w->PaginaControle->btnControleSalvarNoMapaAtual->click();
+            }
+            for (const ShownDialog &d : modal.shown()) EXPECT_FALSE(d.text.contains(QStringLiteral("sucesso")));
+        }
+        EXPECT_FALSE(principal->Painel(1).contains(QStringLiteral("sucesso"))) << principal->Painel(1).toStdString();
+        if (k.falha == Falha::SobreposicaoRecusada) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), antigo);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+        }
+        EXPECT_TRUE(w->Alterado && w->NovoArquivo) << "the recording stays unsaved";
+        w->Alterado = false; // closes without its question
+        servicos->Fechar(w);
+    }
 }
 
 TEST_F(ControleJanela, ScreenshotWithLaunchControlAndDragRaceMarks)

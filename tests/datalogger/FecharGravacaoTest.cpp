@@ -23,6 +23,7 @@ protected:
         w->SalvarGrafico = [this](TMDIChild &j, const QString &arquivo) {
             salvos << arquivo;
             j.Alterado = false;
+            return true;
         };
         // The start point moved: the recording differs from its file.
         w->Alterado = true;

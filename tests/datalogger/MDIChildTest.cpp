@@ -395,6 +395,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
     auto gravar = [&](TMDIChild &j, const QString &arquivo) {
         salvos << arquivo;
         j.Alterado = false; // as a save that reached its file leaves it
+        return true;
     };
     TMDIChild *inalterada = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("A.zmbx"));
     inalterada->SalvarGrafico = gravar;

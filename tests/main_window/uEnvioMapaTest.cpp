@@ -306,6 +306,7 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
     EXPECT_EQ(sim.block(1), esperado);
     EXPECT_EQ(ativoDuranteATroca, 1);
     EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 3);
+    EXPECT_EQ(janela.status, QStringList{QStringLiteral("Alteração realizada com sucesso!")});
     EXPECT_EQ(janela.blocos.xMap_01, Buffer(esperado));
     EXPECT_TRUE(janela.botoes[TBotaoMapa::Baixar]);
     EXPECT_FALSE(janela.progresso);
@@ -361,17 +362,29 @@ TEST_F(EnvioMapa, TrocaNaoConfirmadaNaoMudaOMapaAtivo)
         {"adaptador desligado", Req::Block1, Fault::unplug(), 1},
     };
     Baixar();
+    QStringList legendas; // the box's captions seen at each traced step
+    int vistas = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         if (!sim.plugged()) sim.plug();
         link.Resetar();
         janela.mensagens.clear();
         janela.perguntas.clear();
+        janela.status.clear();
         const QByteArray antes = janela.blocos.xMap_01;
         sim.failNext(c.tipo, c.falha, c.vezes);
         modal.answer(EscolherLinha(1));
+        legendas.clear();
+        janela.aoTracar = [&](const QString &) {
+            if (janela.progresso) legendas << janela.progresso->Caption();
+        };
 
         EXPECT_FALSE(envio.btnTrocarMapaClick());
+
+        janela.aoTracar = nullptr;
+        // Nothing while the change ran, nor after it, told a success.
+        vistas += int(legendas.size());
+        for (const QString &t : legendas + janela.status) EXPECT_FALSE(t.contains(QStringLiteral("sucesso"))) << t.toStdString();
 
         EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 1);
         EXPECT_EQ(janela.blocos.xMap_01, antes);
@@ -384,4 +397,5 @@ TEST_F(EnvioMapa, TrocaNaoConfirmadaNaoMudaOMapaAtivo)
         EXPECT_FALSE(janela.progresso);
         sim.advanceMs(6000);
     }
+    EXPECT_GT(vistas, 0) << "the box's caption was seen";
 }
