@@ -102,7 +102,8 @@ bool TEnvioMapa::EnviarMapaECU()
             sucesso = true;
             // Blocks left unsent make it no plain success: the box names them.
             const bool inteiro = m_naoEnviados.isEmpty();
-            m_janela.StatusBar(Traduzir(inteiro ? txtSucesso : txtEnviadoSemPartes, m_janela.Idioma()));
+            if (inteiro) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+            else m_janela.StatusBarAviso(Traduzir(txtEnviadoSemPartes, m_janela.Idioma()));
             m_janela.GravarTrace(inteiro ? QStringLiteral("Mapa enviado com sucesso!")
                                          : QStringLiteral("Mapa enviado sem algumas partes."));
             m_janela.GravarTrace(QString());

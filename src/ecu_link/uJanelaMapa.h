@@ -31,6 +31,8 @@ public:
     virtual void GravarTrace(const QString &texto) = 0;
     virtual void GravarLog(const QString &texto) = 0;
     virtual void StatusBar(const QString &texto) = 0;
+    // A status message for what ended short of a success (not under the success heading).
+    virtual void StatusBarAviso(const QString &texto) { StatusBar(texto); }
     virtual void MostrarMensagem(const QString &texto) = 0;
     // The information box (the transfer's time-out).
     virtual void MostrarInformacao(const QString &texto) = 0;

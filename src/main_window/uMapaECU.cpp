@@ -63,6 +63,7 @@ QTimer *TMapaECU::TimeOut() { return m_janela.TimeOut; }
 void TMapaECU::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
 void TMapaECU::GravarLog(const QString &texto) { m_janela.GravarLog(texto); }
 void TMapaECU::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
+void TMapaECU::StatusBarAviso(const QString &texto) { m_janela.StatusBarAviso(texto); }
 void TMapaECU::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
 void TMapaECU::MostrarInformacao(const QString &texto) { ShowInfo(texto); }
 void TMapaECU::Avisar(const QString &texto) { ShowWarning(texto); }

@@ -37,6 +37,7 @@ public:
     void GravarTrace(const QString &texto) override;
     void GravarLog(const QString &texto) override;
     void StatusBar(const QString &texto) override;
+    void StatusBarAviso(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;
     void MostrarInformacao(const QString &texto) override;
     void Avisar(const QString &texto) override;

@@ -211,6 +211,8 @@ public:
     void MostrarMensagem(const QString &texto);
     bool Perguntar(const QString &texto);
     void StatusBar(const QString &pMsg) override;
+    // The same message under a warning heading: what ended short of a success.
+    void StatusBarAviso(const QString &pMsg);
     void StatusTxt(const QString &sTexto) override;
     void TimerStatusBarTimer();
     void TimerStatusTimer();
@@ -246,6 +248,7 @@ private:
     void criarLayout();
     void criarTimers();
     void ligarLink();
+    void MostrarNaBarra(const QString &pMsg, const QString &cabecalho);
     void FormCreate();
     void formShow();
     void abrirDocumentoLinhaDeComando();

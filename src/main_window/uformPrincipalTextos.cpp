@@ -170,13 +170,17 @@ bool TformPrincipal::Perguntar(const QString &texto)
 
 // ---- status bar -------------------------------------------------------------------------------------
 
-void TformPrincipal::StatusBar(const QString &pMsg)
+void TformPrincipal::StatusBar(const QString &pMsg) { MostrarNaBarra(pMsg, Traduzir(txtSucesso, iIdioma)); }
+
+void TformPrincipal::StatusBarAviso(const QString &pMsg) { MostrarNaBarra(pMsg, Traduzir(txtCaptionAtencao, iIdioma)); }
+
+void TformPrincipal::MostrarNaBarra(const QString &pMsg, const QString &cabecalho)
 {
     // A running timer keeps its phase: the panel clears 2 s after the first of several messages.
     if (!TimerStatusBar->isActive()) TimerStatusBar->start();
     TextoPainel(1, pMsg);
     QCoreApplication::processEvents();
-    Alerta->SetCabecalho(Traduzir(txtSucesso, iIdioma));
+    Alerta->SetCabecalho(cabecalho);
     Alerta->SetMensagem(pMsg);
     Alerta->Mostrar();
 }

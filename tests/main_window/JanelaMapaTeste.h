@@ -42,7 +42,7 @@ public:
     TSlotCaixaDlg caixa{progresso};
     QTimer timeOut;
 
-    QStringList trace, log, status, mensagens, perguntas, avisos;
+    QStringList trace, log, status, statusAviso, mensagens, perguntas, avisos;
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     std::map<TBotaoMapa, bool> botoes;
     bool diagrama = false;
@@ -65,6 +65,7 @@ public:
     }
     void GravarLog(const QString &t) override { log << t; }
     void StatusBar(const QString &t) override { status << t; }
+    void StatusBarAviso(const QString &t) override { statusAviso << t; }
     void MostrarMensagem(const QString &t) override { mensagens << t; }
     void MostrarInformacao(const QString &t) override { ShowInfo(t); }
     void Avisar(const QString &t) override { avisos << t; }

@@ -117,6 +117,11 @@ TEST_F(Textos, StatusBarMessageClearsTwoSecondsAfterTheFirstOfSeveral)
     EXPECT_EQ(w.Alerta->Mensagem(), "segunda");
     EXPECT_TRUE(w.Alerta->isVisible());
 
+    // What ended short of a success is told under the warning heading.
+    w.StatusBarAviso("terceira");
+    EXPECT_EQ(w.Painel(1), "terceira");
+    EXPECT_EQ(w.Alerta->Cabecalho(), "Attention");
+
     QMetaObject::invokeMethod(w.TimerStatusBar, "timeout");
     EXPECT_TRUE(w.Painel(1).isEmpty());
     EXPECT_FALSE(w.TimerStatusBar->isActive());

@@ -121,7 +121,8 @@ TEST_F(EnvioMapa, MapaDeArquivoSemDownloadEnviaOBloco0EAvisaDosOutros)
     EXPECT_EQ(sim.blockWrites(1), 0);
     EXPECT_EQ(sim.blockWrites(2), 0);
     // Not a plain success: the status says parts are missing and the box which ones.
-    EXPECT_EQ(janela.status, QStringList{QStringLiteral("Mapa enviado sem algumas partes.")});
+    EXPECT_TRUE(janela.status.isEmpty()) << janela.status.join(u'|').toStdString();
+    EXPECT_EQ(janela.statusAviso, QStringList{QStringLiteral("Mapa enviado sem algumas partes.")});
     ASSERT_EQ(janela.mensagens.size(), 1);
     EXPECT_TRUE(janela.mensagens[0].startsWith(QStringLiteral("Enviado sem estas partes")));
     EXPECT_TRUE(janela.mensagens[0].contains(QStringLiteral("- 1: mapa ativo e nomes dos mapas")));
