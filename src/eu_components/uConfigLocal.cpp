@@ -94,18 +94,18 @@ TIdioma TConfigLocal::Idioma() const
     return tBR;
 }
 
-void TConfigLocal::SetIdioma(TIdioma v) { FIni->WriteString(kPrincipal, kIdioma, QLatin1String(kIdiomas[v])); }
+bool TConfigLocal::SetIdioma(TIdioma v) { return FIni->WriteString(kPrincipal, kIdioma, QLatin1String(kIdiomas[v])); }
+
+QString TConfigLocal::ArquivoConfig() const { return FIni->FileName(); }
 
 int TConfigLocal::IdiomaInt() const { return int(Idioma()); }
 
 bool TConfigLocal::IdiomaInformado() const { return FIni->ValueExists(kPrincipal, QStringLiteral("IdiomaInformado")); }
 
-void TConfigLocal::SetIdiomaInformado(bool v)
+bool TConfigLocal::SetIdiomaInformado(bool v)
 {
-    if (v)
-        FIni->WriteInteger(kPrincipal, QStringLiteral("IdiomaInformado"), 1);
-    else
-        FIni->DeleteKey(kPrincipal, QStringLiteral("IdiomaInformado"));
+    if (v) return FIni->WriteInteger(kPrincipal, QStringLiteral("IdiomaInformado"), 1);
+    return FIni->DeleteKey(kPrincipal, QStringLiteral("IdiomaInformado"));
 }
 
 TConfigLocal &ConfigLocal()

@@ -51,12 +51,15 @@ public:
     QString PastaMapas() const;
     bool Escuro() const;
     TIdioma Idioma() const;
-    void SetIdioma(TIdioma value);
+    // False when Config.ini could not be written.
+    bool SetIdioma(TIdioma value);
     int IdiomaInt() const;
     bool TempoReal() const;
     // Whether a language was ever chosen (only the key's presence counts).
     bool IdiomaInformado() const;
-    void SetIdiomaInformado(bool value);
+    bool SetIdiomaInformado(bool value);
+    // The settings file's path, for what the user is told when it cannot be written.
+    QString ArquivoConfig() const;
 
 protected:
     void DoRead(const QString &Ident, const QString &DefValue, QString &Value) override;

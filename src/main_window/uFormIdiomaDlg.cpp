@@ -6,6 +6,7 @@
 #include "uConfigLocal.h"
 #include "uImagens.h"
 #include "uLanguage.h"
+#include "uTextosPreferencias.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -142,12 +143,15 @@ void TformIdiomaDlg::escolher(int idioma)
     marcar(Painel(idioma), true);
     FIdioma = idioma;
     setResult(QDialog::Accepted);
-    AplicarIdiomaEscolhido();
-    ShowInfo(Traduzir(txtAlterado, FIdioma));
+    // The language applies to this run either way; only a written choice is a success.
+    if (AplicarIdiomaEscolhido())
+        ShowInfo(Traduzir(txtAlterado, FIdioma));
+    else
+        ShowWarning(Traduzir(txtConfigNaoGravada, FIdioma).arg(ConfigLocal().ArquivoConfig()));
     done(QDialog::Accepted);
 }
 
-void TformIdiomaDlg::AplicarIdiomaEscolhido()
+bool TformIdiomaDlg::AplicarIdiomaEscolhido()
 {
     pnlIdioma->setText(Traduzir(txtIdioma, FIdioma));
     lbBR->setText(Traduzir(txtBR, FIdioma));
@@ -155,8 +159,7 @@ void TformIdiomaDlg::AplicarIdiomaEscolhido()
     lbFR->setText(Traduzir(txtFR, FIdioma));
     lbES->setText(Traduzir(txtES, FIdioma));
     static const TIdioma idiomas[4] = {tBR, tEN, tFR, tES};
-    ConfigLocal().SetIdioma(idiomas[FIdioma]);
-    ConfigLocal().SetIdiomaInformado(true);
+    return ConfigLocal().SetIdioma(idiomas[FIdioma]) && ConfigLocal().SetIdiomaInformado(true);
 }
 
 bool ExecuteLanguageDialog(int &idioma)

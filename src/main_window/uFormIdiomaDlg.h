@@ -43,7 +43,8 @@ protected:
 
 private:
     void DesmarcarPaineis();
-    void AplicarIdiomaEscolhido();
+    // False when the choice could not be written to Config.ini.
+    bool AplicarIdiomaEscolhido();
     void escolher(int idioma);
     void marcar(QFrame *painel, bool marcado);
 

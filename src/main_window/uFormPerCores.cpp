@@ -353,7 +353,10 @@ void TfrmPerCores::Idioma()
 void TfrmPerCores::ImgIdiomaClick(int idioma)
 {
     static const TIdioma kIdiomas[4] = {tBR, tEN, tFR, tES};
-    ConfigLocal().SetIdioma(kIdiomas[std::clamp(idioma, 0, 3)]);
+    if (!ConfigLocal().SetIdioma(kIdiomas[std::clamp(idioma, 0, 3)])) {
+        ShowWarning(Traduzir(txtConfigNaoGravada, iIdioma).arg(ConfigLocal().ArquivoConfig()));
+        return;
+    }
     ShowInfo(Traduzir(txtPrefSucessoIdioma, idioma));
     Idioma();
 }
@@ -406,15 +409,17 @@ bool TfrmPerCores::btnSalvarClick()
         return false;
     }
     TIniFile ini(sArquivoConfig);
-    ini.WriteInteger(kPRINCIPAL, QStringLiteral("LayoutEscuro"), ckbFundoEscuro->isChecked() ? 1 : 0);
+    bool gravou = ini.WriteInteger(kPRINCIPAL, QStringLiteral("LayoutEscuro"), ckbFundoEscuro->isChecked() ? 1 : 0);
     TCorCanal cores = CoresCanaisPadrao();
     for (const TLinhaCanal &l : kLinhas) cores.*l.Campo = QColorToTColor((this->*l.Botao)->Cor());
-    SalvarCoresCanais(cores);
-    if (edtPastaLogger->text().trimmed() != ConfigLocal().PastaLoggers())
-        ini.WriteString(kPRINCIPAL, QStringLiteral("PastaLoggers"), edtPastaLogger->text().trimmed());
-    if (edtPastaMapa->text().trimmed() != ConfigLocal().PastaMapas())
-        ini.WriteString(kPRINCIPAL, QStringLiteral("PastaMapas"), edtPastaMapa->text().trimmed());
-    return true;
+    gravou = gravou && SalvarCoresCanais(cores);
+    if (gravou && edtPastaLogger->text().trimmed() != ConfigLocal().PastaLoggers())
+        gravou = ini.WriteString(kPRINCIPAL, QStringLiteral("PastaLoggers"), edtPastaLogger->text().trimmed());
+    if (gravou && edtPastaMapa->text().trimmed() != ConfigLocal().PastaMapas())
+        gravou = ini.WriteString(kPRINCIPAL, QStringLiteral("PastaMapas"), edtPastaMapa->text().trimmed());
+    // What could not be written stays on the window, which stays open.
+    if (!gravou) Aviso(Traduzir(txtConfigNaoGravada, iIdioma).arg(ini.FileName()));
+    return gravou;
 }
 
 void TfrmPerCores::keyPressEvent(QKeyEvent *e)

@@ -53,6 +53,9 @@ inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Color selected"
 inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
                                       "Les modifications effectuées ont été prises en compte!",
                                       "¡Cambio realizado con éxito!"};
+inline const TTexto txtConfigNaoGravada = {
+    "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",
+    "Impossible d'enregistrer la configuration dans :\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
 inline const TTexto txtPrefSucessoIdioma = {"Alteração realizada com sucesso!", "Changed successfully!",
                                             "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtPrefSelecionePasta = {"Selecione uma opção", "Select an option", "Sélectionnez une option",

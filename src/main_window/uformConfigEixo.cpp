@@ -8,6 +8,8 @@
 #include "SysUtils.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uLanguage.h"
+#include "uTextosPreferencias.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -138,11 +140,13 @@ bool TformConfigEixo::btnSalvarClick()
     }
     TIniFile ini(sArquivoConfig);
     const QString secao = Secao(FCanal);
-    ini.WriteString(secao, QStringLiteral("nome"), lbNomeMapa->text());
-    ini.WriteBool(secao, QStringLiteral("automatico"), automatico);
-    ini.WriteFloat(secao, QStringLiteral("min"), minimo);
-    ini.WriteFloat(secao, QStringLiteral("max"), maximo);
-    return true;
+    const bool gravou = ini.WriteString(secao, QStringLiteral("nome"), lbNomeMapa->text()) &&
+                        ini.WriteBool(secao, QStringLiteral("automatico"), automatico) &&
+                        ini.WriteFloat(secao, QStringLiteral("min"), minimo) &&
+                        ini.WriteFloat(secao, QStringLiteral("max"), maximo);
+    // The dialog stays open: no success is told for a scale that was not written.
+    if (!gravou) ShowWarning(Traduzir(txtConfigNaoGravada, IndiceIdioma()).arg(ini.FileName()));
+    return gravou;
 }
 
 bool EditChannelScale(int canal, const QString &titulo, const QString &formato, const QString &unidade)

@@ -11,6 +11,7 @@
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCoresCanais.h"
+#include "uFormIdiomaDlg.h"
 #include "uFormPerCores.h"
 #include "uFormTabelaDeCores.h"
 #include "uformConfigEixo.h"
@@ -18,12 +19,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -285,6 +288,84 @@ TEST_F(PreferenciasTest, EscalaDoCanalLidaEGravadaSoComNumerosValidos)
     e.ckbAutomatico->setChecked(true);
     EXPECT_FALSE(e.edtMin->isEnabled());
     EXPECT_TRUE(e.edtMax->ReadOnly());
+}
+
+// Config.ini that cannot be written (here a folder stands in its place): no step that
+// writes it tells a success; the user reads why, with the file, and what he set stays
+// on the window that asked for it.
+TEST_F(PreferenciasTest, ConfiguracaoQueNaoSeGravaNaoSeDizGravada)
+{
+    const QString arquivo = AppPath() + QStringLiteral("Config.ini");
+    ASSERT_TRUE(QDir().mkpath(arquivo));
+    struct Caso {
+        const char *nome;
+        std::function<void(ModalScript &)> fazer;
+    };
+    const Caso casos[] = {
+        {"language flag",
+         [](ModalScript &modal) {
+             TfrmPerCores f;
+             f.show();
+             modal.click(QStringLiteral("Ok"));
+             QTest::mouseClick(f.ImgES, Qt::LeftButton);
+             EXPECT_TRUE(f.lbBR->font().bold());
+             EXPECT_EQ(f.btnSalvar->text(), QStringLiteral("Salvar"));
+         }},
+        {"Salvar",
+         [](ModalScript &modal) {
+             TfrmPerCores f;
+             f.show();
+             modal.click(QStringLiteral("Ok"));
+             f.Tps->SetCor(QColor(0x12, 0x34, 0x56));
+             f.btnSalvar->click();
+             EXPECT_TRUE(f.isVisible()) << "the window keeps what was set";
+             EXPECT_NE(f.result(), int(QDialog::Accepted));
+         }},
+        {"channel scale",
+         [](ModalScript &modal) {
+             TfrmPerCores f;
+             f.show();
+             modal.answer([](QDialog *d) {
+                 auto *e = qobject_cast<TformConfigEixo *>(d);
+                 e->edtMin->setText(QStringLiteral("800"));
+                 e->edtMax->setText(QStringLiteral("9000"));
+                 e->btnSalvar->click();
+                 EXPECT_EQ(e->result(), 0) << "the dialog stays open";
+                 e->reject();
+                 return e->result();
+             });
+             modal.click(QStringLiteral("Ok"));
+             QTest::mouseClick(f.lbRotacao, Qt::LeftButton);
+         }},
+        {"first-run language",
+         [](ModalScript &modal) {
+             modal.answer([](QDialog *d) {
+                 auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
+                 QTest::mouseClick(dlg->ImgEN, Qt::LeftButton);
+                 return dlg->result();
+             });
+             modal.click(QStringLiteral("Ok"));
+             int idioma = -1;
+             EXPECT_TRUE(ExecuteLanguageDialog(idioma));
+             EXPECT_EQ(idioma, 1) << "the run goes on in the chosen language";
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModalScript modal;
+        c.fazer(modal);
+        bool avisou = false;
+        for (const auto &caixa : modal.shown()) {
+            EXPECT_FALSE(caixa.text.contains(QStringLiteral("sucesso")) || caixa.text.contains(QStringLiteral("éxito")) ||
+                         caixa.text.contains(QStringLiteral("successfully")))
+                << caixa.text.toStdString();
+            avisou = avisou || caixa.text.contains(arquivo);
+        }
+        EXPECT_TRUE(avisou) << "the file that could not be written is named";
+        EXPECT_TRUE(QFileInfo(arquivo).isDir());
+        EXPECT_EQ(ConfigLocal().Idioma(), tBR);
+    }
+    QDir(arquivo).removeRecursively();
 }
 
 TEST_F(PreferenciasTest, RotulosSemEscalaNaoAbremNada)
