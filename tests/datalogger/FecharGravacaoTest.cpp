@@ -6,30 +6,50 @@
 #include "GravacaoDeTeste.h"
 #include "uCloseTabSheet.h"
 
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
-enum class Fechamento { Botao, AbaDoGrafico, Programa };
+// ProgramaSlotAlto: the program ends with the changed window in a slot above the
+// number of tabs (an earlier window was closed).
+enum class Fechamento { Botao, AbaDoGrafico, Programa, ProgramaSlotAlto };
 enum class Resposta { Sim, Nao, Cancelar, Escape, Moldura };
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class FecharGravacao : public JanelaFixture {
 protected:
-    QStringList salvos;
+    QTemporaryDir pasta;
+    QString arquivo;
+    QByteArray antes;
 
+    // A recording opened from its file, then changed; `antes` holds the file's bytes.
     TMDIChild *alterada()
     {
-        TMDIChild *w = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Pista.zmbx"));
-        w->SalvarGrafico = [this](TMDIChild &j, const QString &arquivo) {
-            salvos << arquivo;
-            j.Alterado = false;
-        };
-        // The start point moved: the recording differs from its file.
+        arquivo = pasta.filePath(QStringLiteral("Pista.zmbx"));
+        QFile::remove(arquivo);
+        TMDIChild *nova = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Pista.zmbx"));
+        servicos->SalvarGraficoEm(*nova, arquivo);
+        servicos->FecharGrafico(nova->FId);
+        QApplication::processEvents();
+        servicos->AbreArquivo(pasta.path(), QStringLiteral("Pista.zmbx"));
+        TMDIChild *w = servicos->JanelaAtiva();
+        EXPECT_NE(w, nullptr);
+        antes = conteudo(arquivo);
+        EXPECT_FALSE(antes.isEmpty());
+        // The details were edited: the recording differs from its file.
+        w->FDetalhes.DL_Piloto = QStringLiteral("Fulano");
         w->Alterado = true;
-        w->NewSave_DiretorioArquivo = QStringLiteral("c:\\zembrax\\logs");
-        w->NewSave_NomeArquivo = QStringLiteral("Pista.zmbx");
         return w;
     }
+
+    bool salvou() const { return conteudo(arquivo) != antes; }
 
     void fechar(Fechamento f, TMDIChild *w)
     {
@@ -38,7 +58,8 @@ protected:
         case Fechamento::AbaDoGrafico:
             principal->pgMestreLogger->tabCloseRequested(principal->pgMestreLogger->indexOf(servicos->Aba(w)));
             break;
-        case Fechamento::Programa: principal->close(); break;
+        case Fechamento::Programa:
+        case Fechamento::ProgramaSlotAlto: principal->close(); break;
         }
         QApplication::processEvents();
     }
@@ -61,14 +82,26 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
     const struct {
         const char *nome;
         Fechamento fechamento;
-    } modos[] = {{"botão", Fechamento::Botao}, {"aba", Fechamento::AbaDoGrafico}, {"programa", Fechamento::Programa}};
+    } modos[] = {{"botão", Fechamento::Botao},
+                 {"aba", Fechamento::AbaDoGrafico},
+                 {"programa", Fechamento::Programa},
+                 {"programa, slot acima das abas", Fechamento::ProgramaSlotAlto}};
     // The program's end goes last: once it closed, the window is closed for good.
     for (const auto &m : modos) {
         for (const auto &r : respostas) {
             SCOPED_TRACE(std::string(m.nome) + " / " + r.nome);
-            salvos.clear();
+            // The slot below is left empty by an unchanged window closed first.
+            TMDIChild *primeira = m.fechamento == Fechamento::ProgramaSlotAlto
+                                      ? abrir(GravacaoSimples({4, 5}), QStringLiteral("Outra.zmbx"))
+                                      : nullptr;
             TMDIChild *w = alterada();
             const int id = w->FId;
+            if (primeira) {
+                servicos->FecharGrafico(primeira->FId);
+                QApplication::processEvents();
+                ASSERT_GT(id, 0);
+                ASSERT_EQ(principal->pgMestreLogger->count(), 1);
+            }
             ModalScript modal;
             switch (r.resposta) {
             case Resposta::Sim: modal.click(QStringLiteral("btnSim")); break;
@@ -82,7 +115,7 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
             ASSERT_EQ(modal.shown().size(), 1);
             EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
             EXPECT_EQ(modal.last().buttons, QStringList({"Sim", "Nao", "Cancelar"}));
-            EXPECT_EQ(salvos.size(), r.salva ? 1 : 0);
+            EXPECT_EQ(salvou(), r.salva);
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
             EXPECT_EQ(principal->pgMestreLogger->count(), r.fecha ? 0 : 1);
             if (!r.fecha) {
@@ -106,7 +139,7 @@ TEST_F(FecharGravacao, SalvarQueNaoAconteceuMantemAJanela)
     ModalScript modal;
     modal.click(QStringLiteral("btnSim")).key(Qt::Key_Escape);
     servicos->FecharGrafico(w->FId);
-    EXPECT_TRUE(salvos.isEmpty());
+    EXPECT_EQ(conteudo(arquivo), antes);
     EXPECT_TRUE(servicos->ExisteGrafico(w->FId));
     EXPECT_TRUE(w->Alterado);
 }
