@@ -196,6 +196,8 @@ void TMDIChild::btnDetalhesCancelarClick()
     p->edtDataEvento->clear();
     p->edtObs->clear();
     p->ckbVisualizar->setChecked(false);
+    // Details the file holds are gone from the recording: closing asks about it.
+    if (!(FDetalhes == TDetalhesLogger())) Alterado = true;
     FDetalhes = TDetalhesLogger();
     LimparMarcacao();
 }

@@ -4,6 +4,7 @@
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
+#include "uArquivoDatalog.h"
 #include "uCloseTabSheet.h"
 
 #include <QFile>
@@ -29,12 +30,14 @@ protected:
     QString arquivo;
     QByteArray antes;
 
-    // A recording opened from its file, then changed; `antes` holds the file's bytes.
-    TMDIChild *alterada()
+    // A recording opened from its file (`preparar` fills it before it is saved), unchanged;
+    // `antes` holds the file's bytes.
+    TMDIChild *doArquivo(const std::function<void(TMDIChild &)> &preparar = {})
     {
         arquivo = pasta.filePath(QStringLiteral("Pista.zmbx"));
         QFile::remove(arquivo);
         TMDIChild *nova = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Pista.zmbx"));
+        if (preparar) preparar(*nova);
         servicos->SalvarGraficoEm(*nova, arquivo);
         servicos->FecharGrafico(nova->FId);
         QApplication::processEvents();
@@ -43,6 +46,13 @@ protected:
         EXPECT_NE(w, nullptr);
         antes = conteudo(arquivo);
         EXPECT_FALSE(antes.isEmpty());
+        return w;
+    }
+
+    // The same, changed.
+    TMDIChild *alterada()
+    {
+        TMDIChild *w = doArquivo();
         // The details were edited: the recording differs from its file.
         w->FDetalhes.DL_Piloto = QStringLiteral("Fulano");
         w->Alterado = true;
@@ -142,6 +152,65 @@ TEST_F(FecharGravacao, SalvarQueNaoAconteceuMantemAJanela)
     EXPECT_EQ(conteudo(arquivo), antes);
     EXPECT_TRUE(servicos->ExisteGrafico(w->FId));
     EXPECT_TRUE(w->Alterado);
+}
+
+// A page cleared with "Sim" took from the recording what its file holds: closing asks.
+TEST_F(FecharGravacao, PaginaLimpaPerguntaAoFechar)
+{
+    const struct {
+        const char *nome;
+        void (TMDIChild::*limpar)();
+    } paginas[] = {{"detalhes", &TMDIChild::btnDetalhesCancelarClick},
+                   {"controle de largada", &TMDIChild::ImgCancelarControleClick}};
+    const struct {
+        const char *nome;
+        const char *botao;
+        bool fecha;
+        bool salva;
+    } respostas[] = {{"Cancelar", "btnCancelar", false, false}, {"Não", "btnNao", true, false}, {"Sim", "btnSim", true, true}};
+    for (const auto &pg : paginas) {
+        for (const auto &r : respostas) {
+            SCOPED_TRACE(std::string(pg.nome) + " / " + r.nome);
+            TMDIChild *w = doArquivo([](TMDIChild &j) {
+                j.FDetalhes.DL_Piloto = QStringLiteral("Fulano");
+                j.Controle.CTNome = QStringLiteral("Pista");
+                j.Controle.CTRPMInicial = 4000;
+                j.Controle.CTTemp[0] = 0.5;
+                j.Controle.CTRPM[0] = 5000;
+            });
+            ASSERT_FALSE(w->Alterado);
+            const int id = w->FId;
+            {
+                ModalScript modal;
+                modal.click(QStringLiteral("btnSim"));
+                (w->*pg.limpar)();
+            }
+            const TDetalhesLogger detalhes = w->FDetalhes;
+            const TControleLargadaLogger controle = w->Controle;
+            ModalScript modal;
+            modal.click(QString::fromLatin1(r.botao));
+            servicos->FecharGrafico(id);
+            QApplication::processEvents();
+
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_EQ(salvou(), r.salva);
+            EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
+            if (r.salva) {
+                const TArquivoDatalog salvo = LerArquivoDatalog(arquivo);
+                EXPECT_EQ(salvo.Detalhes == TDetalhesLogger(), detalhes == TDetalhesLogger());
+                EXPECT_EQ(salvo.Controle.CTRPM[0], controle.CTRPM[0]);
+            }
+            if (!r.fecha) {
+                EXPECT_TRUE(w->Alterado);
+                EXPECT_EQ(w->FDetalhes, detalhes);
+                EXPECT_EQ(w->Controle, controle);
+                modal.click(QStringLiteral("btnNao"));
+                servicos->FecharGrafico(id);
+                QApplication::processEvents();
+            }
+        }
+    }
 }
 
 } // namespace
