@@ -127,6 +127,8 @@ public:
     // The page, built the first time it is needed (PaginaDeDetalhes); nullptr until then.
     TPaginaDetalhes *PaginaDetalhes = nullptr;
     TPaginaDetalhes *PaginaDeDetalhes();
+    // The user typed on the page since its details were last taken into FDetalhes.
+    bool FDetalhesDigitados = false;
 
     // Per channel index: number format ("*B": on/off), unit and name.
     QStringList ChFormat;

@@ -6,10 +6,15 @@
 #include "GravacaoDeTeste.h"
 #include "uArquivoDatalog.h"
 #include "uCloseTabSheet.h"
+#include "uPaginasJanela.h"
+#include "EuMemo.h"
+#include "EuStdCtrls.h"
 
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -154,23 +159,56 @@ TEST_F(FecharGravacao, SalvarQueNaoAconteceuMantemAJanela)
     EXPECT_TRUE(w->Alterado);
 }
 
-// A page cleared with "Sim" took from the recording what its file holds: closing asks.
-TEST_F(FecharGravacao, PaginaLimpaPerguntaAoFechar)
+// A change made on a page of the window (a page cleared with "Sim", text typed on the
+// details page and not yet taken) is a change of the recording: closing asks.
+TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
 {
+    const auto limpar = [](void (TMDIChild::*limpar)()) {
+        return [limpar](TMDIChild &w) {
+            ModalScript modal;
+            modal.click(QStringLiteral("btnSim"));
+            (w.*limpar)();
+        };
+    };
     const struct {
         const char *nome;
-        void (TMDIChild::*limpar)();
-    } paginas[] = {{"detalhes", &TMDIChild::btnDetalhesCancelarClick},
-                   {"controle de largada", &TMDIChild::ImgCancelarControleClick}};
+        std::function<void(TMDIChild &)> mudar;
+        // What the file holds after "Sim".
+        const char *piloto;
+        const char *obs;
+        bool comControle;
+    } mudancas[] = {
+        {"detalhes limpos", limpar(&TMDIChild::btnDetalhesCancelarClick), "", "", true},
+        {"controle de largada limpo", limpar(&TMDIChild::ImgCancelarControleClick), "Fulano", "", false},
+        {"piloto digitado",
+         [this](TMDIChild &w) {
+             principal->btnInformacoesLogger->click();
+             ASSERT_TRUE(w.PaginaDetalhes);
+             w.PaginaDetalhes->edtPiloto->clear();
+             QTest::keyClicks(w.PaginaDetalhes->edtPiloto, QStringLiteral("Beltrano"));
+         },
+         "Beltrano",
+         "",
+         true},
+        {"observação digitada",
+         [this](TMDIChild &w) {
+             principal->btnInformacoesLogger->click();
+             ASSERT_TRUE(w.PaginaDetalhes);
+             QTest::keyClicks(w.PaginaDetalhes->edtObs, QStringLiteral("Chuva"));
+         },
+         "Fulano",
+         "Chuva",
+         true},
+    };
     const struct {
         const char *nome;
         const char *botao;
         bool fecha;
         bool salva;
     } respostas[] = {{"Cancelar", "btnCancelar", false, false}, {"Não", "btnNao", true, false}, {"Sim", "btnSim", true, true}};
-    for (const auto &pg : paginas) {
+    for (const auto &mu : mudancas) {
         for (const auto &r : respostas) {
-            SCOPED_TRACE(std::string(pg.nome) + " / " + r.nome);
+            SCOPED_TRACE(std::string(mu.nome) + " / " + r.nome);
             TMDIChild *w = doArquivo([](TMDIChild &j) {
                 j.FDetalhes.DL_Piloto = QStringLiteral("Fulano");
                 j.Controle.CTNome = QStringLiteral("Pista");
@@ -180,11 +218,7 @@ TEST_F(FecharGravacao, PaginaLimpaPerguntaAoFechar)
             });
             ASSERT_FALSE(w->Alterado);
             const int id = w->FId;
-            {
-                ModalScript modal;
-                modal.click(QStringLiteral("btnSim"));
-                (w->*pg.limpar)();
-            }
+            mu.mudar(*w);
             const TDetalhesLogger detalhes = w->FDetalhes;
             const TControleLargadaLogger controle = w->Controle;
             ModalScript modal;
@@ -198,13 +232,18 @@ TEST_F(FecharGravacao, PaginaLimpaPerguntaAoFechar)
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
             if (r.salva) {
                 const TArquivoDatalog salvo = LerArquivoDatalog(arquivo);
-                EXPECT_EQ(salvo.Detalhes == TDetalhesLogger(), detalhes == TDetalhesLogger());
-                EXPECT_EQ(salvo.Controle.CTRPM[0], controle.CTRPM[0]);
+                EXPECT_EQ(salvo.Detalhes.DL_Piloto, QString::fromUtf8(mu.piloto));
+                EXPECT_EQ(salvo.Detalhes.DL_ObsString, QString::fromUtf8(mu.obs));
+                EXPECT_EQ(salvo.Controle.CTRPM[0], mu.comControle ? 5000 : 0);
             }
             if (!r.fecha) {
-                EXPECT_TRUE(w->Alterado);
+                // Kept as it was: the window's record, and what was typed on its page.
                 EXPECT_EQ(w->FDetalhes, detalhes);
                 EXPECT_EQ(w->Controle, controle);
+                if (w->PaginaDetalhes) {
+                    EXPECT_EQ(w->PaginaDetalhes->edtPiloto->text(), QString::fromUtf8(mu.piloto));
+                    EXPECT_EQ(w->PaginaDetalhes->edtObs->toPlainText(), QString::fromUtf8(mu.obs));
+                }
                 modal.click(QStringLiteral("btnNao"));
                 servicos->FecharGrafico(id);
                 QApplication::processEvents();
