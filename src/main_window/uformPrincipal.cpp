@@ -490,7 +490,8 @@ bool TformPrincipal::FormCloseQuery()
     // tabs. A window still there after its close was kept by its user.
     for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
         if (!m_datalogger->ExisteGrafico(i)) continue;
-        m_datalogger->FecharGrafico(i);
+        // A window whose save failed says so and stays, and so does the program.
+        Protegido([&] { m_datalogger->FecharGrafico(i); });
         if (m_datalogger->ExisteGrafico(i)) return false;
     }
     if (MapaAtual()) {

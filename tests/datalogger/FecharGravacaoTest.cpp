@@ -252,4 +252,27 @@ TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
     }
 }
 
+// A details time that is no number cannot be taken when the program ends with "Sim":
+// the error is shown and the program, the window and what was typed stay.
+TEST_F(FecharGravacao, ErroAoTomarOsDetalhesNoFimDoProgramaMantemTudo)
+{
+    TMDIChild *w = doArquivo();
+    principal->btnInformacoesLogger->click();
+    ASSERT_TRUE(w->PaginaDetalhes);
+    QTest::keyClicks(w->PaginaDetalhes->edt60Pes, QStringLiteral("1,,2"));
+    ASSERT_EQ(w->PaginaDetalhes->edt60Pes->text(), QStringLiteral("1,,2"));
+    ModalScript modal;
+    modal.click(QStringLiteral("btnSim")).click(QStringLiteral("Ok"));
+    EXPECT_FALSE(principal->close());
+    QApplication::processEvents();
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(servicos->ExisteGrafico(w->FId));
+    EXPECT_EQ(conteudo(arquivo), antes);
+    EXPECT_EQ(w->PaginaDetalhes->edt60Pes->text(), QStringLiteral("1,,2"));
+    modal.click(QStringLiteral("btnNao"));
+    servicos->FecharGrafico(w->FId);
+    EXPECT_FALSE(servicos->ExisteGrafico(w->FId));
+}
+
 } // namespace
