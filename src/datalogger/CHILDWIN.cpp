@@ -978,8 +978,8 @@ void TMDIChild::changeEvent(QEvent *e)
 
 bool TMDIChild::FormCloseQuery()
 {
+    if (!TemAlteracoes()) return true;
     const bool digitados = FDetalhesDigitados;
-    if (!Alterado && !digitados) return true;
     FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
     // With many windows open the question says which recording it is about.
     const QString arquivo = FArquivoCompleto.isEmpty() ? NewSave_NomeArquivo : FArquivoCompleto;

@@ -129,6 +129,8 @@ public:
     TPaginaDetalhes *PaginaDeDetalhes();
     // The user typed on the page since its details were last taken into FDetalhes.
     bool FDetalhesDigitados = false;
+    // Something the file does not hold yet: closing asks whether to save it.
+    bool TemAlteracoes() const { return Alterado || FDetalhesDigitados; }
 
     // Per channel index: number format ("*B": on/off), unit and name.
     QStringList ChFormat;

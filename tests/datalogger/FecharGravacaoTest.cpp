@@ -20,7 +20,8 @@ namespace {
 
 // ProgramaSlotAlto: the program ends with the changed window in a slot above the
 // number of tabs (an earlier window was closed).
-enum class Fechamento { Botao, AbaDoGrafico, Programa, ProgramaSlotAlto };
+// BotaoDaBarra: the datalogger tab's "Fechar logger" on the active window.
+enum class Fechamento { Botao, BotaoDaBarra, AbaDoGrafico, Programa, ProgramaSlotAlto };
 enum class Resposta { Sim, Nao, Cancelar, Escape, Moldura };
 
 QByteArray conteudo(const QString &arquivo)
@@ -70,6 +71,7 @@ protected:
     {
         switch (f) {
         case Fechamento::Botao: servicos->FecharGrafico(w->FId); break;
+        case Fechamento::BotaoDaBarra: principal->btnFecharLoggAtual->click(); break;
         case Fechamento::AbaDoGrafico:
             principal->pgMestreLogger->tabCloseRequested(principal->pgMestreLogger->indexOf(servicos->Aba(w)));
             break;
@@ -98,6 +100,7 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
         const char *nome;
         Fechamento fechamento;
     } modos[] = {{"botão", Fechamento::Botao},
+                 {"botão da barra", Fechamento::BotaoDaBarra},
                  {"aba", Fechamento::AbaDoGrafico},
                  {"programa", Fechamento::Programa},
                  {"programa, slot acima das abas", Fechamento::ProgramaSlotAlto}};
