@@ -978,7 +978,8 @@ void TMDIChild::changeEvent(QEvent *e)
 
 bool TMDIChild::FormCloseQuery()
 {
-    if (!Alterado) return true;
+    if (!TemAlteracoes()) return true;
+    const bool digitados = FDetalhesDigitados;
     FPrincipal.GravarLog(QStringLiteral("Fechando CHILD..."));
     // With many windows open the question says which recording it is about.
     const QString arquivo = FArquivoCompleto.isEmpty() ? NewSave_NomeArquivo : FArquivoCompleto;
@@ -986,6 +987,11 @@ bool TMDIChild::FormCloseQuery()
         ConfirmarOuCancelar(ComQuebras(Traduzir(txtFecharAlterado, iIdioma) + QStringLiteral("\r\n") + arquivo));
     if (resposta == mrNo) return true;
     if (resposta != mrYes) return false;
+    if (digitados) {
+        // What was typed on the details page is saved with the recording.
+        SalvarDetalhesGrafico();
+        Alterado = true;
+    }
     if (!SalvarGrafico) return true;
     try {
         if (NovoArquivo) {

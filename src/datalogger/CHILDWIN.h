@@ -127,6 +127,10 @@ public:
     // The page, built the first time it is needed (PaginaDeDetalhes); nullptr until then.
     TPaginaDetalhes *PaginaDetalhes = nullptr;
     TPaginaDetalhes *PaginaDeDetalhes();
+    // The user typed on the page since its details were last taken into FDetalhes.
+    bool FDetalhesDigitados = false;
+    // Something the file does not hold yet: closing asks whether to save it.
+    bool TemAlteracoes() const { return Alterado || FDetalhesDigitados; }
 
     // Per channel index: number format ("*B": on/off), unit and name.
     QStringList ChFormat;

@@ -132,7 +132,8 @@ void TComandosDatalogger::btnFecharLoggAtualClick()
 {
     TMDIChild *w = ativa();
     if (!w) return;
-    if (!FPrincipal.Perguntar(
+    // A changed recording is asked about once, by its own question with Cancel.
+    if (!w->TemAlteracoes() && !FPrincipal.Perguntar(
             ComQuebras(Traduzir(txtFecharLogger, FPrincipal.iIdioma) + u'\r' + w->SLScope1->Modelo().Titulo)))
         return;
     FServicos.Fechar(w);

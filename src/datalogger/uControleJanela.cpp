@@ -353,6 +353,8 @@ void TMDIChild::ImgSalvarControleClick()
 void TMDIChild::ImgCancelarControleClick()
 {
     if (!Confirmar(Traduzir(txtLimparControle, iIdioma))) return;
+    // A curve the file holds is gone from the recording: closing asks about it.
+    if (!(Controle == TControleLargadaLogger())) Alterado = true;
     PontosNaPagina(TPontosControle());
     LimparMarcacaoControleTracao();
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -72,6 +73,15 @@ void TMDIChild::ligarPaginaDetalhes()
     TPaginaDetalhes *d = PaginaDetalhes;
     connect(d->btnDetalhesSalvar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesSalvarClick(); }); });
     connect(d->btnDetalhesCancelar, &QToolButton::clicked, this, [this] { protegido([this] { btnDetalhesCancelarClick(); }); });
+    // Only the user's own edits: the page's filling does not count.
+    const auto digitou = [this] { FDetalhesDigitados = true; };
+    for (const TCampoTexto &t : kTextos) connect(d->*t.Edit, &QLineEdit::textEdited, this, digitou);
+    for (const TCampoTempo &t : kTempos) connect(d->*t.Edit, &QLineEdit::textEdited, this, digitou);
+    connect(d->edtDataEvento, &QLineEdit::textEdited, this, digitou);
+    connect(d->ckbVisualizar, &QCheckBox::clicked, this, digitou);
+    connect(d->edtObs->document(), &QTextDocument::modificationChanged, this, [this](bool mudou) {
+        if (mudou) FDetalhesDigitados = true;
+    });
 }
 
 void TMDIChild::AtivarPaginaDetalhes(bool pAtivar)
@@ -111,6 +121,8 @@ void TMDIChild::SalvarDetalhesGrafico()
     for (const TCampoTempo &t : kTempos) d.*t.Campo = (p->*t.Edit)->AsCurrency().toDouble();
     d.DL_ObsString = p->edtObs->toPlainText();
     d.DL_Visualizar = p->ckbVisualizar->isChecked();
+    FDetalhesDigitados = false;
+    p->edtObs->document()->setModified(false);
     if (d.DL_Visualizar) CarregarDadosMarcacao();
 }
 
@@ -197,6 +209,10 @@ void TMDIChild::btnDetalhesCancelarClick()
     p->edtDataEvento->clear();
     p->edtObs->clear();
     p->ckbVisualizar->setChecked(false);
+    // Details the file holds are gone from the recording: closing asks about it.
+    if (!(FDetalhes == TDetalhesLogger())) Alterado = true;
     FDetalhes = TDetalhesLogger();
+    FDetalhesDigitados = false;
+    p->edtObs->document()->setModified(false);
     LimparMarcacao();
 }

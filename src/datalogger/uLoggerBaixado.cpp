@@ -38,7 +38,7 @@ bool TServicosGraficos::AdicionarPaginaLogger(const uint8_t *amostras) { return 
 
 int TServicosGraficos::QuantidadeAmostrasLogger() const { return FAmostras.Linhas(); }
 
-void TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho)
+bool TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho)
 {
     TformPrincipal &p = FPrincipal;
     // Pending messages run at the end however the decoding ends.
@@ -48,7 +48,7 @@ void TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
     if (p.ProgressDownload) p.ProgressDownload->SetCaption(Traduzir(txtAguarde, p.iIdioma));
     QCoreApplication::processEvents();
     p.GravarLog(QStringLiteral("Carregando mapa...GRAFICO..."));
-    if (AvisarLimite()) return;
+    if (AvisarLimite()) return false;
     const QDateTime agora = DateTimeToQDateTime(Now());
     const QString nome = NomeLoggerBaixado(p.LoggerDownload, agora);
     ++p.LoggerDownload;
@@ -68,9 +68,10 @@ void TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
         });
         if (!w) {
             --p.LoggerDownload;
-            return;
+            return false;
         }
         p.GravarLog(Traduzir(txtLoggerCarregado, p.iIdioma));
+        return true;
     } catch (const EAbort &) {
         --p.LoggerDownload;
     } catch (const std::exception &e) {
@@ -81,4 +82,5 @@ void TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
                     QStringLiteral(" \")"));
         p.MostrarMensagem(ComQuebras(kFalhaLogger));
     }
+    return false;
 }

@@ -112,7 +112,7 @@ public:
     void LimparAmostrasLogger() override;
     bool AdicionarPaginaLogger(const uint8_t *amostras) override;
     int QuantidadeAmostrasLogger() const override;
-    void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) override;
+    bool ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) override;
     // The samples of the last logger download (the grid Dados).
     const TAmostrasLogger &AmostrasLogger() const { return FAmostras; }
     void SalvarLoggerComo() override;

@@ -157,10 +157,11 @@ void TLoggerECU::btnBaixarLoggerClick()
             SolicitarCabecalhoLogger();
         }
         BaixandoLogger = false;
-        dl.ConverterLoggerBaixado(Cabecalho);
+        const bool aberto = dl.ConverterLoggerBaixado(Cabecalho);
         m_janela.CaixaProgresso().FecharCaixa();
         m_janela.HabilitarBotao(TBotaoLogger::Baixar, link().Conectado);
-        dl.SalvarLoggerComo();
+        // Without the download's window the save would write the active window, another recording.
+        if (aberto) dl.SalvarLoggerComo();
     });
 }
 

@@ -30,8 +30,9 @@ public:
     virtual void LimparAmostrasLogger() = 0;
     virtual bool AdicionarPaginaLogger(const uint8_t *amostras) = 0;
     virtual int QuantidadeAmostrasLogger() const = 0;
-    // Decodes the downloaded samples into a new chart window; failures are told to the user.
-    virtual void ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) = 0;
+    // Decodes the downloaded samples into a new chart window; failures are told to the
+    // user. False when no window was made (nothing to offer for saving).
+    virtual bool ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho) = 0;
     // When no slot is left for another chart window: warns the user and returns true.
     virtual bool AvisarLimite() const { return false; }
     // Asks for a file name and writes the active chart window to it.
@@ -56,7 +57,7 @@ public:
     void LimparAmostrasLogger() override {}
     bool AdicionarPaginaLogger(const uint8_t *) override { return true; }
     int QuantidadeAmostrasLogger() const override { return 0; }
-    void ConverterLoggerBaixado(const TCabecalhoLogger &) override {}
+    bool ConverterLoggerBaixado(const TCabecalhoLogger &) override { return false; }
     void SalvarLoggerComo() override {}
     void CarregarEscalasCanais() override {}
     bool ExisteGrafico(int) const override { return false; }

@@ -486,12 +486,12 @@ bool TformPrincipal::FormCloseQuery()
 {
     ProgressDownload.reset();
     if (MapaAtual() && Ganchos.LiberarMapa && !Ganchos.LiberarMapa()) return false;
-    // Closing a chart window takes its tab away: the count is taken once. A window
-    // still there after its close was kept by its user.
-    const int abas = pgMestreLogger->count();
-    for (int i = 0; i < abas && i < IServicosDatalogger::MaxGraficos; ++i) {
+    // Every slot: after earlier closes a window may sit in a slot above the number of
+    // tabs. A window still there after its close was kept by its user.
+    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
         if (!m_datalogger->ExisteGrafico(i)) continue;
-        m_datalogger->FecharGrafico(i);
+        // A window whose save failed says so and stays, and so does the program.
+        Protegido([&] { m_datalogger->FecharGrafico(i); });
         if (m_datalogger->ExisteGrafico(i)) return false;
     }
     if (MapaAtual()) {

@@ -4,42 +4,79 @@
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
+#include "uArquivoDatalog.h"
 #include "uCloseTabSheet.h"
+#include "uPaginasJanela.h"
+#include "EuMemo.h"
+#include "EuStdCtrls.h"
 
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 
 namespace {
 
-enum class Fechamento { Botao, AbaDoGrafico, Programa };
+// ProgramaSlotAlto: the program ends with the changed window in a slot above the
+// number of tabs (an earlier window was closed).
+// BotaoDaBarra: the datalogger tab's "Fechar logger" on the active window.
+enum class Fechamento { Botao, BotaoDaBarra, AbaDoGrafico, Programa, ProgramaSlotAlto };
 enum class Resposta { Sim, Nao, Cancelar, Escape, Moldura };
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class FecharGravacao : public JanelaFixture {
 protected:
-    QStringList salvos;
+    QTemporaryDir pasta;
+    QString arquivo;
+    QByteArray antes;
 
-    TMDIChild *alterada()
+    // A recording opened from its file (`preparar` fills it before it is saved), unchanged;
+    // `antes` holds the file's bytes.
+    TMDIChild *doArquivo(const std::function<void(TMDIChild &)> &preparar = {})
     {
-        TMDIChild *w = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Pista.zmbx"));
-        w->SalvarGrafico = [this](TMDIChild &j, const QString &arquivo) {
-            salvos << arquivo;
-            j.Alterado = false;
-            return true;
-        };
-        // The start point moved: the recording differs from its file.
-        w->Alterado = true;
-        w->NewSave_DiretorioArquivo = QStringLiteral("c:\\zembrax\\logs");
-        w->NewSave_NomeArquivo = QStringLiteral("Pista.zmbx");
+        arquivo = pasta.filePath(QStringLiteral("Pista.zmbx"));
+        QFile::remove(arquivo);
+        TMDIChild *nova = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Pista.zmbx"));
+        if (preparar) preparar(*nova);
+        servicos->SalvarGraficoEm(*nova, arquivo);
+        servicos->FecharGrafico(nova->FId);
+        QApplication::processEvents();
+        servicos->AbreArquivo(pasta.path(), QStringLiteral("Pista.zmbx"));
+        TMDIChild *w = servicos->JanelaAtiva();
+        EXPECT_NE(w, nullptr);
+        antes = conteudo(arquivo);
+        EXPECT_FALSE(antes.isEmpty());
         return w;
     }
+
+    // The same, changed.
+    TMDIChild *alterada()
+    {
+        TMDIChild *w = doArquivo();
+        // The details were edited: the recording differs from its file.
+        w->FDetalhes.DL_Piloto = QStringLiteral("Fulano");
+        w->Alterado = true;
+        return w;
+    }
+
+    bool salvou() const { return conteudo(arquivo) != antes; }
 
     void fechar(Fechamento f, TMDIChild *w)
     {
         switch (f) {
         case Fechamento::Botao: servicos->FecharGrafico(w->FId); break;
+        case Fechamento::BotaoDaBarra: principal->btnFecharLoggAtual->click(); break;
         case Fechamento::AbaDoGrafico:
             principal->pgMestreLogger->tabCloseRequested(principal->pgMestreLogger->indexOf(servicos->Aba(w)));
             break;
-        case Fechamento::Programa: principal->close(); break;
+        case Fechamento::Programa:
+        case Fechamento::ProgramaSlotAlto: principal->close(); break;
         }
         QApplication::processEvents();
     }
@@ -62,14 +99,27 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
     const struct {
         const char *nome;
         Fechamento fechamento;
-    } modos[] = {{"botão", Fechamento::Botao}, {"aba", Fechamento::AbaDoGrafico}, {"programa", Fechamento::Programa}};
+    } modos[] = {{"botão", Fechamento::Botao},
+                 {"botão da barra", Fechamento::BotaoDaBarra},
+                 {"aba", Fechamento::AbaDoGrafico},
+                 {"programa", Fechamento::Programa},
+                 {"programa, slot acima das abas", Fechamento::ProgramaSlotAlto}};
     // The program's end goes last: once it closed, the window is closed for good.
     for (const auto &m : modos) {
         for (const auto &r : respostas) {
             SCOPED_TRACE(std::string(m.nome) + " / " + r.nome);
-            salvos.clear();
+            // The slot below is left empty by an unchanged window closed first.
+            TMDIChild *primeira = m.fechamento == Fechamento::ProgramaSlotAlto
+                                      ? abrir(GravacaoSimples({4, 5}), QStringLiteral("Outra.zmbx"))
+                                      : nullptr;
             TMDIChild *w = alterada();
             const int id = w->FId;
+            if (primeira) {
+                servicos->FecharGrafico(primeira->FId);
+                QApplication::processEvents();
+                ASSERT_GT(id, 0);
+                ASSERT_EQ(principal->pgMestreLogger->count(), 1);
+            }
             ModalScript modal;
             switch (r.resposta) {
             case Resposta::Sim: modal.click(QStringLiteral("btnSim")); break;
@@ -83,7 +133,7 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
             ASSERT_EQ(modal.shown().size(), 1);
             EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
             EXPECT_EQ(modal.last().buttons, QStringList({"Sim", "Nao", "Cancelar"}));
-            EXPECT_EQ(salvos.size(), r.salva ? 1 : 0);
+            EXPECT_EQ(salvou(), r.salva);
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
             EXPECT_EQ(principal->pgMestreLogger->count(), r.fecha ? 0 : 1);
             if (!r.fecha) {
@@ -107,9 +157,125 @@ TEST_F(FecharGravacao, SalvarQueNaoAconteceuMantemAJanela)
     ModalScript modal;
     modal.click(QStringLiteral("btnSim")).key(Qt::Key_Escape);
     servicos->FecharGrafico(w->FId);
-    EXPECT_TRUE(salvos.isEmpty());
+    EXPECT_EQ(conteudo(arquivo), antes);
     EXPECT_TRUE(servicos->ExisteGrafico(w->FId));
     EXPECT_TRUE(w->Alterado);
+}
+
+// A change made on a page of the window (a page cleared with "Sim", text typed on the
+// details page and not yet taken) is a change of the recording: closing asks.
+TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
+{
+    const auto limpar = [](void (TMDIChild::*limpar)()) {
+        return [limpar](TMDIChild &w) {
+            ModalScript modal;
+            modal.click(QStringLiteral("btnSim"));
+            (w.*limpar)();
+        };
+    };
+    const struct {
+        const char *nome;
+        std::function<void(TMDIChild &)> mudar;
+        // What the file holds after "Sim".
+        const char *piloto;
+        const char *obs;
+        bool comControle;
+    } mudancas[] = {
+        {"detalhes limpos", limpar(&TMDIChild::btnDetalhesCancelarClick), "", "", true},
+        {"controle de largada limpo", limpar(&TMDIChild::ImgCancelarControleClick), "Fulano", "", false},
+        {"piloto digitado",
+         [this](TMDIChild &w) {
+             principal->btnInformacoesLogger->click();
+             ASSERT_TRUE(w.PaginaDetalhes);
+             w.PaginaDetalhes->edtPiloto->clear();
+             QTest::keyClicks(w.PaginaDetalhes->edtPiloto, QStringLiteral("Beltrano"));
+         },
+         "Beltrano",
+         "",
+         true},
+        {"observação digitada",
+         [this](TMDIChild &w) {
+             principal->btnInformacoesLogger->click();
+             ASSERT_TRUE(w.PaginaDetalhes);
+             QTest::keyClicks(w.PaginaDetalhes->edtObs, QStringLiteral("Chuva"));
+         },
+         "Fulano",
+         "Chuva",
+         true},
+    };
+    const struct {
+        const char *nome;
+        const char *botao;
+        bool fecha;
+        bool salva;
+    } respostas[] = {{"Cancelar", "btnCancelar", false, false}, {"Não", "btnNao", true, false}, {"Sim", "btnSim", true, true}};
+    for (const auto &mu : mudancas) {
+        for (const auto &r : respostas) {
+            SCOPED_TRACE(std::string(mu.nome) + " / " + r.nome);
+            TMDIChild *w = doArquivo([](TMDIChild &j) {
+                j.FDetalhes.DL_Piloto = QStringLiteral("Fulano");
+                j.Controle.CTNome = QStringLiteral("Pista");
+                j.Controle.CTRPMInicial = 4000;
+                j.Controle.CTTemp[0] = 0.5;
+                j.Controle.CTRPM[0] = 5000;
+            });
+            ASSERT_FALSE(w->Alterado);
+            const int id = w->FId;
+            mu.mudar(*w);
+            const TDetalhesLogger detalhes = w->FDetalhes;
+            const TControleLargadaLogger controle = w->Controle;
+            ModalScript modal;
+            modal.click(QString::fromLatin1(r.botao));
+            servicos->FecharGrafico(id);
+            QApplication::processEvents();
+
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_EQ(salvou(), r.salva);
+            EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
+            if (r.salva) {
+                const TArquivoDatalog salvo = LerArquivoDatalog(arquivo);
+                EXPECT_EQ(salvo.Detalhes.DL_Piloto, QString::fromUtf8(mu.piloto));
+                EXPECT_EQ(salvo.Detalhes.DL_ObsString, QString::fromUtf8(mu.obs));
+                EXPECT_EQ(salvo.Controle.CTRPM[0], mu.comControle ? 5000 : 0);
+            }
+            if (!r.fecha) {
+                // Kept as it was: the window's record, and what was typed on its page.
+                EXPECT_EQ(w->FDetalhes, detalhes);
+                EXPECT_EQ(w->Controle, controle);
+                if (w->PaginaDetalhes) {
+                    EXPECT_EQ(w->PaginaDetalhes->edtPiloto->text(), QString::fromUtf8(mu.piloto));
+                    EXPECT_EQ(w->PaginaDetalhes->edtObs->toPlainText(), QString::fromUtf8(mu.obs));
+                }
+                modal.click(QStringLiteral("btnNao"));
+                servicos->FecharGrafico(id);
+                QApplication::processEvents();
+            }
+        }
+    }
+}
+
+// A details time that is no number cannot be taken when the program ends with "Sim":
+// the error is shown and the program, the window and what was typed stay.
+TEST_F(FecharGravacao, ErroAoTomarOsDetalhesNoFimDoProgramaMantemTudo)
+{
+    TMDIChild *w = doArquivo();
+    principal->btnInformacoesLogger->click();
+    ASSERT_TRUE(w->PaginaDetalhes);
+    QTest::keyClicks(w->PaginaDetalhes->edt60Pes, QStringLiteral("1,,2"));
+    ASSERT_EQ(w->PaginaDetalhes->edt60Pes->text(), QStringLiteral("1,,2"));
+    ModalScript modal;
+    modal.click(QStringLiteral("btnSim")).click(QStringLiteral("Ok"));
+    EXPECT_FALSE(principal->close());
+    QApplication::processEvents();
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(servicos->ExisteGrafico(w->FId));
+    EXPECT_EQ(conteudo(arquivo), antes);
+    EXPECT_EQ(w->PaginaDetalhes->edt60Pes->text(), QStringLiteral("1,,2"));
+    modal.click(QStringLiteral("btnNao"));
+    servicos->FecharGrafico(w->FId);
+    EXPECT_FALSE(servicos->ExisteGrafico(w->FId));
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(LoggerBaixado, LoggerSemAmostrasOuSemPeriodoMostraAFalhaENadaFica)
         servicos->LimparAmostrasLogger();
         for (int p = 0; p < c.paginas; ++p) servicos->AdicionarPaginaLogger(pagina);
         modal.click(QStringLiteral("Ok"));
-        servicos->ConverterLoggerBaixado(TCabecalhoLogger{10, c.periodo, false});
+        EXPECT_FALSE(servicos->ConverterLoggerBaixado(TCabecalhoLogger{10, c.periodo, false}));
         EXPECT_EQ(modal.last().text, Aviso("Não foi possível abrir o logger da ECU!\nTente novamente..."));
         EXPECT_EQ(principal->LoggerDownload, 0);
         EXPECT_EQ(principal->pgMestreLogger->count(), 0);

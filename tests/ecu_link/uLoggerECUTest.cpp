@@ -39,12 +39,15 @@ public:
         return true;
     }
     int QuantidadeAmostrasLogger() const override { return int(paginas.size()) * 50; }
-    void ConverterLoggerBaixado(const TCabecalhoLogger &c) override
+    bool ConverterLoggerBaixado(const TCabecalhoLogger &c) override
     {
         chamadas << QStringLiteral("Converter");
         cabecalho = c;
         legendaAoConverter = legenda ? legenda() : QString();
+        return converte;
     }
+    // False: the decoding failed and made no window.
+    bool converte = true;
     void SalvarLoggerComo() override { chamadas << QStringLiteral("SalvarComo"); }
     bool semVaga = false;
     mutable int avisos = 0;
@@ -187,6 +190,17 @@ TEST_F(LoggerECU, DownloadPedeCabecalhoETodasAsPaginasEEntregaAsAmostras)
     QString primeira;
     for (int b = 0; b < 20; ++b) primeira += u' ' + QString::number(uint8_t(sim.loggerPages()[1][23 + b]));
     EXPECT_EQ(janela.log.value(i + 11), primeira);
+    fimLimpo(TBotaoLogger::Baixar);
+}
+
+// A download whose decoding made no window offers no save: the save would write the
+// active window, another recording, under the download's name.
+TEST_F(LoggerECU, DownloadSemJanelaNaoOfereceSalvar)
+{
+    paginas(3);
+    janela.dl.converte = false;
+    road.btnBaixarLoggerClick();
+    EXPECT_EQ(janela.dl.chamadas, (QStringList{"Limpar", "Converter"}));
     fimLimpo(TBotaoLogger::Baixar);
 }
 

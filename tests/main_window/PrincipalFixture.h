@@ -38,10 +38,11 @@ public:
         return true;
     }
     int QuantidadeAmostrasLogger() const override { return int(paginas.size()) * 50; }
-    void ConverterLoggerBaixado(const TCabecalhoLogger &c) override
+    bool ConverterLoggerBaixado(const TCabecalhoLogger &c) override
     {
         chamadas << "ConverterLoggerBaixado";
         cabecalho = c;
+        return true;
     }
     void SalvarLoggerComo() override { chamadas << "SalvarLoggerComo"; }
     void CarregarEscalasCanais() override { chamadas << "CarregarEscalasCanais"; }
