@@ -237,7 +237,11 @@ bool TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
             falhou(QStringLiteral("Não foi possível criar a pasta ") + destino.absolutePath());
         FPrincipal.xValorInjecaoMS = w.NewDataLogger_ValorInjecaoMS;
         MontarDataSetDatalog(cds, w.ParaArquivo());
-        if (w.NovoArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return false;
+        // Only the recording's own file is rewritten unasked: "Salvar como" onto another
+        // existing file would lose that file's recording.
+        const bool outroArquivo = w.NovoArquivo || w.FArquivoCompleto.isEmpty() ||
+                                  QFileInfo(w.FArquivoCompleto).absoluteFilePath() != destino.absoluteFilePath();
+        if (outroArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return false;
         cds.SaveToFile(caminho, dfXMLUTF8);
     } catch (const EAbort &) {
         throw;

@@ -176,6 +176,56 @@ TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
     EXPECT_TRUE(w->Alterado);
 }
 
+TEST_F(DatalogJanela, SavingAKnownRecordingOverAnotherFileAsksFirst)
+{
+    QDir().mkpath(pastaLogs());
+    const QString outro = pastaLogs() + QStringLiteral("/Outro.zmbx");
+    TMDIChild *w = download();
+    servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Proprio")));
+    ASSERT_FALSE(w->NovoArquivo);
+    const struct {
+        const char *nome;
+        QString destino;
+        const char *resposta; // nullptr: no question
+        bool escrito;
+    } casos[] = {
+        {"another file, No", outro, "&Não", false},
+        {"another file, Yes", outro, "&Sim", true},
+        {"its own file (now Outro)", QString(), nullptr, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString destino = c.destino.isEmpty() ? w->FArquivoCompleto : c.destino;
+        QFile f(destino);
+        if (!c.destino.isEmpty()) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("outra gravacao");
+            f.close();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        w->Alterado = true;
+        ModalScript modal;
+        if (c.resposta) modal.click(QString::fromUtf8(c.resposta));
+        EXPECT_EQ(servicos->SalvarGraficoEm(*w, destino), c.escrito);
+        if (c.resposta) {
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Ja existe um logger salvo com este nome")));
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray depois = f.readAll();
+        f.close();
+        if (c.escrito) {
+            EXPECT_GT(depois.size(), 1000);
+            EXPECT_FALSE(w->Alterado);
+        } else {
+            EXPECT_EQ(depois, antes);
+            EXPECT_TRUE(w->Alterado);
+        }
+    }
+}
+
 TEST_F(DatalogJanela, ASaveThatFailsSaysSoAndKeepsTheWindowChanged)
 {
     QTemporaryDir dir;
