@@ -17,6 +17,7 @@
 #include "uformPrincipal.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -37,6 +38,14 @@ const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marc
                               "This logger has no rotation channel to mark the launch control on.",
                               "Cet enregistrement n'a pas de canal de rotation pour marquer le contrôle de départ.",
                               "Este logger no tiene canal de rotación para marcar el control de salida."};
+const TTexto txtSobreporControle = {"Já existe um controle de largada com este nome.\r\nDeseja sobrepor?",
+                                    "A launch control with this name already exists.\r\nDo you want to overwrite it?",
+                                    "Un contrôle de départ porte déjà ce nom.\r\nVoulez-vous le remplacer?",
+                                    "Ya existe un control de salida con este nombre.\r\n¿Desea sobrescribirlo?"};
+const TTexto txtFalhaSalvarControle = {"Não foi possível salvar o controle de largada!\r",
+                                       "The launch control could not be saved!\r",
+                                       "Impossible d'enregistrer le contrôle de départ!\r",
+                                       "¡No fue posible guardar el control de salida!\r"};
 const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de largada!\r",
                                       "The launch control could not be opened!\r",
                                       "Impossible d'ouvrir le contrôle de départ!\r",
@@ -346,7 +355,16 @@ void TMDIChild::ImgSalvarControleClick()
     if (!EscolherArquivo(this, true, Traduzir(txtSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
                          kFiltroControle, QStringLiteral("zmbl"), arquivo))
         return;
-    SalvarArquivoControle(arquivo, PontosDaPagina());
+    // The save dialog leaves overwriting to the writer: another control's file is not lost unasked.
+    if (QFileInfo::exists(arquivo) && !Confirmar(Traduzir(txtSobreporControle, iIdioma) + QStringLiteral("\r\n") + arquivo))
+        return;
+    try {
+        SalvarArquivoControle(arquivo, PontosDaPagina());
+    } catch (const Exception &e) {
+        FPrincipal.GravarLog(e.message());
+        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());
+        return;
+    }
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
 }
 

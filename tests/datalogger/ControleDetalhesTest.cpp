@@ -549,6 +549,65 @@ TEST_F(ControleJanela, SavesThatWriteNoFileTellNoSuccess)
     }
 }
 
+// The launch-control file: another control's file is replaced only on Yes, and a file
+// that cannot be written is told in words, with no success.
+TEST_F(ControleJanela, SavingTheControleOverAFileAsksAndAFailedWriteIsNoSuccess)
+{
+    QTemporaryDir dir;
+    QFile bloqueio(dir.filePath(QStringLiteral("bloqueio")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const QByteArray antigo("outro controle");
+    const struct {
+        const char *nome;
+        QString arquivo;
+        bool existe;
+        const char *resposta;
+        bool escrito;
+    } casos[] = {
+        {"existing file, No", dir.filePath(QStringLiteral("a.zmbl")), true, "btnNao", false},
+        {"existing file, Yes", dir.filePath(QStringLiteral("b.zmbl")), true, "btnSim", true},
+        {"new file", dir.filePath(QStringLiteral("c.zmbl")), false, nullptr, true},
+        {"cannot be written", bloqueio.fileName() + QStringLiteral("/d.zmbl"), false, "Ok", false},
+    };
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    w->AtivarPaginaControle(true);
+    w->PontosNaPagina(pontos());
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        if (k.existe) {
+            QFile f(k.arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(antigo);
+        }
+        principal->TextoPainel(1, QString());
+        {
+            ModalScript modal;
+            modal.answer(escolher(k.arquivo));
+            if (k.resposta) modal.click(QString::fromUtf8(k.resposta));
+            w->ImgSalvarControleClick();
+            if (k.existe) {
+                ASSERT_EQ(modal.shown().size(), 2);
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Deseja sobrepor?")));
+            }
+            if (!k.existe && !k.escrito) {
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o controle de largada")));
+                EXPECT_TRUE(modal.last().text.contains(k.arquivo));
+            }
+        }
+        EXPECT_EQ(principal->Painel(1).contains(QStringLiteral("sucesso")), k.escrito) << principal->Painel(1).toStdString();
+        QFile f(k.arquivo);
+        if (k.escrito) {
+            EXPECT_EQ(LerArquivoControle(k.arquivo), pontos());
+        } else if (k.existe) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), antigo);
+        } else {
+            EXPECT_FALSE(f.exists());
+        }
+    }
+}
+
 TEST_F(ControleJanela, ScreenshotWithLaunchControlAndDragRaceMarks)
 {
     AplicarFormatoBrasileiro();
