@@ -16,19 +16,14 @@ constexpr auto kPausaLeitor = std::chrono::milliseconds(2);
 constexpr auto kPrazoLeitor = std::chrono::seconds(5);
 } // namespace
 
+// What one open handle sets and sees; the line and the chip's buffers are the chip's own.
 struct FtdiChipUsb::Estado {
     int latencyMs = 16;
     uint32_t baud = 9600;
     int bits = 8, stop = 0, parity = 0;
-    std::deque<std::pair<uint64_t, uint8_t>> entrada; // from the line, not yet taken by the chip
-    std::deque<std::pair<uint64_t, uint8_t>> buffer;  // in the chip's receive buffer
-    uint64_t ultimoPacote = 0; // the latency timer counts from the last packet sent
-    uint64_t pendenteDesde = 0;
     bool temLeitor = false;    // a thread other than the clock's reads it
     uint64_t vistoAte = 0;     // the reader has taken everything sent up to here
     bool aberto = true;
-    QByteArray quadro;         // frame going over the line to the ECU
-    uint64_t quadroInicio = 0, linhaLivre = 0;
 };
 
 class FtdiChipUsb::Porta : public IFtdiUsbPorta {
@@ -79,7 +74,7 @@ public:
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         esvaziar();
-        e->ultimoPacote = e->pendenteDesde = m.agora();
+        m.m_linha.ultimoPacote = m.m_linha.pendenteDesde = m.agora();
         return 0;
     }
     int PurgeRx() override
@@ -103,8 +98,9 @@ private:
     void esvaziar()
     {
         const uint64_t agora = m.agora();
-        e->buffer.clear();
-        while (!e->entrada.empty() && e->entrada.front().first <= agora) e->entrada.pop_front();
+        Linha &l = m.m_linha;
+        l.buffer.clear();
+        while (!l.entrada.empty() && l.entrada.front().first <= agora) l.entrada.pop_front();
     }
 
     FtdiChipUsb &m;
@@ -117,7 +113,7 @@ FtdiChipUsb::FtdiChipUsb(SimulatedEcu &ecu, const FtdiChip &chip, int latencyMs,
     m_ecu.setChip(chip, latencyMs, fixedLatency);
     m_ecu.setLineTap([this](const SimulatedEcu::LineReply &r) {
         std::lock_guard<std::mutex> g(m_lock);
-        for (Estado *e : m_abertas) naLinha(*e, r);
+        naLinha(r);
         m_mudou.notify_all();
     });
 }
@@ -150,7 +146,8 @@ void FtdiChipUsb::sleep(int ms)
 {
     std::unique_lock<std::mutex> lk(m_lock);
     if (ms > 0) m_ecu.advanceToUs(agora() + uint64_t(ms + m_lateMs) * 1000);
-    for (Estado *e : m_abertas) entregarQuadro(*e);
+    // The chip sends what it holds for the ECU whether a handle is open or not.
+    entregarQuadro();
     m_mudou.notify_all();
     const uint64_t alvo = agora();
     const auto inicio = std::chrono::steady_clock::now();
@@ -170,6 +167,7 @@ void FtdiChipUsb::unplug()
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_presente = false;
+    m_linha = {}; // a chip without power keeps nothing
     m_mudou.notify_all();
 }
 
@@ -226,59 +224,66 @@ int FtdiChipUsb::Abrir(int indice, const QByteArray &descricao, std::unique_ptr<
     if (!m_abertas.empty()) return -5; // held already
     auto e = std::make_unique<Estado>();
     e->latencyMs = m_latencyPadrao;
-    e->ultimoPacote = e->pendenteDesde = e->linhaLivre = agora();
+    // What the chip holds stays for this handle; its timer counts from now.
+    m_linha.ultimoPacote = m_linha.pendenteDesde = agora();
     m_abertas.push_back(e.get());
     ++m_opens;
     porta = std::make_unique<Porta>(*this, std::move(e));
     return 0;
 }
 
-void FtdiChipUsb::entregarQuadro(Estado &e)
+void FtdiChipUsb::entregarQuadro()
 {
-    if (e.quadro.isEmpty() || agora() < e.linhaLivre) return;
-    const bool linhaCerta = e.baud == kBaud && e.bits == 8 && e.stop == 0 && e.parity == 0;
+    Linha &l = m_linha;
+    if (l.quadro.isEmpty() || agora() < l.linhaLivre) return;
     bool desligou = false;
-    const SimulatedEcu::LineReply r = m_ecu.lineSide(e.quadro, e.quadroInicio, linhaCerta, desligou);
-    e.quadro.clear();
-    if (desligou) m_presente = false;
-    naLinha(e, r);
+    const SimulatedEcu::LineReply r = m_ecu.lineSide(l.quadro, l.quadroInicio, l.quadroLinhaCerta, desligou);
+    l.quadro.clear();
+    if (desligou) {
+        m_presente = false;
+        m_linha = {};
+        return;
+    }
+    naLinha(r);
 }
 
-void FtdiChipUsb::naLinha(Estado &e, const SimulatedEcu::LineReply &r)
+void FtdiChipUsb::naLinha(const SimulatedEcu::LineReply &r)
 {
+    auto &entrada = m_linha.entrada;
     for (size_t i = 0; i < r.atUs.size(); ++i) {
-        const auto pos = std::upper_bound(e.entrada.begin(), e.entrada.end(), r.atUs[i],
+        const auto pos = std::upper_bound(entrada.begin(), entrada.end(), r.atUs[i],
                                           [](uint64_t v, const auto &p) { return v < p.first; });
-        e.entrada.insert(pos, {r.atUs[i], uint8_t(r.bytes.at(int(i)))});
+        entrada.insert(pos, {r.atUs[i], uint8_t(r.bytes.at(int(i)))});
     }
 }
 
-bool FtdiChipUsb::proximoPacote(Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados)
+bool FtdiChipUsb::proximoPacote(const Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados)
 {
+    Linha &l = m_linha;
     const uint64_t lat = uint64_t(std::max(1, e.latencyMs)) * 1000;
     const size_t cheio = size_t(FtdiChip::DadosPorPacote);
     for (;;) {
-        const bool pacoteCheio = e.buffer.size() >= cheio;
-        const uint64_t s = pacoteCheio ? std::max(e.pendenteDesde, e.buffer[cheio - 1].first)
-                                       : std::max(e.pendenteDesde, e.ultimoPacote + lat);
-        if (!e.entrada.empty() && e.entrada.front().first < s && e.entrada.front().first <= limite) {
-            if (int(e.buffer.size()) < m_chip.rx) e.buffer.push_back(e.entrada.front());
+        const bool pacoteCheio = l.buffer.size() >= cheio;
+        const uint64_t s = pacoteCheio ? std::max(l.pendenteDesde, l.buffer[cheio - 1].first)
+                                       : std::max(l.pendenteDesde, l.ultimoPacote + lat);
+        if (!l.entrada.empty() && l.entrada.front().first < s && l.entrada.front().first <= limite) {
+            if (int(l.buffer.size()) < m_chip.rx) l.buffer.push_back(l.entrada.front());
             else ++m_dropped;
-            e.entrada.pop_front();
+            l.entrada.pop_front();
             continue;
         }
         if (s > limite) return false;
         envio = s;
-        if (e.buffer.empty() && limite != std::numeric_limits<uint64_t>::max()) {
+        if (l.buffer.empty() && limite != std::numeric_limits<uint64_t>::max()) {
             // Idle ticks send empty packets: one stands for all up to the next byte.
-            const uint64_t ate = e.entrada.empty() ? limite : std::min(limite, e.entrada.front().first);
+            const uint64_t ate = l.entrada.empty() ? limite : std::min(limite, l.entrada.front().first);
             if (ate > s) envio = s + (ate - s) / lat * lat;
         }
         dados.clear();
-        const size_t n = std::min(cheio, e.buffer.size());
-        for (size_t i = 0; i < n; ++i) dados.push_back(e.buffer[i].second);
-        e.buffer.erase(e.buffer.begin(), e.buffer.begin() + std::ptrdiff_t(n));
-        e.ultimoPacote = envio;
+        const size_t n = std::min(cheio, l.buffer.size());
+        for (size_t i = 0; i < n; ++i) dados.push_back(l.buffer[i].second);
+        l.buffer.erase(l.buffer.begin(), l.buffer.begin() + std::ptrdiff_t(n));
+        l.ultimoPacote = envio;
         return true;
     }
 }
@@ -291,14 +296,14 @@ int FtdiChipUsb::ler(Estado &e, uint8_t *buffer, int size)
     std::vector<uint8_t> dados;
     for (;;) {
         if (!m_presente || !e.aberto) return -4;
-        entregarQuadro(e);
+        entregarQuadro();
         const uint64_t agora = this->agora();
-        if (dono) e.pendenteDesde = agora;
+        if (dono) m_linha.pendenteDesde = agora;
         uint64_t envio = 0;
         if (proximoPacote(e, dono ? std::numeric_limits<uint64_t>::max() : agora, envio, dados)) {
             // A read on the clock's own thread lasts until the chip sends.
             if (dono && envio > agora) m_ecu.advanceToUs(envio);
-            if (!dono) e.pendenteDesde = envio;
+            if (!dono) m_linha.pendenteDesde = envio;
             const int n = std::min(size, int(dados.size()));
             std::copy_n(dados.begin(), n, buffer);
             return n;
@@ -314,15 +319,21 @@ int FtdiChipUsb::escrever(Estado &e, const uint8_t *data, int size)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (!m_presente || !e.aberto) return -4;
-    entregarQuadro(e);
+    Linha &l = m_linha;
+    entregarQuadro();
     const uint64_t agora = this->agora();
-    const uint64_t inicio = std::max(agora, e.linhaLivre);
-    if (!e.quadro.isEmpty() && inicio > e.linhaLivre) entregarQuadro(e);
-    if (e.quadro.isEmpty()) e.quadroInicio = inicio;
-    e.quadro.append(reinterpret_cast<const char *>(data), size);
-    e.linhaLivre = inicio + SimulatedEcu::wireUs(size);
+    const uint64_t inicio = std::max(agora, l.linhaLivre);
+    if (!l.quadro.isEmpty() && inicio > l.linhaLivre) entregarQuadro();
+    const bool linhaCerta = e.baud == kBaud && e.bits == 8 && e.stop == 0 && e.parity == 0;
+    if (l.quadro.isEmpty()) {
+        l.quadroInicio = inicio;
+        l.quadroLinhaCerta = linhaCerta;
+    }
+    l.quadroLinhaCerta = l.quadroLinhaCerta && linhaCerta;
+    l.quadro.append(reinterpret_cast<const char *>(data), size);
+    l.linhaLivre = inicio + SimulatedEcu::wireUs(size);
     // The chip takes a buffer's worth at once; the rest only as the line drains.
     const uint64_t noBuffer = SimulatedEcu::wireUs(m_chip.tx);
-    if (e.linhaLivre > agora + noBuffer) m_ecu.advanceToUs(e.linhaLivre - noBuffer);
+    if (l.linhaLivre > agora + noBuffer) m_ecu.advanceToUs(l.linhaLivre - noBuffer);
     return size;
 }

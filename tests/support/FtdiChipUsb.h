@@ -14,6 +14,10 @@
 // else, as with a driver without a reader). A read made on the installing thread
 // itself takes the time a real read takes: up to the next packet.
 //
+// POWER. The chip keeps its receive buffer, what is still on the line to it and what
+// it still sends to the ECU while it stays plugged: closing and opening it again
+// starts from all that, and the first read after the open gets it. unplug() empties it.
+//
 // LINE. Writes that follow each other without a pause on the line are one frame for
 // the ECU (the driver writes in pieces); the ECU gets it when its last byte arrives.
 
@@ -58,13 +62,25 @@ private:
     friend class Porta;
     struct Estado;
 
+    // The line and the chip's buffers: the chip keeps them while it is powered, from one
+    // open handle to the next, as a real one does; only unplugging empties them.
+    struct Linha {
+        std::deque<std::pair<uint64_t, uint8_t>> entrada; // from the line, not yet taken by the chip
+        std::deque<std::pair<uint64_t, uint8_t>> buffer;  // in the chip's receive buffer
+        uint64_t ultimoPacote = 0; // the latency timer counts from the last packet sent
+        uint64_t pendenteDesde = 0;
+        QByteArray quadro;         // frame going over the line to the ECU
+        uint64_t quadroInicio = 0, linhaLivre = 0;
+        bool quadroLinhaCerta = false; // written at 57600 8N1
+    };
+
     uint64_t agora() const;
     void sleep(int ms);
     // Hands the frame on the line to the ECU once its last byte has arrived.
-    void entregarQuadro(Estado &e);
+    void entregarQuadro();
     // Puts the ECU's bytes on the line to the chip, each at its time.
-    void naLinha(Estado &e, const SimulatedEcu::LineReply &r);
-    bool proximoPacote(Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados);
+    void naLinha(const SimulatedEcu::LineReply &r);
+    bool proximoPacote(const Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados);
     int ler(Estado &e, uint8_t *buffer, int size);
     int escrever(Estado &e, const uint8_t *data, int size);
 
@@ -80,6 +96,7 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_mudou;
     std::vector<Estado *> m_abertas;
+    Linha m_linha;
     int m_opens = 0;
     int m_dropped = 0;
 };
