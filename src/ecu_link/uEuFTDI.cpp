@@ -185,6 +185,23 @@ void TEuFTDI::configurarLinha()
     m_ftStatus = m_driver->GetLatencyTimer(m_handle, latencia);
     ReportarStatus(QStringLiteral("FT_GetLatencyTimer"), m_ftStatus);
     m_latencia = m_ftStatus == ft::Ok && latencia > 0 ? latencia : IFtdiDriver::LatenciaDoChip;
+    esvaziarLinha();
+}
+
+// The adapter keeps what it received while nobody had it open: the tail of a reply
+// cut by a disconnect or a time-out, still arriving after the purge before the next
+// frame, would be read as that frame's reply. Purge until the line has been quiet for
+// a reply's end (a line left streaming never is: the frame's own purge takes the rest).
+void TEuFTDI::esvaziarLinha()
+{
+    if (!m_handle) return;
+    const uint64_t inicio = GetTickCount64();
+    do {
+        descartarPendentes(QStringLiteral("Bytes antigos descartados na abertura"));
+        Sleep(fimDaResposta() + 1);
+        uint32_t n = 0;
+        if (m_driver->GetQueueStatus(m_handle, n) != ft::Ok || n == 0) return;
+    } while (GetTickCount64() - inicio < uint64_t(MaxEsvaziarLinha));
 }
 
 void TEuFTDI::fecharHandle(const QString &rotulo)

@@ -56,6 +56,9 @@ public:
     // A reply has ended when no byte came for longer than the adapter's latency
     // period plus this margin (USB and scheduling delays on a loaded machine).
     static constexpr int MargemFimResposta = 8;
+    // At open the line is emptied for at most this long (ms): longer than the longest
+    // reply (a 1024-byte logger page) takes on the line.
+    static constexpr int MaxEsvaziarLinha = 1000;
 
     // The link uses `driver` without owning it; without one it opens adapters through libftdi1.
     explicit TEuFTDI(IFtdiDriver *driver = nullptr, QObject *parent = nullptr);
@@ -163,6 +166,8 @@ private:
     bool terminou(uint32_t aguardando, const TPrevia &p) const;
     bool abrirPorDescricao(bool somenteAtual, const QString &rotuloFalha);
     void configurarLinha();
+    // Drops what an open adapter still holds or gets from before the open.
+    void esvaziarLinha();
     void fecharHandle(const QString &rotulo);
     // Every frame goes out after a purge of what the adapter holds.
     FtStatus escrever(int ATamanho);

@@ -142,7 +142,7 @@ TEST_F(EuFTDI, ResetReopensAndResetsWithoutEvents)
 
     link.Resetar();
 
-    EXPECT_EQ(ecu.waits(), QList<int>{500});
+    EXPECT_EQ(ecu.waits(), (QList<int>{500, kAbertura}));
     EXPECT_EQ(ecu.opens(0), 2);
     EXPECT_EQ(ecu.resets(0), 1);
     EXPECT_EQ(ecu.openHandles(), 1);
@@ -227,7 +227,7 @@ TEST_F(EuFTDI, ReplyAfterEmptyPollsReopensTheAdapterAtLineSpeedAndResends)
     link.WriteTempoReal(put(kTempoReal), 23);
 
     EXPECT_EQ(respostas, QList<int>{23});
-    EXPECT_EQ(ecu.waits(), comPrevia(50, olhadasAteDesistir() + QList<int>{1000, 1000}));
+    EXPECT_EQ(ecu.waits(), comPrevia(50, olhadasAteDesistir() + QList<int>{kAbertura, 1000, kAbertura, 1000}));
     EXPECT_EQ(ecu.opens(0), 3);
     EXPECT_EQ(ecu.openHandles(), 1);
     // every re-sent frame was readable by the ECU: the line was set again on each re-open
@@ -245,7 +245,7 @@ TEST_F(EuFTDI, SixteenEmptyPollsEndInTheSilentAbort)
     EXPECT_THROW(link.WriteTempoReal(put(kTempoReal), 23), EAbort);
 
     QList<int> esperadas = comPrevia(50, olhadasAteDesistir());
-    for (int i = 0; i < 16; ++i) esperadas << 1000;
+    for (int i = 0; i < 16; ++i) esperadas << kAbertura << 1000;
     EXPECT_EQ(ecu.waits(), esperadas);
     EXPECT_EQ(ecu.count(Req::RealTime), 17);
     EXPECT_FALSE(recebeu);
@@ -447,7 +447,7 @@ TEST_F(EuFTDI, BootloaderExchangeUnansweredTriesFourTimesWithResets)
     QList<int> esperas;
     QList<int> olhadas;
     for (int i = 0; i < kLinhaQuieta - 1; i += TEuFTDI::LatenciaAdaptador) olhadas << TEuFTDI::LatenciaAdaptador;
-    for (int i = 0; i < 4; ++i) esperas << EsperasDoLink({100}) << olhadas << 500;
+    for (int i = 0; i < 4; ++i) esperas << EsperasDoLink({100}) << olhadas << 500 << kAbertura;
     EXPECT_EQ(ecu.waits(), esperas);
     EXPECT_EQ(ecu.openHandles(), 1);
 }

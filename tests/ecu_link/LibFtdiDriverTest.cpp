@@ -142,6 +142,60 @@ TEST_P(LibFtdiNoChip, UnaskedBytesWaitingAreNeverTakenForTheReply)
         }
 }
 
+// The port closed while a reply is still coming (a disconnect mid transfer, then
+// "Conectar"): the chip keeps what came and what is still on the line, and the first
+// exchange after the open gets its own reply byte for byte, never the stale one.
+TEST_P(LibFtdiNoChip, AReplyCutByACloseNeverReachesTheExchangeAfterTheReopen)
+{
+    ecu.setBlock(0, SimulatedEcu::makeBlock(0, 7));
+    struct Corte {
+        const char *nome;
+        TModo modo;
+        QByteArray preparo, pedido; // preparo: what the road asks first
+        int ms;                     // the close, this long after the request
+    };
+    const QByteArray pagina0 = QByteArray("<Datalogger>") + char(0);
+    const Corte cortes[] = {{"bloco 0, antes do primeiro byte", mdMapa, "<Zembrax_Map_0D", "<Zembrax_Map_00", 1},
+                            {"bloco 0, no meio", mdMapa, "<Zembrax_Map_0D", "<Zembrax_Map_00", 80},
+                            {"pagina do logger, no meio", mdLogger, "<Datalogger>?", pagina0, 90},
+                            {"tempo real, no meio", mdTempoReal, QByteArray(), "<Datalogger>R", 4}};
+    for (const Corte &c : cortes)
+        for (bool baixar : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", depois " << (baixar ? "o bloco 0" : "a identificacao"));
+            link->Modo = c.modo;
+            link->iMapaBaixado = 0;
+            if (!c.preparo.isEmpty()) trocar(c.preparo, &TEuFTDI::Write, 6);
+            uint32_t escritos = 0;
+            // The driver numbers its handles by open: the link's is the last.
+            const FtHandle h = usb.opens();
+            ASSERT_EQ(driver->Write(h, reinterpret_cast<const uint8_t *>(c.pedido.constData()), uint32_t(c.pedido.size()),
+                                    escritos),
+                      ft::Ok);
+            Sleep(c.ms);
+            link->Desconectar();
+            link->Conectar();
+            ASSERT_TRUE(link->Conectado);
+            const int quadros = int(ecu.frames().size());
+            if (baixar) {
+                link->Modo = mdMapa;
+                EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
+                link->iMapaBaixado = 1;
+                EXPECT_EQ(trocar("<Zembrax_Map_00", &TEuFTDI::WriteMapa, 896), ecu.block(0));
+                EXPECT_EQ(int(ecu.frames().size()) - quadros, 2); // nothing sent again
+            } else {
+                QByteArray resposta;
+                link->OnReceberBootloader = [&](int n) {
+                    resposta = QByteArray(reinterpret_cast<const char *>(link->RxBuffer.data()), n);
+                };
+                std::memcpy(link->TxBuffer.data(), "<Zembrax_Map_ID>", 16);
+                EXPECT_TRUE(link->WritePROGRAM(15, 0, 16));
+                link->OnReceberBootloader = nullptr;
+                EXPECT_EQ(resposta, QByteArray("<J9 8.52.0"));
+                EXPECT_EQ(int(ecu.frames().size()) - quadros, 1);
+            }
+        }
+}
+
 // The host queue keeps the oldest FilaMaxima bytes of a line nobody reads and drops
 // what comes after, as the chip does; a purge and a reset empty it; a reader that
 // failed (the adapter unplugged) shows in the queue's status.

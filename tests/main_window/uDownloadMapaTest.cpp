@@ -84,8 +84,8 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
     EXPECT_TRUE(download.BaixarMapaECU());
 
     EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPasso, kPedido[0], kPasso, kPedido[1], kPasso, kPedido[2]}));
-    // The reset's pause, then the fixed wait of each request.
-    EXPECT_EQ(sim.waits(), QList<int>{500} + EsperasDoLink({50, 1000, 50, 500, 50, 300}));
+    // The reset's pause and the reopen's emptying of the line, then the fixed wait of each request.
+    EXPECT_EQ(sim.waits(), (QList<int>{500, kAbertura} + EsperasDoLink({50, 1000, 50, 500, 50, 300})));
     QStringList esperado{QString(), QStringLiteral("Iniciando processo de baixar mapa")};
     const char *etiqueta[3] = {"<Zembrax_Map_00>", "<Zembrax_Map_01>", "<Zembrax_Map_04>"};
     for (int k = 0; k < 3; ++k) {

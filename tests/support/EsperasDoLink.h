@@ -10,6 +10,9 @@
 #include <initializer_list>
 
 constexpr int kLinhaQuieta = TEuFTDI::LatenciaAdaptador + TEuFTDI::MargemFimResposta + 1;
+// Every open of the adapter ends with the line emptied of what came before it: one
+// quiet period when nothing comes.
+constexpr int kAbertura = kLinhaQuieta;
 
 inline QList<int> EsperasDoLink(std::initializer_list<int> protocolo)
 {
