@@ -150,7 +150,20 @@ struct Linha {
     int atraso;
     const FtdiChip *libFtdi = nullptr; // through LibFtdiDriver on this chip
     bool tardia = false;               // the ECU answers as the road's wait ends (RespostaTardia)
+    // Before the road, the port is closed this long after this road's request (a
+    // disconnect in the middle of its reply), then opened again.
+    const char *corte = nullptr;
+    int corteMs = 0;
 };
+
+// What a road asks before the request whose reply a close cuts, and that request.
+QList<QByteArray> PedidosDoCorte(const char *corte)
+{
+    const QByteArray c(corte);
+    if (c == "bloco 0") return {"<Zembrax_Map_0D", "<Zembrax_Map_00"};
+    if (c == "pagina do logger") return {"<Datalogger>?", QByteArray("<Datalogger>") + char(1)};
+    return {"<Datalogger>R"};
+}
 
 // How late the ECU starts the answer the road waits longest for, so that it is still
 // crossing the line when the road's wait (counted from the request's start) ends:
@@ -185,13 +198,32 @@ int Rodar(const Linha &l, ModalScript &modal)
     Bancada b(l.latencia, l.entrega, l.atraso, l.libFtdi);
     SimulatedEcu &sim = b.sim;
     if (l.tardia) sim.setProcessingMs(RespostaTardia(l.estrada).first, RespostaTardia(l.estrada).second);
+    // The frames of the connection start after the cut request, which may reach the
+    // ECU only after the close (the chip still sends what it holds).
+    int conexao = 0;
+    if (l.corte) {
+        b.link.Conectar();
+        EXPECT_TRUE(b.link.Conectado);
+        const QList<QByteArray> pedidos = PedidosDoCorte(l.corte);
+        for (const QByteArray &p : pedidos) {
+            uint32_t escritos = 0;
+            conexao = int(sim.frames().size()) + 1;
+            // The driver numbers its handles by open: the link's is the last.
+            EXPECT_EQ(b.driver->Write(b.usb->opens(), reinterpret_cast<const uint8_t *>(p.constData()),
+                                      uint32_t(p.size()), escritos),
+                      ft::Ok);
+            Sleep(&p == &pedidos.last() ? l.corteMs : 50);
+        }
+        b.link.Desconectar();
+    }
+    if (!l.corte) conexao = int(sim.frames().size());
     b.link.Conectar();
     EXPECT_TRUE(b.link.Conectado);
-    if (l.estrada == Estrada::Identificacao) {
+    if (l.estrada == Estrada::Identificacao || l.corte) {
         EXPECT_EQ(b.ecu.dsPICBootloader.ModeloECU, QStringLiteral("J9"));
         EXPECT_EQ(b.ecu.dsPICBootloader.VersaoECUJ9, QStringLiteral("8.52.0"));
-        return int(sim.frames().size());
     }
+    if (l.estrada == Estrada::Identificacao) return int(sim.frames().size()) - conexao;
     const bool comMapa = l.estrada == Estrada::Envio || l.estrada == Estrada::TrocaMapa;
     if (comMapa) {
         EXPECT_TRUE(b.download.BaixarMapaECU());
@@ -350,4 +382,26 @@ TEST_F(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
                 EXPECT_LE(trocas, inteira);
             }
     }
+}
+
+// The port closed while a reply is still coming (mid block 0, mid logger page, mid
+// real-time frame), then opened again at once: the chip kept what came and what is
+// still on the line, and the identification or the map download after the reopen
+// gets its own replies byte for byte, asking each once.
+TEST_F(LinkNoChip, UmaRespostaCortadaPeloFechamentoNaoChegaATrocaDepoisDaReabertura)
+{
+    const std::pair<const char *, int> cortes[] = {{"bloco 0", 0}, {"bloco 0", 80}, {"pagina do logger", 90},
+                                                   {"tempo real", 3}};
+    for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X})
+        for (const auto &[corte, ms] : cortes)
+            for (Estrada e : {Estrada::Identificacao, Estrada::Download})
+                for (int latencia : {2, 16}) {
+                    SCOPED_TRACE(testing::Message() << chip->descricao << ", " << corte << " cortado " << ms
+                                                    << " ms depois do pedido, depois " << nome(e) << ", latencia "
+                                                    << latencia << " ms");
+                    Linha l{e, latencia, "chip", EntregaChip::continua(), 0, chip};
+                    l.corte = corte;
+                    l.corteMs = ms;
+                    EXPECT_EQ(Rodar(l, modal), e == Estrada::Identificacao ? 1 : 6);
+                }
 }
