@@ -321,3 +321,39 @@ TEST(FtdiChip, ACaughtUpHostGetsFullPacketsAtOnceAndTheTailAtTheLatencyTick)
     const std::vector<uint64_t> partida = EntregaAoHost({1000, 1174, 1348, 1522}, 0, 16, EntregaChip::partida(-1));
     EXPECT_EQ(partida, (std::vector<uint64_t>{1348, 1348, 1348, 17348}));
 }
+
+// The chip keeps what it holds while it stays powered: a reply that came while the
+// port was closed is read through the next open; an unplugged chip keeps nothing.
+TEST(FtdiChipUsb, ACloseKeepsWhatTheChipHoldsAndUnpluggingEmptiesIt)
+{
+    SimulatedEcu ecu;
+    FtdiChipUsb usb(ecu, FtdiChip::FT232R, 16);
+    usb.setReaderExpected(false);
+    usb.install();
+    const auto pedirEFechar = [&] {
+        std::unique_ptr<IFtdiUsbPorta> p;
+        EXPECT_EQ(usb.Abrir(0, QByteArray(), p), 0);
+        if (!p) return;
+        p->SetBaudrate(57600);
+        p->SetLineProperty(8, 0, 0);
+        const QByteArray pedido("<Zembrax_Map_ID");
+        EXPECT_EQ(p->WriteData(reinterpret_cast<const uint8_t *>(pedido.constData()), 15), 15);
+    }; // closed before the request has even crossed the line
+    const auto lerTudo = [&] {
+        std::unique_ptr<IFtdiUsbPorta> p;
+        EXPECT_EQ(usb.Abrir(0, QByteArray(), p), 0);
+        QByteArray lido;
+        uint8_t pacote[62];
+        for (int r; p && (r = p->ReadData(pacote, 62)) > 0;) lido.append(reinterpret_cast<const char *>(pacote), r);
+        return lido;
+    };
+    pedirEFechar();
+    Sleep(100);
+    EXPECT_EQ(lerTudo(), QByteArray("<J9 8.52.0"));
+
+    pedirEFechar();
+    Sleep(100);
+    usb.unplug();
+    usb.plug();
+    EXPECT_EQ(lerTudo(), QByteArray());
+}
