@@ -115,20 +115,10 @@ protected:
 TEST_F(ScreenshotIdiomas, EveryPageOfTheLeftMenuSpeaksTheChosenLanguageWhole)
 {
     DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-    TMenuLateral *menu = MenuLateral(*janela);
-    ASSERT_NE(menu, nullptr);
     for (const TIdiomaTeste &i : kIdiomas) {
         idioma(i);
         janela->MostrarMenu();
-        for (const TEntradaMenu &e : EntradasMenu()) {
-            const QString nome = QLatin1String(e.Nome);
-            ModalScript modal; // a page that asks anything fails here
-            menu->Clicar(nome);
-            QApplication::processEvents();
-            auto *pagina = janela->JvMestre->currentWidget();
-            ASSERT_NE(pagina, janela->jvPagePrincipal) << nome.toStdString() << " opened no page";
-            verificar(pagina, nome);
-        }
+        PercorrerMenu(*janela, [this](QWidget *pagina, const QString &nome) { verificar(pagina, nome); });
         janela->Ganchos.DescartarJanelas();
         verificar(janela.get(), QStringLiteral("formPrincipal"));
         janela->pgPrincipal->setCurrentWidget(janela->tbAtualizacao);

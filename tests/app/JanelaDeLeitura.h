@@ -8,8 +8,10 @@
 #include "CHILDWIN.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
+#include "ModalHelper.h"
 #include "uArquivoDatalog.h"
 #include "uConfigLocal.h"
+#include "uMenuLateral.h"
 #include "uModulos.h"
 #include "uServicosGraficos.h"
 #include "uformPrincipal.h"
@@ -21,7 +23,26 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <functional>
+
+// Clicks every entry of the window's left menu in turn and hands its page on; a page
+// that asks anything, or an entry that opens no page, fails there.
+inline void PercorrerMenu(TformPrincipal &janela, const std::function<void(QWidget *, const QString &)> &verificar)
+{
+    TMenuLateral *menu = MenuLateral(janela);
+    ASSERT_NE(menu, nullptr);
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QString nome = QLatin1String(e.Nome);
+        ModalScript modal;
+        menu->Clicar(nome);
+        QApplication::processEvents();
+        QWidget *pagina = janela.JvMestre->currentWidget();
+        ASSERT_NE(pagina, janela.jvPagePrincipal) << nome.toStdString() << " opened no page";
+        verificar(pagina, nome);
+    }
+}
 
 class TJanelaDeLeitura : public ::testing::Test {
 protected:

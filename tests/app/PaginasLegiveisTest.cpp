@@ -9,6 +9,7 @@
 #include "../ecu_image/MontarMapa.h"
 
 #include "Artefatos.h"
+#include "JanelaDeLeitura.h"
 #include "CHILDWIN.h"
 #include "ModalHelper.h"
 #include "SimulatedEcu.h"
@@ -65,36 +66,19 @@ TGravacao GravacaoDoLogger()
     return DecodificarLogger(amostras, cabecalho, 0, CarregarCoresCanais(), QDateTime::currentDateTime());
 }
 
-class ScreenshotPaginas : public ::testing::Test {
+class ScreenshotPaginas : public TJanelaDeLeitura {
 protected:
-    SimulatedEcu ecu;
-    std::unique_ptr<TformPrincipal> janela;
-    TServicosGraficos *servicos = nullptr;
     QStringList passaram; // known-faulty pages that pass now
 
     void SetUp() override
     {
-        ecu.unplug();
-        ecu.install();
-        LimparRegistroFormularios();
-        RegistrarModulos();
-        janela = std::make_unique<TformPrincipal>(&ecu);
-        servicos = &InstalarDatalogger(*janela);
+        TJanelaDeLeitura::SetUp();
         InstalarDiagrama(*janela);
-        janela->show();
-        janela->TimerAbout->stop();
-        janela->TimerAtualizacao->stop();
-        janela->resize(1357, 791);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     }
 
     void TearDown() override
     {
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
-        LiberarLogger();
-        RestaurarFormatoPadrao();
+        TJanelaDeLeitura::TearDown();
         for (const QString &p : passaram)
             ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
     }
@@ -130,18 +114,8 @@ protected:
 TEST_F(ScreenshotPaginas, EveryPageOfTheLeftMenuIsReadableWholeAndUncluttered)
 {
     DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-    TMenuLateral *menu = MenuLateral(*janela);
-    ASSERT_NE(menu, nullptr);
     janela->MostrarMenu();
-    for (const TEntradaMenu &e : EntradasMenu()) {
-        const QString nome = QLatin1String(e.Nome);
-        ModalScript modal; // a page that asks anything fails here
-        menu->Clicar(nome);
-        QApplication::processEvents();
-        auto *pagina = janela->JvMestre->currentWidget();
-        ASSERT_NE(pagina, janela->jvPagePrincipal) << nome.toStdString() << " opened no page";
-        verificar(pagina, nome);
-    }
+    PercorrerMenu(*janela, [this](QWidget *pagina, const QString &nome) { verificar(pagina, nome); });
     verificar(janela.get(), QStringLiteral("formPrincipal"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "EuComboEdit.h"
 #include "GraficoLinhas.h"
+#include "JanelaDeLeitura.h"
 #include "ModalHelper.h"
 #include "Seams.h"
 #include "SimulatedEcu.h"
@@ -37,34 +38,13 @@
 
 namespace {
 
-class TrocaDeIdioma : public ::testing::Test {
+class TrocaDeIdioma : public TJanelaDeLeitura {
 protected:
-    SimulatedEcu ecu;
-    std::unique_ptr<TformPrincipal> janela;
-
     void SetUp() override
     {
-        ecu.unplug();
-        ecu.install();
-        ConfigLocal().SetIdioma(tBR);
-        LimparRegistroFormularios();
-        RegistrarModulos();
-        janela = std::make_unique<TformPrincipal>(&ecu);
-        janela->show();
-        janela->TimerAbout->stop();
-        janela->TimerAtualizacao->stop();
+        TJanelaDeLeitura::SetUp();
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         janela->MostrarMenu();
-    }
-
-    void TearDown() override
-    {
-        // Back to Portuguese for the next test, Qt's translation included.
-        ConfigLocal().SetIdioma(tBR);
-        janela->CarregarTraducao();
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
     }
 
     // The preferences window opened from the datalogger tab; a flag clicked there.
