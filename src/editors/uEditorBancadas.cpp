@@ -237,7 +237,7 @@ bool TFormEditorBancadas::tecla(bool a, QKeyEvent *e)
         return true;
     }
     if (const int direcao = DirecaoDaTecla(*e)) {
-        if (ComandoPasso(Bancada(a).Tabela, Bancada(a).Grid->SelecaoDaTabela(), direcao, ComShift(*e))) Alterado(a);
+        if (ComandoPasso(Bancada(a).Tabela, Bancada(a).Grid->SelecaoDaTabela(), direcao, PassoGrande(*e))) Alterado(a);
         return true;
     }
     return TeclaExtra(a, e);

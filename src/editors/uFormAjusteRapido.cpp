@@ -66,7 +66,7 @@ bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::Keyboard
 {
     const int direcao = DirecaoDaTecla(Key);
     if (!direcao) return false;
-    campo.SetAsCurrency(PassoDeTecla(p, campo.AsCurrency(), direcao, Shift.testFlag(Qt::ShiftModifier)));
+    campo.SetAsCurrency(PassoDeTecla(p, campo.AsCurrency(), direcao, PassoGrande(Key, Shift)));
     return true;
 }
 

@@ -205,7 +205,7 @@ bool TformBase::teclaDaGrade(QKeyEvent *e)
         return true;
     }
     if (const int direcao = DirecaoDaTecla(*e)) {
-        Passo(direcao, ComShift(*e));
+        Passo(direcao, PassoGrande(*e));
         return true;
     }
     // A digit or Backspace opens the dialog; the character goes nowhere.

@@ -404,7 +404,7 @@ bool TformMapBancadaA::teclaDaGrade(const TBancada &b, QKeyEvent *e)
         return true;
     }
     if (const int direcao = DirecaoDaTecla(*e)) {
-        passo(b, direcao, ComShift(*e));
+        passo(b, direcao, PassoGrande(*e));
         return true;
     }
     if (TeclaDeDigitacao(*e)) {

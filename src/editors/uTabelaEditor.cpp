@@ -540,7 +540,7 @@ int DirecaoDaTecla(int tecla)
     }
 }
 
-bool ComShift(const QKeyEvent &e) { return e.modifiers().testFlag(Qt::ShiftModifier); }
+bool PassoGrande(const QKeyEvent &e) { return PassoGrande(e.key(), e.modifiers()); }
 
 bool TeclaDeDigitacao(const QKeyEvent &e)
 {

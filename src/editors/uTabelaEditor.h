@@ -240,7 +240,8 @@ void EscalaPonto(TEixoGrafico &eixo, double menor, double maior);
 // -1 for Down and the minus keys, 0 for any other key.
 int DirecaoDaTecla(const QKeyEvent &e);
 int DirecaoDaTecla(int tecla);
-bool ComShift(const QKeyEvent &e);
+// The larger step: Shift on the arrows or the keypad's keys (see PassoGrande in uEuForm.h).
+bool PassoGrande(const QKeyEvent &e);
 // A digit or Backspace typed into a grid.
 bool TeclaDeDigitacao(const QKeyEvent &e);
 

@@ -47,9 +47,13 @@ int SentidoDoPasso(int Key, Qt::KeyboardModifiers Shift)
     }
 }
 
-namespace {
+bool PassoGrande(int Key, Qt::KeyboardModifiers Shift)
+{
+    if (!Shift.testFlag(Qt::ShiftModifier)) return false;
+    return Key == Qt::Key_Up || Key == Qt::Key_Down || Shift.testFlag(Qt::KeypadModifier);
+}
 
-bool ComShift(Qt::KeyboardModifiers Shift) { return Shift & Qt::ShiftModifier; }
+namespace {
 
 Currency Valor(double v) { return Currency::fromDouble(v); }
 
@@ -75,7 +79,7 @@ void PassoEdit(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, Currency c
     if (!sentido) return;
     TEuEdit *edit = EditDoPasso(Sender);
     Currency v = inteiro ? Currency(edit->AsInteger()) : edit->AsCurrency();
-    const Currency passo = ComShift(Shift) ? cShift : sShift;
+    const Currency passo = PassoGrande(Key, Shift) ? cShift : sShift;
     v = sentido > 0 ? v + passo : v - passo;
     if (v < minimo) v = minimo;
     if (v > maximo) v = maximo;
@@ -133,7 +137,7 @@ void PassoGrade(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, Currency 
     if (!sentido) return;
     TCampoDaGrade c;
     if (!CampoDaGrade(Sender, pField, &pDisplay, aparar, c)) return;
-    const Currency passo = ComShift(Shift) ? cShift : sShift;
+    const Currency passo = PassoGrande(Key, Shift) ? cShift : sShift;
     Currency v = c.Valor->AsCurrency();
     v = Limitar(sentido > 0 ? v + passo : v - passo, maximo, minimo);
     GravarValor(c.Valor, v);
@@ -147,10 +151,10 @@ TList<Currency> &ListaPrincipal(TZembrax &mapa, bool bancadaA)
     return porTPS ? mapa.Injecao.TPS_B : mapa.Injecao.MapaPrincipal_B;
 }
 
-Currency PassoDaBancada(const TZembrax &mapa, bool bancadaA, Qt::KeyboardModifiers Shift)
+Currency PassoDaBancada(const TZembrax &mapa, bool bancadaA, int Key, Qt::KeyboardModifiers Shift)
 {
     const Currency passo = bancadaA ? mapa.ResolucaoIncrementoA() : mapa.ResolucaoIncrementoB();
-    return ComShift(Shift) ? passo + passo : passo;
+    return PassoGrande(Key, Shift) ? passo + passo : passo;
 }
 
 TZembrax &MapaAberto()
@@ -371,7 +375,7 @@ void PassoDB(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, Currency sSh
     auto *edit = qobject_cast<TDBEdit *>(Sender);
     if (!edit) throw Exception(QStringLiteral("Invalid class typecast"));
     TField *campo = edit->Field();
-    const Currency passo = ComShift(Shift) ? cShift : sShift;
+    const Currency passo = PassoGrande(Key, Shift) ? cShift : sShift;
     const Currency v = Key == Qt::Key_Up ? campo->AsCurrency() + passo : campo->AsCurrency() - passo;
     GravarValor(campo, v);
     edit->Refresh();
@@ -433,7 +437,7 @@ void TEuForm::OnGridKeyDownMS_3(QObject *Sender, int &Key, Qt::KeyboardModifiers
     if (!CampoDaGrade(Sender, pField, &pDisplay, false, c)) return;
     TZembrax &mapa = MapaAberto();
     TList<Currency> &lista = ListaPrincipal(mapa, pBancadaA);
-    const Currency passo = PassoDaBancada(mapa, pBancadaA, Shift);
+    const Currency passo = PassoDaBancada(mapa, pBancadaA, Key, Shift);
     const Currency v = Limitar(sentido > 0 ? lista[c.N] + passo : lista[c.N] - passo, Valor(pValorMaximo),
                                Valor(pValorMinimo));
     const int percentual = pBancadaA ? mapa.Injecao.AjusteRapidoMapaPrincipalA : mapa.Injecao.AjusteRapidoMapaPrincipalB;
@@ -455,7 +459,7 @@ void TEuForm::OnGridKeyDownMS_LENTA(QObject *Sender, int &Key, Qt::KeyboardModif
     TZembrax &mapa = MapaAberto();
     TList<int> &lista = pBancadaA ? mapa.Injecao.MarchaLentaPorTPSA : mapa.Injecao.MarchaLentaPorTPSB;
     const Currency atual = Currency::fromRaw(int64_t(lista[c.N]) * 10); // microseconds to ms
-    const Currency passo = PassoDaBancada(mapa, pBancadaA, Shift);
+    const Currency passo = PassoDaBancada(mapa, pBancadaA, Key, Shift);
     const Currency v =
         Limitar(sentido > 0 ? atual + passo : atual - passo, Valor(pValorMaximo), Valor(pValorMinimo));
     // Rounded, so a step of 0.022 ms always moves the item by 22.
@@ -471,7 +475,7 @@ void TEuForm::OnGridKeyDownMS_Dwell(QObject *Sender, int &Key, Qt::KeyboardModif
     TEuDBGrid *grade = GradeDoPasso(Sender);
     const TField *selecionado = grade->SelectedField();
     if (!selecionado || !grade->LinkActive() || selecionado->DisplayText() != pDisplay) return;
-    const Currency passo = Currency::fromRaw(ComShift(Shift) ? 20 : 10);
+    const Currency passo = Currency::fromRaw(PassoGrande(Key, Shift) ? 20 : 10);
     const Currency v = Valor(valor);
     valor = Limitar(sentido > 0 ? v + passo : v - passo, Valor(pValorMaximo), Valor(pValorMinimo)).toDouble();
 }

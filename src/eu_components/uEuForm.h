@@ -205,3 +205,8 @@ private:
 
 // The step keys: Up, Down and the keypad's plus and minus. +1 adds, -1 subtracts, 0 no step.
 int SentidoDoPasso(int Key, Qt::KeyboardModifiers Shift);
+// Shift asks for the larger step only on a key that no layout needs Shift to type: the
+// arrows and the keypad's keys. On the main keyboard Shift belongs to the character
+// ("+" is Shift+"=" on US and ABNT2 layouts), so "+" there is the small step, as the
+// menus that name it say.
+bool PassoGrande(int Key, Qt::KeyboardModifiers Shift);

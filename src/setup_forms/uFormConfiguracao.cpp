@@ -553,7 +553,7 @@ void TFormConfiguracao::OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardMo
     if (!ValorDoEdit(*campo, edit, atual)) atual = Currency();
     const Currency minimo = MinimoDe(*campo);
     const Currency maximo = MaximoDe(*campo);
-    const bool shift = Shift & Qt::ShiftModifier;
+    const bool shift = PassoGrande(Key, Shift);
     // The edit shows what the map will hold; a step finer than the field's codes goes on
     // to the next code.
     const Currency novo = PassoAteMudar(

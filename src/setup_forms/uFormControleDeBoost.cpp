@@ -134,12 +134,12 @@ void TFormTabelaBoost::GridBoostKeyDown(QObject *, int &Key, Qt::KeyboardModifie
 {
     const int sentido = SentidoDoPasso(Key, Shift);
     if (!sentido) return;
+    const int passo = PassoGrande(Key, Shift) ? 5 : 1;
     Key = 0; // a step key never moves the row or appends one
     TField *f = GridBoost->SelectedField();
     if (!f || f->FieldName() == Legenda || !GridBoost->HasCurrentRecord()) return;
     const int i = f->FieldNo() - 2;
     if (!PontoNaFaixa(i)) return;
-    const int passo = (Shift & Qt::ShiftModifier) ? 5 : 1;
     const int v = std::clamp(f->AsInteger() + sentido * passo, 0, 100);
     FAlterados.insert(i);
     cdsBoost.Edit();

@@ -345,6 +345,10 @@ TEST_F(EditoresDeLinha, QuickAdjustmentsStepClampAndSaveWhenValidated)
         {inj->edtAjusteRapidoBancada_A, "126", Qt::Key_Up, Qt::ShiftModifier, "127"},
         {inj->edtAjusteRapidoBancada_B, "-128", Qt::Key_Minus, Qt::NoModifier, "-128"},
         {inj->edtAjusteRapidoBancada_A, "5", Qt::Key_Plus, Qt::NoModifier, "6"},
+        // "+" typed with Shift (US, ABNT2) is the small step; Shift with the keypad's is the larger.
+        {inj->edtAjusteRapidoBancada_A, "5", Qt::Key_Plus, Qt::ShiftModifier, "6"},
+        {inj->edtAjusteRapidoBancada_A, "5", Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier, "7"},
+        {ig->edtAjusteRapido_Ignicao, "10", Qt::Key_Plus, Qt::ShiftModifier, "10.25"},
         {ig->edtAjusteRapido_Ignicao, "31.5", Qt::Key_Up, Qt::ShiftModifier, "31.75"},
         {ig->edtAjusteRapido_Ignicao, "0", Qt::Key_Down, Qt::NoModifier, "-0.25"},
     };

@@ -20,7 +20,8 @@ TEST(TabelaEditor, StepKeys)
     };
     const Caso casos[] = {
         {Qt::Key_Up, Qt::NoModifier, 1, false},           {Qt::Key_Plus, Qt::KeypadModifier, 1, false},
-        {Qt::Key_Equal, Qt::NoModifier, 1, false},        {Qt::Key_Plus, Qt::ShiftModifier, 1, true},
+        {Qt::Key_Equal, Qt::NoModifier, 1, false},        {Qt::Key_Plus, Qt::ShiftModifier, 1, false},
+        {Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier, 1, true},
         {Qt::Key_Down, Qt::ShiftModifier, -1, true},      {Qt::Key_Minus, Qt::KeypadModifier, -1, false},
         {Qt::Key_Minus, Qt::NoModifier, -1, false},       {Qt::Key_Left, Qt::NoModifier, 0, false},
         {Qt::Key_A, Qt::NoModifier, 0, false},
@@ -28,7 +29,7 @@ TEST(TabelaEditor, StepKeys)
     for (const Caso &c : casos) {
         const QKeyEvent e(QEvent::KeyPress, c.tecla, c.mod);
         EXPECT_EQ(DirecaoDaTecla(e), c.direcao) << c.tecla;
-        EXPECT_EQ(ComShift(e), c.shift) << c.tecla;
+        EXPECT_EQ(PassoGrande(e), c.shift) << c.tecla;
     }
     EXPECT_TRUE(TeclaDeDigitacao(QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"))));
     EXPECT_TRUE(TeclaDeDigitacao(QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier)));
