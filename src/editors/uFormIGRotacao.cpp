@@ -214,7 +214,7 @@ bool TformIGRotacao::teclaDaGrade(QKeyEvent *e)
 {
     const int direcao = DirecaoDaTecla(*e);
     if (!direcao) return false;
-    if (ComandoPasso(Tabela, Grid->SelecaoDaTabela(), direcao, ComShift(*e))) alterado();
+    if (ComandoPasso(Tabela, Grid->SelecaoDaTabela(), direcao, PassoGrande(*e))) alterado();
     return true;
 }
 
@@ -225,22 +225,17 @@ void TformIGRotacao::alterado()
     AtualizarLegenda();
 }
 
-void TformIGRotacao::ajusteDeIgnicao()
-{
-    if (Tabela.Colunas() == 0) return;
-    double valor = 0;
-    const TPoliticaValor &p = Tabela.Politica(0);
-    if (!InformarAjustePonto(valor, p.Minimo.toDouble(), p.Maximo.toDouble())) return;
-    if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
-}
+void TformIGRotacao::ajusteDeIgnicao() { valorDoDialogo(InformarAjustePonto); }
 
-void TformIGRotacao::repetirValorFixo()
+void TformIGRotacao::repetirValorFixo() { valorDoDialogo(InformarRepetirPonto); }
+
+void TformIGRotacao::valorDoDialogo(bool (*dialogo)(double &, double, double))
 {
     if (Tabela.Colunas() == 0) return;
     // The dialog starts from the value without the quick offset, the value it sets.
     double valor = Tabela.Valor(0, Grid->Selection().Left).toDouble();
     const TPoliticaValor &p = Tabela.Politica(0);
-    if (!InformarRepetirPonto(valor, p.Minimo.toDouble(), p.Maximo.toDouble())) return;
+    if (!dialogo(valor, p.Minimo.toDouble(), p.Maximo.toDouble())) return;
     if (ComandoValorFixo(Tabela, Grid->SelecaoDaTabela(), Currency::fromDouble(valor))) alterado();
 }
 

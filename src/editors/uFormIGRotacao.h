@@ -62,6 +62,8 @@ private:
     void alterado();
     void ajusteDeIgnicao();
     void repetirValorFixo();
+    // Both dialogs start from the selection's first value and set every selected cell.
+    void valorDoDialogo(bool (*dialogo)(double &valor, double minimo, double maximo));
     bool teclaDaGrade(QKeyEvent *e);
     void ChartCorrecaoRPMBeforeDrawSeries();
 };

@@ -117,6 +117,6 @@ bool InformarRepetirPonto(double &pValor, double pMinimo, double pMaximo)
 bool InformarAjustePonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
-    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), 0, pMinimo, pMaximo);
+    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), pValor, pMinimo, pMaximo);
     return Mostrar(dlg, pValor);
 }

@@ -39,6 +39,6 @@ bool InformarPonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
 // Starts at pValor, with the minimum beside it.
 bool InformarRepetirPonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
                           double pMaximo = TformPontoDlg::MaximoPadrao);
-// Starts at 0, with the minimum beside it.
+// Starts at pValor (the cell's value, as every value dialog), with the minimum beside it.
 bool InformarAjustePonto(double &pValor, double pMinimo = TformPontoDlg::MinimoPadrao,
                          double pMaximo = TformPontoDlg::MaximoPadrao);

@@ -183,6 +183,7 @@ TEST_F(MapaIgnicao, RepeatAndFixedValueWorkOnTheValuesWithoutTheQuickOffset)
     Mapa().Ignicao.AjusteRapidoIgnicao = Currency(2);
     Todos("10");
     Valor(2, "20");
+    Valor(5, "14.25");
     Abrir();
     Selecionar(3, 4);
     form->popRepitirultimovalor->trigger();
@@ -196,10 +197,12 @@ TEST_F(MapaIgnicao, RepeatAndFixedValueWorkOnTheValuesWithoutTheQuickOffset)
     EXPECT_EQ(Oculto(3), QStringLiteral("30,50"));
     EXPECT_EQ(Mostrado(4), QStringLiteral("32,50"));
 
-    Selecionar(5, 5);
-    Responder(modal, 0, QStringLiteral("-12,25"));
+    // Both dialogs open at the selection's first value, as the injection dialog does.
+    Selecionar(5, 6);
+    Responder(modal, 14.25, QStringLiteral("-12,25"));
     form->popAjusteDeIgnicao->trigger();
     EXPECT_EQ(Oculto(5), QStringLiteral("-12,25"));
+    EXPECT_EQ(Oculto(6), QStringLiteral("-12,25"));
 
     // Cancel changes nothing; a repeat from the first column neither.
     modal.result(QDialog::Rejected);

@@ -87,7 +87,8 @@ TEST_F(PontoDlg, RepeatAndAdjustShowTheMinimumBeside)
     };
     const Caso casos[] = {
         {[](double &v) { return InformarRepetirPonto(v); }, "Repetir valor ignição", 5.25, 5.25},
-        {[](double &v) { return InformarAjustePonto(v); }, "Ajuste de ignição", 7, 0},
+        // Both start at the value given, the cell's, as every value dialog does.
+        {[](double &v) { return InformarAjustePonto(v); }, "Ajuste de ignição", 14.25, 14.25},
     };
     for (const Caso &c : casos) {
         ModalScript modal;
