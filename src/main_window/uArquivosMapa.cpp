@@ -412,9 +412,10 @@ bool TArquivosMapa::temAlteracoes(TZembrax &mapa)
 
 // ---- dialogs and buttons ------------------------------------------------------------------------
 
-QString TArquivosMapa::dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto)
+QString TArquivosMapa::dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto,
+                                      const QString &pastaInicial)
 {
-    const QString pasta = PastaMapas();
+    const QString pasta = pastaInicial.isEmpty() ? PastaMapas() : pastaInicial;
     QDir().mkpath(pasta);
     QFileDialog dlg(nullptr, titulo, pasta, kFiltro);
     dlg.setObjectName(salvar ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
@@ -486,10 +487,14 @@ bool TArquivosMapa::SalvarComo()
         m_janela.MostrarMensagem(sCarregarMapa);
         return false;
     }
-    m_janela.SalvarJanelas();
+    // Escape on a page's question cancels the whole command.
+    if (!m_janela.SalvarJanelas()) return false;
     TZembrax *mapa = MapaAtual();
     if (!mapa) return false;
-    const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa);
+    // Beside the map's own file while its folder is there.
+    const QFileInfo doMapa(mapa->NomeArquivo);
+    const QString pasta = !mapa->NomeArquivo.isEmpty() && doMapa.absoluteDir().exists() ? doMapa.absolutePath() : QString();
+    const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa, pasta);
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, false)) return false;
     m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()) + u'\r' + arquivo);
     mapa->NomeArquivo = arquivo;
@@ -523,6 +528,8 @@ void TArquivosMapa::fecharMapa()
     m_janela.MostrarPaginaPrincipal();
     DefinirMapaAtual(nullptr);
     lembrarArquivo(nullptr, QByteArray());
+    // As at a start with no map: nothing to draw a diagram of.
+    m_janela.HabilitarDiagrama(false);
 }
 
 void TArquivosMapa::btnFecharMapaClick()

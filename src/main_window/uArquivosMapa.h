@@ -31,7 +31,8 @@ public:
     // Builds the current map from the block buffers; the silent abort when the map
     // password is refused.
     virtual void ConverterBuffersEmMapa() = 0;
-    virtual void SalvarJanelas() = 0;
+    // Offers the open pages' edits to the map; false when a question was cancelled.
+    virtual bool SalvarJanelas() = 0;
     // Moves the open pages' unsaved edits into the current map without asking, so that
     // one question about the map covers them.
     virtual void PuxarJanelas() {}
@@ -127,7 +128,9 @@ private:
     // Loads and checks a file without changing anything; false after the message.
     bool lerArquivo(const QString &pNome, TConteudoMapa &conteudo);
     bool aplicar(const QString &pNome, const TConteudoMapa &conteudo);
-    QString dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto);
+    // The open or save dialog, in pastaInicial or (empty) the maps folder.
+    QString dialogoArquivo(bool salvar, const QString &titulo, const QString &proposto,
+                           const QString &pastaInicial = QString());
     // The map's encoded blocks, for telling whether it changed since its file.
     QByteArray conteudoCodificado(TZembrax &mapa);
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);

@@ -56,9 +56,9 @@ QString TArquivosMapaJanela::NomeMapa() const { return m_janela.FNomeMapa; }
 void TArquivosMapaJanela::MarcarMapaSalvo() { m_janela.MapaSalvo = true; }
 void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem().ConverterBuffersEmMapa(); }
 
-void TArquivosMapaJanela::SalvarJanelas()
+bool TArquivosMapaJanela::SalvarJanelas()
 {
-    if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
+    return !m_janela.Ganchos.SalvarJanelas || m_janela.Ganchos.SalvarJanelas();
 }
 
 void TArquivosMapaJanela::PuxarJanelas()

@@ -27,7 +27,7 @@ public:
     QString NomeMapa() const override;
     void MarcarMapaSalvo() override;
     void ConverterBuffersEmMapa() override;
-    void SalvarJanelas() override;
+    bool SalvarJanelas() override;
     void PuxarJanelas() override;
     void LimparJanelas() override;
     void DescartarJanelas() override;

@@ -494,6 +494,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     j.Layout = janela.LayoutMenu;
     j.Idioma = [&janela] { return janela.iIdioma; };
     j.Perguntar = [&janela](const QString &texto) { return janela.Perguntar(texto); };
+    j.PerguntarCancelavel = [&janela](const QString &texto) { return janela.PerguntarCancelavel(texto); };
     j.AplicarCoresMenu = [&janela] { janela.AplicarCoresMenu(); };
     j.HabilitarDiagrama = [&janela](bool habilitar) { janela.HabilitarDiagrama(habilitar); };
     j.Protegido = [&janela](const std::function<void()> &acao) { janela.Protegido(acao); };
@@ -502,7 +503,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     };
     auto *menu = new TMenuLateral(j, &janela);
     janela.Ganchos.LimparJanelas = [menu] { return menu->LimparJanelas(); };
-    janela.Ganchos.SalvarJanelas = [menu] { menu->SalvarJanelas(); };
+    janela.Ganchos.SalvarJanelas = [menu] { return menu->SalvarJanelas(); };
     janela.Ganchos.DescartarJanelas = [menu] { menu->DescartarJanelas(); };
     janela.Ganchos.AbrirMapaInjecao = [menu] { menu->AbrirMapaInjecao(); };
     janela.Ganchos.AcoplarFormulario = [menu](QWidget *pagina, QWidget *form) { menu->AcoplarFormulario(pagina, form); };

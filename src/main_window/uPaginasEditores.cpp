@@ -151,26 +151,32 @@ bool TPaginasEditores::LimparJanelas()
     return !FCancelado;
 }
 
-void TPaginasEditores::SalvarJanelas()
+bool TPaginasEditores::SalvarJanelas()
 {
-    if (!FJanela.Mestre) return;
+    if (!FJanela.Mestre) return true;
     bool salvou = false;
+    bool cancelado = false;
     const int idioma = Idioma();
-    for (int slot = 0; slot <= MaxSlot; ++slot) {
+    for (int slot = 0; slot <= MaxSlot && !cancelado; ++slot) {
         TEuForm *form = FForms[size_t(slot)];
         if (!form) continue;
-        for (int i = 1; i < FJanela.Mestre->count(); ++i) {
+        for (int i = 1; i < FJanela.Mestre->count() && !cancelado; ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
             const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + form->Caption() +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
-            if (FJanela.Perguntar && FJanela.Perguntar(texto)) {
+            const int resposta = FJanela.PerguntarCancelavel ? FJanela.PerguntarCancelavel(texto)
+                                 : FJanela.Perguntar && FJanela.Perguntar(texto) ? int(mrYes)
+                                                                                  : int(mrNo);
+            if (resposta == mrYes) {
                 form->Salvar();
                 salvou = true;
             }
+            cancelado = resposta != mrYes && resposta != mrNo;
         }
     }
     if (salvou)
         if (TZembrax *mapa = MapaAtual()) mapa->Salvar();
+    return !cancelado;
 }
 
 void TPaginasEditores::DescartarJanelas()

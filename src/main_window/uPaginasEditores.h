@@ -24,6 +24,9 @@ struct TJanelaEditores {
     std::function<int()> Idioma;
     // The window's Yes/No confirmation; true only on Yes.
     std::function<bool(const QString &texto)> Perguntar;
+    // The same question where Escape or the box's close means Cancel: mrYes, mrNo or
+    // mrCancel. Empty: Perguntar (Escape is No there).
+    std::function<int(const QString &texto)> PerguntarCancelavel;
     // The question whose No lets a page's edits go: mrYes, mrNo or mrCancel. Empty:
     // the program's Yes/No/Cancel box.
     std::function<int(const QString &texto)> PerguntarOuCancelar;
@@ -71,7 +74,8 @@ public:
     bool Cancelado() const { return FCancelado; }
     // Asks each open changed form whether to save it into the map; re-encodes the map
     // when one was saved. The pages stay open.
-    void SalvarJanelas();
+    // False when a question was cancelled: nothing more is asked, what was saved stays.
+    bool SalvarJanelas();
     // Drops every open form's edits without asking: its page closes, or, when the form
     // refuses to close, it reloads from the current map. For a map replaced under the
     // pages (undo), so nothing pending is written into the new one.

@@ -53,8 +53,9 @@ struct TGanchosPrincipal {
     std::function<void()> RegistrarExtensao;
     // Creates the bank-A fuel map editor in slot 1 when the slot is empty, and docks it.
     std::function<void()> AbrirMapaInjecao;
-    // Pulls the edits of the open editors into the current map.
-    std::function<void()> SalvarJanelas;
+    // Offers the edits of the open editors to the current map; false when the user
+    // cancelled a question (Escape).
+    std::function<bool()> SalvarJanelas;
     // Closes every docked editor page; false when the user kept a changed one.
     std::function<bool()> LimparJanelas;
     // Closes (or reloads) every docked editor page without saving its edits.
@@ -210,6 +211,9 @@ public:
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
     bool Perguntar(const QString &texto);
+    // The same Yes/No question, where Escape and the box's close mean Cancel: mrYes,
+    // mrNo or mrCancel.
+    int PerguntarCancelavel(const QString &texto);
     void StatusBar(const QString &pMsg) override;
     // The same message under a warning heading: what ended short of a success.
     void StatusBarAviso(const QString &pMsg);
@@ -256,6 +260,8 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void habilitarComandos(bool habilitar);
+    // The Yes/No box; with escCancela, Escape and the close give mrCancel, not mrNo.
+    int perguntar(const QString &texto, bool escCancela);
     bool filtrarAplicacao(QObject *obj, QEvent *e);
     bool eventoRepetido(QObject *obj, QEvent *e);
 

@@ -5,6 +5,7 @@
 #include "uformPrincipal.h"
 
 #include "AppEnv.h"
+#include "EuDialogs.h"
 #include "EuTituloCaixa.h"
 #include "Seams.h"
 #include "uTraducaoPrincipal.h"
@@ -157,15 +158,26 @@ void TformPrincipal::MostrarMensagem(const QString &texto)
     ExecModal(&box);
 }
 
-bool TformPrincipal::Perguntar(const QString &texto)
+bool TformPrincipal::Perguntar(const QString &texto) { return perguntar(texto, false) == mrYes; }
+
+int TformPrincipal::PerguntarCancelavel(const QString &texto) { return perguntar(texto, true); }
+
+int TformPrincipal::perguntar(const QString &texto, bool escCancela)
 {
     QMessageBox box;
     prepararCaixa(box, "Perguntar", Traduzir(txtCaptionConfirmacao, iIdioma), QMessageBox::Information, texto);
     QPushButton *sim = box.addButton(TextoPadrao::Sim, QMessageBox::YesRole);
-    box.addButton(TextoPadrao::Nao, QMessageBox::NoRole);
+    QPushButton *nao = box.addButton(TextoPadrao::Nao, QMessageBox::NoRole);
     box.setDefaultButton(sim);
+    if (escCancela) {
+        // Escape and the frame's close reach a button of their own, never shown.
+        QPushButton *cancelar = box.addButton(QMessageBox::Cancel);
+        cancelar->hide();
+        box.setEscapeButton(cancelar);
+    }
     ExecModal(&box);
-    return box.clickedButton() == sim;
+    if (box.clickedButton() == sim) return mrYes;
+    return escCancela && box.clickedButton() != nao ? int(mrCancel) : int(mrNo);
 }
 
 // ---- status bar -------------------------------------------------------------------------------------

@@ -28,7 +28,7 @@ public:
     QString NomeMapa() const override { return nome; }
     void MarcarMapaSalvo() override {}
     void ConverterBuffersEmMapa() override { DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04)); }
-    void SalvarJanelas() override {}
+    bool SalvarJanelas() override { return true; }
     void LimparJanelas() override {}
     void DescartarJanelas() override {}
     int QuantidadePaginas() const override { return 1; }

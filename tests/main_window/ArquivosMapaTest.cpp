@@ -61,7 +61,11 @@ public:
         DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04));
         if (bloco01) bloco01(*MapaAtual());
     }
-    void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
+    bool SalvarJanelas() override
+    {
+        chamadas << "SalvarJanelas";
+        return true;
+    }
     void PuxarJanelas() override { chamadas << "PuxarJanelas"; }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
     void DescartarJanelas() override { chamadas << "DescartarJanelas"; }
@@ -726,7 +730,9 @@ TEST_F(ArquivosMapaTest, FecharMapaSemAlteracoesNaoPerguntaMais)
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(lerArquivo(pasta + "limpo.mzmbx"), antes);
-    EXPECT_EQ(janela.chamadas, QStringList({"PuxarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal"}));
+    // With no map, nothing to draw a diagram of, as at a start with none.
+    EXPECT_EQ(janela.chamadas, QStringList({"PuxarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal",
+                                            "HabilitarDiagrama(0)"}));
 }
 
 TEST_F(ArquivosMapaTest, FecharMapaAlteradoOfereceSalvarDescartarECancelar)

@@ -260,7 +260,10 @@ TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIs
             return c.liberarMapa;
         };
         w.Ganchos.SalvarMapa = [&] { passos << "SalvarMapa"; };
-        w.Ganchos.SalvarJanelas = [&] { passos << "SalvarJanelas"; };
+        w.Ganchos.SalvarJanelas = [&] {
+            passos << "SalvarJanelas";
+            return true;
+        };
         w.Ganchos.LimparJanelas = [&] {
             passos << "LimparJanelas";
             return true;
