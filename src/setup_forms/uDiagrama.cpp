@@ -89,6 +89,19 @@ QString MensagemSemMapa(int idioma)
     return Traduzir(texto, idioma);
 }
 
+QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto)
+{
+    static const TTexto gravado = {"Diagrama salvo em PDF:", "Diagram saved as PDF:", "Diagramme enregistré en PDF :",
+                                   "Diagrama guardado en PDF:"};
+    static const TTexto semPrograma = {"Nenhum programa para abrir o PDF foi encontrado.",
+                                       "No program to open the PDF was found.",
+                                       "Aucun programme pour ouvrir le PDF n'a été trouvé.",
+                                       "No se encontró ningún programa para abrir el PDF."};
+    QString texto = Traduzir(gravado, idioma) + QStringLiteral("\r\n") + arquivo;
+    if (!aberto) texto += QStringLiteral("\r\n") + Traduzir(semPrograma, idioma);
+    return texto;
+}
+
 TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa)
 {
     TVariaveisDiagrama v;

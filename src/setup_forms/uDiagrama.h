@@ -27,3 +27,6 @@ QString NomeFuncaoSaidaDiagrama(int codigo);
 QString NomeFuncaoEntrada(int codigo);
 // The message shown when the report is asked for with no map open.
 QString MensagemSemMapa(int idioma);
+// What the tuner reads once the PDF is written: where the file is and, when it could
+// not be opened (no program for it on the desktop), that it was not.
+QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto);

@@ -1,5 +1,6 @@
 #include "uRelatorioDiagrama.h"
 
+#include "EuDialogs.h"
 #include "EuStdCtrlsBase.h"
 #include "Seams.h"
 #include "SysUtils.h"
@@ -7,6 +8,7 @@
 #include "uZembrax.h"
 #include "uformPrincipal.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -268,7 +270,7 @@ QString EscolherArquivoPdf(QWidget *dono)
 }
 } // namespace
 
-void VisualizarDiagrama(const TZembrax &mapa)
+void VisualizarDiagrama(const TZembrax &mapa, int idioma)
 {
     // The texts are fixed when the preview opens: the page shows this map as it is now.
     const TVariaveisDiagrama variaveis = VariaveisDiagrama(mapa);
@@ -288,13 +290,14 @@ void VisualizarDiagrama(const TZembrax &mapa)
         QAction *exportar = barra->addAction(QStringLiteral("PDF"));
         exportar->setObjectName(QStringLiteral("actExportarPdf"));
         exportar->setToolTip(QStringLiteral("Exportar PDF"));
-        QObject::connect(exportar, &QAction::triggered, &dlg, [&dlg, &mapa] {
+        QObject::connect(exportar, &QAction::triggered, &dlg, [&dlg, &mapa, idioma] {
             ExecutarProtegido([&] {
                 const QString arquivo = EscolherArquivoPdf(&dlg);
                 if (arquivo.isEmpty()) return;
                 if (!GerarPdfDiagrama(mapa, arquivo))
                     throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
-                OpenDocument(arquivo);
+                const bool aberto = CanOpenDocuments() && OpenDocument(arquivo);
+                ShowInfo(MensagemPdfGravado(idioma, QDir::toNativeSeparators(arquivo), aberto));
             });
         });
     }
@@ -307,7 +310,7 @@ void GerarDiagrama(const TZembrax *mapa, int idioma, const std::function<void(co
         mensagem(MensagemSemMapa(idioma));
         return;
     }
-    VisualizarDiagrama(*mapa);
+    VisualizarDiagrama(*mapa, idioma);
 }
 
 void InstalarDiagrama(TformPrincipal &janela)

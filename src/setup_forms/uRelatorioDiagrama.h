@@ -24,8 +24,9 @@ bool GerarPdfDiagrama(const TZembrax &mapa, const QString &arquivo, const QDateT
 QImage ImagemDiagrama(const TZembrax &mapa, double dpi, const QDateTime &quando = QDateTime::currentDateTime());
 
 // The print preview of the report (through the modal seam); its tool bar also
-// exports the page to a PDF file, which then opens in the desktop's viewer.
-void VisualizarDiagrama(const TZembrax &mapa);
+// exports the page to a PDF file, which then opens where the desktop has a program
+// for it; a box tells where the file was written (in the language idioma).
+void VisualizarDiagrama(const TZembrax &mapa, int idioma);
 
 // The "Diagrama" buttons: with no map open the message of the window, else the preview.
 void GerarDiagrama(const TZembrax *mapa, int idioma, const std::function<void(const QString &)> &mensagem);

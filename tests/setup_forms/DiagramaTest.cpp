@@ -203,40 +203,80 @@ TEST_F(Diagrama, WithNoMapOpenTheWindowsMessageIsShown)
     EXPECT_EQ(MensagemSemMapa(3), QStringLiteral("Ningún \"MAPA\" abierto para generar un diagrama!"));
 }
 
-TEST_F(Diagrama, ThePreviewExportsThePageToPdfAndOpensIt)
+// The export writes the file, opens it where the desktop has a program for it (never
+// trying where there is none, which only complains on stderr), and says where it is.
+TEST_F(Diagrama, ThePreviewExportsThePageToPdfOpensItWhereItCanAndSaysWhere)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString arquivo = dir.filePath(QStringLiteral("saida.pdf"));
-    QList<QUrl> abertos;
-    SetOpenUrlHandler([&](const QUrl &u) {
-        abertos << u;
-        return true;
-    });
-    Mapa().EntradaSaida.Saida4 = 11;
-    ModalScript modal;
-    modal.answer([&](QDialog *d) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog *>(d), nullptr);
-        auto *exportar = d->findChild<QAction *>(QStringLiteral("actExportarPdf"));
-        EXPECT_NE(exportar, nullptr);
-        if (exportar) exportar->trigger();
-        d->reject();
-        return int(d->result());
-    });
-    modal.answer([&](QDialog *d) {
-        auto *f = qobject_cast<QFileDialog *>(d);
-        EXPECT_NE(f, nullptr);
-        if (f) f->selectFile(arquivo.chopped(4));
-        d->accept();
-        return int(d->result());
-    });
-    GerarDiagrama(&Mapa(), 0, [](const QString &) { ADD_FAILURE() << "no message with a map"; });
-    SetOpenUrlHandler({});
-    ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_EQ(modal.shown()[1].title, QStringLiteral("Diagrama de instalação")) << "the preview, closed after its export box";
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_EQ(abertos[0].toLocalFile(), arquivo);
-    EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Nitro progressivo")));
+    const struct {
+        const char *nome;
+        bool visualizador;
+        int idioma;
+        QString texto;
+    } casos[] = {
+        {"with a viewer, Portuguese", true, 0, QStringLiteral("Diagrama salvo em PDF:")},
+        {"without one, English", false, 1, QStringLiteral("Diagram saved as PDF:")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString arquivo = dir.filePath(QStringLiteral("saida.pdf"));
+        QList<QUrl> abertos;
+        SetOpenUrlHandler([&](const QUrl &u) {
+            abertos << u;
+            return true;
+        });
+        if (!c.visualizador) SetLauncherCheck([] { return false; });
+        Mapa().EntradaSaida.Saida4 = 11;
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            EXPECT_NE(qobject_cast<QPrintPreviewDialog *>(d), nullptr);
+            auto *exportar = d->findChild<QAction *>(QStringLiteral("actExportarPdf"));
+            EXPECT_NE(exportar, nullptr);
+            if (exportar) exportar->trigger();
+            d->reject();
+            return int(d->result());
+        });
+        modal.answer([&](QDialog *d) {
+            auto *f = qobject_cast<QFileDialog *>(d);
+            EXPECT_NE(f, nullptr);
+            if (f) f->selectFile(arquivo.chopped(4));
+            d->accept();
+            return int(d->result());
+        });
+        modal.click(QStringLiteral("Ok"));
+        GerarDiagrama(&Mapa(), c.idioma, [](const QString &) { ADD_FAILURE() << "no message with a map"; });
+        SetOpenUrlHandler({});
+        SetLauncherCheck({});
+        ASSERT_EQ(modal.shown().size(), 3);
+        const QString caixa = modal.shown()[1].text;
+        EXPECT_TRUE(caixa.contains(c.texto)) << caixa.toStdString();
+        EXPECT_TRUE(caixa.contains(arquivo)) << caixa.toStdString();
+        EXPECT_EQ(caixa.contains(MensagemPdfGravado(c.idioma, QString(), false).section(QStringLiteral("\r\n"), -1)),
+                  !c.visualizador)
+            << caixa.toStdString();
+        EXPECT_EQ(modal.shown()[2].title, QStringLiteral("Diagrama de instalação")) << "the preview, closed last";
+        EXPECT_EQ(abertos.size(), c.visualizador ? 1 : 0);
+        if (!abertos.isEmpty()) {
+            EXPECT_EQ(abertos[0].toLocalFile(), arquivo);
+        }
+        EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Nitro progressivo")));
+    }
+}
+
+// The words after the export, in each language: the file, then the note when it was not opened.
+TEST_F(Diagrama, TheExportMessageInEachLanguage)
+{
+    const QString arquivo = QStringLiteral("/tmp/Diagrama.pdf");
+    EXPECT_EQ(MensagemPdfGravado(0, arquivo, true), QStringLiteral("Diagrama salvo em PDF:\r\n/tmp/Diagrama.pdf"));
+    EXPECT_EQ(MensagemPdfGravado(0, arquivo, false),
+              QStringLiteral("Diagrama salvo em PDF:\r\n/tmp/Diagrama.pdf\r\nNenhum programa para abrir o PDF foi encontrado."));
+    EXPECT_EQ(MensagemPdfGravado(1, arquivo, false),
+              QStringLiteral("Diagram saved as PDF:\r\n/tmp/Diagrama.pdf\r\nNo program to open the PDF was found."));
+    EXPECT_EQ(MensagemPdfGravado(2, arquivo, false),
+              QStringLiteral("Diagramme enregistré en PDF :\r\n/tmp/Diagrama.pdf\r\nAucun programme pour ouvrir le PDF n'a été trouvé."));
+    EXPECT_EQ(MensagemPdfGravado(3, arquivo, false),
+              QStringLiteral("Diagrama guardado en PDF:\r\n/tmp/Diagrama.pdf\r\nNo se encontró ningún programa para abrir el PDF."));
 }
 
 } // namespace

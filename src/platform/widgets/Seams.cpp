@@ -6,10 +6,12 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace {
 ModalHandler &modal() { static ModalHandler f; return f; }
 OpenUrlFn &openUrl() { static OpenUrlFn f; return f; }
+LauncherCheckFn &launcherCheck() { static LauncherCheckFn f; return f; }
 }
 
 void SetModalHandler(ModalHandler handler) { modal() = std::move(handler); }
@@ -79,3 +81,16 @@ bool OpenUrl(const QUrl &url)
 }
 
 bool OpenDocument(const QString &path) { return OpenUrl(QUrl::fromLocalFile(path)); }
+
+void SetLauncherCheck(LauncherCheckFn fn) { launcherCheck() = std::move(fn); }
+
+bool CanOpenDocuments()
+{
+    if (launcherCheck()) return launcherCheck()();
+    if (openUrl()) return true;
+    // The programs Qt hands a document to on any desktop: the desktop's own opener, else a
+    // browser.
+    for (const char *programa : {"xdg-open", "google-chrome", "firefox", "mozilla", "opera"})
+        if (!QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) return true;
+    return false;
+}

@@ -30,3 +30,9 @@ using OpenUrlFn = std::function<bool(const QUrl &)>;
 void SetOpenUrlHandler(OpenUrlFn fn); // empty restores QDesktopServices::openUrl
 bool OpenUrl(const QUrl &url);
 bool OpenDocument(const QString &path);
+// Whether the desktop has a program that opens documents. Without one, opening only
+// writes "Unable to detect a launcher" on stderr. With an OpenUrl handler installed
+// that handler is the desktop, so there is one.
+using LauncherCheckFn = std::function<bool()>;
+void SetLauncherCheck(LauncherCheckFn fn); // empty restores the search of the PATH
+bool CanOpenDocuments();
