@@ -45,8 +45,6 @@ const QStringList kPaginasComFalhasConhecidas = {
     QStringLiteral("datalogger_controle_largada"),
 };
 
-QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
-
 // A run as the logger download gives it: every channel of the table with its name and
 // the colour the program draws it in, each sample byte on a slow wave of its own.
 TGravacao GravacaoDoLogger()
@@ -66,48 +64,14 @@ TGravacao GravacaoDoLogger()
     return DecodificarLogger(amostras, cabecalho, 0, CarregarCoresCanais(), QDateTime::currentDateTime());
 }
 
-class ScreenshotPaginas : public TJanelaDeLeitura {
+class ScreenshotPaginas : public TPaginasVerificadas {
 protected:
-    QStringList passaram; // known-faulty pages that pass now
-
-    void SetUp() override
-    {
-        TJanelaDeLeitura::SetUp();
-        InstalarDiagrama(*janela);
-    }
-
-    void TearDown() override
-    {
-        TJanelaDeLeitura::TearDown();
-        for (const QString &p : passaram)
-            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
-    }
-
-    // The page's faults, its picture kept; a known-faulty page must still fail.
-    void verificar(QWidget *pagina, const QString &nome)
-    {
-        SCOPED_TRACE(nome.toStdString());
-        ASSERT_NE(pagina, nullptr);
-        QApplication::processEvents();
-        SalvarArtefato(*pagina, QStringLiteral("pagina_") + nome);
-        const QStringList falhas = FalhasVisuais(pagina);
-        if (kPaginasComFalhasConhecidas.contains(nome)) {
-            if (falhas.isEmpty()) passaram << nome;
-            return;
-        }
-        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
-    }
+    ScreenshotPaginas() : TPaginasVerificadas(QStringLiteral("pagina_"), kPaginasComFalhasConhecidas) {}
 
     // The dialog the button opens, checked while it is shown, then closed.
     void verificarDialogo(QAbstractButton *botao, const QString &nome)
     {
-        ModalScript modal;
-        modal.answer([this, nome](QDialog *d) {
-            verificar(d, nome);
-            d->reject();
-            return d->result();
-        });
-        botao->click();
+        verificarCaixa([botao] { botao->click(); }, nome);
     }
 };
 
