@@ -318,7 +318,6 @@ TPoliticaValor PoliticaCorrecaoIgnicao()
     p.Passo = Currency::fromRaw(2500);
     p.PassoShift = Currency(1);
     p.Decimais = 2;
-    p.Regra = TRegraValor::MeioParaPar;
     p.Grade = Currency::fromRaw(2500);
     p.Formato = QStringLiteral("0.00");
     return p;

@@ -30,7 +30,6 @@ TPoliticaValor TformIJTempAr::Politica()
     p.Passo = quarto;
     p.PassoShift = Currency(1);
     p.Decimais = 2;
-    p.Regra = TRegraValor::Truncar;
     p.Grade = quarto;
     p.Formato = QStringLiteral("0.00");
     p.PassoInterpolacao = PassoInterpolacaoTruncado(quarto);
