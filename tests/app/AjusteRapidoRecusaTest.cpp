@@ -31,16 +31,14 @@ TEST_F(AjusteRapidoRecusa, SairParaNaPaginaEDepoisDeCorrigidaPerguntaOMapa)
     QWidget *pagina = janela->JvMestre->currentWidget();
     auto *campo = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapidoBancada_A"));
     ASSERT_NE(campo, nullptr);
-    campo->setFocus();
     for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(campo, k);
     campo->end(false);
     QTest::keyClick(campo, Qt::Key_Backspace);
     ASSERT_EQ(campo->text(), "-");
-    janela->JvMestre->setCurrentIndex(0);
 
     {
         ModalScript modal;
-        modal.click(QStringLiteral("OK"));
+        modal.click(QStringLiteral("Ok"));
         EXPECT_FALSE(janela->close());
         EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
                                      "O campo aceita só números inteiros.\n"
