@@ -322,11 +322,26 @@ void TArquivosMapa::PrepararDados_Mapa()
 
 bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
 {
+    return gravarArquivo(pNome, pNome, pSobrepor, true);
+}
+
+bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGravado, bool pSobrepor, bool comoArquivo)
+{
     try {
         AoSair liberar{[this] { cdsMapa.reset(); }};
         TZembrax *mapa = MapaAtual();
         if (!mapa) throw Exception(sCarregarMapa);
-        TBlocosMapa &blocos = m_janela.Blocos();
+        // A copy encodes the map into blocks of its own and puts back what encoding changes.
+        TBlocosMapa blocosDaCopia;
+        if (!comoArquivo) blocosDaCopia = m_janela.Blocos();
+        TBlocosMapa &blocos = comoArquivo ? m_janela.Blocos() : blocosDaCopia;
+        const TList<uint8_t> rx = mapa->RX;
+        const int versaoManager = mapa->VersaoManager;
+        AoSair restaurar{[&] {
+            if (comoArquivo) return;
+            mapa->RX = rx;
+            mapa->VersaoManager = versaoManager;
+        }};
         mapa->Salvar(blocos);
         const QByteArray bloco00 = bytesDaImagem(*mapa, TamanhoBloco00);
         const QByteArray bloco04 = blocos.xMap_04.left(TamanhoBloco04);
@@ -336,7 +351,7 @@ bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
         cdsMapa.reset();
         PrepararDados_Mapa();
         cdsMapa->Append();
-        cdsMapa->FieldByName(kNomeMapa)->SetAsString(pNome);
+        cdsMapa->FieldByName(kNomeMapa)->SetAsString(nomeGravado);
         cdsMapa->FieldByName(kDataHora)->SetAsDateTime(Now());
         cdsMapa->FieldByName(kVersao)->SetAsFloat(2);
         cdsMapa->FieldByName(kVersaoManager)->SetAsInteger(mapa->VersaoManager);
@@ -349,6 +364,7 @@ bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
             !m_janela.Perguntar(sSobreporMapa + QStringLiteral("\r\n") + pNome))
             return false;
         cdsMapa->SaveToFile(pNome, dfXMLUTF8);
+        if (!comoArquivo) return true;
 
         // Only a map that reached its file takes the file's name and becomes the undo copy.
         mapa->NomeMapa = semPasta(pNome);
@@ -544,7 +560,7 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
     if (!MapaAtual()) return true;
     // The pages' edits join the map unasked: the one question below covers them, and a
     // Cancel keeps them in the map.
-    m_janela.PuxarJanelas();
+    if (!m_janela.PuxarJanelas()) return false;
     TZembrax *mapa = MapaAtual();
     if (!mapa || !temAlteracoes(*mapa)) return true;
     const int resposta =
@@ -553,10 +569,30 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
     return resposta == mrNo || (resposta == mrYes && gravarMapa(true, false));
 }
 
+QString TArquivosMapa::ArquivoDoMapaMostrado(const QString &pastaCopia)
+{
+    if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return QString();
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return QString();
+    if (!temAlteracoes(*mapa)) {
+        if (!mapa->NomeArquivo.isEmpty()) return mapa->NomeArquivo;
+        // Read from the ECU and not saved yet: saved first, as the tuner names it.
+        return gravarMapa(true, false) ? mapa->NomeArquivo : QString();
+    }
+    // Let go unsaved: the copy holds what a save would have written to its file.
+    QString nome = QFileInfo(mapa->NomeArquivo).fileName();
+    if (nome.isEmpty()) nome = NomeDeArquivoSeguro(mapa->ControleMapa.NomeMapaAtivo().trimmed());
+    if (nome.isEmpty()) nome = QStringLiteral("mapa");
+    if (QFileInfo(nome).suffix().compare(kExtensao, Qt::CaseInsensitive) != 0) nome += u'.' + kExtensao;
+    const QString copia = QDir(pastaCopia).filePath(nome);
+    const QString nomeGravado = mapa->NomeArquivo.isEmpty() ? copia : mapa->NomeArquivo;
+    return gravarArquivo(copia, nomeGravado, true, false) ? copia : QString();
+}
+
 void TArquivosMapa::btnNovoClick()
 {
     // The pages' edits stay in the map, which the generator asks about before replacing it.
-    m_janela.PuxarJanelas();
+    if (!m_janela.PuxarJanelas()) return;
     if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
     m_janela.MostrarPaginaPrincipal();
     m_janela.MostrarMenu();

@@ -33,8 +33,9 @@ public:
     virtual void ConverterBuffersEmMapa() = 0;
     virtual void SalvarJanelas() = 0;
     // Moves the open pages' unsaved edits into the current map without asking, so that
-    // one question about the map covers them.
-    virtual void PuxarJanelas() {}
+    // one question about the map covers them. False when a page refused its text: the
+    // user was told, and the page, its text and the map stay as they are.
+    virtual bool PuxarJanelas() { return true; }
     virtual void LimparJanelas() = 0;
     // Closes the editor pages dropping what they hold unsaved, without asking.
     virtual void DescartarJanelas() = 0;
@@ -105,8 +106,14 @@ public:
     // Before the current map is dropped (closed, replaced or the program ends): the open
     // pages' edits join the map, and when it differs from its file the user is asked once
     // to save it there, let it go or cancel. False when the map must stay (Cancel,
-    // Escape, or a save that did not write); true with no map or nothing unsaved.
+    // Escape, a save that did not write, or a page that refused its text); true with no
+    // map or nothing unsaved.
     bool PerguntarSalvarAlteracoes();
+    // The file that carries the current map as it is shown, to send it elsewhere (mail),
+    // after the question above: its file when saved or the same as it; when let go
+    // unsaved, a copy written in pastaCopia under the file's name, its file untouched; a
+    // map with no file yet is saved first. Empty when nothing is to go.
+    QString ArquivoDoMapaMostrado(const QString &pastaCopia);
     // The current map as it is now is kept elsewhere (the ECU it was just read from):
     // only edits made from here on are unsaved.
     void LembrarMapaAtual();
@@ -133,6 +140,9 @@ private:
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
     bool temAlteracoes(TZembrax &mapa);
+    // Writes the current map to pNome as its file (comoArquivo) or as a copy that leaves
+    // the map and the window's blocks as they are; nomeGravado is the name written in it.
+    bool gravarArquivo(const QString &pNome, const QString &nomeGravado, bool pSobrepor, bool comoArquivo);
     // SalvarMapa once the editors' edits were offered to the map.
     bool gravarMapa(bool pAviso, bool pSobrepor);
     void fecharMapa();

@@ -61,21 +61,24 @@ void TArquivosMapaJanela::SalvarJanelas()
     if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
 }
 
-void TArquivosMapaJanela::PuxarJanelas()
+bool TArquivosMapaJanela::PuxarJanelas()
 {
     TZembrax *mapa = MapaAtual();
     TMenuLateral *menu = MenuLateral(m_janela);
-    if (!mapa || !menu) return;
+    if (!mapa || !menu) return true;
     bool puxou = false;
+    bool recusou = false;
     for (int slot = 1; slot <= TPaginasEditores::MaxSlot; ++slot) {
         TEuForm *form = menu->Formulario(slot);
         if (!form || !form->TemAlteracao() || !menu->PaginaDoSlot(slot)) continue;
-        form->Salvar();
+        recusou = !menu->SalvarPagina(form);
+        if (recusou) break;
         form->SetTemAlteracao(false);
         puxou = true;
     }
     if (puxou)
         if (TZembrax *atual = MapaAtual()) atual->Salvar();
+    return !recusou;
 }
 
 void TArquivosMapaJanela::LimparJanelas()

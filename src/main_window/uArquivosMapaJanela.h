@@ -28,7 +28,7 @@ public:
     void MarcarMapaSalvo() override;
     void ConverterBuffersEmMapa() override;
     void SalvarJanelas() override;
-    void PuxarJanelas() override;
+    bool PuxarJanelas() override;
     void LimparJanelas() override;
     void DescartarJanelas() override;
     int QuantidadePaginas() const override;

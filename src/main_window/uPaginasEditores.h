@@ -70,8 +70,13 @@ public:
     // The last page closing asked about was cancelled.
     bool Cancelado() const { return FCancelado; }
     // Asks each open changed form whether to save it into the map; re-encodes the map
-    // when one was saved. The pages stay open.
+    // when one was saved. The pages stay open. A page that refuses its text stops it
+    // (SalvarPagina), and whatever asked with it (EAbort).
     void SalvarJanelas();
+    // Writes the form's edits into the map. A form that refuses its text is shown on its
+    // page with the field that holds it, the user is told why, and false comes back: the
+    // page keeps its text and its edits, and the act that gathered them stops there.
+    bool SalvarPagina(TEuForm *form);
     // Drops every open form's edits without asking: its page closes, or, when the form
     // refuses to close, it reloads from the current map. For a map replaced under the
     // pages (undo), so nothing pending is written into the new one.
@@ -89,6 +94,7 @@ protected:
 
 private:
     void fixar(QWidget *pagina, TEuForm *form);
+    void mostrarRecusa(TEuForm *form, const QString &detalhe);
     void paginaDestruida(int slot, QObject *pagina);
 
     std::array<QPointer<TEuForm>, MaxSlot + 1> FForms;

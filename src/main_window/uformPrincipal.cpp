@@ -462,13 +462,10 @@ void TformPrincipal::AcoplarFormulario(QWidget *pagina, QWidget *form)
 
 void TformPrincipal::closeEvent(QCloseEvent *e)
 {
-    bool fechar = true;
-    try {
-        fechar = FormCloseQuery();
-    } catch (...) {
-        // Closing never fails visibly: an error here ends the program.
-        QCoreApplication::quit();
-    }
+    // An error while the map and the recordings are asked about is told, and the program
+    // stays with them, as after a Cancel.
+    bool fechar = false;
+    Protegido([&] { fechar = FormCloseQuery(); });
     if (!fechar) {
         // A save the user asked for did not happen, or a question was cancelled: the
         // map and the recordings stay open with the program.
@@ -500,10 +497,18 @@ bool TformPrincipal::FormCloseQuery()
         JvMestre->setCurrentIndex(0);
         DefinirMapaAtual(nullptr);
     }
-    GravarLog(QStringLiteral("Fechando aplicação"));
-    GravarLog(QString(60, u'-'));
-    EuFTDI->Desconectar();
-    if (ConfigLogger().ModoDebug()) FecharLogger();
+    // Everything was asked about and let go: an error from here on does not keep the
+    // program open, it is only logged.
+    try {
+        GravarLog(QStringLiteral("Fechando aplicação"));
+        GravarLog(QString(60, u'-'));
+        EuFTDI->Desconectar();
+        if (ConfigLogger().ModoDebug()) FecharLogger();
+    } catch (const Exception &erro) {
+        GravarTrace(erro.message());
+    } catch (const std::exception &erro) {
+        GravarTrace(QString::fromLocal8Bit(erro.what()));
+    }
     return true;
 }
 

@@ -199,4 +199,38 @@ TEST_F(GeradorNaJanela, GerarNovoOverAnEditedMapAsksToSaveItFirst)
     }
 }
 
+// A page opened beside the generator holding a text it refuses ("-" in the quick
+// adjustment's field): "Gerar mapa" stops at that page with the box that says why, and
+// the map, the page and its text stay.
+TEST_F(GeradorNaJanela, PaginaQueRecusaOTextoImpedeAGeracao)
+{
+    TformPrincipal &w = abrirJanela();
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    TZembrax *mapa = MapaAtual();
+    TMenuLateral *menu = MenuLateral(w);
+    menu->Clicar("lbGeradorMapaBase");
+    auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+    ASSERT_NE(gerador, nullptr);
+    menu->AbrirFormularioNaPagina(CriarFormulario("TformInjecaoAjusteRapido", "Ajuste rápido"), 2, false, false,
+                                  QString(), false, false);
+    QWidget *pagina = w.JvMestre->currentWidget();
+    auto *campo = pagina->findChild<TEuEdit *>("edtAjusteRapidoBancada_A");
+    ASSERT_NE(campo, nullptr);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(campo, k);
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    ASSERT_EQ(campo->text(), "-");
+    menu->VerificarFormularioAberto(99);
+
+    ModalScript modal;
+    modal.click("Ok");
+    QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
+                                 "O campo aceita só números inteiros.\n"
+                                 "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
+    EXPECT_EQ(MapaAtual(), mapa);
+    EXPECT_EQ(w.JvMestre->currentWidget(), pagina);
+    EXPECT_EQ(campo->text(), "-");
+}
+
 } // namespace

@@ -62,7 +62,11 @@ public:
         if (bloco01) bloco01(*MapaAtual());
     }
     void SalvarJanelas() override { chamadas << "SalvarJanelas"; }
-    void PuxarJanelas() override { chamadas << "PuxarJanelas"; }
+    bool PuxarJanelas() override
+    {
+        chamadas << "PuxarJanelas";
+        return true;
+    }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
     void DescartarJanelas() override { chamadas << "DescartarJanelas"; }
     int QuantidadePaginas() const override { return paginas; }
