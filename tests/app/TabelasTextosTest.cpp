@@ -59,16 +59,27 @@ const QStringList kIguaisEmTodos = {
     "Nitro", "Boost", "Zembrax", "Zembrax ECU Engine Manager", "Email", "E-mail", "Log", "Logger", "Min", "Max",
     "Mín", "Máx", "Total", "Flex", "Nissan", "GM", "Ford", "Fiat", "VW", "Bosch", "Marelli",
     "Narrow band", "Wide band 1,3", "Wide band K5", "Shift gear", "Backfire?", "Boost PWM / Nitro", "No", "NO",
-    "° APMS", "START/STOP", "Solo START", "Exportar PDF", "Ajustes",
+    "° APMS", "START/STOP", "Solo START", "Exportar PDF", "Ajustes", "volts", "lambda", "Bar", "sec.", "seg.",
+    "Siemens 360", "VDO 360", "50Hz ( 20ms ) 55s", "20Hz ( 50ms ) 2min17s", "100Hz ( 10 ms )", "Shift alert",
+    "Lambda de -1,0bar", "Lambda de 0 bar", "Valor lambda low", "Valor lambda high", "TPS mínimo",
     // words the languages share
     "Injection", "Configuration", "Confirmation", "Information", "Version", "Type", "Correction", "Tension",
     "Temperatura", "Cilindros", "Tipo", "Sensor", "Sensor personalizado", "Entrada auxiliar", "Ajuste fino",
     "Tipo de bobina", "Tipo de sonda", "Mapa", "Bancada", "Invertido", "Subida", "Distribuidor",
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
-    "Entrada %1", "Página 1 de 1", "Signal",
+    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "de carga", "Tipo de corte", "Alta ( 1,00 ) us",
+    "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda",
 };
 
-bool Isento(const QString &t) { return t.trimmed().isEmpty() || kIguaisEmTodos.contains(t.trimmed()); }
+// A code has at most one lower-case letter ("12v", "A / B", "#1", "MAP,TPS"); a numbered
+// caption ("Entrada auxiliar 4") is its name's.
+bool Isento(const QString &t)
+{
+    static const QRegularExpression codigo(QStringLiteral("^[^\\p{Ll}]*\\p{Ll}?[^\\p{Ll}]*$"));
+    static const QRegularExpression numero(QStringLiteral(" \\d+$"));
+    const QString s = t.simplified();
+    return codigo.match(s).hasMatch() || kIguaisEmTodos.contains(s) || kIguaisEmTodos.contains(QString(s).remove(numero));
+}
 
 // Words and endings only Portuguese has. The accented endings and nasal vowels are
 // Portuguese's own; the short words are checked whole, as separate words.
