@@ -14,6 +14,7 @@
 
 #include "VerificacaoVisual.h"
 #include "uConfigLocal.h"
+#include "uDiagrama.h"
 #include "uFormCaracteristicasDoMotor.h"
 #include "uFormConfiguracao.h"
 #include "uFormConfiguracaoIgnicao.h"
@@ -418,6 +419,24 @@ TEST_F(TextosDosFormularios, EveryCaptionShowsInTheChosenLanguageAndFits)
             }
     }
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " faults:\n" << falhas.join(u'\n').toStdString();
+}
+
+// The wiring diagram's texts of the default map, in each language.
+TEST_F(TextosDosFormularios, TheWiringDiagramSpeaksTheChosenLanguage)
+{
+    const TVariaveisDiagrama pt = VariaveisDiagrama(*mapa, idPortugues);
+    QStringList falhas;
+    for (int idioma = 1; idioma < 4; ++idioma) {
+        const TVariaveisDiagrama v = VariaveisDiagrama(*mapa, idioma);
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            const QString onde = QLatin1String(kIdiomas[idioma]) + u'/' + it.key() + QStringLiteral(": ");
+            for (const QString &p : PalavrasPortuguesas(it.value(), idioma))
+                falhas << onde + QStringLiteral("\"%1\" em \"%2\"").arg(p, it.value());
+            if (!it.value().isEmpty() && it.value() == pt.value(it.key()) && !Isento(it.value()) && it.key() != u"Mapa")
+                falhas << onde + QStringLiteral("shows the Portuguese \"%1\"").arg(it.value());
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 } // namespace
