@@ -69,7 +69,7 @@ const QStringList kIguaisEmTodos = {
     "Tipo de bobina", "Tipo de sonda", "Mapa", "Bancada", "Invertido", "Subida", "Distribuidor",
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
     "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "de carga", "Tipo de corte", "Alta ( 1,00 ) us",
-    "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda",
+    "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
 };
 
 // A code has at most one lower-case letter ("12v", "A / B", "#1", "MAP,TPS"); a numbered
@@ -78,8 +78,9 @@ bool Isento(const QString &t)
 {
     static const QRegularExpression codigo(QStringLiteral("^[^\\p{Ll}]*\\p{Ll}?[^\\p{Ll}]*$"));
     static const QRegularExpression numero(QStringLiteral(" \\d+$"));
+    static const QRegularExpression medida(QStringLiteral("^[\\d.,]+ ?\\p{Ll}{1,3}$")); // "100 mts", "60 lbs"
     const QString s = t.simplified();
-    return codigo.match(s).hasMatch() || kIguaisEmTodos.contains(s) || kIguaisEmTodos.contains(QString(s).remove(numero));
+    return codigo.match(s).hasMatch() || medida.match(s).hasMatch() || kIguaisEmTodos.contains(s) || kIguaisEmTodos.contains(QString(s).remove(numero));
 }
 
 // Words and endings only Portuguese has. The accented endings and nasal vowels are
@@ -108,6 +109,19 @@ QStringList PalavrasPortuguesas(const QString &texto, int idioma)
     return out;
 }
 
+// Spanish shares much of its spelling with Portuguese, and French with English: there the
+// same text is a fault only when it shows the other language's own words ("Pressão",
+// "the", "with").
+bool PalavraComum(const QString &texto, int idioma, int outro)
+{
+    static const QRegularExpression ingles(
+        QStringLiteral("\\b(the|of|and|for|with|to|from|by|you|your|is|are|Wait|Save|Open|Close|Show)\\b"));
+    if (idioma == idEspanhol && outro == idPortugues)
+        return PalavrasPortuguesas(texto, idEspanhol).isEmpty() && !texto.contains(QRegularExpression(QStringLiteral("[ãõçâêôÃÕÇÂÊÔ]")));
+    if (idioma == idFrances && outro == idIngles) return !ingles.match(texto).hasMatch();
+    return false;
+}
+
 // The faults of one four-language text ("" when it has none).
 QStringList FalhasDoTexto(const TTexto &t)
 {
@@ -119,7 +133,8 @@ QStringList FalhasDoTexto(const TTexto &t)
             continue;
         }
         for (int j = 0; j < i; ++j)
-            if (t[size_t(i)].trimmed() == t[size_t(j)].trimmed() && !Isento(t[size_t(i)]))
+            if (t[size_t(i)].trimmed() == t[size_t(j)].trimmed() && !Isento(t[size_t(i)]) &&
+                !PalavraComum(t[size_t(i)], i, j))
                 out << QStringLiteral("%1 = %2").arg(QLatin1String(kIdiomas[i]), QLatin1String(kIdiomas[j]));
         const QStringList pt = PalavrasPortuguesas(t[size_t(i)], i);
         if (!pt.isEmpty())
@@ -168,11 +183,14 @@ struct TEntrada {
     TTexto Texto;
 };
 
-// Four widget names ("cbxSaida1", ...): a list of controls, not a text.
+// Four widget names ("cbxSaida1", ...), or fields of a file type with its MIME type: a
+// list of names, not a text.
 bool ListaDeNomes(const TTexto &t)
 {
     static const QRegularExpression nome(QStringLiteral("^[a-z]+[A-Z_0-9]\\w*$"));
-    return std::all_of(t.begin(), t.end(), [](const QString &s) { return nome.match(s).hasMatch(); });
+    static const QRegularExpression mime(QStringLiteral("^[a-z]+/[-a-z0-9.+]+$"));
+    return std::all_of(t.begin(), t.end(), [](const QString &s) { return nome.match(s).hasMatch(); }) ||
+           std::any_of(t.begin(), t.end(), [](const QString &s) { return mime.match(s).hasMatch(); });
 }
 
 // Every brace initialiser of four string literals (each may be in QStringLiteral).
@@ -410,6 +428,7 @@ TEST_F(TextosDosFormularios, EveryCaptionShowsInTheChosenLanguageAndFits)
                     if (outro >= idioma) break;
                     const auto o = porIdioma[outro].find(w);
                     if (o == porIdioma[outro].end() || o->second != it->second || Isento(it->second) ||
+                        PalavraComum(it->second, idioma, outro) ||
                         QRegularExpression(QStringLiteral("^[-+0-9.,:()%/ ]*$")).match(it->second).hasMatch())
                         continue;
                     falhas << onde + QStringLiteral("%1 shows the %2 text \"%3\"")
