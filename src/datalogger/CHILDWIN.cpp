@@ -321,7 +321,7 @@ int TMDIChild::AdicionaCanal(int, const QString &NomeCanal, const QString &NomeE
     c.Tag = TAG;
     // The colour asked for is kept; the chart draws it readable on the layout's background.
     FCoresCanais[TAG] = Colorir;
-    c.Cor = corLinha(Colorir);
+    c.Cor = corCanal(Colorir);
     c.Largura = 1;
     c.Visivel = true;
     c.Eixo.Titulo = NomeEixo;
@@ -389,7 +389,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     valor->setFont(f8);
     valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valor->setGeometry(240 - 5 - 70, 3, 70, 14);
-    corTexto(valor, corTextoCanal(Cor));
+    corTexto(valor, corCanal(Cor));
 
     fPanel[size_t(Canal)] = painel;
     fCheck[size_t(Canal)] = caixa;
@@ -455,7 +455,7 @@ void TMDIChild::Sonda()
     TModeloScope &m = SLScope1->Modelo();
     if (m.QuantidadeCanais() == 0) return;
     m.Canal(0).Largura = 1;
-    aplicarCoresEixo(0, corTextoCanal(TCorCanal::Cor(TCorCanal().Sonda1)));
+    aplicarCoresEixo(0, corCanal(TCorCanal::Cor(TCorCanal().Sonda1)));
     m.Alterado();
 }
 
@@ -822,11 +822,11 @@ void TMDIChild::selecionar(int canal)
     TCanalScope &c = m.Canal(canal);
     c.Largura = 2;
     c.Eixo.Visivel = true;
-    aplicarCoresEixo(canal, corTextoCanal(c.Cor));
+    aplicarCoresEixo(canal, corCanal(c.Cor));
     if (canal < MaxLinhas) {
         if (QLabel *n = fLabelNome[size_t(canal)]) {
             negrito(n, true);
-            corTexto(n, corTextoCanal(c.Cor));
+            corTexto(n, corCanal(c.Cor));
         }
         if (QLabel *v = fLabelValor[size_t(canal)]) negrito(v, true);
     }
@@ -930,12 +930,7 @@ void TMDIChild::FormShow()
 
 QColor TMDIChild::corTextoLayout() const { return FEscuro ? TCores::Claro() : TCores::Fundo(); }
 
-QColor TMDIChild::corLinha(const QColor &cor) const
-{
-    return CorLegivelSobre(cor, FundoDosGraficos(FEscuro), ContrasteMinimoLinhas);
-}
-
-QColor TMDIChild::corTextoCanal(const QColor &cor) const
+QColor TMDIChild::corCanal(const QColor &cor) const
 {
     return CorLegivelSobre(cor, FundoDosGraficos(FEscuro), ContrasteMinimoTextos);
 }
@@ -979,14 +974,14 @@ void TMDIChild::AplicarLayout()
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         TCanalScope &c = m.Canal(i);
         const QColor pedida = FCoresCanais.value(c.Tag, c.Cor);
-        c.Cor = corLinha(pedida);
+        c.Cor = corCanal(pedida);
         // An axis in the layout's text colour takes the new one; one in a colour of its
         // own (the selected channel's, the probe's) keeps it, readable on the new background.
         const QColor eixo = i == AtualMarcado ? pedida : c.Eixo.CorTexto;
-        aplicarCoresEixo(i, eixo == textoAntes ? corTextoLayout() : corTextoCanal(eixo));
+        aplicarCoresEixo(i, eixo == textoAntes ? corTextoLayout() : corCanal(eixo));
         if (i >= MaxLinhas) continue;
-        if (fLabelValor[size_t(i)]) corTexto(fLabelValor[size_t(i)], corTextoCanal(pedida));
-        if (fLabelNome[size_t(i)] && i == AtualMarcado) corTexto(fLabelNome[size_t(i)], corTextoCanal(pedida));
+        if (fLabelValor[size_t(i)]) corTexto(fLabelValor[size_t(i)], corCanal(pedida));
+        if (fLabelNome[size_t(i)] && i == AtualMarcado) corTexto(fLabelNome[size_t(i)], corCanal(pedida));
     }
     m.Ligacao(6).CorSelecao = FEscuro ? kSombraEscuro : kSombraClaro;
     if (m.Ligacao(7).SelecaoVisivel) m.Ligacao(7).CorSelecao = FEscuro ? TCores::Fundo() : TCores::Claro();

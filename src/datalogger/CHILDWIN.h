@@ -275,10 +275,9 @@ private:
     void pintarLayout();
     // Texts of the layout (names, position, axes not selected).
     QColor corTextoLayout() const;
-    // A channel's colour as its line, and as its texts (read-out, selected name and
-    // axis), readable on the charts' background of the layout.
-    QColor corLinha(const QColor &cor) const;
-    QColor corTextoCanal(const QColor &cor) const;
+    // A channel's colour as its line and its texts (read-out, selected name and axis)
+    // show it: readable as a text on the charts' background of the layout.
+    QColor corCanal(const QColor &cor) const;
     void eixoDeCanalVisivel();
     // The scroll bar follows the visible range.
     void acompanharScroll();
