@@ -21,6 +21,8 @@ const uint32_t kCoresSegunda[7] = {0, 0x228B22, 0, 0, 0xFF901E, 0, 0xE63CE6};
 bool segundaGravacao(int tag) { return tag == 1 || tag == 4 || tag == 6; }
 } // namespace
 
+int TagOrigemComparacao(int tag) { return tag >= 0 && tag <= 6 && tag != 2 ? kOrigemComparacao[tag] : -1; }
+
 bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QString &nome, QString &tituloEixo)
 {
     if (comparador) {

@@ -276,6 +276,8 @@ void TServicosGraficos::SalvarLoggerComo()
 
 void TServicosGraficos::btnMesclarLoggersClick()
 {
+    // With every slot taken the user learns it before filling the dialog.
+    if (AvisarLimite()) return;
     TMesclarLogger m;
     if (!ObterMesclarLogger(m)) return;
     FPrincipal.ProgressDownload = std::make_unique<TEuProgressDlg>();

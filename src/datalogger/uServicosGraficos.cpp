@@ -43,11 +43,18 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     });
     FConexoes[2] = QObject::connect(principal.btnMesclarLoggers, &QToolButton::clicked, abas,
                                     [this] { FPrincipal.Protegido([&] { btnMesclarLoggersClick(); }); });
+    // A layout switched in the preferences shows at once on the open charts.
+    FPreferencias = std::move(principal.Ganchos.MostrarPreferencias);
+    principal.Ganchos.MostrarPreferencias = [this] {
+        if (FPreferencias) FPreferencias();
+        AplicarLayout();
+    };
 }
 
 TServicosGraficos::~TServicosGraficos()
 {
     for (const QMetaObject::Connection &c : FConexoes) QObject::disconnect(c);
+    FPrincipal.Ganchos.MostrarPreferencias = std::move(FPreferencias);
 }
 
 // ---- slots ----------------------------------------------------------------------------
@@ -290,6 +297,12 @@ void TServicosGraficos::FecharGrafico(int i) { Fechar(Janela(i)); }
 void TServicosGraficos::RedimensionarTitulo(int i)
 {
     if (TMDIChild *j = Janela(i)) j->RedimensionarTitulo();
+}
+
+void TServicosGraficos::AplicarLayout()
+{
+    for (const auto &j : FChild)
+        if (j) j->AplicarLayout();
 }
 
 TServicosGraficos &InstalarDatalogger(TformPrincipal &principal)

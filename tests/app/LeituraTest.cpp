@@ -194,8 +194,9 @@ TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
         const QColor leitura = c->fLabelValor[size_t(i)]->palette().color(QPalette::WindowText);
         EXPECT_FALSE(c->fLabelValor[size_t(i)]->text().isEmpty());
         EXPECT_GE(Contraste(leitura, escuro), 3.0) << leitura.name().toStdString();
+        // The recording's own colour: each chart draws it readable on its own background.
         if (canal.Nome.endsWith(QLatin1String(" 2"))) {
-            EXPECT_GE(Contraste(canal.Cor, claro), 3.0);
+            EXPECT_GE(Contraste(c->Gravacao.Canais[size_t(i)].Cor, claro), 3.0);
         }
     }
 }
