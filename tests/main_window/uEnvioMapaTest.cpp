@@ -61,6 +61,7 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
     EditarUmValor();
     const Currency novo = MapaAtual()->Ignicao.IgnicaoXRPM[10];
     janela.tempoReal = true;
+    janela.perguntasMapa = 0;
 
     EXPECT_TRUE(envio.EnviarMapaECU());
 
@@ -283,6 +284,7 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
         if (t == QLatin1String("Tamanho: 4")) ativoDuranteATroca = MapaAtual()->ControleMapa.MapaAtivo;
     };
     janela.respostas = {false};
+    janela.perguntasMapa = 0;
     modal.answer(EscolherLinha(2));
 
     EXPECT_TRUE(envio.btnTrocarMapaClick());
@@ -386,8 +388,8 @@ TEST_F(EnvioMapa, TrocaNaoConfirmadaNaoMudaOMapaAtivo)
         ASSERT_EQ(janela.mensagens.size(), 1);
         EXPECT_TRUE(janela.mensagens[0].startsWith(
             QStringLiteral("A ECU não confirmou a troca do mapa ativo.\nO mapa ativo não foi alterado.")));
-        // Only the save question: no offer to download.
-        EXPECT_EQ(janela.perguntas.size(), 1);
+        // No offer to download.
+        EXPECT_TRUE(janela.perguntas.isEmpty());
         EXPECT_TRUE(janela.botoes[TBotaoMapa::Baixar]);
         EXPECT_FALSE(janela.progresso);
         sim.advanceMs(6000);

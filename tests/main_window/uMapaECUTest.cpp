@@ -71,7 +71,7 @@ TEST_F(MapaECUPrincipal, BaixarEditarEnviarPelosBotoes)
 
     w.btnECU_Enviar->click();
 
-    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja salvar as alterações do mapa no PC?")));
+    EXPECT_TRUE(modal.last().text.startsWith(QStringLiteral("Deseja salvar as alterações do mapa no PC?")));
     EXPECT_EQ(tamanhosDesde(primeiro), (QList<int>{15, 896, 15, 128, 15, 256}));
     QByteArray bloco0(EtiquetaBloco[0]);
     for (int i = 16; i < 896; ++i) bloco0.append(char(MapaAtual()->RX[i]));
