@@ -74,17 +74,10 @@ inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais..
                                           "Envoi de paramètres supplémentaires sur la carte ...",
                                           "Enviando mapa de ajustes adicionales ..."};
 inline const TTexto txtEnvioSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
-inline const TTexto txtSalvarAntesEnvio = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
-                                           "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
-                                           "¿Desea guardar los cambios del mapa en el PC?"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
                                            "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
                                              "Changement de la carte active...", "Cambiando el mapa activo..."};
-inline const TTexto txtSalvarAntesTroca = {
-    "Deseja salvar as alterações do seu mapa atual no PC?", "Do you want to save changes to your current map on the PC?",
-    "Voulez-vous enregistrer les modifications apportées à votre carte actuelle sur le PC?",
-    "¿Desea guardar los cambios de su mapa actual en el PC?"};
 inline const TTexto txtBaixarNovoMapa = {
     "Deseja baixar o novo mapa selecionado?", "Do you want to download the new map you have selected?",
     "Voulez-vous télécharger la nouvelle carte que vous avez sélectionnée?", "¿Desea descargar el nuevo mapa seleccionado?"};

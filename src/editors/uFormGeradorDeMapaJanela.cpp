@@ -48,8 +48,9 @@ public:
 
     void MapaSubstituido() override
     {
-        // The new map has no file yet.
-        if (m_janela) m_janela->MapaSalvo = false;
+        // The new map has no file yet, and its undo returns to it.
+        if (m_janela && m_janela->ArquivosMapa)
+            m_janela->ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
     }
 
     bool SalvarComo() override

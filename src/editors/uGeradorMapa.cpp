@@ -325,7 +325,6 @@ TMapaGerado GerarMapaBase(TGeradorMapa entradas)
     padroesAuxiliares(m);
 
     m.VersaoManager = 110;
-    std::copy(m.Buff.begin(), m.Buff.end(), m.BuffBackup.begin());
     return r;
 }
 

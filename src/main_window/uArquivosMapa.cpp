@@ -251,11 +251,9 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         // comes from the ECU and stays.
         mapa->ControleMapa.NomeMapaSemSlot = conteudo.NomeMapaAtivo;
         m_janela.MostrarMenu();
-        mapa->NomeMapa = semPasta(pNome);
         mapa->Versao = conteudo.Versao;
-        // Decoding and encoding again need not give the file's bytes: what counts as
-        // an edit is a change of the map's own encoding.
-        LembrarMapaAtual();
+        // Whatever path read it, the file is the map's file from here on.
+        MapaChegou(TOrigemMapa::Arquivo, pNome);
         return true;
     } catch (...) {
         const QString msg = mensagemDe(std::current_exception());
@@ -345,8 +343,6 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         mapa->Salvar(blocos);
         const QByteArray bloco00 = bytesDaImagem(*mapa, TamanhoBloco00);
         const QByteArray bloco04 = blocos.xMap_04.left(TamanhoBloco04);
-        std::array<uint8_t, TamanhoImagem> backup{};
-        for (int i = 0; i < TamanhoImagem; ++i) backup[size_t(i)] = mapa->RX[i];
 
         cdsMapa.reset();
         PrepararDados_Mapa();
@@ -366,10 +362,8 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         cdsMapa->SaveToFile(pNome, dfXMLUTF8);
         if (!comoArquivo) return true;
 
-        // Only a map that reached its file takes the file's name and becomes the undo copy.
-        mapa->NomeMapa = semPasta(pNome);
-        std::copy(backup.begin(), backup.end(), mapa->BuffBackup.begin());
-        lembrarArquivo(mapa, conteudoDoArquivo(bloco00, bloco04, *mapa));
+        // Only a map that reached its file takes the file as its own and becomes the undo copy.
+        MapaChegou(TOrigemMapa::Salvo, pNome);
         return true;
     } catch (...) {
         ShowWarning(kErroSalvar + mensagemDe(std::current_exception()));
@@ -405,7 +399,7 @@ QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QBy
     return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
 }
 
-void TArquivosMapa::LembrarMapaAtual()
+void TArquivosMapa::lembrarMapaAtual()
 {
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
@@ -413,6 +407,40 @@ void TArquivosMapa::LembrarMapaAtual()
         lembrarArquivo(mapa, conteudoCodificado(*mapa));
     } catch (const Exception &) {
         lembrarArquivo(nullptr, QByteArray());
+    }
+}
+
+void TArquivosMapa::MapaChegou(TOrigemMapa origem, const QString &arquivo)
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    mapa->NomeArquivo = arquivo;
+    mapa->NomeMapa = semPasta(arquivo);
+    // The undo returns to the map's own image: the one it was built from. A new map was
+    // built from none and a map just written holds what its file holds: their encoding.
+    const bool codificado = origem == TOrigemMapa::Gerador || origem == TOrigemMapa::Salvo;
+    try {
+        if (origem == TOrigemMapa::Gerador) mapa->Salvar(m_janela.Blocos());
+        mapa->GuardarImagemDesfazer(codificado);
+    } catch (const Exception &) {
+        // A map with no image to encode keeps its undo copy as it is.
+    }
+    switch (origem) {
+    case TOrigemMapa::Gerador:
+        // No file yet: the map is unsaved until it is written.
+        lembrarArquivo(nullptr, QByteArray());
+        break;
+    case TOrigemMapa::Desfazer:
+        // Still compared with the same file (or ECU) as the map it replaced.
+        if (m_mapaDoArquivo) m_mapaDoArquivo = mapa;
+        break;
+    case TOrigemMapa::Arquivo:
+    case TOrigemMapa::ECU:
+    case TOrigemMapa::Salvo:
+        // Decoding and encoding again need not give the file's bytes: what counts as
+        // an edit is a change of the map's own encoding.
+        lembrarMapaAtual();
+        break;
     }
 }
 
@@ -455,7 +483,6 @@ void TArquivosMapa::AbrirMapaDialogo()
     const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
     if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
-    if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
     m_janela.HabilitarDiagrama(true);
     // A map opened over the damaged-check warning is no plain success.
     if (!m_abertoComAviso) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
@@ -479,8 +506,6 @@ bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
     if (!mapa->NomeArquivo.isEmpty()) {
         const QString arquivo = mapa->NomeArquivo;
         if (!SalvarAlteracoesMapa(arquivo, true)) return false;
-        mapa->JaSalvo = true;
-        m_janela.MarcarMapaSalvo();
         m_janela.StatusBar(QStringLiteral("Mapa salvo com sucesso!\r\n") + arquivo);
         return true;
     }
@@ -488,9 +513,6 @@ bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
         dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->ControleMapa.NomeMapaAtivo().trimmed());
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, pSobrepor)) return false;
     if (pAviso) m_janela.StatusBar(Traduzir(txtAlterado, m_janela.Idioma()) + u'\r' + arquivo);
-    mapa->NomeArquivo = arquivo;
-    mapa->JaSalvo = true;
-    m_janela.MarcarMapaSalvo();
     return true;
 }
 
@@ -508,9 +530,6 @@ bool TArquivosMapa::SalvarComo()
     const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa);
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, false)) return false;
     m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()) + u'\r' + arquivo);
-    mapa->NomeArquivo = arquivo;
-    mapa->JaSalvo = true;
-    m_janela.MarcarMapaSalvo();
     return true;
 }
 
@@ -528,8 +547,8 @@ void TArquivosMapa::btnSalvarClick()
                     QStringLiteral("Deseja salvar o mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
                     QStringLiteral("Selecione uma pasta para salvar o arquivo.")) != mrYes)
         return;
-    const TZembrax *mapa = MapaAtual();
-    SalvarMapa(true, mapa && mapa->JaSalvo);
+    // A map with a file is written there; one without asks before overwriting.
+    SalvarMapa(true, false);
 }
 
 void TArquivosMapa::fecharMapa()

@@ -6,6 +6,7 @@
 // while no map is open. The main window owns one TArquivosMapa.
 
 #include "ClientDataSet.h"
+#include "uJanelaMapa.h"
 #include "uZembrax.h"
 
 #include <QByteArray>
@@ -26,8 +27,6 @@ public:
     // Path of the map file last read.
     virtual void DefinirNomeMapa(const QString &nome) = 0;
     virtual QString NomeMapa() const = 0;
-    // The map was saved to a file (read by the upload).
-    virtual void MarcarMapaSalvo() = 0;
     // Builds the current map from the block buffers; the silent abort when the map
     // password is refused.
     virtual void ConverterBuffersEmMapa() = 0;
@@ -114,9 +113,11 @@ public:
     // unsaved, a copy written in pastaCopia under the file's name, its file untouched; a
     // map with no file yet is saved first. Empty when nothing is to go.
     QString ArquivoDoMapaMostrado(const QString &pastaCopia);
-    // The current map as it is now is kept elsewhere (the ECU it was just read from):
-    // only edits made from here on are unsaved.
-    void LembrarMapaAtual();
+    // Every way a map becomes the current one, or its file's map, ends here: read from
+    // the file arquivo (by any path), read from the ECU, built by the generator, written
+    // to arquivo, or restored by the undo (arquivo: the file of the map it replaced).
+    // Sets the map's file, its undo image, and what its edits are counted from.
+    void MapaChegou(TOrigemMapa origem, const QString &arquivo);
 
     void btnNovoClick();
     void btnAbrirClick();
@@ -139,6 +140,9 @@ private:
     QByteArray conteudoCodificado(TZembrax &mapa);
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
+    // The current map as it is now is kept elsewhere (its file, or the ECU it was just
+    // read from): only edits made from here on are unsaved.
+    void lembrarMapaAtual();
     bool temAlteracoes(TZembrax &mapa);
     // Writes the current map to pNome as its file (comoArquivo) or as a copy that leaves
     // the map and the window's blocks as they are; nomeGravado is the name written in it.

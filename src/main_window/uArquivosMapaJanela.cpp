@@ -53,7 +53,6 @@ int TArquivosMapaJanela::Idioma() const { return m_janela.iIdioma; }
 TBlocosMapa &TArquivosMapaJanela::Blocos() { return m_janela.Blocos; }
 void TArquivosMapaJanela::DefinirNomeMapa(const QString &nome) { m_janela.FNomeMapa = nome; }
 QString TArquivosMapaJanela::NomeMapa() const { return m_janela.FNomeMapa; }
-void TArquivosMapaJanela::MarcarMapaSalvo() { m_janela.MapaSalvo = true; }
 void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem().ConverterBuffersEmMapa(); }
 
 void TArquivosMapaJanela::SalvarJanelas()

@@ -25,7 +25,6 @@ public:
     TBlocosMapa &Blocos() override;
     void DefinirNomeMapa(const QString &nome) override;
     QString NomeMapa() const override;
-    void MarcarMapaSalvo() override;
     void ConverterBuffersEmMapa() override;
     void SalvarJanelas() override;
     bool PuxarJanelas() override;

@@ -212,7 +212,6 @@ void TformPrincipal::formShow()
     if (const QScreen *tela = screen(); tela && !(windowState() & Qt::WindowMaximized))
         resize(tela->availableGeometry().size());
     TextoPainel(0, TextoDesconectada());
-    MapaSalvo = false;
     MostrarMenu();
     HabilitarDiagrama(false);
     FCloseTab = 1;

@@ -110,7 +110,6 @@ public:
     QString FNomeMapa;
     QString FNomeLogger;
     bool FConectandoIniciar = false;
-    bool MapaSalvo = false;
     int FCloseTab = 1;
     std::unique_ptr<TEuProgressDlg> ProgressDownload;
     int iIdioma = 0;

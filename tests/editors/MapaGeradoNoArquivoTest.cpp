@@ -26,7 +26,6 @@ public:
     TBlocosMapa &Blocos() override { return blocos; }
     void DefinirNomeMapa(const QString &n) override { nome = n; }
     QString NomeMapa() const override { return nome; }
-    void MarcarMapaSalvo() override {}
     void ConverterBuffersEmMapa() override { DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04)); }
     void SalvarJanelas() override {}
     void LimparJanelas() override {}

@@ -151,7 +151,7 @@ TEST_F(MapaEmail, MapaIgualAoArquivoVaiSemPergunta)
 
     // The map as the ECU gave it: no file to mail until it is saved.
     DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-    w.ArquivosMapa->Arquivos().LembrarMapaAtual();
+    w.ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::ECU, QString());
     modal.key(Qt::Key_Escape);
     enviarPorEmail(w);
     EXPECT_EQ(modal.last().className, "QFileDialog");

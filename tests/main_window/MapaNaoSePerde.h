@@ -13,6 +13,7 @@
 #include "uMenuLateral.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QToolButton>
 
@@ -33,6 +34,14 @@ public:
 
 enum class Mudanca { CelulaNaPagina, Configuracao, NomeDoMapa };
 enum class Resposta { Sim, Nao, Cancelar, Escape };
+// How base1 became the open map: the open dialog, or the command line (a file manager's
+// double click) at the program's start.
+enum class Chegada { Dialogo, LinhaDeComando };
+
+inline const char *nome(Chegada c)
+{
+    return c == Chegada::Dialogo ? "aberto pelo diálogo" : "aberto pela linha de comando";
+}
 
 inline const char *nome(Mudanca m)
 {
@@ -63,6 +72,28 @@ inline bool temAMudanca(const TZembrax &mapa, Mudanca m)
     case Mudanca::NomeDoMapa: return mapa.ControleMapa.NomeMapaAtivo() == kNomeEditado;
     }
     return false;
+}
+
+// What the tuner sees of a map: the main fuel table, the ignition table, two set-up
+// fields and the map's name.
+inline QStringList retrato(const TZembrax &m)
+{
+    QStringList r;
+    for (int i = 0; i < m.Injecao.MapaPrincipal_A.Count(); ++i) r << QString::number(m.Injecao.MapaPrincipal_A[i].raw());
+    r << "|";
+    for (int i = 0; i < m.Ignicao.IgnicaoXRPM.Count(); ++i) r << QString::number(m.Ignicao.IgnicaoXRPM[i].raw());
+    r << "|" << QString::number(int(m.Configuracoes.TipoDeBobina)) << QString::number(m.Configuracoes.NumeroCilindro)
+      << m.ControleMapa.NomeMapaAtivo();
+    return r;
+}
+
+// The save questions among the boxes shown from the box desde on.
+inline QStringList perguntasDeSalvar(const ModalScript &modal, int desde)
+{
+    QStringList perguntas;
+    for (const ShownDialog &d : modal.shown().mid(desde))
+        if (d.text.contains("Deseja salvar")) perguntas << d.text;
+    return perguntas;
 }
 
 inline QByteArray bytesDoArquivo(const QString &caminho)
@@ -103,6 +134,8 @@ protected:
     {
         TformPrincipal &w = criar();
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        // With its complementary map's block, as a map read from an ECU has it.
+        w.Blocos.xMap_04.replace(0, 16, EtiquetaBloco[2]);
         const QString arquivo = pasta + nomeArquivo;
         EXPECT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(arquivo, true));
         DefinirMapaAtual(nullptr);
@@ -110,26 +143,35 @@ protected:
         return arquivo;
     }
 
-    TformPrincipal &mostrarComECU(bool ecuLigada)
+    TformPrincipal &mostrarComECU(bool ecuLigada, const QStringList &parametros = {})
     {
         if (ecuLigada) {
             ecu.plug();
             ecu.setBlock(0, Imagem());
         }
-        TformPrincipal &w = mostrar();
+        TformPrincipal &w = mostrar(parametros);
         w.TimerAbout->stop();
         w.TimerAtualizacao->stop();
         return w;
     }
 
-    // base1 opened as a user opens it, then changed as the user changes it.
-    TZembrax &abrirEMudar(TformPrincipal &w, Mudanca m, ModalScript &modal)
+    // base1 opened as a user opens it (a window shown with base1 on its command line has
+    // it open already), then changed as the user changes it.
+    TZembrax &abrirEMudar(TformPrincipal &w, Mudanca m, ModalScript &modal, Chegada c = Chegada::Dialogo)
     {
-        modal.answer(escolher(base1));
-        w.ArquivosMapa->Arquivos().AbrirMapaDialogo();
+        if (c == Chegada::Dialogo) {
+            modal.answer(escolher(base1));
+            w.ArquivosMapa->Arquivos().AbrirMapaDialogo();
+        }
         TZembrax *mapa = MapaAtual();
         EXPECT_NE(mapa, nullptr);
         EXPECT_FALSE(temAMudanca(*mapa, m));
+        mudar(w, *mapa, m, modal);
+        return *mapa;
+    }
+
+    static void mudar(TformPrincipal &w, TZembrax &mapa, Mudanca m, ModalScript &modal)
+    {
         switch (m) {
         case Mudanca::CelulaNaPagina: {
             auto *pagina = new PaginaComCelula;
@@ -138,8 +180,8 @@ protected:
             break;
         }
         case Mudanca::Configuracao:
-            mapa->Configuracoes.TipoDeBobina = tpCentelhaPerdida;
-            mapa->Salvar(w.Blocos);
+            mapa.Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+            mapa.Salvar(w.Blocos);
             break;
         case Mudanca::NomeDoMapa:
             modal.answer([](QDialog *d) {
@@ -151,7 +193,14 @@ protected:
             w.ArquivosMapa->btnNomeMapa->click();
             break;
         }
-        return *mapa;
+    }
+
+    static void regravar(const QString &arquivo, const QByteArray &bytes)
+    {
+        QFile::remove(arquivo);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
     }
 
     static void responder(ModalScript &modal, Resposta r)

@@ -231,7 +231,7 @@ TEST_F(TempoRealPrincipal, PausaNoDownloadENoEnvioERetomaComoQuerQueTerminem)
     EXPECT_EQ(pedidosDuranteATransferencia, 0);
     EXPECT_TRUE(w.TimerTempoReal->isActive());
 
-    modal.click(QStringLiteral("Não"));
+    // The map just read and not edited: nothing to ask before the upload.
     w.btnECU_Enviar->click();
     EXPECT_FALSE(tickDuranteATransferencia);
     EXPECT_EQ(pedidosDuranteATransferencia, 0);
