@@ -22,7 +22,9 @@ const TTexto txtTituloDownload = {"Aguarde...Baixando logger da ECU", "Please wa
                                   "Espere... Bajando logger de la ECU"};
 const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger(s)", "Vérification des enregistreurs",
                                "Verificando logger(s)"};
-const TTexto txtBaixando = {"Baixando ", "Downloading ", "Téléchargement ", "Bajando "};
+// %1 the page, %2 the pages.
+const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Downloading %1 of %2 packet(s) - ",
+                            "Téléchargement %1 sur %2 paquet(s) - ", "Bajando %1 de %2 paquete(s) - "};
 const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Fetching the number of packets...",
                                       "Recherche du nombre de paquets...",
                                       "Buscando cantidad de paquetes ..."};
@@ -187,8 +189,7 @@ void TLoggerECU::SolicitarPaginaLogger(int pagina)
 QString TLoggerECU::LegendaPagina(int pagina, int total, int idioma)
 {
     if (total == 0) return Traduzir(txtBuscandoQuantidade, idioma);
-    return Traduzir(txtBaixando, idioma) + QString::number(pagina) + QStringLiteral(" de ") + QString::number(total) +
-           QStringLiteral(" pacote(s) - ") + QStringLiteral("Datalogger ( ") +
+    return Traduzir(txtBaixando, idioma).arg(pagina).arg(total) + QStringLiteral("Datalogger ( ") +
            FormatFloat(QStringLiteral("0.00"), double(total) / PaginasReferencia * 100) + QStringLiteral("% )");
 }
 

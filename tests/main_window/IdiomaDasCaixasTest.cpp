@@ -20,6 +20,8 @@
 #include "uFormEmailDlg.h"
 #include "uFormGeracaoX9.h"
 #include "uFormInformarECU.h"
+#include "uFormMapas.h"
+#include "uFormSenha.h"
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormOpcao.h"
@@ -31,6 +33,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
@@ -46,8 +49,9 @@ const TIdioma kOutros[] = {tEN, tFR, tES};
 
 // A text any language shows as Portuguese does: product names, codes and numbers, or a
 // word Spanish writes as Portuguese.
-bool Partilhado(const QString &texto, int idioma)
+bool Partilhado(QString texto, int idioma)
 {
+    texto.remove(u'&');
     static const QRegularExpression nomes(
         QStringLiteral("^(?:[\\s\\d.,:;()\\-+%©*|/!?\"]|Zembrax|zembrax|ECU|EFI|EFi|J9|X9|OK|Ok|SMTP|E-mail|Manager|"
                        "Engine|mzmbx)*$"));
@@ -56,7 +60,8 @@ bool Partilhado(const QString &texto, int idioma)
                                          QStringLiteral("Enviar"), QStringLiteral("Mapa zembrax (*.mzmbx)"),
                                          QStringLiteral("Servidor SMTP:"), QStringLiteral("Enviar e-mail"),
                                          QStringLiteral("Para continuar...")};
-    return idioma == idEspanhol && espanhol.contains(texto);
+    static const QRegularExpression mapaN(QStringLiteral("^Mapa \\d:"));
+    return idioma == idEspanhol && (espanhol.contains(texto) || mapaN.match(texto).hasMatch());
 }
 
 // What a box shows: title, labels, buttons, group titles, painted headers and tips; of a
@@ -73,6 +78,8 @@ QStringList Textos(QWidget *raiz)
             if (auto *b = qobject_cast<QAbstractButton *>(w)) t << b->text();
             if (auto *g = qobject_cast<QGroupBox *>(w)) t << g->title();
             if (auto *c = qobject_cast<TCabecalhoDlg *>(w)) t << c->TextoMostrado();
+            if (auto *lista = qobject_cast<QListWidget *>(w))
+                for (int i = 0; i < lista->count(); ++i) t << lista->item(i)->text();
             t << w->toolTip();
         }
     }
@@ -171,6 +178,8 @@ TEST_F(IdiomaDasCaixas, MapButtonsValueDialogsAndSmallDialogsShowNoPortuguese)
         {"opção inicial", false, false, [&] { EscolherOpcaoInicial(false, opcao); }, {fecha}},
         {"modelo da ECU", false, false, [&] { InformarECU(tipo); }, {fecha}},
         {"geração X9", false, false, [&] { EscolherGeracaoX9(geracao); }, {fecha}},
+        {"escolha do mapa", true, false, [&] { EscolherMapa(opcao); }, {fecha}},
+        {"senha errada", false, false, [] { SolicitarSenha(QStringLiteral("1234")); }, {fecha, fecha}},
     };
     for (const Cena &c : cenas) {
         SCOPED_TRACE(c.nome);
