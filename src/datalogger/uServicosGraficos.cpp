@@ -74,14 +74,14 @@ int TServicosGraficos::SlotLivre() const
 bool TServicosGraficos::AvisarLimite() const
 {
     if (SlotLivre() >= 0) return false;
-    // The window's warning box (Portuguese text in every language).
+    // The window's warning box, in the window's language.
     QMessageBox box(&FPrincipal);
     box.setObjectName(QStringLiteral("MostrarMensagem"));
     const QString titulo = Traduzir(txtCaptionAtencao, FPrincipal.iIdioma);
     box.setWindowTitle(titulo);
     box.setIcon(QMessageBox::Warning);
     box.setText(titulo);
-    box.setInformativeText(sLimiteGraficos);
+    box.setInformativeText(Traduzir(txtLimiteGraficos, FPrincipal.iIdioma));
     box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
     ExecModal(&box);
     return true;

@@ -71,11 +71,11 @@ inline const TTexto txtAguardandoResposta = {"Aguardando resposta...", "Waiting 
 inline const TTexto txtEnviandoIgnicao = {"Enviando mapa de ignição...", "Sending ignition map ...",
                                           "Envoi de la carte d'allumage ...", "Enviando mapa de ignición ..."};
 inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais...", "Sending additional settings map ...",
-                                          "Envoi de paramètres supplémentaires sur la carte ...",
+                                          "Envoi de la carte des réglages supplémentaires...",
                                           "Enviando mapa de ajustes adicionales ..."};
-inline const TTexto txtEnvioSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
+inline const TTexto txtEnvioSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                           "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
+                                           "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
                                              "Changement de la carte active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {

@@ -127,7 +127,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
 {
     TZembrax *atual = MapaAtual();
     if (!atual) return;
-    if (!m_janela.Perguntar(QStringLiteral("Deseja voltar as alterações realizadas no mapa?"))) return;
+    if (!m_janela.Perguntar(Traduzir(txtDesejaVoltarAlteracoes, m_janela.Idioma()))) return;
 
     ISlotCaixa &caixa = m_janela.CaixaProgresso();
     struct Liberar {

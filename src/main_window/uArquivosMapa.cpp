@@ -27,18 +27,16 @@
 namespace {
 
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
-                            "Les modifications effectuées ont été prises en compte!", "¡Cambio realizado con éxito!"};
+                            "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
                               "Voulez-vous fermer la carte actuelle?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
                                     "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};
-const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "Not options selected!",
+const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did not choose any of the options.",
                             "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
-const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa. Tente novamente: ");
-const QString kFiltro = QStringLiteral("Mapa zembrax (*.mzmbx)");
 const QString kExtensao = QStringLiteral("mzmbx");
 constexpr qint64 kMaiorArquivo = 1024 * 1024; // a map file is a few kilobytes
 
@@ -328,7 +326,7 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
     try {
         AoSair liberar{[this] { cdsMapa.reset(); }};
         TZembrax *mapa = MapaAtual();
-        if (!mapa) throw Exception(sCarregarMapa);
+        if (!mapa) throw Exception(Traduzir(txtCarregarMapa));
         // A copy encodes the map into blocks of its own and puts back what encoding changes.
         TBlocosMapa blocosDaCopia;
         if (!comoArquivo) blocosDaCopia = m_janela.Blocos();
@@ -357,7 +355,7 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         cdsMapa->Post();
 
         if (QFileInfo::exists(pNome) && !pSobrepor &&
-            !m_janela.Perguntar(sSobreporMapa + QStringLiteral("\r\n") + pNome))
+            !m_janela.Perguntar(Traduzir(txtSobreporMapa, m_janela.Idioma()) + QStringLiteral("\r\n") + pNome))
             return false;
         cdsMapa->SaveToFile(pNome, dfXMLUTF8);
         if (!comoArquivo) return true;
@@ -366,7 +364,7 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         MapaChegou(TOrigemMapa::Salvo, pNome);
         return true;
     } catch (...) {
-        ShowWarning(kErroSalvar + mensagemDe(std::current_exception()));
+        ShowWarning(Traduzir(txtErroSalvarMapa) + mensagemDe(std::current_exception()));
         return false;
     }
 }
@@ -460,7 +458,7 @@ QString TArquivosMapa::dialogoArquivo(bool salvar, const QString &titulo, const 
 {
     const QString pasta = PastaMapas();
     QDir().mkpath(pasta);
-    QFileDialog dlg(nullptr, titulo, pasta, kFiltro);
+    QFileDialog dlg(nullptr, titulo, pasta, Traduzir(txtFiltroMapa));
     dlg.setObjectName(salvar ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -480,7 +478,7 @@ void TArquivosMapa::AbrirMapaDialogo()
 {
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, true); }};
-    const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
+    const QString arquivo = dialogoArquivo(false, Traduzir(txtSelecioneOMapa, m_janela.Idioma()), QString());
     if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
     m_janela.HabilitarDiagrama(true);
@@ -491,7 +489,7 @@ void TArquivosMapa::AbrirMapaDialogo()
 bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
 {
     if (!MapaAtual()) {
-        m_janela.MostrarMensagem(sCarregarMapa);
+        m_janela.MostrarMensagem(Traduzir(txtCarregarMapa, m_janela.Idioma()));
         return false;
     }
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvar, true); }};
@@ -506,11 +504,11 @@ bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
     if (!mapa->NomeArquivo.isEmpty()) {
         const QString arquivo = mapa->NomeArquivo;
         if (!SalvarAlteracoesMapa(arquivo, true)) return false;
-        m_janela.StatusBar(QStringLiteral("Mapa salvo com sucesso!\r\n") + arquivo);
+        m_janela.StatusBar(Traduzir(txtMapaSalvo, m_janela.Idioma()) + QStringLiteral("\r\n") + arquivo);
         return true;
     }
     const QString arquivo =
-        dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->ControleMapa.NomeMapaAtivo().trimmed());
+        dialogoArquivo(true, Traduzir(txtSalvarMapa, m_janela.Idioma()), mapa->ControleMapa.NomeMapaAtivo().trimmed());
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, pSobrepor)) return false;
     if (pAviso) m_janela.StatusBar(Traduzir(txtAlterado, m_janela.Idioma()) + u'\r' + arquivo);
     return true;
@@ -521,13 +519,13 @@ bool TArquivosMapa::SalvarComo()
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, true); }};
     if (!MapaAtual()) {
-        m_janela.MostrarMensagem(sCarregarMapa);
+        m_janela.MostrarMensagem(Traduzir(txtCarregarMapa, m_janela.Idioma()));
         return false;
     }
     m_janela.SalvarJanelas();
     TZembrax *mapa = MapaAtual();
     if (!mapa) return false;
-    const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa);
+    const QString arquivo = dialogoArquivo(true, Traduzir(txtSalvarMapa, m_janela.Idioma()), mapa->NomeMapa);
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, false)) return false;
     m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()) + u'\r' + arquivo);
     return true;
@@ -535,17 +533,19 @@ bool TArquivosMapa::SalvarComo()
 
 void TArquivosMapa::btnAbrirClick()
 {
-    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Abrir novo mapa"), QStringLiteral("Confirmação"),
-                    QStringLiteral("Deseja abrir um mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
-                    QStringLiteral("Selecione um mapa do PC para abrir.")) == mrYes)
+    const int idioma = m_janela.Idioma();
+    if (CaixaTarefa(m_janela.Janela(), Traduzir(txtAbrirNovoMapa, idioma), Traduzir(txtCaptionConfirmacao, idioma),
+                    Traduzir(txtDesejaAbrirMapaPC, idioma), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    Traduzir(txtSelecioneMapaPC, idioma)) == mrYes)
         AbrirMapaDialogo();
 }
 
 void TArquivosMapa::btnSalvarClick()
 {
-    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Salvar Mapa no PC"), QStringLiteral("Confirmação"),
-                    QStringLiteral("Deseja salvar o mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
-                    QStringLiteral("Selecione uma pasta para salvar o arquivo.")) != mrYes)
+    const int idioma = m_janela.Idioma();
+    if (CaixaTarefa(m_janela.Janela(), Traduzir(txtSalvarMapaNoPC, idioma), Traduzir(txtCaptionConfirmacao, idioma),
+                    Traduzir(txtDesejaSalvarMapaPC, idioma), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    Traduzir(txtSelecionePastaSalvar, idioma)) != mrYes)
         return;
     // A map with a file is written there; one without asks before overwriting.
     SalvarMapa(true, false);
@@ -567,7 +567,7 @@ void TArquivosMapa::btnFecharMapaClick()
     const QString confirmacao = Traduzir(txtCaptionConfirmacao, idioma);
     if (CaixaTarefa(nullptr, confirmacao, confirmacao, Traduzir(txtFecharMapa, idioma), TIconeTarefa::Informacao,
                     TBotoesTarefa::SimNao) != mrYes) {
-        ShowInfo(QStringLiteral("Operação cancelada!"));
+        ShowInfo(Traduzir(txtOperacaoCancelada, idioma));
         return;
     }
     if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return;
@@ -656,6 +656,6 @@ void TArquivosMapa::btnNomeMapaClick()
     if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
     mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
     mapa->Salvar(m_janela.Blocos());
-    if (m_janela.ECUConectada() && AskYesNo(QStringLiteral("Deseja enviar o mapa para injeção?")))
+    if (m_janela.ECUConectada() && AskYesNo(Traduzir(txtDesejaEnviarMapa, idioma)))
         m_janela.EnviarMapaECU();
 }

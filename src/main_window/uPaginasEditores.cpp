@@ -136,6 +136,8 @@ void TPaginasEditores::paginaDestruida(int slot, QObject *)
     if (form) form->deleteLater();
 }
 
+QString TPaginasEditores::NomeDaPagina(int, const TEuForm &form) const { return form.Caption(); }
+
 bool TPaginasEditores::VerificarFormularioAberto(int pIndex)
 {
     if (!FJanela.Mestre || FJanela.Mestre->count() <= 1) return false;
@@ -154,7 +156,7 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     FCancelado = false;
     if (form->TemAlteracao()) {
         const int idioma = Idioma();
-        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + form->Caption() + QLatin1Char('\r') +
+        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, *form) + QLatin1Char('\r') +
                               Traduzir(txtDesejaSalvarAlteracoes, idioma);
         // The box's label breaks lines only at a line feed.
         const int resposta = FJanela.PerguntarOuCancelar
@@ -206,7 +208,7 @@ void TPaginasEditores::SalvarJanelas()
         if (!form) continue;
         for (int i = 1; i < FJanela.Mestre->count() && !recusou; ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
-            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + form->Caption() +
+            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + NomeDaPagina(form->FMenuId, *form) +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
             if (FJanela.Perguntar && FJanela.Perguntar(texto)) {
                 recusou = !SalvarPagina(form);

@@ -29,11 +29,12 @@ struct TJanelaEditores {
     std::function<int(const QString &texto)> PerguntarOuCancelar;
 };
 
-inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There is", "Il y a", "Hay cambios"};
+inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are changes in ", "Il y a des modifications dans ",
+                                          "Hay cambios en "};
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save changes?",
                                                  "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
-inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes on the map ",
-                                                "Il y a des changements sur la carte ", "Hay cambios en el mapa "};
+inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes in the map ",
+                                                "Il y a des modifications dans la carte ", "Hay cambios en el mapa "};
 inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",
                                                    "¿Desea guardar los cambios?"};
 
@@ -90,6 +91,10 @@ public:
     TEuForm *FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar);
 
 protected:
+    // The page's name in the questions about its changes: the form's caption here; the
+    // menu gives its entry's caption in the window's language when it is not Portuguese.
+    virtual QString NomeDaPagina(int slot, const TEuForm &form) const;
+
     TJanelaEditores FJanela;
 
 private:

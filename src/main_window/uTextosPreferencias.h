@@ -9,9 +9,9 @@ inline const TTexto txtPrefPastaLogger = {"Pasta para salvar Logger", "Folder to
 inline const TTexto txtPrefPastaMapa = {"Pasta para salvar Mapa", "Folder to Save Map",
                                         "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"};
 inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture?",
-                                          "Sugerencias al abrir?"};
+                                          "¿Sugerencias al abrir?"};
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
-                                              "Autoriser le fond noir", "Habilitar fondo oscuro"};
+                                              "Activer le fond sombre", "Habilitar fondo oscuro"};
 inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to default settings",
                                      "Rétablir les défauts", "Restablecer valores"};
 inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
@@ -22,7 +22,7 @@ inline const TTexto txtPrefFR = {"Frances", "French", "Français", "Francés"};
 inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 inline const TTexto txtPrefIdiomas = {"Idioma", "Language", "Langue", "Idioma"};
 inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors and datalogger channels",
-                                            "Tableau des couleurs", "Colores y canales datalogger"};
+                                            "Couleurs et canaux datalogger", "Colores y canales datalogger"};
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
                                     "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
 inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotación (RPM)"};
@@ -48,10 +48,10 @@ inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda p
                                             "Correction sonde lambda", "Corrección sonda lambda"};
 inline const TTexto txtPrefControle = {"Controle de rotação", "Rotation control", "Contrôle de rotation",
                                        "Control de rotacion"};
-inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Color selected", "Couleur sélectionnée",
+inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};
 inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                      "Les modifications effectuées ont été prises en compte!",
+                                      "Modification réalisée avec succès!",
                                       "¡Cambio realizado con éxito!"};
 inline const TTexto txtConfigNaoGravada = {
     "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",

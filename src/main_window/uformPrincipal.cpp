@@ -13,6 +13,7 @@
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "uTextosMapa.h"
 #include "uFirmwareJanela.h"
 #include "uLanguage.h"
 #include "uLoggerJanela.h"
@@ -43,7 +44,6 @@ TformPrincipal *formPrincipal = nullptr;
 
 namespace {
 
-const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 
@@ -272,7 +272,7 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
             HabilitarDiagrama(true);
             // Not after the warning that the file's stored check does not match.
             if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
-                StatusBar(QStringLiteral("Mapa aberto sucesso!\r") + parametro);
+                StatusBar(Traduzir(txtMapaAberto, iIdioma) + u'\r' + parametro);
             if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
         }
         return;
@@ -547,10 +547,7 @@ void TformPrincipal::AppException(const QString &mensagem)
     m_mostrandoErro = false;
 }
 
-void TformPrincipal::AppHint(const QString &dica)
-{
-    if (ConfigLocal().Idioma() == tBR) TextoPainel(2, dica);
-}
+void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, dica); }
 
 // ---- logs ------------------------------------------------------------------------------------------------
 

@@ -205,7 +205,7 @@ public:
 
     // ---- texts, boxes, status bar, manuals (uformPrincipalTextos.cpp) ------------------------
     void CarregarTraducao();
-    // Tips from the "dica" property of the window's controls, shown in Portuguese only.
+    // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
     bool Perguntar(const QString &texto);

@@ -20,7 +20,7 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
         {"BR", "Confirmação", "Sim", "Nao", "Atenção"},
         {"EN", "Confirmation", "Yes", "No", "Warning"},
         {"FR", "Confirmation", "Oui", "Non", "Attention"},
-        {"ES", "Confirmation", "Si", "No", "Atención"},
+        {"ES", "Confirmación", "Sí", "No", "Atención"},
         {"xx", "Confirmação", "Sim", "Nao", "Atenção"},
     };
     for (const auto &c : casos) {
@@ -126,7 +126,7 @@ TEST(Conf, QuestionWithCancelGivesCancelForEscapeAndTheFrame)
     } idiomas[] = {{"BR", "Sim", "Nao", "Cancelar"},
                    {"EN", "Yes", "No", "Cancel"},
                    {"FR", "Oui", "Non", "Annuler"},
-                   {"ES", "Si", "No", "Cancelar"}};
+                   {"ES", "Sí", "No", "Cancelar"}};
     for (const auto &c : idiomas) {
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
         ModalScript modal;
