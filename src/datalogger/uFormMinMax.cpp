@@ -30,7 +30,7 @@ const TLinhaMinMax kLinhas[15] = {
     {TagRotacao, {"RPM", "RPM", "RPM", "RPM"}, false},
     {TagMAP, kBar, false},
     {TagTPS, kPorcento, false},
-    {3, {"° APMS", "° TDC", "° PMH", "° APMS"}, false},
+    {3, {"° APMS", "° BTDC", "° av. PMH", "° APMS"}, false},
     {TagTIA, kMs, true},
     {5, kPorcento, false},
     {TagTIB, kMs, true},
@@ -41,8 +41,6 @@ const TLinhaMinMax kLinhas[15] = {
     {13, kBar, false},
     {14, kBar, false},
 };
-const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
-                             "Sonda lambda ( Narrow )"};
 const TTexto txtTitulo = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
 const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
 const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
@@ -110,10 +108,10 @@ void TformMinMax::CarregarDados()
     const bool narrow = FJanela.FSondaNarrow;
     for (int id = 0; id < 15; ++id) {
         const TLinhaMinMax &l = kLinhas[id];
-        const TCanalDatalog *d = CanalDatalogPorTag(l.Tag);
         cds.Append();
         cds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
-        QString nome = id == 0 && narrow ? Traduzir(kSondaNarrow, iIdioma) : Traduzir(d->Nome, iIdioma).trimmed();
+        QString nome, eixo;
+        NomeCanalDatalog(l.Tag, false, narrow, iIdioma, nome, eixo);
         cds.FieldByName(QStringLiteral("NomeCanal"))->SetAsString(nome);
         const auto e = FJanela.Extremos.constFind(l.Tag);
         // A recording without samples of the channel leaves its cells empty.

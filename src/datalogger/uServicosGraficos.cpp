@@ -22,6 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+const TTexto txtLimiteGraficos = {sLimiteGraficos, "It is not possible to open more than 15 charts at the same time.",
+                                  "Impossible d'ouvrir plus de 15 graphiques en même temps.",
+                                  "No es posible abrir más de 15 gráficos al mismo tiempo."};
+} // namespace
+
 TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
@@ -67,14 +73,14 @@ int TServicosGraficos::SlotLivre() const
 bool TServicosGraficos::AvisarLimite() const
 {
     if (SlotLivre() >= 0) return false;
-    // The window's warning box (Portuguese text in every language).
+    // The window's warning box.
     QMessageBox box(&FPrincipal);
     box.setObjectName(QStringLiteral("MostrarMensagem"));
     const QString titulo = Traduzir(txtCaptionAtencao, FPrincipal.iIdioma);
     box.setWindowTitle(titulo);
     box.setIcon(QMessageBox::Warning);
     box.setText(titulo);
-    box.setInformativeText(sLimiteGraficos);
+    box.setInformativeText(Traduzir(txtLimiteGraficos, FPrincipal.iIdioma));
     box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
     ExecModal(&box);
     return true;

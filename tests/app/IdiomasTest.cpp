@@ -90,7 +90,8 @@ protected:
         QApplication::processEvents();
         SalvarArtefato(*pagina, QStringLiteral("idioma_") + sigla + u'_' + nome);
         const QStringList falhas = soIdioma ? TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) +
-                                                  TextosSemEspaco(pagina) + TituloSemEspaco(pagina)
+                                                  TextosSemEspaco(pagina) + TituloSemEspaco(pagina) +
+                                                  ControlesForaDaVista(pagina)
                                             : FalhasVisuais(pagina);
         if (kPaginasComFalhasConhecidas.contains(chave)) {
             if (falhas.isEmpty()) passaram << chave;
@@ -192,6 +193,9 @@ TEST_F(ScreenshotIdiomas, BoxesSpeakTheChosenLanguage)
             ASSERT_NE(abrir(corrida(QStringLiteral("pista"))), nullptr);
         }
         verificarCaixa([this] { janela->btnLargada->click(); }, QStringLiteral("ponto_inicial"));
+        verificarCaixa([this] { janela->btnCortarPTraz->click(); }, QStringLiteral("cortar_para_tras"));
+        verificarCaixa([this] { janela->btnCortarPFrente->click(); }, QStringLiteral("cortar_para_frente"));
+        verificarCaixa([this] { janela->btnFecharLoggAtual->click(); }, QStringLiteral("fechar_logger"));
         // The exit question, a map loaded; the window shown again after.
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         MapaAtual()->NomeMapa = QStringLiteral("Arrancada");

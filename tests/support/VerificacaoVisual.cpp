@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -464,6 +465,39 @@ QStringList NumerosForaDoFormato(QWidget *pagina)
     return out;
 }
 
+QStringList ControlesForaDaVista(QWidget *pagina)
+{
+    QStringList out;
+    for (const QWidget *w : pagina->findChildren<QWidget *>()) {
+        if (w->isWindow() || !Mostrado(w, pagina) || !Controle(w)) continue;
+        bool rolaParaBaixo = false, dentroDeOutro = false;
+        for (const QWidget *p = w->parentWidget(); p && p != pagina; p = p->parentWidget()) {
+            // The parts of a tab bar, combo box, spin box or view are the toolkit's.
+            if (qobject_cast<const QTabBar *>(p) || qobject_cast<const QComboBox *>(p) ||
+                qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QAbstractItemView *>(p))
+                dentroDeOutro = true;
+            if (const auto *a = qobject_cast<const QAbstractScrollArea *>(p);
+                a && a->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && a->verticalScrollBar()->maximum() > 0)
+                rolaParaBaixo = true;
+        }
+        if (dentroDeOutro) continue;
+        const QRect inteiro(w->mapTo(pagina, QPoint(0, 0)), w->size());
+        const QRect visivel = AreaVisivel(w, pagina, w->rect());
+        const bool cortadoDoLado = visivel.width() < inteiro.width() - 1;
+        const bool cortadoEmBaixo = !rolaParaBaixo && visivel.height() < inteiro.height() - 1;
+        if (cortadoDoLado || cortadoEmBaixo)
+            out << Linha("fora da vista", w,
+                         QStringLiteral("%1x%2 em (%3,%4), à vista %5x%6")
+                             .arg(inteiro.width())
+                             .arg(inteiro.height())
+                             .arg(inteiro.x())
+                             .arg(inteiro.y())
+                             .arg(visivel.width())
+                             .arg(visivel.height()));
+    }
+    return out;
+}
+
 // Room a window frame takes beside its title: its buttons and margins.
 constexpr int FolgaDoTitulo = 3 * 28 + 16;
 
@@ -529,5 +563,6 @@ QStringList FalhasVisuais(QWidget *pagina)
     const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
            CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina) + TituloSemEspaco(pagina) +
+           ControlesForaDaVista(pagina) +
            TextosEmPortugues(pagina, IdiomaEscolhido());
 }
