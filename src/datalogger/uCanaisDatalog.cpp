@@ -9,8 +9,8 @@ using A = TFaixaAutomatica;
 // table holds the wide band.
 const TTexto kSondaWide = {"Sonda lambda ( Wide )", "Lambda probe ( Wide )", "Sonde lambda ( Wide )",
                            "Sonda lambda ( Wide )"};
-const TTexto kCorrecaoSonda = {"Correção por sonda lambda", "Lambda probe correction", "Correction par sonde lambda",
-                               "Corrección por sonda lambda"};
+const TTexto kCorrecaoSonda = {"Correção por sonda lambda", "Lambda probe correction", "Correction sonde lambda",
+                               "Corrección sonda lambda"};
 const TTexto kShiftLight = {"Shift light", "Shift light", "Shift light", "Shift light"};
 const TTexto kShiftLightAcionado = {"Shift light acionado", "Shift light on", "Shift light allumé",
                                     "Shift light encendido"};

@@ -131,6 +131,10 @@ void TformMinMax::CarregarDados()
     // A name column of 50 characters would push the values out of the window: each
     // column as wide as what it shows.
     Grid->resizeColumnsToContents();
+    // The cells paint with more padding than the measure allows: without the margin
+    // a long name ("Correction sonde lambda") or unit ("° av. PMH") loses its end.
+    const QAbstractItemModel *modelo = Grid->model();
+    for (int c = 0; modelo && c < modelo->columnCount(); ++c) Grid->setColumnWidth(c, Grid->columnWidth(c) + 16);
 }
 
 bool MostrarMinMax(const TMDIChild &janela)

@@ -215,6 +215,7 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     abaixo->setGeometry(10, 360, 120, 24);
     rolagem->setWidget(painel);
     doca.show();
+    QApplication::processEvents();
     EXPECT_EQ(ControlesForaDaVista(&doca).size(), 1) << ControlesForaDaVista(&doca).join(u'\n').toStdString();
     painel->setMinimumSize(400, 400); // wider than the dock: the edit at x 10 .. 130 stays, a wide one does not
     campo->setGeometry(10, 10, 360, 24);

@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -472,19 +471,31 @@ QStringList ControlesForaDaVista(QWidget *pagina)
         if (w->isWindow() || !Mostrado(w, pagina) || !Controle(w)) continue;
         bool rolaParaBaixo = false, dentroDeOutro = false;
         for (const QWidget *p = w->parentWidget(); p && p != pagina; p = p->parentWidget()) {
+            // A panel folded to nothing (or to one pixel) shows nothing of its own: not a cut control.
+            if (const QRect v = AreaVisivel(p, pagina, p->rect()); v.width() <= 1 || v.height() <= 1)
+                dentroDeOutro = true;
             // The parts of a tab bar, combo box, spin box or view are the toolkit's.
             if (qobject_cast<const QTabBar *>(p) || qobject_cast<const QComboBox *>(p) ||
                 qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QAbstractItemView *>(p))
                 dentroDeOutro = true;
-            if (const auto *a = qobject_cast<const QAbstractScrollArea *>(p);
-                a && a->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && a->verticalScrollBar()->maximum() > 0)
-                rolaParaBaixo = true;
+            // A scroll area scrolls down with its bar or the wheel (some hide the bar).
+            if (qobject_cast<const QAbstractScrollArea *>(p)) rolaParaBaixo = true;
         }
         if (dentroDeOutro) continue;
         const QRect inteiro(w->mapTo(pagina, QPoint(0, 0)), w->size());
-        const QRect visivel = AreaVisivel(w, pagina, w->rect());
-        const bool cortadoDoLado = visivel.width() < inteiro.width() - 1;
-        const bool cortadoEmBaixo = !rolaParaBaixo && visivel.height() < inteiro.height() - 1;
+        // Across and down apart: a control scrolled out of sight below still tells
+        // whether its width fits.
+        int esquerda = inteiro.left(), direita = inteiro.right(), topo = inteiro.top(), base = inteiro.bottom();
+        for (const QWidget *p = w->parentWidget(); p; p = p == pagina ? nullptr : p->parentWidget()) {
+            const QRect r(p->mapTo(pagina, QPoint(0, 0)), p->size());
+            esquerda = std::max(esquerda, r.left());
+            direita = std::min(direita, r.right());
+            topo = std::max(topo, r.top());
+            base = std::min(base, r.bottom());
+        }
+        const QRect visivel(QPoint(esquerda, topo), QPoint(direita, base));
+        const bool cortadoDoLado = std::max(0, direita - esquerda + 1) < inteiro.width() - 1;
+        const bool cortadoEmBaixo = !rolaParaBaixo && std::max(0, base - topo + 1) < inteiro.height() - 1;
         if (cortadoDoLado || cortadoEmBaixo)
             out << Linha("fora da vista", w,
                          QStringLiteral("%1x%2 em (%3,%4), à vista %5x%6")
@@ -492,8 +503,8 @@ QStringList ControlesForaDaVista(QWidget *pagina)
                              .arg(inteiro.height())
                              .arg(inteiro.x())
                              .arg(inteiro.y())
-                             .arg(visivel.width())
-                             .arg(visivel.height()));
+                             .arg(std::max(0, visivel.width()))
+                             .arg(std::max(0, visivel.height())));
     }
     return out;
 }
