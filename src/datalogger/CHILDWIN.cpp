@@ -15,6 +15,7 @@
 #include "uPaginasJanela.h"
 #include "uTextosJanela.h"
 #include "uTextosMapa.h"
+#include "uTextosPreferencias.h"
 #include "uformPrincipal.h"
 
 #include <QCheckBox>
@@ -34,11 +35,10 @@ namespace {
 
 const TTexto txtFecharAlterado = {
     "Existe alterações no logger, Deseja salvar as alterações antes de fechar a janela?",
-    "Is there any changes in the logger, Do you want to save changes before closing the window?",
-    "Y a-t-il des modifications dans l'enregistreur? Voulez-vous enregistrer les modifications avant de fermer la "
+    "There are changes in the logger. Do you want to save the changes before closing the window?",
+    "Il y a des modifications dans le journal. Voulez-vous enregistrer les modifications avant de fermer la "
     "fenêtre?",
-    "Hay cambios en el registro, ¿Desea guardar los cambios antes de cerrar la ventana?"};
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Guardar como..."};
+    "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 const QString kFormatoPosicao = QStringLiteral("###,##0.000");
 
 // The pointer's time on the chart: minutes from one minute on.
@@ -186,7 +186,7 @@ void TMDIChild::criarLayout()
     // The design-time channel and axis, removed by ClearGrafico.
     TCanalScope rotacao;
     rotacao.Nome = QStringLiteral("Rotacao");
-    rotacao.Eixo.Titulo = QStringLiteral("Rotação (RPM)");
+    rotacao.Eixo.Titulo = Traduzir(txtPrefRotacao, 0);
     rotacao.Eixo.Minimo = 0;
     rotacao.Eixo.Maximo = 16000;
     SLScope1->Modelo().AdicionarCanal(rotacao);
@@ -1001,6 +1001,7 @@ void TMDIChild::Idioma()
     TModeloScope &m = SLScope1->Modelo();
     m.TituloX = Traduzir(txtJanelaTempoSegundos, iIdioma);
     if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Rotulo = Traduzir(txtJanelaPontoTracao, iIdioma);
+    m.Ligacao(5).Texto = Traduzir(txtJanelaGraficoSelecionado, iIdioma);
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         TCanalScope &c = m.Canal(i);
         QString nome, titulo;
@@ -1051,7 +1052,7 @@ bool TMDIChild::FormCloseQuery()
     try {
         if (NovoArquivo) {
             QString nome = NewSave_NomeArquivo;
-            if (!InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
+            if (!InputQuery(Traduzir(txtJanelaSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
             SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
         } else {
             SalvarGrafico(*this, ArquivoDaGravacao());

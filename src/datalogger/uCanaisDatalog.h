@@ -27,8 +27,8 @@ struct TCanalDatalog {
     const char *CampoHi;   // file field of the high byte; nullptr for one byte
     TEscalaCanal Escala;   // value of the stored code
     bool ComSinal;         // the byte is a signed number
-    TTexto Nome;
-    const char *TituloEixo; // nullptr: the channel's name
+    const TTexto *Nome;
+    const TTexto *TituloEixo; // nullptr: the channel's name
     const char *Unidade;
     const char *Formato;
     double Minimo;

@@ -27,16 +27,16 @@ bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QS
 {
     if (comparador) {
         if (tag < 0 || tag > 6 || tag == 2) return false;
-        nome = Traduzir(CanalDatalogPorTag(kOrigemComparacao[tag])->Nome, idioma).trimmed() +
+        nome = Traduzir(*CanalDatalogPorTag(kOrigemComparacao[tag])->Nome, idioma).trimmed() +
                QLatin1String(segundaGravacao(tag) ? " 2" : " 1");
         tituloEixo = QLatin1String(kTitulosComparacao[tag]);
         return true;
     }
     const TCanalDatalog *d = CanalDatalogPorTag(tag);
     if (!d) return false;
-    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : d->Nome, idioma)
-                           : Traduzir(d->Nome, idioma).trimmed();
-    tituloEixo = d->TituloEixo ? QString::fromUtf8(d->TituloEixo) : nome;
+    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : *d->Nome, idioma)
+                           : Traduzir(*d->Nome, idioma).trimmed();
+    tituloEixo = d->TituloEixo ? Traduzir(*d->TituloEixo, idioma) : nome;
     return true;
 }
 

@@ -30,7 +30,7 @@ const TLinhaMinMax kLinhas[15] = {
     {TagRotacao, {"RPM", "RPM", "RPM", "RPM"}, false},
     {TagMAP, kBar, false},
     {TagTPS, kPorcento, false},
-    {3, {"° APMS", "° TDC", "° PMH", "° APMS"}, false},
+    {3, {"° APMS", "° BTDC", "° av. PMH", "° APMS"}, false},
     {TagTIA, kMs, true},
     {5, kPorcento, false},
     {TagTIB, kMs, true},
@@ -41,8 +41,6 @@ const TLinhaMinMax kLinhas[15] = {
     {13, kBar, false},
     {14, kBar, false},
 };
-const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
-                             "Sonda lambda ( Narrow )"};
 const TTexto txtTitulo = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
 const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
 const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
@@ -126,6 +124,10 @@ void TformMinMax::CarregarDados()
     // A name column of 50 characters would push the values out of the window: each
     // column as wide as what it shows.
     Grid->resizeColumnsToContents();
+    // The cells paint with more padding than the measure allows: without the margin
+    // a long name ("Correction sonde lambda") or unit ("° av. PMH") loses its end.
+    const QAbstractItemModel *modelo = Grid->model();
+    for (int c = 0; modelo && c < modelo->columnCount(); ++c) Grid->setColumnWidth(c, Grid->columnWidth(c) + 16);
 }
 
 void TformMinMax::AdicionarLinha(int id, const QString &nome, int tag, bool tresDecimais, const QString &legenda)
@@ -165,8 +167,8 @@ void TformMinMax::CarregarGravacao()
     const bool narrow = FJanela.FSondaNarrow;
     for (int id = 0; id < 15; ++id) {
         const TLinhaMinMax &l = kLinhas[id];
-        const TCanalDatalog *d = CanalDatalogPorTag(l.Tag);
-        const QString nome = id == 0 && narrow ? Traduzir(kSondaNarrow, iIdioma) : Traduzir(d->Nome, iIdioma).trimmed();
+        QString nome, eixo;
+        NomeCanalDatalog(l.Tag, false, narrow, iIdioma, nome, eixo);
         AdicionarLinha(id, nome, l.Tag, l.TresDecimais,
                        id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));
     }

@@ -57,7 +57,8 @@ const QStringList kPaginasComFalhasConhecidas;
 // edits are another work's: PaginasLegiveisTest lists them).
 QStringList FalhasDoIdioma(QWidget *pagina)
 {
-    return TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) + TextosSemEspaco(pagina) + TituloSemEspaco(pagina);
+    return TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) + TextosSemEspaco(pagina) + TituloSemEspaco(pagina) +
+           ControlesForaDaVista(pagina);
 }
 
 class ScreenshotIdiomas : public TPaginasVerificadas {
@@ -155,6 +156,9 @@ TEST_F(ScreenshotIdiomas, BoxesSpeakTheChosenLanguage)
             ASSERT_NE(abrir(corrida(QStringLiteral("pista"))), nullptr);
         }
         verificarCaixa([this] { janela->btnLargada->click(); }, QStringLiteral("ponto_inicial"));
+        verificarCaixa([this] { janela->btnCortarPTraz->click(); }, QStringLiteral("cortar_para_tras"));
+        verificarCaixa([this] { janela->btnCortarPFrente->click(); }, QStringLiteral("cortar_para_frente"));
+        verificarCaixa([this] { janela->btnFecharLoggAtual->click(); }, QStringLiteral("fechar_logger"));
         // The exit question, a map loaded; the window shown again after.
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         MapaAtual()->NomeMapa = QStringLiteral("Arrancada");

@@ -29,6 +29,9 @@
 #include <qcustomplot.h>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -157,6 +160,31 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     pagina.show();
     EXPECT_EQ(TextosSemEspaco(&pagina).size(), 1);
     EXPECT_EQ(ControlesSobrepostos(&pagina).size(), 1);
+    EXPECT_EQ(ControlesForaDaVista(&pagina), QStringList());
+
+    // Out of view: a button past the page's edge, and one behind a dock's horizontal
+    // scroll bar (a panel wider than its dock); what a page scrolls down to is in view.
+    QWidget doca;
+    doca.resize(250, 200);
+    auto *alemDaBorda = new QPushButton(QStringLiteral("Ok"), &doca);
+    alemDaBorda->setGeometry(220, 10, 60, 24);
+    auto *rolagem = new QScrollArea(&doca);
+    rolagem->setGeometry(0, 40, 200, 150);
+    rolagem->setWidgetResizable(true);
+    auto *painel = new QWidget;
+    painel->setMinimumSize(180, 400);
+    auto *campo = new QLineEdit(painel);
+    campo->setGeometry(10, 10, 120, 24);
+    auto *abaixo = new QLineEdit(painel);
+    abaixo->setGeometry(10, 360, 120, 24);
+    rolagem->setWidget(painel);
+    doca.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ControlesForaDaVista(&doca).size(), 1) << ControlesForaDaVista(&doca).join(u'\n').toStdString();
+    painel->setMinimumSize(400, 400); // wider than the dock: the edit at x 10 .. 130 stays, a wide one does not
+    campo->setGeometry(10, 10, 360, 24);
+    QApplication::processEvents();
+    EXPECT_EQ(ControlesForaDaVista(&doca).size(), 2) << ControlesForaDaVista(&doca).join(u'\n').toStdString();
 
     // Numbers: a decimal point where the program writes a comma, and a negative zero,
     // are found; thousands, versions and the program's own numbers pass.

@@ -82,6 +82,13 @@ TEST(Conf, WidthAndWrappingFollowTheMessage)
     Confirmar(QString("abcde ").repeated(8) + "abc"); // 51 characters
     EXPECT_EQ(m.largura, 561);
     EXPECT_TRUE(m.quebra);
+
+    // A long question (a recording's save question with its path) wraps in a box of
+    // readable width instead of spreading over the screen.
+    modal.answer(medir);
+    Confirmar(QString("abcde ").repeated(30));
+    EXPECT_LE(m.largura, 720);
+    EXPECT_TRUE(m.quebra);
 }
 
 TEST(Conf, BoxStaysUsableForShortAndLongMessages)
