@@ -9,11 +9,13 @@
 #include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uCoresCanais.h"
 #include "uJanelaMapa.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
 #include "uTextosJanela.h"
 #include "uTextosMapa.h"
+#include "uTextosPreferencias.h"
 #include "uformPrincipal.h"
 
 #include <QCheckBox>
@@ -33,11 +35,10 @@ namespace {
 
 const TTexto txtFecharAlterado = {
     "Existe alterações no logger, Deseja salvar as alterações antes de fechar a janela?",
-    "Is there any changes in the logger, Do you want to save changes before closing the window?",
-    "Y a-t-il des modifications dans l'enregistreur? Voulez-vous enregistrer les modifications avant de fermer la "
+    "There are changes in the logger. Do you want to save the changes before closing the window?",
+    "Il y a des modifications dans le journal. Voulez-vous enregistrer les modifications avant de fermer la "
     "fenêtre?",
-    "Hay cambios en el registro, ¿Desea guardar los cambios antes de cerrar la ventana?"};
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Guardar como..."};
+    "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 const QString kFormatoPosicao = QStringLiteral("###,##0.000");
 
 // The pointer's time on the chart: minutes from one minute on.
@@ -185,7 +186,7 @@ void TMDIChild::criarLayout()
     // The design-time channel and axis, removed by ClearGrafico.
     TCanalScope rotacao;
     rotacao.Nome = QStringLiteral("Rotacao");
-    rotacao.Eixo.Titulo = QStringLiteral("Rotação (RPM)");
+    rotacao.Eixo.Titulo = Traduzir(txtPrefRotacao, 0);
     rotacao.Eixo.Minimo = 0;
     rotacao.Eixo.Maximo = 16000;
     SLScope1->Modelo().AdicionarCanal(rotacao);
@@ -223,6 +224,10 @@ void TMDIChild::criarLayout()
     };
     TModeloScope &m = SLScope1->Modelo();
     connect(&m, &TModeloScope::zoomAlterado, this, [this] { protegido([this] { SLScope1ZoomChanged(); }); });
+    // A pan moves the bar with the view.
+    connect(&m, &TModeloScope::faixaAlterada, this, [this] {
+        if (!FAjustandoScroll) protegido([this] { acompanharScroll(); });
+    });
     connect(SLScope1, &TScope::MouseMovido, this,
             [this](double x, QPoint pos) { protegido([&] { SLScope1MouseMove(x, SLScope1->ValorY(pos.y())); }); });
     connect(SLScope1, &TScope::MousePressionado, this, [this](QPoint pos) { protegido([&] { SLScope1MouseDown(pos); }); });
@@ -301,6 +306,7 @@ void TMDIChild::ClearGrafico()
     AtualMarcado = -1;
     TModeloScope &m = SLScope1->Modelo();
     m.RemoverCanais();
+    FCoresCanais.clear();
     m.CorZeroX = Qt::red;
 }
 
@@ -313,13 +319,15 @@ int TMDIChild::AdicionaCanal(int, const QString &NomeCanal, const QString &NomeE
     TCanalScope c;
     c.Nome = NomeCanal;
     c.Tag = TAG;
-    c.Cor = Colorir;
+    // The colour asked for is kept; the chart draws it readable on the layout's background.
+    FCoresCanais[TAG] = Colorir;
+    c.Cor = corCanal(Colorir);
     c.Largura = 1;
     c.Visivel = true;
     c.Eixo.Titulo = NomeEixo;
     c.Eixo.Minimo = ZoomMin;
     c.Eixo.Maximo = ZoomMax;
-    c.Eixo.CorLinha = c.Eixo.CorTexto = c.Eixo.CorTitulo = Qt::white;
+    c.Eixo.CorLinha = c.Eixo.CorTexto = c.Eixo.CorTitulo = corTextoLayout();
     TModeloScope &m = SLScope1->Modelo();
     const int indice = m.QuantidadeCanais();
     c.Eixo.Visivel = indice == 0;
@@ -351,7 +359,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     painel->setFixedSize(240, kLarguraLinha);
     painel->setCursor(Qt::PointingHandCursor);
     painel->setProperty("Tag", Ordenacao);
-    pintar(painel, FEscuro ? TCores::Fundo() : kClaroFundo);
+    pintar(painel, FundoDosGraficos(FEscuro));
     ++Ordenacao;
     FOrdem += kLarguraLinha;
 
@@ -372,7 +380,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     nome->setGeometry(25, 3, 160, 14);
     nome->setContentsMargins(2, 0, 2, 0);
     nome->setCursor(Qt::PointingHandCursor);
-    corTexto(nome, FEscuro ? TCores::Claro() : TCores::Fundo());
+    corTexto(nome, corTextoLayout());
     nome->installEventFilter(this);
 
     auto *valor = new QLabel(Unidade, painel);
@@ -381,7 +389,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     valor->setFont(f8);
     valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valor->setGeometry(240 - 5 - 70, 3, 70, 14);
-    corTexto(valor, Cor);
+    corTexto(valor, corCanal(Cor));
 
     fPanel[size_t(Canal)] = painel;
     fCheck[size_t(Canal)] = caixa;
@@ -447,7 +455,7 @@ void TMDIChild::Sonda()
     TModeloScope &m = SLScope1->Modelo();
     if (m.QuantidadeCanais() == 0) return;
     m.Canal(0).Largura = 1;
-    aplicarCoresEixo(0, TCorCanal::Cor(TCorCanal().Sonda1));
+    aplicarCoresEixo(0, corCanal(TCorCanal::Cor(TCorCanal().Sonda1)));
     m.Alterado();
 }
 
@@ -658,38 +666,46 @@ void TMDIChild::ZoomMenos()
 void TMDIChild::ZoomOriginal()
 {
     SLScope1->Modelo().ZoomOriginal();
-    Scroll->setVisible(false);
+    acompanharScroll();
+}
+
+namespace {
+// The scroll bar counts milliseconds.
+constexpr double kPassosScroll = 1000;
+int passosScroll(double segundos) { return int(std::llround(segundos * kPassosScroll)); }
+} // namespace
+
+void TMDIChild::acompanharScroll()
+{
+    // The bar shows where the view is on the data: its thumb is the view, its ends the
+    // data's (or the view's, where the view goes past them). Shown while part of the data
+    // is out of view.
+    const TModeloScope &m = SLScope1->Modelo();
+    const double xmin = m.XMin(), xmax = m.XMax(), largura = xmax - xmin;
+    FZoomIn = largura / 2;
+    FPSize = largura;
+    FAjustandoScroll = true;
+    Scroll->setVisible(xmin > m.OriginalMin() || xmax < m.OriginalMax());
+    Scroll->setRange(passosScroll(std::min(m.OriginalMin(), xmin)), passosScroll(std::max(m.OriginalMax() - largura, xmin)));
+    Scroll->setPageStep(std::max(1, passosScroll(largura)));
+    Scroll->setSingleStep(std::max(1, passosScroll(largura) / 10));
+    Scroll->setValue(passosScroll(xmin));
+    FAjustandoScroll = false;
 }
 
 void TMDIChild::SLScope1ZoomChanged()
 {
     if (carregando()) return;
     navegar(TNavegacao::Zoom, Qt::CrossCursor);
-    const TModeloScope &m = SLScope1->Modelo();
-    if (!m.Zoomed()) return;
-    const double xmin = m.XMin(), xmax = m.XMax();
-    FAjustandoScroll = true;
-    Scroll->setMaximum(int(std::trunc(FMapaMax)));
-    Scroll->setVisible(xmin != 0 || std::trunc(xmax + 2) < std::trunc(FMapaMax));
-    const double centro = (xmin + xmax) / 2;
-    FZoomIn = centro - xmin;
-    if (xmax < FMapaMax) {
-        Scroll->setValue(int(std::trunc(centro)));
-        FPSize = xmax - xmin;
-        Scroll->setPageStep(std::max(1, int(std::trunc(FPSize))));
-    }
-    FAjustandoScroll = false;
+    acompanharScroll();
 }
 
 void TMDIChild::OnScroll(int p)
 {
     navegar(TNavegacao::Pan, Qt::CrossCursor);
-    if (p - FZoomIn > 0 || FZoomIn < std::trunc(FMapaMax)) {
-        SLScope1->Modelo().SetFaixaX(p - FZoomIn, p + FZoomIn);
-        FAjustandoScroll = true;
-        Scroll->setPageStep(std::max(1, int(std::trunc(FPSize))));
-        FAjustandoScroll = false;
-    }
+    TModeloScope &m = SLScope1->Modelo();
+    const double inicio = p / kPassosScroll;
+    m.SetFaixaX(inicio, inicio + (m.XMax() - m.XMin()));
 }
 
 void TMDIChild::SLScope1KeyUp(int key)
@@ -806,11 +822,11 @@ void TMDIChild::selecionar(int canal)
     TCanalScope &c = m.Canal(canal);
     c.Largura = 2;
     c.Eixo.Visivel = true;
-    aplicarCoresEixo(canal, c.Cor);
+    aplicarCoresEixo(canal, corCanal(c.Cor));
     if (canal < MaxLinhas) {
         if (QLabel *n = fLabelNome[size_t(canal)]) {
             negrito(n, true);
-            corTexto(n, c.Cor);
+            corTexto(n, corCanal(c.Cor));
         }
         if (QLabel *v = fLabelValor[size_t(canal)]) negrito(v, true);
     }
@@ -895,13 +911,6 @@ void TMDIChild::FormShow()
     ControleAtivo = false;
     InformacoesAtivo = false;
     FEscuro = ConfigLocal().Escuro();
-    const QColor fundo = FEscuro ? TCores::Fundo() : kFundoForm;
-    for (QWidget *w : {static_cast<QWidget *>(this), pnlLeft, pnlCenter, pnlRight}) pintar(w, fundo);
-    pintar(FLinhas, FEscuro ? TCores::FundoEdicao() : kFundoForm);
-    pintar(pnlGraficoHeader, FEscuro ? TCores::FundoEdicao() : kFundoForm);
-    for (QWidget *w : {static_cast<QWidget *>(pnlPosicao), static_cast<QWidget *>(ckbVisualizarCanais),
-                       static_cast<QWidget *>(lbTodos)})
-        corTexto(w, FEscuro ? TCores::Claro() : TCores::Fundo());
     navegar(TNavegacao::Pan, Qt::CrossCursor);
     Split = GraficoInicial = GraficoFinal = false;
     UltimoX = 0;
@@ -914,6 +923,31 @@ void TMDIChild::FormShow()
     RedimensionarTitulo();
     FPrincipal.Botoes(true);
     if (m.Titulo.isEmpty()) m.Titulo = QStringLiteral("Zembrax logger");
+    pintarLayout();
+    pnlRight->setFixedWidth(1);
+    m.Alterado();
+}
+
+QColor TMDIChild::corTextoLayout() const { return FEscuro ? TCores::Claro() : TCores::Fundo(); }
+
+QColor TMDIChild::corCanal(const QColor &cor) const
+{
+    return CorLegivelSobre(cor, FundoDosGraficos(FEscuro), ContrasteMinimoTextos);
+}
+
+void TMDIChild::pintarLayout()
+{
+    const QColor fundo = FEscuro ? TCores::Fundo() : kFundoForm;
+    for (QWidget *w : {static_cast<QWidget *>(this), pnlLeft, pnlCenter, pnlRight}) pintar(w, fundo);
+    pintar(FLinhas, FEscuro ? TCores::FundoEdicao() : kFundoForm);
+    pintar(pnlGraficoHeader, FEscuro ? TCores::FundoEdicao() : kFundoForm);
+    for (QWidget *w : {pnlPosicao, lbTodos}) corTexto(w, corTextoLayout());
+    // The box's tick is drawn in the text colour on the base colour (white): a light text
+    // colour there hides the tick. The box has no caption of its own ("Todos?" is lbTodos).
+    QPalette p = ckbVisualizarCanais->palette();
+    p.setColor(QPalette::WindowText, corTextoLayout());
+    ckbVisualizarCanais->setPalette(p);
+    TModeloScope &m = SLScope1->Modelo();
     if (FEscuro) {
         m.CorFundo = m.CorArea = TCores::Fundo();
         m.CorTitulo = m.CorTextoX = TCores::Claro();
@@ -924,13 +958,34 @@ void TMDIChild::FormShow()
         m.CorGrade = QColor(0xDC, 0xDC, 0xDC);
         m.CorTitulo = m.CorTextoX = TCores::Fundo();
     }
-    // The rows made before the first show take the layout's colours.
+    // The rows made before take the layout's colours.
     for (int i = 0; i < MaxLinhas; ++i) {
-        if (fPanel[size_t(i)]) pintar(fPanel[size_t(i)], FEscuro ? TCores::Fundo() : kClaroFundo);
-        if (fLabelNome[size_t(i)]) corTexto(fLabelNome[size_t(i)], FEscuro ? TCores::Claro() : TCores::Fundo());
+        if (fPanel[size_t(i)]) pintar(fPanel[size_t(i)], FundoDosGraficos(FEscuro));
+        if (fLabelNome[size_t(i)]) corTexto(fLabelNome[size_t(i)], corTextoLayout());
     }
-    pnlRight->setFixedWidth(1);
-    m.Alterado();
+}
+
+void TMDIChild::AplicarLayout()
+{
+    const QColor textoAntes = corTextoLayout();
+    FEscuro = ConfigLocal().Escuro();
+    pintarLayout();
+    TModeloScope &m = SLScope1->Modelo();
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        TCanalScope &c = m.Canal(i);
+        const QColor pedida = FCoresCanais.value(c.Tag, c.Cor);
+        c.Cor = corCanal(pedida);
+        // An axis in the layout's text colour takes the new one; one in a colour of its
+        // own (the selected channel's, the probe's) keeps it, readable on the new background.
+        const QColor eixo = i == AtualMarcado ? pedida : c.Eixo.CorTexto;
+        aplicarCoresEixo(i, eixo == textoAntes ? corTextoLayout() : corCanal(eixo));
+        if (i >= MaxLinhas) continue;
+        if (fLabelValor[size_t(i)]) corTexto(fLabelValor[size_t(i)], corCanal(pedida));
+        if (fLabelNome[size_t(i)] && i == AtualMarcado) corTexto(fLabelNome[size_t(i)], corCanal(pedida));
+    }
+    m.Ligacao(6).CorSelecao = FEscuro ? kSombraEscuro : kSombraClaro;
+    if (m.Ligacao(7).SelecaoVisivel) m.Ligacao(7).CorSelecao = FEscuro ? TCores::Fundo() : TCores::Claro();
+    RedimensionarTitulo();
 }
 
 void TMDIChild::FormActivate() { FormActive(); }
@@ -946,6 +1001,7 @@ void TMDIChild::Idioma()
     TModeloScope &m = SLScope1->Modelo();
     m.TituloX = Traduzir(txtJanelaTempoSegundos, iIdioma);
     if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Rotulo = Traduzir(txtJanelaPontoTracao, iIdioma);
+    m.Ligacao(5).Texto = Traduzir(txtJanelaGraficoSelecionado, iIdioma);
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         TCanalScope &c = m.Canal(i);
         QString nome, titulo;
@@ -996,7 +1052,7 @@ bool TMDIChild::FormCloseQuery()
     try {
         if (NovoArquivo) {
             QString nome = NewSave_NomeArquivo;
-            if (!InputQuery(Traduzir(txtSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
+            if (!InputQuery(Traduzir(txtJanelaSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
             SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
         } else {
             SalvarGrafico(*this, ArquivoDaGravacao());

@@ -247,6 +247,9 @@ public:
     // Value text of a channel for the read-out ("ON"/"OFF", "Deslig.", or formatted).
     QString TextoValor(int canal, double valor, bool rotuloMouse) const;
     bool Escuro() const { return FEscuro; }
+    // The layout (dark or light) of the settings, taken now by everything the window shows:
+    // backgrounds, texts, and every channel's line, read-out and axis, readable on it.
+    void AplicarLayout();
     TformPrincipal &Principal() const { return FPrincipal; }
 
 protected:
@@ -268,7 +271,16 @@ private:
     void limparSelecao();
     void selecionar(int canal);
     void aplicarCoresEixo(int canal, const QColor &cor);
+    // The layout's colours on the window's panels, rows and chart.
+    void pintarLayout();
+    // Texts of the layout (names, position, axes not selected).
+    QColor corTextoLayout() const;
+    // A channel's colour as its line and its texts (read-out, selected name and axis)
+    // show it: readable as a text on the charts' background of the layout.
+    QColor corCanal(const QColor &cor) const;
     void eixoDeCanalVisivel();
+    // The scroll bar follows the visible range.
+    void acompanharScroll();
     void depoisDoPonto();
     bool carregando() const;
     void protegido(const std::function<void()> &acao);
@@ -281,4 +293,6 @@ private:
     bool FEscuro = true;
     bool FAjustandoScroll = false;
     double FUltimoMouseY = 0;
+    // The colour each channel was added with, by tag.
+    QMap<int, QColor> FCoresCanais;
 };

@@ -27,8 +27,8 @@ struct TCanalDatalog {
     const char *CampoHi;   // file field of the high byte; nullptr for one byte
     TEscalaCanal Escala;   // value of the stored code
     bool ComSinal;         // the byte is a signed number
-    TTexto Nome;
-    const char *TituloEixo; // nullptr: the channel's name
+    const TTexto *Nome;
+    const TTexto *TituloEixo; // nullptr: the channel's name
     const char *Unidade;
     const char *Formato;
     double Minimo;
@@ -55,6 +55,8 @@ const TCanalDatalog *CanalDatalogPorTag(int tag);
 // (the lambda channel by the probe type), or, in a comparison, the pair's ("... 1" /
 // "... 2", axes "RPM 1" ...). False for a tag neither holds (the launch-control line).
 bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QString &nome, QString &tituloEixo);
+// The recording's channel a comparison channel (tags 0 .. 6) shows: rpm, TPS or MAP; -1 for none.
+int TagOrigemComparacao(int tag);
 
 // Gives channel c (its tag and codes already set) the name, axis title, unit, format,
 // colour and range of its table entry: the range settings' own range when their

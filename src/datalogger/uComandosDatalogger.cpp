@@ -23,20 +23,20 @@ namespace {
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
-                                "Voulez-vous fermer l'enregistreur?", "¿Desea cerrar el logger?"};
-const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x-point\" for beginning 0,0s!",
-                          "Sélectionnez le \"x-point\" pour commencer 0,0s!",
+                                "Voulez-vous fermer le journal?", "¿Desea cerrar el logger?"};
+const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x point\" for the start at 0,0s!",
+                          "Sélectionnez le \"point x\" pour le début à 0,0s!",
                           "Seleccione el \"punto x\" para el inicio 0,0s!"};
-const TTexto txtSelecione = {"Selecione o \"ponto x\"", "Select the \"x-point\"", "Sélectionnez le \"x-point\"",
+const TTexto txtSelecione = {"Selecione o \"ponto x\"", "Select the \"x point\"", "Sélectionnez le \"point x\"",
                              "Seleccione el \"punto x\""};
 const TTexto txtCortarTraz = {"onde deseja excluir o restante do logger para traz. <<",
-                              "where you want to delete the remainder of the logger back. <<",
-                              "où vous voulez supprimer le reste de l'enregistreur. <<",
-                              "donde desea eliminar el resto del logger para traer. <<"};
+                              "where you want to delete the rest of the logger backward. <<",
+                              "où vous voulez supprimer le reste du journal vers l'arrière. <<",
+                              "donde desea eliminar el resto del logger hacia atrás. <<"};
 const TTexto txtCortarFrente = {"onde deseja excluir o restante do logger para frente. >>",
                                 "where you want to delete the rest of the logger forward. >>",
-                                "où vous voulez supprimer le reste de l'enregistreur avant. >>",
-                                "donde desea eliminar el resto del registro hacia adelante. >>"};
+                                "où vous voulez supprimer le reste du journal vers l'avant. >>",
+                                "donde desea eliminar el resto del logger hacia adelante. >>"};
 const TTexto txtTituloAbrir = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
                                "Seleccione el logger"};
 const QString kPastaLogs = QStringLiteral("c:\\zembrax\\logs\\");

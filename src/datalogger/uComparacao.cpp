@@ -76,7 +76,7 @@ TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMe
             decodificados.Escala = c.Escala;
             double lo = 0, hi = 0;
             decodificados.Extremos(lo, hi);
-            r.Extremos[p.TagOrigem] = {lo, hi};
+            r.Extremos[p.Tags[k]] = {lo, hi};
         }
     }
     return r;

@@ -14,8 +14,8 @@ inline constexpr int TagsComparacao[6] = {0, 1, 3, 4, 5, 6};
 
 struct TComparacao {
     TGravacao Gravacao;
-    // Smallest and largest decoded value of each pair, by the first recording's tag
-    // (1 rpm, 2 TPS, 4 MAP): the second recording's, when it has that channel.
+    // Smallest and largest decoded value of each channel, by its tag here, from its own
+    // recording's samples (not the grid's, which holds 0 before a recording starts).
     QMap<int, std::pair<double, double>> Extremos;
 };
 

@@ -6,6 +6,7 @@
 #include "EuComboEdit.h"
 #include "Seams.h"
 #include "uConf.h"
+#include "uCanaisDatalog.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
 #include "uEscolherArquivo.h"
@@ -25,18 +26,16 @@
 namespace {
 
 const TTexto txtSalvarNoMapa = {"Deseja salvar o contrôle de largada no mapa atual?",
-                                "Do you want to save the start control on the current map?",
-                                "Voulez-vous enregistrer le contrôle de démarrage sur la carte actuelle?",
+                                "Do you want to save the launch control in the current map?",
+                                "Voulez-vous enregistrer le contrôle de départ dans la cartographie actuelle?",
                                 "¿Desea guardar el control de salida en el mapa actual?"};
-const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do you want to clear start control?",
-                                  "Voulez-vous effacer le contrôle de démarrage?", "Desea limpiar el control de salida?"};
-const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find start control",
-                                     "Trouver le contrôle de démarrage", "Buscar control de salida"};
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Guardar como..."};
-const TTexto txtNomeRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotación (RPM)"};
+const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do you want to clear the launch control?",
+                                  "Voulez-vous effacer le contrôle de départ?", "¿Desea limpiar el control de salida?"};
+const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find a launch control",
+                                     "Trouver un contrôle de départ", "Buscar un control de salida"};
 const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de largada.",
-                              "This logger has no rotation channel to mark the launch control on.",
-                              "Cet enregistrement n'a pas de canal de rotation pour marquer le contrôle de départ.",
+                              "This logger has no RPM channel to mark the launch control on.",
+                              "Cet enregistrement n'a pas de canal de régime pour marquer le contrôle de départ.",
                               "Este logger no tiene canal de rotación para marcar el control de salida."};
 const TTexto txtSobreporControle = {"Já existe um controle de largada com este nome.\r\nDeseja sobrepor?",
                                     "A launch control with this name already exists.\r\nDo you want to overwrite it?",
@@ -50,6 +49,10 @@ const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de la
                                       "The launch control could not be opened!\r",
                                       "Impossible d'ouvrir le contrôle de départ!\r",
                                       "¡No fue posible abrir el control de salida!\r"};
+// Two "%s": the point, then the point it may not be below.
+const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than point %s!",
+                                 "Le point %s ne peut pas être inférieur au point %s!",
+                                 "¡El punto %s no puede ser menor que el punto %s!"};
 const QString kFiltroControle = QStringLiteral("Zembrax largada (*.zmbl)");
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
@@ -148,7 +151,7 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
 int TMDIChild::canalRotacao()
 {
     const TModeloScope &m = SLScope1->Modelo();
-    const QString nomeRPM = Traduzir(txtNomeRotacao, iIdioma);
+    const QString nomeRPM = Traduzir(*CanalDatalogPorTag(TagRotacao)->Nome, iIdioma).trimmed();
     for (int i = 0; i < m.QuantidadeCanais(); ++i)
         if (m.Canal(i).Nome == nomeRPM) return i;
     return -1;
@@ -271,7 +274,7 @@ void TMDIChild::SLScope1MouseDown(QPoint pos)
         return;
     }
     if (n >= 2 && x < Pt[size_t(n - 1)]) {
-        QString erro = sPontoMenorQue;
+        QString erro = Traduzir(txtPontoMenorQue, iIdioma);
         erro.replace(erro.indexOf(QLatin1String("%s")), 2, QString::number(n));
         erro.replace(erro.indexOf(QLatin1String("%s")), 2, QString::number(n - 1));
         throw Exception(erro);
@@ -352,7 +355,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
 void TMDIChild::ImgSalvarControleClick()
 {
     QString arquivo;
-    if (!EscolherArquivo(this, true, Traduzir(txtSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
+    if (!EscolherArquivo(this, true, Traduzir(txtJanelaSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
                          kFiltroControle, QStringLiteral("zmbl"), arquivo))
         return;
     // The save dialog leaves overwriting to the writer: another control's file is not lost unasked.

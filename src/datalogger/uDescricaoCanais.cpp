@@ -21,20 +21,22 @@ const uint32_t kCoresSegunda[7] = {0, 0x228B22, 0, 0, 0xFF901E, 0, 0xE63CE6};
 bool segundaGravacao(int tag) { return tag == 1 || tag == 4 || tag == 6; }
 } // namespace
 
+int TagOrigemComparacao(int tag) { return tag >= 0 && tag <= 6 && tag != 2 ? kOrigemComparacao[tag] : -1; }
+
 bool NomeCanalDatalog(int tag, bool comparador, bool sondaNarrow, int idioma, QString &nome, QString &tituloEixo)
 {
     if (comparador) {
         if (tag < 0 || tag > 6 || tag == 2) return false;
-        nome = Traduzir(CanalDatalogPorTag(kOrigemComparacao[tag])->Nome, idioma).trimmed() +
+        nome = Traduzir(*CanalDatalogPorTag(kOrigemComparacao[tag])->Nome, idioma).trimmed() +
                QLatin1String(segundaGravacao(tag) ? " 2" : " 1");
         tituloEixo = QLatin1String(kTitulosComparacao[tag]);
         return true;
     }
     const TCanalDatalog *d = CanalDatalogPorTag(tag);
     if (!d) return false;
-    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : d->Nome, idioma)
-                           : Traduzir(d->Nome, idioma).trimmed();
-    tituloEixo = d->TituloEixo ? QString::fromUtf8(d->TituloEixo) : nome;
+    nome = tag == TagSonda ? Traduzir(sondaNarrow ? kSondaNarrow : *d->Nome, idioma)
+                           : Traduzir(*d->Nome, idioma).trimmed();
+    tituloEixo = d->TituloEixo ? Traduzir(*d->TituloEixo, idioma) : nome;
     return true;
 }
 

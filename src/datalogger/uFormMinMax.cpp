@@ -30,7 +30,7 @@ const TLinhaMinMax kLinhas[15] = {
     {TagRotacao, {"RPM", "RPM", "RPM", "RPM"}, false},
     {TagMAP, kBar, false},
     {TagTPS, kPorcento, false},
-    {3, {"° APMS", "° TDC", "° PMH", "° APMS"}, false},
+    {3, {"° APMS", "° BTDC", "° av. PMH", "° APMS"}, false},
     {TagTIA, kMs, true},
     {5, kPorcento, false},
     {TagTIB, kMs, true},
@@ -41,8 +41,6 @@ const TLinhaMinMax kLinhas[15] = {
     {13, kBar, false},
     {14, kBar, false},
 };
-const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
-                             "Sonda lambda ( Narrow )"};
 const TTexto txtTitulo = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
 const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
 const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
@@ -104,35 +102,76 @@ void TformMinMax::CriarDataSet()
     cds.FieldByName(QStringLiteral("Legenda"))->SetDisplayLabel(Traduzir(txtLegenda));
 }
 
+namespace {
+const TLinhaMinMax &LinhaDoTag(int tag)
+{
+    for (const TLinhaMinMax &l : kLinhas)
+        if (l.Tag == tag) return l;
+    return kLinhas[0];
+}
+} // namespace
+
 void TformMinMax::CarregarDados()
 {
     iIdioma = IndiceIdioma();
-    const bool narrow = FJanela.FSondaNarrow;
-    for (int id = 0; id < 15; ++id) {
-        const TLinhaMinMax &l = kLinhas[id];
-        const TCanalDatalog *d = CanalDatalogPorTag(l.Tag);
-        cds.Append();
-        cds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
-        QString nome = id == 0 && narrow ? Traduzir(kSondaNarrow, iIdioma) : Traduzir(d->Nome, iIdioma).trimmed();
-        cds.FieldByName(QStringLiteral("NomeCanal"))->SetAsString(nome);
-        const auto e = FJanela.Extremos.constFind(l.Tag);
-        // A recording without samples of the channel leaves its cells empty.
-        if (e != FJanela.Extremos.cend()) {
-            // Rounded once, from the value (a second rounding of four decimals can differ).
-            const int casas = l.TresDecimais ? 3 : 4;
-            cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(Currency::fromDouble(e->first, casas));
-            cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(Currency::fromDouble(e->second, casas));
-        }
-        cds.FieldByName(QStringLiteral("Legenda"))
-            ->SetAsString(id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));
-        cds.Post();
-    }
+    if (FJanela.FLoggerComparador)
+        CarregarComparacao();
+    else
+        CarregarGravacao();
     cds.SetIndexFieldNames(QStringLiteral("Id"));
     cds.First();
     Grid->SetDataSet(&cds);
     // A name column of 50 characters would push the values out of the window: each
     // column as wide as what it shows.
     Grid->resizeColumnsToContents();
+    // The cells paint with more padding than the measure allows: without the margin
+    // a long name ("Correction sonde lambda") or unit ("° av. PMH") loses its end.
+    const QAbstractItemModel *modelo = Grid->model();
+    for (int c = 0; modelo && c < modelo->columnCount(); ++c) Grid->setColumnWidth(c, Grid->columnWidth(c) + 16);
+}
+
+void TformMinMax::AdicionarLinha(int id, const QString &nome, int tag, bool tresDecimais, const QString &legenda)
+{
+    cds.Append();
+    cds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
+    cds.FieldByName(QStringLiteral("NomeCanal"))->SetAsString(nome);
+    const auto e = FJanela.Extremos.constFind(tag);
+    // A recording without samples of the channel leaves its cells empty.
+    if (e != FJanela.Extremos.cend()) {
+        // Rounded once, from the value (a second rounding of four decimals can differ).
+        const int casas = tresDecimais ? 3 : 4;
+        cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(Currency::fromDouble(e->first, casas));
+        cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(Currency::fromDouble(e->second, casas));
+    }
+    cds.FieldByName(QStringLiteral("Legenda"))->SetAsString(legenda);
+    cds.Post();
+}
+
+void TformMinMax::CarregarComparacao()
+{
+    // The comparison's own channels, each named as on its chart (with its recording's
+    // number), in the chart's order.
+    const TModeloScope &m = FJanela.SLScope1->Modelo();
+    int id = 0;
+    for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+        const int tag = m.Canal(i).Tag;
+        QString nome, titulo;
+        if (!NomeCanalDatalog(tag, true, FJanela.FSondaNarrow, iIdioma, nome, titulo)) continue;
+        const TLinhaMinMax &l = LinhaDoTag(TagOrigemComparacao(tag));
+        AdicionarLinha(id++, nome, tag, l.TresDecimais, Traduzir(l.Legenda, iIdioma));
+    }
+}
+
+void TformMinMax::CarregarGravacao()
+{
+    const bool narrow = FJanela.FSondaNarrow;
+    for (int id = 0; id < 15; ++id) {
+        const TLinhaMinMax &l = kLinhas[id];
+        QString nome, eixo;
+        NomeCanalDatalog(l.Tag, false, narrow, iIdioma, nome, eixo);
+        AdicionarLinha(id, nome, l.Tag, l.TresDecimais,
+                       id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));
+    }
 }
 
 bool MostrarMinMax(const TMDIChild &janela)

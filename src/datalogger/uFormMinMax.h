@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 class TEuDBGrid;
@@ -22,9 +23,14 @@ public:
 
     void FormShow();
     void CriarDataSet();
+    // The 15 measured channels of a recording, or the channels of a comparison.
     void CarregarDados();
 
 private:
+    void CarregarGravacao();
+    void CarregarComparacao();
+    // One row; the channel's extremes are the window's pair of `tag`.
+    void AdicionarLinha(int id, const QString &nome, int tag, bool tresDecimais, const QString &legenda);
     const TMDIChild &FJanela;
 };
 

@@ -21,7 +21,9 @@ namespace {
 
 const TTexto txtLoggerCarregado = {"Logger carregado com sucesso!", "Logger loaded successfully!",
                                    "Enregistreur chargé avec succès!", "¡Logger cargado con éxito!"};
-const QString kFalhaLogger = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");
+const TTexto txtFalhaLogger = {sErroAbrirLoggerECU, "The ECU's logger could not be opened!\rTry again...",
+                               "Impossible d'ouvrir le journal de l'ECU!\rRéessayez...",
+                               "¡No fue posible abrir el logger de la ECU!\rIntente de nuevo..."};
 
 QString nomeDaClasse(const std::exception &e)
 {
@@ -80,7 +82,7 @@ bool TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
         p.GravarLog(QStringLiteral("Exception message = ") + msg);
         p.GravarLog(QStringLiteral("Erro ao converter Grafico: ") + msg + QStringLiteral("(\" ") + nomeDaClasse(e) +
                     QStringLiteral(" \")"));
-        p.MostrarMensagem(ComQuebras(kFalhaLogger));
+        p.MostrarMensagem(ComQuebras(Traduzir(txtFalhaLogger, p.iIdioma)));
     }
     return false;
 }

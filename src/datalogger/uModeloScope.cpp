@@ -139,6 +139,17 @@ void TModeloScope::SetFaixaX(double minimo, double maximo)
     definirFaixa(minimo, maximo);
 }
 
+void TModeloScope::Deslocar(double minimo, double maximo, double deslocamento)
+{
+    const double largura = maximo - minimo;
+    if (!(largura > 0) || !std::isfinite(deslocamento)) return;
+    const double ultimoInicio = FOriginalMax - largura;
+    const double menor = std::min({FOriginalMin, ultimoInicio, minimo});
+    const double maior = std::max({FOriginalMin, ultimoInicio, minimo});
+    const double inicio = std::clamp(minimo + deslocamento, menor, maior);
+    definirFaixa(inicio, inicio + largura);
+}
+
 // ---- cursors, links, markers -----------------------------------------------------------
 
 void TModeloScope::CriarCursoresPadrao(const QColor &corTexto)

@@ -136,6 +136,10 @@ public:
     bool Zoomed() const { return FXMin != FOriginalMin || FXMax != FOriginalMax; }
     // A pan or a scroll: moves the range without a zoom (no history).
     void SetFaixaX(double minimo, double maximo);
+    // A pan: the range [minimo, maximo] moved by `deslocamento`, stopped at the data's
+    // ends (the unzoomed range). A range narrower than the data stays inside it; a wider
+    // one keeps all of it in view. A range already past an end is not pulled back.
+    void Deslocar(double minimo, double maximo, double deslocamento);
 
     // ---- cursors, links, markers ----
     TCursorScope &Cursor(int i) { return FCursores.at(size_t(i)); }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,11 +28,10 @@ T *edit(QWidget *pai, const QString &nome, const QString &legenda, TEuDataType t
     return e;
 }
 
-QToolButton *imagem(QWidget *pai, const char *nome, const char *dica, QStyle::StandardPixmap icone)
+QToolButton *imagem(QWidget *pai, const char *nome, QStyle::StandardPixmap icone)
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
-    b->setToolTip(QString::fromUtf8(dica));
     b->setIcon(pai->style()->standardIcon(icone));
     return b;
 }
@@ -40,17 +40,57 @@ QPushButton *botao(QWidget *pai, const char *nome)
 {
     auto *b = new QPushButton(pai);
     b->setObjectName(QLatin1String(nome));
+    // The page is as wide as its dock in every language: the caption wraps to the
+    // button's width (QuebrarLegendas) instead of widening the page.
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return b;
 }
 
-const TTexto txtRotacao = {"Rotação", "Rotation", "Rotation", "Rotación"};
+// The words of `texto` in lines no wider than `largura` in the metrics given (a word
+// wider than that keeps a line of its own).
+QString quebrarLinhas(const QString &texto, const QFontMetrics &fm, int largura)
+{
+    QStringList linhas;
+    QString linha;
+    for (const QString &palavra : texto.split(u' ', Qt::SkipEmptyParts)) {
+        const QString tentativa = linha.isEmpty() ? palavra : linha + u' ' + palavra;
+        if (!linha.isEmpty() && fm.horizontalAdvance(tentativa) > largura) {
+            linhas << linha;
+            linha = palavra;
+        } else {
+            linha = tentativa;
+        }
+    }
+    if (!linha.isEmpty()) linhas << linha;
+    return linhas.join(u'\n');
+}
+
+const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "Rotación"};
+// "%1": the point's number.
+const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( tr/min ) #%1",
+                               "Introduzca la rotación ( RPM ) #%1"};
+const TTexto txtDicaRotacaoFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the final RPM #6.",
+                                    "Saisissez le régime ( tr/min ) #6 final.",
+                                    "Introduzca la rotación ( RPM ) #6 final."};
+const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Saisissez le temps du #%1",
+                             "Introduzca el tiempo para el #%1"};
+const TTexto txtDicaTempoInicial = {"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.",
+                                    "Saisissez le temps du #0 initial.", "Introduzca el tiempo para el #0 inicial."};
+const TTexto txtDicaTempoFinal = {"Informe o tempo para o #6 final.", "Enter the time for the final #6.",
+                                  "Saisissez le temps du #6 final.", "Introduzca el tiempo para el #6 final."};
+const TTexto txtDicaSalvar = {"Salvar detalhes do gráfico!", "Save the chart's details!",
+                              "Enregistrer les détails du graphique!", "¡Guardar los detalles del gráfico!"};
+const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Cancel / clear the chart's details!",
+                                "Annuler / effacer les détails du graphique!",
+                                "¡Cancelar / limpiar los detalles del gráfico!"};
 const TTexto txtTempo = {"Tempo", "Time", "Temps", "Tiempo"};
 const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique?",
                                       "¿Ver en el gráfico?"};
-const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open control from the current map",
-                               "Ouvrir le contrôle de la carto. actuelle", "Abrir control del mapa actual"};
-const TTexto txtSalvarNoMapa = {"Salvar controle no Mapa atual", "Save control to the current map",
-                                "Enregistrer le contrôle dans la carto. actuelle", "Guardar control en el mapa actual"};
+const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open the control from the current map",
+                               "Ouvrir le contrôle de la cartographie actuelle", "Abrir control del mapa actual"};
+const TTexto txtSalvarNoMapa = {"Salvar controle no Mapa atual", "Save the control in the current map",
+                                "Enregistrer le contrôle dans la cartographie actuelle",
+                                "Guardar control en el mapa actual"};
 const TTexto txtAbrirDoPC = {"Abrir controle do arquivo PC", "Open control from a PC file",
                              "Ouvrir le contrôle d'un fichier PC", "Abrir control de un archivo del PC"};
 const TTexto txtCriarNovo = {"Criar novo controle de largada", "Create a new launch control",
@@ -91,18 +131,12 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     int acima = 0;
     for (int k = 0; k < 7; ++k) {
         const QString sufixo = k == 0 ? QStringLiteral("_Inicial") : k == 6 ? QStringLiteral("_Final") : QString::number(k);
-        const QString n = QString::number(k);
         auto *rpm = edit<TEuComboEdit>(this, QStringLiteral("edtRPM") + sufixo, Traduzir(txtRotacao, 0), dtFloat,
                                        QStringLiteral("0,000"));
-        rpm->setToolTip(k == 6 ? QStringLiteral("Informe a rotação ( RPM ) #6 final.")
-                               : QStringLiteral("Informe a rotação ( RPM ) #") + n);
         // 16000 rpm fits (five characters) on every row.
         rpm->SetMaxLength(5);
         auto *tempo = edit<TEuComboEdit>(this, QStringLiteral("edtTempo") + sufixo, Traduzir(txtTempo, 0), dtFloat,
                                          QStringLiteral("0.00"));
-        tempo->setToolTip(k == 0   ? QStringLiteral("Informe o tempo para o #0 inicial.")
-                          : k == 6 ? QStringLiteral("Informe o tempo para o #6 final.")
-                                   : QStringLiteral("Informe o tempo para o #") + n);
         // 20.0 s fits (four characters).
         tempo->SetMaxLength(4);
         for (TEuComboEdit *e : {rpm, tempo}) {
@@ -135,9 +169,8 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     int linha = 8;
     for (QPushButton *b : {btnControleAbrirMapaAtual, btnControleSalvarNoMapaAtual, btnControleAbrirPC, btnControleCriarNovo})
         layout->addWidget(b, linha++, 0, 1, 3);
-    ImgSalvarControle = imagem(this, "ImgSalvarControle", "Salvar detalhes do gráfico!", QStyle::SP_DialogSaveButton);
-    ImgCancelarControle =
-        imagem(this, "ImgCancelarControle", "Cancelar / limpar detalhes do gráfico!", QStyle::SP_DialogResetButton);
+    ImgSalvarControle = imagem(this, "ImgSalvarControle", QStyle::SP_DialogSaveButton);
+    ImgCancelarControle = imagem(this, "ImgCancelarControle", QStyle::SP_DialogResetButton);
     layout->addWidget(ImgSalvarControle, linha, 1);
     layout->addWidget(ImgCancelarControle, linha, 2);
     layout->setRowStretch(linha + 1, 1);
@@ -146,13 +179,40 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
 
 void TPaginaControle::Idioma(int idioma)
 {
-    for (TEuComboEdit *e : edtRPM) e->SetLabelCaption(Traduzir(txtRotacao, idioma));
-    for (TEuComboEdit *e : edtTempo) e->SetLabelCaption(Traduzir(txtTempo, idioma));
+    for (size_t k = 0; k < edtRPM.size(); ++k) {
+        const QString n = QString::number(k);
+        edtRPM[k]->SetLabelCaption(Traduzir(txtRotacao, idioma));
+        edtRPM[k]->setToolTip(k == 6 ? Traduzir(txtDicaRotacaoFinal, idioma) : Traduzir(txtDicaRotacao, idioma).arg(n));
+        edtTempo[k]->SetLabelCaption(Traduzir(txtTempo, idioma));
+        edtTempo[k]->setToolTip(k == 0   ? Traduzir(txtDicaTempoInicial, idioma)
+                                : k == 6 ? Traduzir(txtDicaTempoFinal, idioma)
+                                         : Traduzir(txtDicaTempo, idioma).arg(n));
+    }
     ckbVisualizarControle->setText(Traduzir(txtVisualizarControle, idioma));
-    btnControleAbrirMapaAtual->setText(Traduzir(txtAbrirDoMapa, idioma));
-    btnControleSalvarNoMapaAtual->setText(Traduzir(txtSalvarNoMapa, idioma));
-    btnControleAbrirPC->setText(Traduzir(txtAbrirDoPC, idioma));
-    btnControleCriarNovo->setText(Traduzir(txtCriarNovo, idioma));
+    ImgSalvarControle->setToolTip(Traduzir(txtDicaSalvar, idioma));
+    ImgCancelarControle->setToolTip(Traduzir(txtDicaCancelar, idioma));
+    FLegendas = {{btnControleAbrirMapaAtual, Traduzir(txtAbrirDoMapa, idioma)},
+                 {btnControleSalvarNoMapaAtual, Traduzir(txtSalvarNoMapa, idioma)},
+                 {btnControleAbrirPC, Traduzir(txtAbrirDoPC, idioma)},
+                 {btnControleCriarNovo, Traduzir(txtCriarNovo, idioma)}};
+    QuebrarLegendas();
+}
+
+void TPaginaControle::QuebrarLegendas()
+{
+    for (const auto &[botao, legenda] : FLegendas) {
+        QStyleOptionButton opcao;
+        opcao.initFrom(botao);
+        const int largura = botao->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, botao).width() - 8;
+        const QString texto = largura > 0 ? quebrarLinhas(legenda, botao->fontMetrics(), largura) : legenda;
+        if (botao->text() != texto) botao->setText(texto);
+    }
+}
+
+void TPaginaControle::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QuebrarLegendas();
 }
 
 TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
@@ -176,9 +236,8 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
     layout->addSpacing(RotuloAcima(edtObs));
     layout->addWidget(edtObs, 1);
     auto *botoes = new QHBoxLayout;
-    btnDetalhesSalvar = imagem(this, "btnDetalhesSalvar", "Salvar detalhes do gráfico!", QStyle::SP_DialogSaveButton);
-    btnDetalhesCancelar =
-        imagem(this, "btnDetalhesCancelar", "Cancelar / limpar detalhes do gráfico!", QStyle::SP_DialogResetButton);
+    btnDetalhesSalvar = imagem(this, "btnDetalhesSalvar", QStyle::SP_DialogSaveButton);
+    btnDetalhesCancelar = imagem(this, "btnDetalhesCancelar", QStyle::SP_DialogResetButton);
     botoes->addWidget(btnDetalhesSalvar);
     botoes->addWidget(btnDetalhesCancelar);
     botoes->addStretch(1);
@@ -189,6 +248,8 @@ TPaginaDetalhes::TPaginaDetalhes(QWidget *parent) : QWidget(parent)
 void TPaginaDetalhes::Idioma(int idioma)
 {
     ckbVisualizar->setText(Traduzir(txtVisualizarDetalhes, idioma));
+    btnDetalhesSalvar->setToolTip(Traduzir(txtDicaSalvar, idioma));
+    btnDetalhesCancelar->setToolTip(Traduzir(txtDicaCancelar, idioma));
     for (const TEditDetalhe &e : kEditsDetalhes) (this->*e.campo)->SetLabelCaption(Traduzir(e.legenda, idioma));
     edtObs->SetLabelCaption(Traduzir(txtObservacoes, idioma));
 }

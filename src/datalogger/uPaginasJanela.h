@@ -8,6 +8,8 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -41,6 +43,14 @@ public:
     QPushButton *btnControleCriarNovo;
     QToolButton *ImgSalvarControle;
     QToolButton *ImgCancelarControle;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // Each button's caption whole; shown broken into lines that fit the button.
+    std::vector<std::pair<QPushButton *, QString>> FLegendas;
+    void QuebrarLegendas();
 };
 
 class TPaginaDetalhes : public QWidget {

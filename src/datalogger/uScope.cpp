@@ -398,7 +398,7 @@ void TScope::mouseMoveEvent(QMouseEvent *event)
         if (FArrastePan) {
             const double porPixel = (FXMaxArraste - FXMinArraste) / std::max(1, area.width());
             const double d = (FInicioArraste.x() - pos.x()) * porPixel;
-            FModelo.SetFaixaX(FXMinArraste + d, FXMaxArraste + d);
+            FModelo.Deslocar(FXMinArraste, FXMaxArraste, d);
         } else {
             const double a = xAxis->pixelToCoord(FInicioArraste.x());
             const double b = xAxis->pixelToCoord(pos.x());

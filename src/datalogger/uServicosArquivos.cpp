@@ -16,6 +16,7 @@
 #include "uFormMinMax.h"
 #include "uServicosGraficos.h"
 #include "uJanelaMapa.h"
+#include "uTextosJanela.h"
 #include "uTextosMapa.h"
 #include "uZembrax.h"
 #include "uformPrincipal.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer... ", "Save as...     "};
 // A recording that cannot be read: what is wrong with it (%1: the reader's reason).
 const TTexto txtFalhaAbrirLogger = {
     "Não foi possível abrir o logger do PC.\rO arquivo está corrompido ou é de uma versão que o programa não lê:\r%1",
@@ -35,9 +35,16 @@ const TTexto txtFalhaAbrirLogger = {
     "Impossible d'ouvrir le journal du PC.\rLe fichier est endommagé ou d'une version que le programme ne lit pas :\r%1",
     "No fue posible abrir el logger del PC.\rEl archivo está dañado o es de una versión que el programa no lee:\r%1"};
 const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
-                            "Il y a déjà un enregistreur ouvert!", "¡Hay un logger abierto!"};
+                            "Il y a déjà un journal ouvert!", "¡Ya hay un logger abierto!"};
 const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger could not be saved",
-                               "Impossible d'enregistrer l'enregistreur", "No fue posible guardar el logger"};
+                               "Impossible d'enregistrer le journal", "No fue posible guardar el logger"};
+const TTexto txtSobreporLogger = {sSobreporLogger,
+                                  "WARNING !!!\rA logger is already saved with this name.\rDo you want to overwrite it?",
+                                  "ATTENTION !!!\rUn journal est déjà enregistré sous ce nom.\rVoulez-vous le remplacer?",
+                                  "¡¡¡ATENCIÓN!!!\rYa existe un logger guardado con este nombre.\r¿Desea sobrescribirlo?"};
+const TTexto txtNenhumArquivo = {"Nenhum arquivo", "No file", "Aucun fichier", "Ningún archivo"};
+const TTexto txtCriarPasta = {"Não foi possível criar a pasta ", "The folder could not be created: ",
+                              "Impossible de créer le dossier ", "No fue posible crear la carpeta "};
 // The stretch before time zero: $373737 on the dark layout, clBtnFace on the light one.
 const QColor kSombraEscuro = QColor(0x37, 0x37, 0x37);
 const QColor kSombraClaro = QColor(0xF0, 0xF0, 0xF0);
@@ -228,20 +235,20 @@ bool TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
                                               (caminho.isEmpty() ? w.NewSave_NomeArquivo : caminho) + u'\r' + motivo));
         Abort();
     };
-    if (caminho.isEmpty()) falhou(QStringLiteral("Nenhum arquivo"));
+    if (caminho.isEmpty()) falhou(Traduzir(txtNenhumArquivo, FPrincipal.iIdioma));
 
     const QFileInfo destino(caminho);
     TClientDataSet cds;
     try {
         if (!QDir().mkpath(destino.absolutePath()))
-            falhou(QStringLiteral("Não foi possível criar a pasta ") + destino.absolutePath());
+            falhou(Traduzir(txtCriarPasta, FPrincipal.iIdioma) + destino.absolutePath());
         FPrincipal.xValorInjecaoMS = w.NewDataLogger_ValorInjecaoMS;
         MontarDataSetDatalog(cds, w.ParaArquivo());
         // Only the recording's own file is rewritten unasked: "Salvar como" onto another
         // existing file would lose that file's recording.
         const bool outroArquivo = w.NovoArquivo || w.FArquivoCompleto.isEmpty() ||
                                   QFileInfo(w.FArquivoCompleto).absoluteFilePath() != destino.absoluteFilePath();
-        if (outroArquivo && destino.exists() && !FPrincipal.Perguntar(sSobreporLogger)) return false;
+        if (outroArquivo && destino.exists() && !FPrincipal.Perguntar(Traduzir(txtSobreporLogger, FPrincipal.iIdioma))) return false;
         cds.SaveToFile(caminho, dfXMLUTF8);
     } catch (const EAbort &) {
         throw;
@@ -267,7 +274,7 @@ void TServicosGraficos::SalvarLoggerComo()
 {
     if (FPrincipal.pgMestreLogger->count() == 0) return;
     QString arquivo;
-    if (EscolherArquivo(&FPrincipal, true, Traduzir(txtSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
+    if (EscolherArquivo(&FPrincipal, true, Traduzir(txtJanelaSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
                         QStringLiteral("Zembrax logger (*.zmbx)"), QStringLiteral("zmbx"), arquivo))
         SalvarAlteracoesGrafico(arquivo);
 }
@@ -276,6 +283,8 @@ void TServicosGraficos::SalvarLoggerComo()
 
 void TServicosGraficos::btnMesclarLoggersClick()
 {
+    // With every slot taken the user learns it before filling the dialog.
+    if (AvisarLimite()) return;
     TMesclarLogger m;
     if (!ObterMesclarLogger(m)) return;
     FPrincipal.ProgressDownload = std::make_unique<TEuProgressDlg>();
@@ -284,7 +293,7 @@ void TServicosGraficos::btnMesclarLoggersClick()
         ~Liberar() { p.reset(); }
     } liberar{FPrincipal.ProgressDownload};
     TEuProgressDlg &progresso = *FPrincipal.ProgressDownload;
-    progresso.SetTitle(QStringLiteral("Aguarde..."));
+    progresso.SetTitle(Traduzir(txtAguarde, FPrincipal.iIdioma));
     progresso.SetCaption(m.Nome);
     progresso.SetMin(0);
     progresso.SetMax(10);

@@ -22,6 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+const TTexto txtLimiteGraficos = {sLimiteGraficos, "It is not possible to open more than 15 charts at the same time.",
+                                  "Impossible d'ouvrir plus de 15 graphiques en même temps.",
+                                  "No es posible abrir más de 15 gráficos al mismo tiempo."};
+} // namespace
+
 TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
@@ -43,11 +49,18 @@ TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     });
     FConexoes[2] = QObject::connect(principal.btnMesclarLoggers, &QToolButton::clicked, abas,
                                     [this] { FPrincipal.Protegido([&] { btnMesclarLoggersClick(); }); });
+    // A layout switched in the preferences shows at once on the open charts.
+    FPreferencias = std::move(principal.Ganchos.MostrarPreferencias);
+    principal.Ganchos.MostrarPreferencias = [this] {
+        if (FPreferencias) FPreferencias();
+        AplicarLayout();
+    };
 }
 
 TServicosGraficos::~TServicosGraficos()
 {
     for (const QMetaObject::Connection &c : FConexoes) QObject::disconnect(c);
+    FPrincipal.Ganchos.MostrarPreferencias = std::move(FPreferencias);
 }
 
 // ---- slots ----------------------------------------------------------------------------
@@ -67,14 +80,14 @@ int TServicosGraficos::SlotLivre() const
 bool TServicosGraficos::AvisarLimite() const
 {
     if (SlotLivre() >= 0) return false;
-    // The window's warning box (Portuguese text in every language).
+    // The window's warning box, in the window's language.
     QMessageBox box(&FPrincipal);
     box.setObjectName(QStringLiteral("MostrarMensagem"));
     const QString titulo = Traduzir(txtCaptionAtencao, FPrincipal.iIdioma);
     box.setWindowTitle(titulo);
     box.setIcon(QMessageBox::Warning);
     box.setText(titulo);
-    box.setInformativeText(sLimiteGraficos);
+    box.setInformativeText(Traduzir(txtLimiteGraficos, FPrincipal.iIdioma));
     box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
     ExecModal(&box);
     return true;
@@ -290,6 +303,12 @@ void TServicosGraficos::FecharGrafico(int i) { Fechar(Janela(i)); }
 void TServicosGraficos::RedimensionarTitulo(int i)
 {
     if (TMDIChild *j = Janela(i)) j->RedimensionarTitulo();
+}
+
+void TServicosGraficos::AplicarLayout()
+{
+    for (const auto &j : FChild)
+        if (j) j->AplicarLayout();
 }
 
 TServicosGraficos &InstalarDatalogger(TformPrincipal &principal)

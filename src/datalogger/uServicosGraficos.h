@@ -121,6 +121,8 @@ public:
     QString NomeArquivoGrafico(int i) const override;
     void FecharGrafico(int i) override;
     void RedimensionarTitulo(int i) override;
+    // Every open chart window takes the layout (dark or light) of the settings now.
+    void AplicarLayout();
 
 private:
     TformPrincipal &FPrincipal;
@@ -128,6 +130,8 @@ private:
     std::unique_ptr<TComandosDatalogger> FComandos;
     std::array<QPointer<TMDIChild>, MaxGraficos> FChild;
     std::array<QMetaObject::Connection, 3> FConexoes;
+    // The main window's own preferences command, run before the charts take the layout.
+    std::function<void()> FPreferencias;
 };
 
 // Gives the main window the datalogger's services (they wire its chart tabs); returns

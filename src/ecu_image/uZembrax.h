@@ -251,13 +251,18 @@ public:
     TAuxiliares AjustesAdicionais;
     TList<int8_t> RX8; // the image as loaded, signed
     QString NomeMapa;
-    bool JaSalvo = false;
     QString NomeArquivo;
     Currency Versao; // 2 for a map from the ECU or a file, 0 for a new map
     TInterfaces Interfaces;
     int VersaoManager = 0;
     std::array<uint8_t, TamanhoImagem> Buff{};  // the image as loaded
     std::array<uint8_t, 901> BuffBackup{};      // the undo copy (0..896 used)
+
+    // The undo copy becomes the map's own image: the image it was built from (RX8), or,
+    // with pCodificado, its encoding (RX), for a map built from none (a new one) or just
+    // written to its file. Done once each time a map arrives, by the one routine that
+    // receives every map.
+    void GuardarImagemDesfazer(bool pCodificado);
 
     // Steps in ms of the bank A and bank B main maps.
     Currency ResolucaoIncrementoA() const;
@@ -282,7 +287,6 @@ public:
     void CarregarControleDwell();
     void CarregarBoostTemp();
     // A new map from the default image; the caller sets the engine configuration first.
-    // BuffBackup then holds the default image, so an undo returns to it.
     void CarregarDados();
 
     // ---- encoding into RX ----

@@ -284,7 +284,6 @@ void TZembrax::CarregarDados()
         RX.Add(MapaPadrao[i]);
         Buff[i] = MapaPadrao[i];
         RX8.Add(int8_t(MapaPadrao[i]));
-        BuffBackup[i] = MapaPadrao[i];
     }
     CarregarAlertas();
     CarregarAjustesAdicionais();
@@ -334,6 +333,12 @@ void TZembrax::SalvarCopias()
 
 void TZembrax::Salvar(TBlocosMapa &blocos) { salvarImagem(&blocos); }
 void TZembrax::Salvar() { salvarImagem(g_blocos); }
+
+void TZembrax::GuardarImagemDesfazer(bool pCodificado)
+{
+    const int n = pCodificado ? RX.Count() : RX8.Count();
+    for (int i = 0; i < TamanhoImagem && i < n; ++i) BuffBackup[size_t(i)] = pCodificado ? RX[i] : uint8_t(RX8[i]);
+}
 
 void TZembrax::salvarImagem(TBlocosMapa *blocos)
 {

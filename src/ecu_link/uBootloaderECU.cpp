@@ -30,44 +30,44 @@ const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
 const TTexto txtMesmaVersao = {"A Versão do arquivo é igual a sua versão da injeção!",
                                "The File version is the same as your version of the injection!",
                                "La version du fichier est la même que votre version de l'injection!",
-                               "La versión del archivo es igual a su versión de la inyección!"};
+                               "¡La versión del archivo es igual a su versión de la inyección!"};
 const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção?",
                                        "Do you really want to update your injection?",
                                        "Voulez-vous vraiment mettre à jour votre injection?",
                                        "¿Desea realmente actualizar su inyección?"};
 const TTexto txtCancelou = {"Você cancelou a atualização de firmware!", "You have canceled the firmware update!",
-                            "Vous avez annulé la mise à jour du firmware!", "Ha cancelado la actualización de firmware!"};
+                            "Vous avez annulé la mise à jour du firmware!", "¡Ha cancelado la actualización de firmware!"};
 const TTexto txtInicio = {"Verificando versão bootloader", "Checking bootloader version",
-                          "Vérification de la version du chargeur de démarrage", "Verificación de la versión de bootloader"};
+                          "Vérification de la version du chargeur de démarrage", "Verificando la versión del bootloader"};
 const TTexto txtSemBootloader = {"Não foi possível realizar consulta do bootloader!", "Could not query bootloader!",
                                  "Impossible d'interroger le chargeur de démarrage!",
-                                 "No se pudo realizar la consulta del gestor de arranque!"};
+                                 "¡No se pudo realizar la consulta del bootloader!"};
 const TTexto txtAposApagar[4] = {
     {"Aguarde... Preparando arquivo", "Please wait ... Preparing file", "Veuillez patienter ... Préparation du fichier",
-     "Espera ... Preparando el archivo"},
-    {"Processo demorado...", "Delayed process ...", "Processus différé ...", "Proceso largo ..."},
+     "Espere... Preparando el archivo"},
+    {"Processo demorado...", "Lengthy process...", "Opération longue...", "Proceso demorado..."},
     {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas la clé de contact en marche!",
-     "No conecte la llave de encendido."},
-    {"Não funcione o carro!", "Do not run the car!", "Ne pas courir la voiture!", "¡No funcione el coche!"}};
+     "¡No gire la llave de encendido!"},
+    {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture!", "¡No arranque el coche!"}};
 const TTexto txtProgramando = {"Atualizando firmware zembrax ECU", "Updating Zembrax ECU firmware",
                                "Mise à jour du micrologiciel du calculateur Zembrax", "Actualizando firmware zembrax ECU"};
-const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating CRC file ...", "Validation du fichier CRC ...",
-                          "Validación del archivo CRC ..."};
+const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", "Validation du CRC du fichier...",
+                          "Validando CRC del archivo..."};
 const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",
                        "Nouveau firmware mis à jour avec succès ...", "Nuevo firmware actualizado con éxito ..."};
 const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your injection and connect again!",
-                            "Déconnectez votre injection et reconnectez-vous!",
+                            "Débranchez votre injection et rebranchez-la!",
                             "¡Desconecte su inyección y vuelva a conectar!"};
 const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your injection and reconnect it",
                           "Veuillez déconnecter votre injection et la reconnecter",
                           "Por favor desconecte su inyección y vuelva a conectarla"};
 const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
-                              "Nouveau firmware mis à jour avec succès!", "Nuevo firmware actualizado con éxito!"};
-const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation ECU", "Inicializando ECU"};
-const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory is off!", "La mémoire flash est désactivée!",
-                           "¡Memoria FLASH apagada!"};
-const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\"",
-                            "Ne débranchez pas le \"USB\"", "No desconecte el cable \"USB\""};
+                              "Nouveau firmware mis à jour avec succès!", "¡Nuevo firmware actualizado con éxito!"};
+const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation de l'ECU", "Inicializando ECU"};
+const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory erased!", "Mémoire flash effacée!",
+                           "¡Memoria FLASH borrada!"};
+const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\" cable",
+                            "Ne débranchez pas le câble \"USB\"", "No desconecte el cable \"USB\""};
 
 // Failures the update tells the user about before it sends anything, or when it stops.
 const TTexto txtPacoteRecusado = {"Arquivo de firmware recusado:", "Firmware file refused:",

@@ -114,7 +114,7 @@ void TDownloadMapa::falhou(const QString &detalhe)
     m_janela.MostrarMensagem(msg);
 }
 
-bool TDownloadMapa::BaixarMapaECU()
+bool TDownloadMapa::BaixarMapaECU(bool pPerguntar)
 {
     TLinkECU &ecu = m_janela.LinkECU();
     if (link().Ocupado() || BaixandoMapa || EnviandoMapa) return false;
@@ -129,6 +129,9 @@ bool TDownloadMapa::BaixarMapaECU()
     } else {
         TFim fim{*this};
         try {
+            // The download replaces the map: its unsaved edits are saved or let go first,
+            // and a Cancel ends it before anything is asked of the ECU.
+            if (pPerguntar && !m_janela.PerguntarSalvarAlteracoes()) Abort();
             m_janela.FecharPaginas();
             IniciarTransferencia(false, TBotaoMapa::Baixar);
             m_janela.LimparGradeLogger();
@@ -167,7 +170,7 @@ bool TDownloadMapa::BaixarMapaECU()
                 m_janela.GravarTrace(QString());
                 m_janela.MostrarMenu();
                 m_janela.AbrirMapaInjecao();
-                if (TZembrax *mapa = MapaAtual()) mapa->JaSalvo = false;
+                m_janela.MapaChegou(TOrigemMapa::ECU, QString());
                 if (cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
             }
         } catch (const EAbort &) {

@@ -29,8 +29,10 @@ public:
 
     void btnECU_BaixarClick() { BaixarMapaECU(); }
     // True when a new current map came from the ECU. Failures are told to the user;
-    // a refused map password ends quietly. Does nothing while the link is busy.
-    bool BaixarMapaECU();
+    // a refused map password ends quietly. Does nothing while the link is busy. The open
+    // map is asked about first, unless the act that started the download already did
+    // (pPerguntar false).
+    bool BaixarMapaECU(bool pPerguntar = true);
 
     void SolicitarPassoDownload();
     void SolicitarBlocoMapa(int k);

@@ -52,9 +52,9 @@ bool TEnvioMapa::EnviarMapaECU()
     ecu.dsPICBootloader.QtdBusca = 0;
     if (!MapaAtual()) return false;
     try {
-        m_janela.SalvarJanelas();
-        if (!m_janela.MapaSalvo() && m_janela.Perguntar(Traduzir(txtSalvarAntesEnvio, m_janela.Idioma())))
-            m_janela.SalvarMapa();
+        // The editors' edits join the map, which is sent as shown; the one question
+        // offers to save it to its file first, and its Cancel sends nothing.
+        if (!m_janela.PerguntarSalvarAlteracoes()) return false;
         const TZembrax *mapa = MapaAtual();
         if (!mapa) return false;
         // A refused password ends the upload quietly, before anything is sent.
@@ -287,11 +287,8 @@ bool TEnvioMapa::btnTrocarMapaClick()
         m_janela.MostrarMensagem(Traduzir(txtTrocaSemBloco1, m_janela.Idioma()));
         return false;
     }
-    const TControleMapa &cm = mapa->ControleMapa;
-    const QString pergunta = ComQuebras(Traduzir(txtSalvarAntesTroca, m_janela.Idioma())) + u'\n' +
-                             QString::number(cm.MapaAtivo) + QStringLiteral(" - \" ") + cm.NomeMapaAtivo().trimmed() +
-                             QStringLiteral(" \"");
-    if (m_janela.Perguntar(pergunta)) m_janela.SalvarMapa();
+    // Asked once for the whole act: the download that may follow does not ask again.
+    if (!m_janela.PerguntarSalvarAlteracoes()) return false;
     mapa = MapaAtual();
     if (!mapa) return false;
     int escolhido = mapa->ControleMapa.MapaAtivo;
@@ -330,7 +327,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
     x01.replace(0, m_bloco1Enviado.size(), m_bloco1Enviado);
     m_janela.StatusBar(Traduzir(txtAlteracaoSucesso, m_janela.Idioma()));
 
-    if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa, m_janela.Idioma()))) m_download.BaixarMapaECU();
+    if (m_janela.Perguntar(Traduzir(txtBaixarNovoMapa, m_janela.Idioma()))) m_download.BaixarMapaECU(false);
     return true;
 }
 

@@ -71,20 +71,13 @@ inline const TTexto txtAguardandoResposta = {"Aguardando resposta...", "Waiting 
 inline const TTexto txtEnviandoIgnicao = {"Enviando mapa de ignição...", "Sending ignition map ...",
                                           "Envoi de la carte d'allumage ...", "Enviando mapa de ignición ..."};
 inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais...", "Sending additional settings map ...",
-                                          "Envoi de paramètres supplémentaires sur la carte ...",
+                                          "Envoi de la carte des réglages supplémentaires...",
                                           "Enviando mapa de ajustes adicionales ..."};
-inline const TTexto txtEnvioSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
-inline const TTexto txtSalvarAntesEnvio = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
-                                           "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
-                                           "¿Desea guardar los cambios del mapa en el PC?"};
+inline const TTexto txtEnvioSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                           "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
+                                           "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
                                              "Changement de la carte active...", "Cambiando el mapa activo..."};
-inline const TTexto txtSalvarAntesTroca = {
-    "Deseja salvar as alterações do seu mapa atual no PC?", "Do you want to save changes to your current map on the PC?",
-    "Voulez-vous enregistrer les modifications apportées à votre carte actuelle sur le PC?",
-    "¿Desea guardar los cambios de su mapa actual en el PC?"};
 inline const TTexto txtBaixarNovoMapa = {
     "Deseja baixar o novo mapa selecionado?", "Do you want to download the new map you have selected?",
     "Voulez-vous télécharger la nouvelle carte que vous avez sélectionnée?", "¿Desea descargar el nuevo mapa seleccionado?"};

@@ -15,6 +15,9 @@ struct TBlocosMapa;
 
 enum class TBotaoMapa { Baixar, Enviar, TrocarMapa };
 
+// The ways a map becomes the current one, or becomes its file's map.
+enum class TOrigemMapa { Arquivo, ECU, Gerador, Salvo, Desfazer };
+
 class IJanelaMapa {
 public:
     virtual ~IJanelaMapa() = default;
@@ -61,10 +64,14 @@ public:
     virtual void SalvarJanelas() = 0;
     // Drops the open editors' edits: their pages close, or reload when they refuse to.
     virtual void DescartarJanelas() = 0;
-    // Saves the current map to its file.
-    virtual void SalvarMapa() = 0;
-    // The map was saved to a file since the window was shown.
-    virtual bool MapaSalvo() const = 0;
+    // The one question about the current map before an act sends or replaces it (its
+    // edits joined, then saved to its file, let go or kept); false when the act must not
+    // go on.
+    virtual bool PerguntarSalvarAlteracoes() = 0;
+    // A map built here became the current one (ECU: a download; Desfazer: the undo's,
+    // which keeps arquivo, the file of the map it replaced). The window records the map's
+    // file and its undo image there.
+    virtual void MapaChegou(TOrigemMapa origem, const QString &arquivo) = 0;
     // Empties the hidden logger grid and its row and column counters.
     virtual void LimparGradeLogger() = 0;
 

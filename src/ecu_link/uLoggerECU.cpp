@@ -19,31 +19,33 @@ const QString kLegendaCabecalho = QStringLiteral("Zembrax ZAV adeviva...");
 
 const TTexto txtTituloDownload = {"Aguarde...Baixando logger da ECU", "Please wait ... Downloading ECU logger",
                                   "Veuillez patienter ... Téléchargement de l'enregistreur de l'ECU",
-                                  "Espera ... Bajando logger de la ECU"};
-const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger (s)", "Vérification des enregistreurs",
-                               "Comprobando el registrador (s)"};
-const TTexto txtBaixando = {"Baixando ", "Downloading ", "Téléchargement ", "Descargan "};
-const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Looking for quantity of packages ...",
-                                      "Vous cherchez une quantité de paquets ...",
+                                  "Espere... Bajando logger de la ECU"};
+const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger(s)", "Vérification des enregistreurs",
+                               "Verificando logger(s)"};
+// %1 the page, %2 the pages.
+const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Downloading %1 of %2 packet(s) - ",
+                            "Téléchargement %1 sur %2 paquet(s) - ", "Bajando %1 de %2 paquete(s) - "};
+const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Fetching the number of packets...",
+                                      "Recherche du nombre de paquets...",
                                       "Buscando cantidad de paquetes ..."};
 const TTexto txtBuscandoInformacoes = {"Buscando informaçõoes do logger", "Searching for logger information",
                                        "Recherche d'informations sur l'enregistreur",
                                        "Buscando información del logger"};
 const TTexto txtFormatado = {"Logger formatado com sucesso!", "Logger formatted successfully!",
-                             "Enregistreur formaté avec succès!", "Logger formateado con éxito!"};
+                             "Enregistreur formaté avec succès!", "¡Logger formateado con éxito!"};
 const TTexto txtPerguntaFormatar = {"Deseja formatar o logger da sua injeção?",
                                     "Do you want to format the logger for your injection?",
                                     "Voulez-vous formater l'enregistreur pour votre injection?",
                                     "¿Desea formatear el logger de su inyección?"};
 const TTexto txtFormatando = {"Formatando logger...", "Formatting logger ...", "Formatage de l'enregistreur ...",
-                              "Formato de registro ..."};
+                              "Formateando logger..."};
 const TTexto txtTouchRecusado = {"A injeção conectada não possui display touch!",
                                  "The connected injection has no touch display!",
                                  "L'injection connectée n'a pas d'écran tactile!",
-                                 "La inyección conectada no tiene pantalla táctil."};
+                                 "¡La inyección conectada no tiene pantalla táctil!"};
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
                                  "Voulez-vous calibrer l'écran tactile?", "¿Desea calibrar la pantalla táctil?"};
-const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\nle toucher",
+const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\ntactile",
                                  "Calibrar\r\nTouch"};
 
 } // namespace
@@ -187,8 +189,7 @@ void TLoggerECU::SolicitarPaginaLogger(int pagina)
 QString TLoggerECU::LegendaPagina(int pagina, int total, int idioma)
 {
     if (total == 0) return Traduzir(txtBuscandoQuantidade, idioma);
-    return Traduzir(txtBaixando, idioma) + QString::number(pagina) + QStringLiteral(" de ") + QString::number(total) +
-           QStringLiteral(" pacote(s) - ") + QStringLiteral("Datalogger ( ") +
+    return Traduzir(txtBaixando, idioma).arg(pagina).arg(total) + QStringLiteral("Datalogger ( ") +
            FormatFloat(QStringLiteral("0.00"), double(total) / PaginasReferencia * 100) + QStringLiteral("% )");
 }
 

@@ -67,7 +67,6 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso 
     for (int i = 0; i < TamanhoImagem; ++i) {
         const uint8_t b = uint8_t(original[i]);
         mapa->RX.Add(b);
-        mapa->BuffBackup[size_t(i)] = b;
     }
 
     TControleMapa &cm = mapa->ControleMapa;
@@ -128,7 +127,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
 {
     TZembrax *atual = MapaAtual();
     if (!atual) return;
-    if (!m_janela.Perguntar(QStringLiteral("Deseja voltar as alterações realizadas no mapa?"))) return;
+    if (!m_janela.Perguntar(Traduzir(txtDesejaVoltarAlteracoes, m_janela.Idioma()))) return;
 
     ISlotCaixa &caixa = m_janela.CaixaProgresso();
     struct Liberar {
@@ -155,11 +154,13 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
-    if (TZembrax *novo = MapaAtual()) {
-        novo->NomeArquivo = nomeArquivo;
+    TZembrax *novo = MapaAtual();
+    if (novo) {
         novo->ControleMapa.NomeMapaSemSlot = nomeSemSlot;
+        // The restored map is still its file's map.
+        m_janela.MapaChegou(TOrigemMapa::Desfazer, nomeArquivo);
     }
     // After the notice of a damaged image, no success is told.
-    if (cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    if (novo && cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
     if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
 }

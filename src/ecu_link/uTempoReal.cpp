@@ -15,8 +15,11 @@ const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you 
                                  "Voulez-vous activer le mode temps réel?", "¿Desea habilitar el modo en tiempo real?"};
 const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to stop real-time mode?",
                                     "Voulez-vous arrêter le mode temps réel?", "¿Desea detener el modo en tiempo real?"};
-const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter en temps réel", "Parar el tiempo real"};
-const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Commencer en temps réel", "Iniciar tiempo real"};
+const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter le temps réel", "Parar el tiempo real"};
+const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Démarrer le temps réel", "Iniciar tiempo real"};
+
+const TTexto txtDica = {"Habilitar modo tempo real", "Enable real-time mode", "Activer le mode temps réel",
+                        "Habilitar modo tiempo real"};
 
 const char kPedido[] = "<Datalogger>R";
 constexpr int kTamanhoPedido = 13;
@@ -29,7 +32,7 @@ TModoTempoReal::TModoTempoReal(IJanelaTempoReal &janela) : m_janela(janela)
 {
     m_janela.AlturaPainel(AlturaDesligado);
     m_janela.TimerTempoReal()->setInterval(Intervalo);
-    m_janela.DicaBotao(QStringLiteral("Habilitar modo tempo real"));
+    m_janela.DicaBotao(txtDica);
     m_janela.LinkECU().RegistrarTratador(ft_temporeal, [this](int n) { AtualizarTempoReal(n); });
 }
 

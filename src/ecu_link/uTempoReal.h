@@ -10,6 +10,7 @@
 // chains pause the polling (Pausar) and resume it (Retomar) when they end; resuming
 // does nothing once the user has switched real time off.
 
+#include "uTabelaTextos.h"
 #include "uTempoRealQuadro.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ public:
     virtual void TraduzirPainel(int idioma) = 0;
     // ---- the button that switches real time on and off --------------------------------
     virtual void LegendaBotao(const QString &texto) = 0;
-    virtual void DicaBotao(const QString &dica) = 0;
+    virtual void DicaBotao(const TTexto &dica) = 0;
     // The 150 ms polling timer (its ticks come to TimerTempoRealTimer).
     virtual QTimer *TimerTempoReal() = 0;
     // Another exchange chain runs (download, upload, logger, firmware ...).

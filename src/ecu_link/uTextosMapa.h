@@ -3,9 +3,11 @@
 
 #include "uTabelaTextos.h"
 
-inline const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
-inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....", "Download map of ECU...",
-                                       "Téléchargez la carte de l'ECU...", "Bajando el mapa de la ECU..."};
+inline const TTexto txtAguarde = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
+inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....",
+                                       "Please wait...\rDownloading the map from the ECU to the PC....",
+                                       "Veuillez patienter...\rTéléchargement de la carte de l'ECU vers le PC....",
+                                       "Espere...\rBajando el mapa de la ECU al PC...."};
 inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
                                   "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};
 // The rename box of the map.
@@ -65,3 +67,43 @@ inline const TTexto txtCksDesfazer = {
     "La vérification enregistrée dans la carte restaurée ne correspond pas à ses données : les valeurs peuvent "
     "être endommagées.",
     "La verificación guardada en el mapa restaurado no coincide con sus datos: los valores pueden estar dañados."};
+
+// ---- the map buttons' questions and what they tell --------------------------------------
+inline const TTexto txtAbrirNovoMapa = {"Abrir novo mapa", "Open new map", "Ouvrir une nouvelle carte",
+                                        "Abrir nuevo mapa"};
+inline const TTexto txtDesejaAbrirMapaPC = {"Deseja abrir um mapa do PC?", "Do you want to open a map from the PC?",
+                                            "Voulez-vous ouvrir une carte depuis le PC?", "¿Desea abrir un mapa del PC?"};
+inline const TTexto txtSelecioneMapaPC = {"Selecione um mapa do PC para abrir.", "Select a map on the PC to open.",
+                                          "Sélectionnez une carte du PC à ouvrir.",
+                                          "Seleccione un mapa del PC para abrir."};
+inline const TTexto txtSalvarMapaNoPC = {"Salvar Mapa no PC", "Save map on the PC", "Enregistrer la carte sur le PC",
+                                         "Guardar mapa en el PC"};
+inline const TTexto txtDesejaSalvarMapaPC = {"Deseja salvar o mapa do PC?", "Do you want to save the map on the PC?",
+                                             "Voulez-vous enregistrer la carte sur le PC?",
+                                             "¿Desea guardar el mapa en el PC?"};
+inline const TTexto txtSelecionePastaSalvar = {"Selecione uma pasta para salvar o arquivo.",
+                                               "Select a folder to save the file in.",
+                                               "Sélectionnez un dossier où enregistrer le fichier.",
+                                               "Seleccione una carpeta para guardar el archivo."};
+inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation cancelled!", "Opération annulée!",
+                                            "¡Operación cancelada!"};
+inline const TTexto txtDesejaEnviarMapa = {"Deseja enviar o mapa para injeção?", "Do you want to send the map to the ECU?",
+                                           "Voulez-vous envoyer la carte à l'ECU?",
+                                           "¿Desea enviar el mapa a la inyección?"};
+inline const TTexto txtDesejaVoltarAlteracoes = {"Deseja voltar as alterações realizadas no mapa?",
+                                                 "Do you want to undo the changes made to the map?",
+                                                 "Voulez-vous annuler les modifications apportées à la carte?",
+                                                 "¿Desea deshacer los cambios realizados en el mapa?"};
+// The file dialogs: titles and the filter.
+inline const TTexto txtSelecioneOMapa = {"Selecione o mapa", "Select the map", "Sélectionnez la carte",
+                                         "Seleccione el mapa"};
+inline const TTexto txtSalvarMapa = {"Salvar mapa", "Save map", "Enregistrer la carte", "Guardar mapa"};
+inline const TTexto txtFiltroMapa = {"Mapa zembrax (*.mzmbx)", "Zembrax map (*.mzmbx)", "Carte zembrax (*.mzmbx)",
+                                     "Mapa zembrax (*.mzmbx)"};
+inline const TTexto txtMapaSalvo = {"Mapa salvo com sucesso!", "Map saved successfully!",
+                                    "Carte enregistrée avec succès!", "¡Mapa guardado con éxito!"};
+inline const TTexto txtMapaAberto = {"Mapa aberto sucesso!", "Map opened successfully!", "Carte ouverte avec succès!",
+                                     "¡Mapa abierto con éxito!"};
+inline const TTexto txtErroSalvarMapa = {"Erro ao salvar mapa. Tente novamente: ", "Error saving the map. Try again: ",
+                                         "Erreur à l'enregistrement de la carte. Réessayez : ",
+                                         "Error al guardar el mapa. Inténtelo de nuevo: "};

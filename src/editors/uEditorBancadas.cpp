@@ -5,6 +5,7 @@
 #include "uCores.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPercentualDlg.h"
+#include "uTextosEditores.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -88,9 +89,9 @@ void TFormEditorBancadas::criarBancada(bool a)
                                     if (cursor) cursorAposSelecao(a);
                                 });
     };
-    b.Adicionar = comando(QStringLiteral("( + ) Adicionar"), QStringLiteral("popAdicionar"),
+    b.Adicionar = comando(Traduzir(txtMenuAdicionarBancada), QStringLiteral("popAdicionar"),
                           [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, 1, false); }, true);
-    b.Diminuir = comando(QStringLiteral("( - ) Diminuir"), QStringLiteral("popDiminuir"),
+    b.Diminuir = comando(Traduzir(txtMenuDiminuirBancada), QStringLiteral("popDiminuir"),
                          [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, -1, false); }, true);
     auto percentual = [this, a](bool adicao) {
         return [this, a, adicao] {
@@ -104,17 +105,17 @@ void TFormEditorBancadas::criarBancada(bool a)
             AvisarLimitados(limitados);
         };
     };
-    b.AdicionarPerc = AdicionarComando(b.Menu, QStringLiteral("Adicionar ( % )"),
+    b.AdicionarPerc = AdicionarComando(b.Menu, Traduzir(txtMenuAdicionarPerc),
                                        QStringLiteral("popAdicionarPerc_") + sufixo, percentual(true));
-    b.DiminuirPerc = AdicionarComando(b.Menu, QStringLiteral("Diminuir ( % )"),
+    b.DiminuirPerc = AdicionarComando(b.Menu, Traduzir(txtMenuDiminuirPerc),
                                       QStringLiteral("popDiminuirPerc_") + sufixo, percentual(false));
-    b.RepetirUltimoValor = comando(a ? FConfig.RepetirA : QStringLiteral("Repetir &ultimo valor ( Linha )"),
+    b.RepetirUltimoValor = comando(Traduzir(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha),
                                    QStringLiteral("popRepetirUltimoValor"),
                                    [](TTabela &t, const TSelecao &s) { return ComandoRepetirUltimoValor(t, s); });
     if (a || FConfig.InterpolarB)
-        b.Interpolar = comando(QStringLiteral("&Interpolar"), QStringLiteral("popInterpolar"),
+        b.Interpolar = comando(Traduzir(txtMenuInterpolarAtalho), QStringLiteral("popInterpolar"),
                                [](TTabela &t, const TSelecao &s) { return ComandoInterpolar(t, s); });
-    b.InformarValor = AdicionarComando(b.Menu, QStringLiteral("Informar valor"),
+    b.InformarValor = AdicionarComando(b.Menu, Traduzir(txtMenuInformarValor),
                                        QStringLiteral("popInformarValor_") + sufixo, [this, a] { InformarValor(a); });
 }
 

@@ -60,7 +60,6 @@ public:
         // Interpolation in bank B's menu too.
         bool InterpolarB = false;
         // Caption of bank A's repeat command (bank B's writes "Linha").
-        QString RepetirA = QStringLiteral("Repetir &ultimo valor ( linha )");
     };
 
 protected:

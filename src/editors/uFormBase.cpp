@@ -7,6 +7,7 @@
 #include "uFormPercentualDlg.h"
 #include "uFormPontoDlg.h"
 #include "uLanguage.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 #include <QBoxLayout>
@@ -318,7 +319,6 @@ TPoliticaValor PoliticaCorrecaoIgnicao()
     p.Passo = Currency::fromRaw(2500);
     p.PassoShift = Currency(1);
     p.Decimais = 2;
-    p.Regra = TRegraValor::MeioParaPar;
     p.Grade = Currency::fromRaw(2500);
     p.Formato = QStringLiteral("0.00");
     return p;
@@ -353,14 +353,14 @@ TDefinicaoLinha DefinicaoCombustivel(const QString &nome, const QString &caption
     d.Dialogo = TDialogoLinha::ValorFixo;
     d.CursorAposPasso = true;
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, QStringLiteral("Adicionar (+)"), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, QStringLiteral("Diminuir (-)"), QStringLiteral("popDiminuir"), {}},
+    d.Menu = {{C::Adicionar, Traduzir(txtMenuAdicionar), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, Traduzir(txtMenuDiminuir), QStringLiteral("popDiminuir"), {}},
               {},
-              {C::Interpolar, QStringLiteral("Interpolar"), QStringLiteral("popInterpolar"), QKeySequence(Qt::CTRL | Qt::Key_I)},
+              {C::Interpolar, Traduzir(txtMenuInterpolar), QStringLiteral("popInterpolar"), QKeySequence(Qt::CTRL | Qt::Key_I)},
               {},
-              {C::InformarValor, QStringLiteral("Informar valor"), QStringLiteral("popInformarValor"), {}},
+              {C::InformarValor, Traduzir(txtMenuInformarValor), QStringLiteral("popInformarValor"), {}},
               {},
-              {C::Zerar, QStringLiteral("Zerar correções"), QStringLiteral("popZerarCorrecoes"), {}}};
+              {C::Zerar, Traduzir(txtMenuZerarCorrecoes), QStringLiteral("popZerarCorrecoes"), {}}};
     return d;
 }
 
@@ -375,18 +375,18 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
     d.NomeMenu = QStringLiteral("pop");
     d.SufixoLegenda = QStringLiteral("° APMS");
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, QStringLiteral("(+) Adicionar +0,25°"), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, QStringLiteral("( - ) Retirar  -0,25°"), QStringLiteral("popRetirar"), {}},
+    d.Menu = {{C::Adicionar, Traduzir(txtMenuAdicionarPonto), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, Traduzir(txtMenuRetirarPonto), QStringLiteral("popRetirar"), {}},
               {},
-              {C::Zerar, QStringLiteral("Zerar correção"), QStringLiteral("popZerarCorrecao"), {}},
+              {C::Zerar, Traduzir(txtMenuZerarCorrecao), QStringLiteral("popZerarCorrecao"), {}},
               {},
-              {C::Repetir, QStringLiteral("Repitir &ultimo valor"), QStringLiteral("popRepitirultimovalor"), {}}};
+              {C::Repetir, Traduzir(txtMenuRepitirUltimo), QStringLiteral("popRepitirultimovalor"), {}}};
     return d;
 }
 
 QString TituloEixoAvanco(int idioma)
 {
-    static const TTexto avanco = {"Ponto de Ignição", "ignition advance  ", "Point d'allumage", "Punto de ig."};
-    static const TTexto unidade = {"° APMS", "° TDC", "° PMH", "° APMS"};
+    static const TTexto avanco = {"Ponto de Ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
+    static const TTexto unidade = {"° APMS", "° BTDC", "° av. PMH", "° APMS"};
     return Traduzir(avanco, idioma).trimmed() + QStringLiteral(" ( ") + Traduzir(unidade, idioma) + QStringLiteral(" )");
 }

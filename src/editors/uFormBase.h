@@ -194,7 +194,7 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
                                  const QString &prefixoLegenda, const QString &perguntaZerar);
 
 // Value-axis title of the fuel corrections.
-inline const TTexto txtEixoPercentual = {"Correção em percentual (%)", "Correction percentual (%)",
+inline const TTexto txtEixoPercentual = {"Correção em percentual (%)", "Correction in percent (%)",
                                          "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
 // Value-axis title of the ignition corrections: advance ( unit ).
 QString TituloEixoAvanco(int idioma);

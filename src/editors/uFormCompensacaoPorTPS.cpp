@@ -3,17 +3,25 @@
 #include "SysUtils.h"
 #include "uClasseMapaTabelas.h"
 #include "uMenuLateral.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 namespace {
+
+const TTexto txtCompensacaoPor = {"Compensação por %1", "Compensation by %1", "Compensation par %1",
+                                  "Compensación por %1"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por %1?",
+                         "Do you want to reset all the compensation by %1 to zero?",
+                         "Voulez-vous remettre à zéro toute la compensation par %1?",
+                         "¿Desea poner a cero toda la compensación por %1?"};
 
 TDefinicaoLinha definicao(bool porMAP)
 {
     const QString eixo = porMAP ? QStringLiteral("MAP") : QStringLiteral("TPS");
     TDefinicaoLinha d = DefinicaoCombustivel(
         porMAP ? QStringLiteral("formCompensacaoPorMAP") : QStringLiteral("formCompensacaoPorTPS"),
-        QStringLiteral("Compensação por ") + eixo, eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "),
-        eixo + QStringLiteral(" "), QStringLiteral("Deseja \"zerar\" toda a compensação por ") + eixo + QStringLiteral("?"));
+        Traduzir(txtCompensacaoPor).arg(eixo), eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "),
+        eixo + QStringLiteral(" "), Traduzir(txtZerar).arg(eixo));
     d.FormatoEixo = QStringLiteral("# %");
     return d;
 }

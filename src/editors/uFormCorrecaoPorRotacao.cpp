@@ -5,8 +5,12 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por rotação", "RPM torque fuel corretion", "Correction de la rotation",
-                          "Compensacion por rotacion"};
+const TTexto txtTitulo = {"Correção por rotação", "Correction by RPM", "Correction par régime",
+                          "Corrección por rotación"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por rotação?",
+                         "Do you want to reset all the correction by RPM to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par régime?",
+                         "¿Desea poner a cero toda la corrección por rotación?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(controle de boost e dwell).",
@@ -19,9 +23,9 @@ const TTexto txtSomenteLeitura = {
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo, idPortugues),
+    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo),
                                              QStringLiteral("RPM ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "), QStringLiteral("RPM "),
-                                             QStringLiteral("Deseja \"zerar\" toda a correção por rotação?"));
+                                             Traduzir(txtZerar));
     d.FormatoEixo = QStringLiteral("0.0%");
     d.EixoIncremento = 1;
     d.EixoMinimo = -120;

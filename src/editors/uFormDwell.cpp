@@ -5,6 +5,7 @@
 #include "IServicosJanela.h"
 #include "uClasseMapaTabelas.h"
 #include "uCores.h"
+#include "uTextosEditores.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
 
@@ -12,9 +13,21 @@
 
 namespace {
 
-const TTexto txtDwell = {"Dwell por tensão de bateria", "Dwell for battery voltage", "Dwell de charge de la bobine",
-                         "Dwell por tension de bateria"};
-const TTexto txtBateria = {"Tensão da bateria", "Batery tension", "Tension de la batterie", "Tension de la bateria"};
+const TTexto txtDwell = {"Dwell por tensão de bateria", "Dwell by battery voltage", "Dwell par tension de batterie",
+                         "Dwell por tensión de batería"};
+const TTexto txtBateria = {"Tensão da bateria", "Battery voltage", "Tension de la batterie", "Tensión de la batería"};
+const TTexto txtCaption = {"Mapa de Dwell por tensão de bateria", "Dwell map by battery voltage",
+                           "Cartographie de dwell par tension de batterie", "Mapa de dwell por tensión de batería"};
+const TTexto txtAdicionarDwell = {"(+) Adicionar +0.010 ms", "(+) Add +0.010 ms", "(+) Ajouter +0.010 ms",
+                                  "(+) Añadir +0.010 ms"};
+const TTexto txtRetirarDwell = {"( - ) Retirar  -0,010 ms", "( - ) Remove  -0,010 ms", "( - ) Retirer  -0,010 ms",
+                                "( - ) Quitar  -0,010 ms"};
+const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
+                             "Do you want to restore the dwell map to its factory default?",
+                             "Voulez-vous rétablir la cartographie de dwell d'usine?",
+                             "¿Desea restaurar el mapa de dwell de fábrica?"};
+const TTexto txtRestaurado = {"Mapa de dwell restaurado com sucesso", "Dwell map restored successfully",
+                              "Cartographie de dwell rétablie avec succès", "Mapa de dwell restaurado con éxito"};
 
 // The five points of the map, in axis order.
 std::array<int TControleDwell::*, 5> pontos()
@@ -30,7 +43,7 @@ TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d;
     d.Nome = QStringLiteral("formDwell");
-    d.Caption = QStringLiteral("Mapa de Dwell por tensão de bateria");
+    d.Caption = Traduzir(txtCaption);
     d.Cor = TCores::Ignicao();
     d.CorLegenda = TCores::TextoSecundario();
     d.CorFaixa = CorFaixaInjecao();
@@ -45,10 +58,10 @@ TDefinicaoLinha definicao()
     d.SufixoLegenda = QStringLiteral("ms");
     d.Dialogo = TDialogoLinha::TempoBateria;
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, QStringLiteral("(+) Adicionar +0.010 ms"), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, QStringLiteral("( - ) Retirar  -0,010 ms"), QStringLiteral("popRetirar"), {}},
+    d.Menu = {{C::Adicionar, Traduzir(txtAdicionarDwell), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, Traduzir(txtRetirarDwell), QStringLiteral("popRetirar"), {}},
               {},
-              {C::Resetar, QStringLiteral("Resetar padrão"), QStringLiteral("popResetarpadrofabrica"), {}}};
+              {C::Resetar, Traduzir(txtMenuResetarPadrao), QStringLiteral("popResetarpadrofabrica"), {}}};
     d.CabecalhoClicavel = false;
     d.CodificarAoSalvar = true;
     return d;
@@ -106,11 +119,11 @@ void TformDwell::SalvarLinha(TZembrax &m)
 
 void TformDwell::ResetarPadrao()
 {
-    if (!AskYesNo(QStringLiteral("Deseja restaurar padrão de fábrica o mapa de dwell?"))) return;
+    if (!AskYesNo(Traduzir(txtRestaurar))) return;
     // Into the grid only, as the map will hold them: the map takes them when the page is saved.
     for (size_t i = 0; i < Fabrica.size(); ++i)
         Tabela.SetValor(0, int(i), Ajustar(Politica(), Currency::fromInt(Fabrica[i]) / Currency(1000)));
     Tabela.Notificar();
     Alterado();
-    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(QStringLiteral("Mapa de dwell restaurado com sucesso"));
+    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(Traduzir(txtRestaurado));
 }

@@ -20,71 +20,113 @@
 namespace {
 
 const TTexto txtTitulo = {"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"};
-const TTexto txtGerar = {"Gerar mapa", "Generator Maps", "Générer la cartographie", "Generar mapa"};
+const TTexto txtGerar = {"Gerar mapa", "Generate map", "Générer la cartographie", "Generar mapa"};
 const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolución"};
-const TTexto txtDaBancadaA = {"da bancada ( A )", "the bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
-const TTexto txtDaBancadaB = {"da bancada ( B )", "the bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
+const TTexto txtDaBancadaA = {"da bancada ( A )", "of bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
+const TTexto txtDaBancadaB = {"da bancada ( B )", "of bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
 const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Carte enregistrée dans : ", "Mapa guardado en: "};
 const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.", "Aucune carte n'a été générée.",
                              "No se generó ningún mapa."};
 const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La carte n'a pas été enregistrée.",
                             "El mapa no fue guardado."};
+const TTexto txtMostrarEsconder = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
 
 using TItens = std::array<TTexto, 3>;
-const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low", "Faible (Inférieur à 9)", "Baja"},
-                                 {"Média ( Entre 9 e 12 )", "Medium", "Moyen (Entre 9 et 12)", "Media ( Entre 9 y 12 )"},
-                                 {"Alta ( Acima de 12 )", "High", "Élevé (Supérieur à 12)", "Alta"}}};
+const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low ( Below 9 )", "Faible ( Inférieur à 9 )",
+                                  "Baja ( Menos de 9 )"},
+                                 {"Média ( Entre 9 e 12 )", "Medium ( Between 9 and 12 )", "Moyen ( Entre 9 et 12 )",
+                                  "Media ( Entre 9 y 12 )"},
+                                 {"Alta ( Acima de 12 )", "High ( Above 12 )", "Élevé ( Supérieur à 12 )",
+                                  "Alta ( Más de 12 )"}}};
 const TItens itensCombustivel = {{{"Gasolina", "Gasoline", "Essence", "Gasolina"},
-                                  {"Etanol ( Alcool )", "Ethanol", "Ethanol (Alcool)", "Etanol"},
+                                  {"Etanol ( Alcool )", "Ethanol ( Alcohol )", "Éthanol ( Alcool )",
+                                   "Etanol ( Alcohol )"},
                                   {"Metanol", "Methanol", "Méthanol", "Metanol"}}};
-const TItens itensInjetores = {{{"Até 60 lbs", "60 lbs", "Jusqu'à 60 livres", "60 lbs"},
-                                {"60 até 120 lbs", "60 and 120 lbs", "Entre 60 et 120 livres", "60 lbs a 120 lbs"},
-                                {"Acima de 120 lbs", "120 lbs ++", "Au-dessus de 120 livres", "120 lbs +"}}};
-const std::array<TTexto, 2> itensComando = {{{"Original", "Origin", "Originale", "Original"},
-                                             {"Graduado", "Graduation", "Graduée", "Graduado"}}};
+const TItens itensInjetores = {{{"Até 60 lbs", "Up to 60 lbs", "Jusqu'à 60 lbs", "Hasta 60 lbs"},
+                                {"60 até 120 lbs", "60 to 120 lbs", "60 à 120 lbs", "60 a 120 lbs"},
+                                {"Acima de 120 lbs", "Above 120 lbs", "Au-dessus de 120 lbs", "Más de 120 lbs"}}};
+const std::array<TTexto, 2> itensComando = {{{"Original", "Stock", "D'origine", "Original"},
+                                             {"Graduado", "Performance", "Performance", "Preparado"}}};
 const std::array<TTexto, 2> itensInjecao = {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"},
-                                             {"Semisequencial", "Semissequencial", "Semi-séquentielle", "Semisequencial"}}};
+                                             {"Semisequencial", "Semi-sequential", "Semi-séquentielle",
+                                              "Semisecuencial"}}};
 const std::array<TTexto, 2> itensBancadas = {
-    {{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A e B simul"},
+    {{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"},
      {"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"}}};
+const TItens itensResolucao = {{{"Alta", "High", "Haute", "Alta"},
+                                {"Media", "Medium", "Moyenne", "Media"},
+                                {"Baixa", "Low", "Basse", "Baja"}}};
 
-// Caption and Portuguese hint of a control.
+// Caption and hint of a control.
 struct TRotulo {
     TTexto Legenda;
-    const char *Dica;
+    TTexto Dica;
 };
 
 const TRotulo rotCompressao = {{"Taxa de compressão", "Compression ratio", "Taux de compression", "Tasa de compresión"},
-                               "Selecione a taxa de compressão do motor."};
+                               {"Selecione a taxa de compressão do motor.", "Select the engine's compression ratio.",
+                                "Sélectionnez le taux de compression du moteur.",
+                                "Seleccione la tasa de compresión del motor."}};
 const TRotulo rotCombustivel = {{"Combustivel", "Fuel", "Carburant", "Combustible"},
-                                "Selecione o combustível utilizado no motor."};
-const TRotulo rotInjetores = {{"Vazao injetores", "Injection flow", "Débit des injecteurs", "Caudal de inyectores"},
-                              "Selecione a vazão dos injetores."};
-const TRotulo rotComando = {{"Comando de valvulas", "Valve control", "Arbre à cames", "Árbol de levas"},
-                            "Selecione o comando de válvulas do motor."};
-const TRotulo rotMapaPrincipal = {{"Mapa principal por", "Main table load source", "Cartographie principale par",
+                                {"Selecione o combustível utilizado no motor.", "Select the fuel the engine uses.",
+                                 "Sélectionnez le carburant utilisé par le moteur.",
+                                 "Seleccione el combustible utilizado en el motor."}};
+const TRotulo rotInjetores = {{"Vazao injetores", "Injector flow", "Débit des injecteurs", "Caudal de inyectores"},
+                              {"Selecione a vazão dos injetores.", "Select the injectors' flow.",
+                               "Sélectionnez le débit des injecteurs.", "Seleccione el caudal de los inyectores."}};
+const TRotulo rotComando = {{"Comando de valvulas", "Camshaft", "Arbre à cames", "Árbol de levas"},
+                            {"Selecione o comando de válvulas do motor.", "Select the engine's camshaft.",
+                             "Sélectionnez l'arbre à cames du moteur.", "Seleccione el árbol de levas del motor."}};
+const TRotulo rotMapaPrincipal = {{"Mapa principal por", "Main map by", "Cartographie principale par",
                                    "Mapa principal por"},
-                                  "Selecione a carga do mapa principal de injeção."};
+                                  {"Selecione a carga do mapa principal de injeção.",
+                                   "Select the load of the main injection map.",
+                                   "Sélectionnez la charge de la cartographie principale d'injection.",
+                                   "Seleccione la carga del mapa principal de inyección."}};
 const TRotulo rotInjecaoRapida = {{"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération",
                                    "Enriquecimiento de aceleración"},
-                                  "Selecione a carga da injeção rápida."};
-const TRotulo rotLenta = {{"Lenta por", "Slow by", "Ralenti par", "Ralentí por"},
-                          "Selecione a carga da marcha lenta."};
-const TRotulo rotTipoInjecao = {{"Tipo de injeção", "Type of injection", "Type d'injection", "Tipo de inyección"},
-                                "Selecione o tipo de injeção."};
-const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Banco"}, "Selecione o acionamento das bancadas A e B."};
-const TRotulo rotDeadTimeA = {{"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"},
-                              "Informe o deadtime dos injetores da bancada A."};
-const TRotulo rotDeadTimeB = {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"},
-                              "Informe o deadtime dos injetores da bancada B."};
+                                  {"Selecione a carga da injeção rápida.",
+                                   "Select the load of the acceleration enrichment.",
+                                   "Sélectionnez la charge de l'enrichissement à l'accélération.",
+                                   "Seleccione la carga del enriquecimiento de aceleración."}};
+const TRotulo rotLenta = {{"Lenta por", "Idle by", "Ralenti par", "Ralentí por"},
+                          {"Selecione a carga da marcha lenta.", "Select the load of the idle.",
+                           "Sélectionnez la charge du ralenti.", "Seleccione la carga del ralentí."}};
+const TRotulo rotTipoInjecao = {{"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"},
+                                {"Selecione o tipo de injeção.", "Select the injection type.",
+                                 "Sélectionnez le type d'injection.", "Seleccione el tipo de inyección."}};
+const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Bancada"},
+                             {"Selecione o acionamento das bancadas A e B.", "Select how banks A and B are driven.",
+                              "Sélectionnez la commande des rampes A et B.",
+                              "Seleccione el accionamiento de las bancadas A y B."}};
+const TRotulo rotDeadTimeA = {txtDeadTimeA,
+                              {"Informe o deadtime dos injetores da bancada A.", "Enter the deadtime of bank A's injectors.",
+                               "Saisissez le deadtime des injecteurs de la rampe A.",
+                               "Introduzca el deadtime de los inyectores de la bancada A."}};
+const TRotulo rotDeadTimeB = {txtDeadTimeB,
+                              {"Informe o deadtime dos injetores da bancada B.", "Enter the deadtime of bank B's injectors.",
+                               "Saisissez le deadtime des injecteurs de la rampe B.",
+                               "Introduzca el deadtime de los inyectores de la bancada B."}};
 const TRotulo rotCilindros = {{"Cilindros", "Cylinders", "Cylindres", "Cilindros"},
-                              "Informe a quantidade de cilindros do motor."};
-const TRotulo rotRotacao = {{"Rotação máxima", "RPM limiter", "Régime maximal", "Rotación máxima"},
-                            "Informe a rotação máxima do mapa."};
-const TRotulo rotPressao = {{"Pressão máxima", "Boost Limiter", "Pression maximale", "Presión máxima"},
-                            "Informe a pressão máxima do mapa."};
-const char *const dicaResolucaoA = "Selecione a resolução do mapa principal da bancada A.";
-const char *const dicaResolucaoB = "Selecione a resolução do mapa principal da bancada B.";
+                              {"Informe a quantidade de cilindros do motor.", "Enter the engine's number of cylinders.",
+                               "Saisissez le nombre de cylindres du moteur.",
+                               "Introduzca la cantidad de cilindros del motor."}};
+const TRotulo rotRotacao = {{"Rotação máxima", "Maximum RPM", "Régime maximal", "Rotación máxima"},
+                            {"Informe a rotação máxima do mapa.", "Enter the map's maximum RPM.",
+                             "Saisissez le régime maximal de la cartographie.",
+                             "Introduzca la rotación máxima del mapa."}};
+const TRotulo rotPressao = {{"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"},
+                            {"Informe a pressão máxima do mapa.", "Enter the map's maximum pressure.",
+                             "Saisissez la pression maximale de la cartographie.",
+                             "Introduzca la presión máxima del mapa."}};
+const TTexto dicaResolucaoA = {"Selecione a resolução do mapa principal da bancada A.",
+                               "Select the resolution of bank A's main map.",
+                               "Sélectionnez la résolution de la cartographie principale de la rampe A.",
+                               "Seleccione la resolución del mapa principal de la bancada A."};
+const TTexto dicaResolucaoB = {"Selecione a resolução do mapa principal da bancada B.",
+                               "Select the resolution of bank B's main map.",
+                               "Sélectionnez la résolution de la cartographie principale de la rampe B.",
+                               "Seleccione la resolución del mapa principal de la bancada B."};
 
 QString texto(const TTexto &t, int idioma) { return Traduzir(t, idioma).trimmed(); }
 
@@ -169,7 +211,7 @@ TFormGeradorDeMapa::TFormGeradorDeMapa(std::unique_ptr<IJanelaGerador> janela, Q
     Header->setObjectName(QStringLiteral("Header"));
     Header->setMinimumHeight(36);
     Header->setAutoFillBackground(true);
-    Header->setToolTip(QStringLiteral("Mostrar / Esconder."));
+    Header->setToolTip(texto(txtMostrarEsconder, idPortugues));
     Header->installEventFilter(this);
     layout->addWidget(Header);
 
@@ -251,8 +293,6 @@ void TFormGeradorDeMapa::criarControles(QWidget *area)
     preencherFixos(cbxMapaPrincipal, {QStringLiteral("MAP"), QStringLiteral("TPS")});
     preencherFixos(cbxInjecaoRapidaPor, {QStringLiteral("TPS"), QStringLiteral("MAP"), QStringLiteral("MAP,TPS")});
     preencherFixos(cbxLentaPor, {QStringLiteral("MAP"), QStringLiteral("TPS")});
-    for (TEuComboBox *c : {cbxResolucaoA, cbxResolucaoB})
-        preencherFixos(c, {QStringLiteral("Alta"), QStringLiteral("Media"), QStringLiteral("Baixa")});
 
     const TGeradorMapa padrao;
     edtDeadTimeA->setText(decimal(padrao.DeadTimeA));
@@ -386,7 +426,6 @@ void TFormGeradorDeMapa::Idioma()
 {
     const int i = ConfigLocal().IdiomaInt();
     iIdioma = i >= 0 && i <= 3 ? i : 0;
-    const bool portugues = iIdioma == idPortugues;
     SetCaption(texto(txtTitulo, iIdioma));
     Header->setText(Cabecalho(txtTitulo, iIdioma));
     btnGerar->setText(texto(txtGerar, iIdioma));
@@ -399,6 +438,8 @@ void TFormGeradorDeMapa::Idioma()
     preencherItens(cbxComandoValvula, itensComando, iIdioma);
     preencherItens(cbxTipoInjecao, itensInjecao, iIdioma);
     preencherItens(cbxBancadas, itensBancadas, iIdioma);
+    preencherItens(cbxResolucaoA, itensResolucao, iIdioma);
+    preencherItens(cbxResolucaoB, itensResolucao, iIdioma);
 
     const struct {
         QWidget *Controle;
@@ -414,13 +455,13 @@ void TFormGeradorDeMapa::Idioma()
         const QString legenda = texto(r.Rotulo.Legenda, iIdioma);
         if (auto *c = qobject_cast<TEuComboBox *>(r.Controle)) c->SetLabelCaption(legenda);
         if (auto *e = qobject_cast<TEuEdit *>(r.Controle)) e->SetLabelCaption(legenda);
-        r.Controle->setToolTip(portugues ? QString::fromUtf8(r.Rotulo.Dica) : QString());
+        r.Controle->setToolTip(texto(r.Rotulo.Dica, iIdioma));
     }
     cbxResolucaoA->SetLabelCaption(texto(txtResolucao, iIdioma) + u' ' + texto(txtDaBancadaA, iIdioma));
     cbxResolucaoB->SetLabelCaption(texto(txtResolucao, iIdioma) + u' ' + texto(txtDaBancadaB, iIdioma));
-    cbxResolucaoA->setToolTip(portugues ? QString::fromUtf8(dicaResolucaoA) : QString());
-    cbxResolucaoB->setToolTip(portugues ? QString::fromUtf8(dicaResolucaoB) : QString());
-    Header->setToolTip(portugues ? QStringLiteral("Mostrar / Esconder.") : QString());
+    cbxResolucaoA->setToolTip(texto(dicaResolucaoA, iIdioma));
+    cbxResolucaoB->setToolTip(texto(dicaResolucaoB, iIdioma));
+    Header->setToolTip(texto(txtMostrarEsconder, iIdioma));
 }
 
 void TFormGeradorDeMapa::aplicarCores()
@@ -537,7 +578,7 @@ bool TFormGeradorDeMapa::ValidarTipoInjecao()
     cbxBancadas->setEnabled(false);
     int cilindros = 0;
     if (TryStrToInt(edtQtdCilindro->text(), cilindros) && cilindros == 4) return true;
-    Aviso(MsgSemisequencial);
+    Aviso(Traduzir(txtSemisequencial, iIdioma));
     return false;
 }
 
@@ -572,7 +613,7 @@ void TFormGeradorDeMapa::btnGerarClick()
 {
     confirmarCampos();
     TGeradorMapa entradas = Entradas();
-    const TErroGerador erro = ValidarGerador(entradas);
+    const TErroGerador erro = ValidarGerador(entradas, iIdioma);
     // The pressure goes to its point of the MAP axis.
     if (entradas.PressaoMaxima != edtPressaoMaxima->AsCurrency()) edtPressaoMaxima->setText(decimal(entradas.PressaoMaxima));
     if (erro) {

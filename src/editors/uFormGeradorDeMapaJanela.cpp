@@ -24,8 +24,9 @@ public:
         TMenuLateral *menu = m_janela ? MenuLateral(*m_janela) : nullptr;
         if (!menu || !menu->Mestre()) return true;
         // The pages' edits join the map unasked: the question about the map, which
-        // follows, covers them and its Cancel keeps them.
-        if (m_janela->ArquivosMapa) m_janela->ArquivosMapa->PuxarJanelas();
+        // follows, covers them and its Cancel keeps them. A page that refused its text
+        // keeps everything as it is.
+        if (m_janela->ArquivosMapa && !m_janela->ArquivosMapa->PuxarJanelas()) return false;
         QStackedWidget *mestre = menu->Mestre();
         for (int i = mestre->count() - 1; i >= 0; --i) {
             if (i >= mestre->count()) continue;
@@ -47,8 +48,9 @@ public:
 
     void MapaSubstituido() override
     {
-        // The new map has no file yet.
-        if (m_janela) m_janela->MapaSalvo = false;
+        // The new map has no file yet, and its undo returns to it.
+        if (m_janela && m_janela->ArquivosMapa)
+            m_janela->ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
     }
 
     bool SalvarComo() override

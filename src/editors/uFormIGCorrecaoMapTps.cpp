@@ -1,11 +1,17 @@
 #include "uFormIGCorrecaoMapTps.h"
 
 #include "SysUtils.h"
+#include "uMenuLateral.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP ", "Correction du MAP", "Correccion por MAP"};
+const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por MAP?",
+                         "Do you want to reset all the compensation by MAP to zero?",
+                         "Voulez-vous remettre à zéro toute la compensation par MAP?",
+                         "¿Desea poner a cero toda la compensación por MAP?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "
     "(-20° e -10°).",
@@ -18,9 +24,9 @@ const TTexto txtSomenteLeitura = {
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), QStringLiteral("Compensação por MAP / TPS"),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), Traduzir(txtCompensacaoMapTps),
                                          QStringLiteral("MAP ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °APMS"), QStringLiteral("MAP "),
-                                         QStringLiteral("Deseja \"zerar\" toda a compensação por MAP?"));
+                                         Traduzir(txtZerar));
     d.EixoIncremento = 2.5;
     d.EixoMinimo = -15;
     d.EixoMaximo = 50;
@@ -42,10 +48,10 @@ void TformIGCorrecaoMapTps::Idioma()
 
 void TformIGCorrecaoMapTps::FormActivate()
 {
-    Header->SetCaption(QString(15, u' ') + QStringLiteral("Correção por MAP"));
+    Header->SetCaption(QString(15, u' ') + Traduzir(txtTitulo, iIdioma).trimmed());
     TModeloGrafico &m = Chart->Modelo();
-    m.EixoY().SetTitulo(QStringLiteral("Correção em ponto de ignição ( ° )"));
-    m.EixoX().SetTitulo(QStringLiteral("MAP - Pressão no coletor de admissão"));
+    m.EixoY().SetTitulo(Traduzir(txtEixoCorrecaoPonto, iIdioma));
+    m.EixoX().SetTitulo(Traduzir(txtEixoMAPAdmissao, iIdioma));
     TformBase::FormActivate();
 }
 

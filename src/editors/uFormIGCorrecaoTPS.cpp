@@ -2,17 +2,22 @@
 
 #include "SysUtils.h"
 #include "uClasseMapaTabelas.h"
+#include "uMenuLateral.h"
 #include "uZembrax.h"
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS ", "Correction du TPS", "Correccion por TPS"};
+const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por TPS?",
+                         "Do you want to reset all the compensation by TPS to zero?",
+                         "Voulez-vous remettre à zéro toute la compensation par TPS?",
+                         "¿Desea poner a cero toda la compensación por TPS?"};
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), QStringLiteral("Compensação por MAP / TPS"),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), Traduzir(txtCompensacaoMapTps),
                                          QStringLiteral("TPS ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("%  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TPS "),
-                                         QStringLiteral("Deseja \"zerar\" toda a compensação por TPS?"));
+                                         Traduzir(txtZerar));
     d.Dialogo = TDialogoLinha::Ponto;
     d.EixoIncremento = 2.5;
     d.EixoMinimo = -15;

@@ -2,14 +2,18 @@
 
 #include "SysUtils.h"
 #include "uMenuLateral.h"
+#include "uTextosEditores.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
 
 namespace {
 
+const TTexto txtTituloSerie = {"Correção temp. ar", "Air temp. correction", "Correction temp. air",
+                               "Corrección temp. aire"};
+
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoTemperatura"), QStringLiteral("Correção temp. ar"),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoTemperatura"), Traduzir(txtTituloSerie),
                                          FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °C | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TEMPERATURA "), QString());
     d.MeioLegenda = QStringLiteral("C | ");
     d.EixoIncremento = 2.5;
@@ -18,7 +22,22 @@ TDefinicaoLinha definicao()
     return d;
 }
 
-const QString txtPergunta = QStringLiteral("Deseja \"zerar\" toda a compensação por temperatura do %1?");
+const TTexto txtPerguntaAr = {"Deseja \"zerar\" toda a compensação por temperatura do ar?",
+                              "Do you want to reset all the compensation by air temperature to zero?",
+                              "Voulez-vous remettre à zéro toute la compensation par température de l'air?",
+                              "¿Desea poner a cero toda la compensación por temperatura del aire?"};
+const TTexto txtPerguntaMotor = {"Deseja \"zerar\" toda a compensação por temperatura do motor?",
+                                 "Do you want to reset all the compensation by engine temperature to zero?",
+                                 "Voulez-vous remettre à zéro toute la compensation par température du moteur?",
+                                 "¿Desea poner a cero toda la compensación por temperatura del motor?"};
+
+const TTexto txtCabecalhoMotor = {"[ Ignição ] Correção por temperatura do motor",
+                                  "[ Ignition ] Correction by engine temperature",
+                                  "[ Allumage ] Correction par température du moteur",
+                                  "[ Encendido ] Corrección por temperatura del motor"};
+const TTexto txtCabecalhoAr = {"[ Ignição ] Correção por temperatura do ar", "[ Ignition ] Correction by air temperature",
+                               "[ Allumage ] Correction par température de l'air",
+                               "[ Encendido ] Corrección por temperatura del aire"};
 
 } // namespace
 
@@ -26,7 +45,7 @@ TformIGCorrecaoTemperatura::TformIGCorrecaoTemperatura(QWidget *parent) : TformB
 
 void TformIGCorrecaoTemperatura::variante()
 {
-    FDefinicao.PerguntaZerar = txtPergunta.arg(FTempMotor ? QStringLiteral("motor") : QStringLiteral("ar"));
+    FDefinicao.PerguntaZerar = Traduzir(FTempMotor ? txtPerguntaMotor : txtPerguntaAr, IndiceIdioma());
 }
 
 void TformIGCorrecaoTemperatura::Idioma()
@@ -45,11 +64,11 @@ void TformIGCorrecaoTemperatura::Idioma()
 
 void TformIGCorrecaoTemperatura::FormActivate()
 {
-    const QString variante = FTempMotor ? QStringLiteral("motor") : QStringLiteral("ar");
-    Header->SetCaption(QStringLiteral("[ Ignição ] Correção por temperatura do ") + variante);
+    const QString variante = Traduzir(FTempMotor ? txtPrefTempMotor : txtPrefTempAr, iIdioma).trimmed();
+    Header->SetCaption(Traduzir(FTempMotor ? txtCabecalhoMotor : txtCabecalhoAr, iIdioma));
     TModeloGrafico &m = Chart->Modelo();
-    m.EixoY().SetTitulo(QStringLiteral("Correção em ponto de ignição ( ° )"));
-    m.EixoX().SetTitulo(QStringLiteral("Temperatura do ") + variante + QStringLiteral(" ( C° )"));
+    m.EixoY().SetTitulo(Traduzir(txtEixoCorrecaoPonto, iIdioma));
+    m.EixoX().SetTitulo(variante + QStringLiteral(" ( C° )"));
     TformBase::FormActivate();
 }
 

@@ -6,6 +6,7 @@
 #include "uFormBase.h"
 #include "uFormPontoDlg.h"
 #include "uLanguage.h"
+#include "uTextosEditores.h"
 #include "uTabelaEditor.h"
 #include "uZembrax.h"
 
@@ -16,8 +17,9 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa de ignição por rotaçao", "Main ignition table", "Cartographie d'allumage par rotation",
-                          "Mapa de encendido por rotacion"};
+const TTexto txtTitulo = {"Mapa de ignição por rotaçao", "Ignition map by RPM", "Cartographie d'allumage par régime",
+                          "Mapa de encendido por rotación"};
+const TTexto txtCaption = {"Avanço por rotação", "Advance by RPM", "Avance par régime", "Avance por rotación"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(alarme de óleo, limitador, burnout, sensores de pressão e sonda lambda).",
@@ -47,7 +49,7 @@ Currency valorInterpolado(Currency primeiro, Currency ultimo, int k, int n)
 TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formIGRotacao"));
-    SetCaption(QStringLiteral("Avanço por rotação"));
+    SetCaption(Traduzir(txtCaption));
 
     QBoxLayout *layout = CriarLayoutPagina(this);
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0.000  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "));
@@ -71,18 +73,18 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
             if (fn(Grid->SelecaoDaTabela())) alterado();
         };
     };
-    popAdicionar = acao(QStringLiteral("(+) Adicionar +0,25°"), QStringLiteral("popAdicionar"),
+    popAdicionar = acao(Traduzir(txtMenuAdicionarPonto), QStringLiteral("popAdicionar"),
                         comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, 1, false); }));
-    popRetirar = acao(QStringLiteral("( - ) Retirar  -0,25°"), QStringLiteral("popRetirar"),
+    popRetirar = acao(Traduzir(txtMenuRetirarPonto), QStringLiteral("popRetirar"),
                       comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, -1, false); }));
     popAjusteDeIgnicao =
-        acao(QStringLiteral("Ajuste de ignição"), QStringLiteral("popAjusteDeIgnicao"), [this] { ajusteDeIgnicao(); });
+        acao(Traduzir(txtMenuAjusteIgnicao), QStringLiteral("popAjusteDeIgnicao"), [this] { ajusteDeIgnicao(); });
     popRepetirvalorfixo =
-        acao(QStringLiteral("Repetir valor fixo"), QStringLiteral("popRepetirvalorfixo"), [this] { repetirValorFixo(); });
+        acao(Traduzir(txtMenuRepetirValorFixo), QStringLiteral("popRepetirvalorfixo"), [this] { repetirValorFixo(); });
     popRepitirultimovalor =
-        acao(QStringLiteral("Repitir &ultimo valor"), QStringLiteral("popRepitirultimovalor"),
+        acao(Traduzir(txtMenuRepitirUltimo), QStringLiteral("popRepitirultimovalor"),
              comando([this](const TSelecao &s) { return ComandoRepetirUltimoValor(Tabela, s); }));
-    popInterpolar = acao(QStringLiteral("Interpolar"), QStringLiteral("popInterpolar"),
+    popInterpolar = acao(Traduzir(txtMenuInterpolar), QStringLiteral("popInterpolar"),
                          comando([this](const TSelecao &s) { return ComandoInterpolar(Tabela, s); }));
 
     // Colours.

@@ -6,6 +6,7 @@
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPercentualDlg.h"
 #include "uLanguage.h"
+#include "uTextosEditores.h"
 #include "uTabelaEditor.h"
 #include "uZembrax.h"
 
@@ -26,7 +27,18 @@ struct TformMapBancadaA::TBancada {
 namespace {
 
 const TTexto txtTitulo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
-                          "Mapa principal de inyeccion"};
+                          "Mapa principal de inyección"};
+const TTexto txtEixoMAP = {"MAP - Pressão no coletor absoluto (bar)", "MAP - Absolute manifold pressure (bar)",
+                           "MAP - Pression absolue du collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
+const TTexto txtEixoTPS = {"TPS - posição de abertura de borboleta", "TPS - throttle opening position",
+                           "TPS - position d'ouverture du papillon", "TPS - posición de apertura de la mariposa"};
+// "%1": the bank and its adjustment ("A: 5%").
+const TTexto txtAjusteRapidoEmUso = {
+    "Atenção: Você esta utilizando o ajuste rápido do mapa principal %1\nDeseja zerar essa correção?",
+    "Warning: you are using the quick adjustment of the main map %1\nDo you want to reset this correction to zero?",
+    "Attention : vous utilisez le réglage rapide de la cartographie principale %1\nVoulez-vous remettre cette "
+    "correction à zéro?",
+    "Atención: está utilizando el ajuste rápido del mapa principal %1\n¿Desea poner esta corrección a cero?"};
 
 // Every value the commands and the value dialog produce stays within what the
 // image's tick word holds; the key steps keep to the page's own range.
@@ -88,8 +100,7 @@ QString rotuloDoPonto(const TZembrax &m, int i)
 
 QString tituloEixoX(const TZembrax &m)
 {
-    return layoutMAP(m) ? QStringLiteral("MAP - Pressão no coletor absoluto (bar)")
-                        : QStringLiteral("TPS - posição de abertura de borboleta");
+    return Traduzir(layoutMAP(m) ? txtEixoMAP : txtEixoTPS);
 }
 
 // The largest shown value of a bank; -infinity when it has none.
@@ -213,24 +224,24 @@ void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &
         return AdicionarComando(menu, texto, nome, std::move(fn));
     };
     const QString sufixo = a ? QStringLiteral("_A") : QStringLiteral("_B");
-    cmd.Adicionar = acao(QStringLiteral("( + ) Adicionar"), QStringLiteral("popAdicionar") + sufixo, [this, a] {
+    cmd.Adicionar = acao(Traduzir(txtMenuAdicionarBancada), QStringLiteral("popAdicionar") + sufixo, [this, a] {
         passo(bancada(a), 1, false);
         if (a) cursorAposSelecao(bancada(a));
     });
-    cmd.Diminuir = acao(QStringLiteral("( - ) Diminuir"), QStringLiteral("popDiminuir") + sufixo, [this, a] {
+    cmd.Diminuir = acao(Traduzir(txtMenuDiminuirBancada), QStringLiteral("popDiminuir") + sufixo, [this, a] {
         passo(bancada(a), -1, false);
         if (a) cursorAposSelecao(bancada(a));
     });
-    cmd.AdicionarPerc = acao(QStringLiteral("Adicionar ( % )"), QStringLiteral("popAdicionarPerc") + sufixo,
+    cmd.AdicionarPerc = acao(Traduzir(txtMenuAdicionarPerc), QStringLiteral("popAdicionarPerc") + sufixo,
                              [this, a] { percentual(bancada(a), true); });
-    cmd.DiminuirPerc = acao(QStringLiteral("Diminuir ( % )"), QStringLiteral("popDiminuirPerc") + sufixo,
+    cmd.DiminuirPerc = acao(Traduzir(txtMenuDiminuirPerc), QStringLiteral("popDiminuirPerc") + sufixo,
                             [this, a] { percentual(bancada(a), false); });
     cmd.RepetirUltimoValor =
-        acao(a ? QStringLiteral("Repetir &ultimo valor ( linha )") : QStringLiteral("Repetir &ultimo valor ( Linha )"),
+        acao(Traduzir(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha),
              QStringLiteral("popRepetirUltimoValor") + sufixo, [this, a] { repetirUltimoValor(bancada(a)); });
-    cmd.Interpolar = acao(QStringLiteral("&Interpolar"), QStringLiteral("popInterpolarMapa") + sufixo,
+    cmd.Interpolar = acao(Traduzir(txtMenuInterpolarAtalho), QStringLiteral("popInterpolarMapa") + sufixo,
                           [this, a] { interpolar(bancada(a)); });
-    cmd.InformarValor = acao(QStringLiteral("Informar valor"), QStringLiteral("popInformarValorBancada") + sufixo,
+    cmd.InformarValor = acao(Traduzir(txtMenuInformarValor), QStringLiteral("popInformarValorBancada") + sufixo,
                              [this, a] { informarValor(bancada(a)); });
 }
 
@@ -472,9 +483,9 @@ void TformMapBancadaA::informarValor(const TBancada &b)
 void TformMapBancadaA::perguntarAjusteRapido(const TBancada &b, TZembrax &m)
 {
     int &ajuste = b.A ? m.Injecao.AjusteRapidoMapaPrincipalA : m.Injecao.AjusteRapidoMapaPrincipalB;
-    const QString texto = QStringLiteral("Atenção: Você esta utilizando o ajuste rápido do mapa principal ") +
-                          (b.A ? QStringLiteral("A: ") : QStringLiteral("B: ")) + QString::number(ajuste) +
-                          QStringLiteral("%") + QStringLiteral("\n") + QStringLiteral("Deseja zerar essa correção?");
+    const QString texto = Traduzir(txtAjusteRapidoEmUso)
+                              .arg((b.A ? QStringLiteral("A: ") : QStringLiteral("B: ")) + QString::number(ajuste) +
+                                   QStringLiteral("%"));
     if (!AskYesNo(texto)) return;
     ajuste = 0;
     // The edits stay; only the shown row loses the adjustment.

@@ -6,11 +6,18 @@
 
 namespace {
 
+const TTexto txtTitulo = {"Correção por temp. ar", "Correction by air temp.", "Correction par temp. air",
+                          "Corrección por temp. aire"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
+                         "Do you want to reset all the correction by air temperature to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par température de l'air?",
+                         "¿Desea poner a cero toda la corrección por temperatura del aire?"};
+
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formIJTempAr"), QStringLiteral("Correção por temp. ar"),
+    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formIJTempAr"), Traduzir(txtTitulo),
                                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO AR "),
-                                             QStringLiteral("Deseja \"zerar\" toda a correção por temperatura do ar?"));
+                                             Traduzir(txtZerar));
     d.CodificarAoSalvar = true;
     return d;
 }
@@ -30,7 +37,6 @@ TPoliticaValor TformIJTempAr::Politica()
     p.Passo = quarto;
     p.PassoShift = Currency(1);
     p.Decimais = 2;
-    p.Regra = TRegraValor::Truncar;
     p.Grade = quarto;
     p.Formato = QStringLiteral("0.00");
     p.PassoInterpolacao = PassoInterpolacaoTruncado(quarto);

@@ -6,12 +6,19 @@
 
 namespace {
 
+const TTexto txtTitulo = {"Correção por temp. motor", "Correction by engine temp.",
+                          "Correction par temp. moteur", "Corrección por temp. motor"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
+                         "Do you want to reset all the correction by engine temperature to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par température du moteur?",
+                         "¿Desea poner a cero toda la corrección por temperatura del motor?"};
+
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d =
-        DefinicaoCombustivel(QStringLiteral("formIJTempMotor"), QStringLiteral("Correção por temp. motor"),
+        DefinicaoCombustivel(QStringLiteral("formIJTempMotor"), Traduzir(txtTitulo),
                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO MOTOR "),
-                             QStringLiteral("Deseja \"zerar\" toda a correção por temperatura do motor?"));
+                             Traduzir(txtZerar));
     d.CodificarAoSalvar = true;
     return d;
 }

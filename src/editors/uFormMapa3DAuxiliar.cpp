@@ -6,6 +6,7 @@
 #include "uCores.h"
 #include "uDM.h"
 #include "uLanguage.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 #include <QBoxLayout>
@@ -16,8 +17,10 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa 3D complementar", "3D complementary table", "Cartographie 3D complémentaire",
-                          "Mapa 3D Complementario"};
+const TTexto txtTitulo = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire",
+                          "Mapa 3D complementario"};
+const TTexto txtCaption = {"Mapa auxiliar 3D", "Auxiliary 3D map", "Cartographie auxiliaire 3D", "Mapa auxiliar 3D"};
+const TTexto txtCorrecao = {"Correção", "Correction", "Correction", "Corrección"};
 const QList<double> CargasTPS = {0, 0.5, 10, 20, 40, 60, 80, 100};
 
 // The column captions, numbers as the program shows them: -0,70 bar to 0 bar by MAP
@@ -66,7 +69,7 @@ int TformMapa3DAuxiliar::ColunaDoMAP(double bar)
 TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formMapa3DAuxiliar"));
-    SetCaption(QStringLiteral("Mapa auxiliar 3D"));
+    SetCaption(Traduzir(txtCaption));
     QBoxLayout *layout = CriarLayoutPagina(this);
     TRotuloClicavel *legenda = nullptr;
     Header = CriarCabecalho(this, layout, legenda, QString());
@@ -258,8 +261,8 @@ void TformMapa3DAuxiliar::CarregarGrafico()
     s.DefinirGrade(xs, ys, valores);
     s.EixoX = {FUsar3DPorTPS ? QStringLiteral("TPS") : QStringLiteral("MAP"), FUsar3DPorTPS ? 0.0 : -0.7,
                FUsar3DPorTPS ? 100.0 : 0.0, 1};
-    s.EixoY = {QStringLiteral("Rotação"), 500, 6000, 0};
-    s.EixoZ = {QStringLiteral("Correção"), -100, 100, 0};
+    s.EixoY = {Traduzir(txtRotacao), 500, 6000, 0};
+    s.EixoZ = {Traduzir(txtCorrecao), -100, 100, 0};
     s.CorBaixa = QColor(255, 0, 0);
     s.CorMedia = QColor(255, 255, 0);
     s.CorAlta = QColor(0, 255, 0);

@@ -11,10 +11,17 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Idle map TPS", "Slow motion map TPS", "Mapa de ralentí TPS",
-                          "Mapa de marcha lenta TPS"};
+const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
+                          "Mapa de ralentí por TPS"};
+const TTexto txtCaption = {"Mapa de lenta por TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
+                           "Mapa de ralentí por TPS"};
 const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
-                        "Mapa principal de inyeccion"};
+                        "Mapa principal de inyección"};
+const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?",
+                                   "Idle control enabled by MAP\r\n\r\nDo you want to enable it by TPS now?",
+                                   "Contrôle de ralenti activé par MAP\r\n\r\nVoulez-vous l'activer par TPS "
+                                   "maintenant?",
+                                   "Control de ralentí habilitado por MAP\r\n\r\n¿Desea habilitarlo por TPS ahora?"};
 const QStringList Colunas = {"0.250", "0.500", "0.750", "1.000", "1.250", "1.500", "1.750", "2.000"};
 
 bool bancadaB(const TZembrax &m)
@@ -47,7 +54,7 @@ TPoliticaValor TFormMapaLentaPorTPS::Politica(uint8_t resolucao, bool a)
 TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancadas(parent, configuracao())
 {
     setObjectName(QStringLiteral("FormMapaLentaPorTPS"));
-    SetCaption(QStringLiteral("Mapa de lenta por TPS"));
+    SetCaption(Traduzir(txtCaption));
     iIdioma = IndiceIdioma();
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
     Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixo, iIdioma));
@@ -70,7 +77,7 @@ void TFormMapaLentaPorTPS::FormShow()
 void TFormMapaLentaPorTPS::CarregarDados(const TZembrax &m)
 {
     if (m.Configuracoes.LentaPor == tpMAP && !FHabilitarPorTPS &&
-        AskYesNo(QStringLiteral("Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?"))) {
+        AskYesNo(Traduzir(txtHabilitarPorTPS))) {
         FHabilitarPorTPS = true;
         SetTemAlteracao(true);
     }

@@ -5,12 +5,13 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uTextosEditores.h"
 #include "uValoresGuardados.h"
 
 #include <algorithm>
 
 TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
-    : TFormValorDlg(QStringLiteral("formInjecaoPercentualDlg"), QStringLiteral("Adicionar percentual"), 220, 120)
+    : TFormValorDlg(QStringLiteral("formInjecaoPercentualDlg"), Traduzir(txtAdicionarPercentual), 220, 120)
 {
     Header = new TCabecalhoDlg(this);
     Header->setGeometry(0, 0, 220, 33);
@@ -25,7 +26,7 @@ TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
     edtPercentual->SetAlignment(Qt::AlignRight);
     edtPercentual->setGeometry(50, 68, 120, 27);
     edtPercentual->SetLabelPos(poTopLeft);
-    edtPercentual->SetLabelCaption(QStringLiteral("Valor"));
+    edtPercentual->SetLabelCaption(Traduzir(txtValor));
     edtPercentual->setText(QStringLiteral("0"));
     ConfirmarComEnter(edtPercentual);
 
@@ -43,9 +44,9 @@ void TformInjecaoPercentualDlg::FormShow()
     edtPercentual->SetColor(TCores::FundoEdicao());
     CorDaFonte(edtPercentual, TCores::Claro());
     if (FValorFixo)
-        Header->SetCaption(QString(21, u' ') + QStringLiteral("Valor fixo"));
+        Header->SetCaption(QString(21, u' ') + Traduzir(txtValorFixo));
     else
-        Header->SetCaption(QString(22, u' ') + (FAdicao ? QStringLiteral("Adicionar") : QStringLiteral("Diminuir")));
+        Header->SetCaption(QString(22, u' ') + Traduzir(FAdicao ? txtAdicionar : txtDiminuir));
     edtPercentual->setFocus(Qt::OtherFocusReason);
     edtPercentual->selectAll();
 }

@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 #include <QBoxLayout>
@@ -13,9 +14,22 @@
 
 namespace {
 
-const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D A", "Carte principale x RPM 3D A",
-                            "Mapa principal x RPM 3D A"};
-const QString SomenteVisualizacao = QStringLiteral(" ** Somente visualização **");
+const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D ( Bank A )",
+                            "Cartographie principale x RPM 3D ( Rampe A )", "Mapa principal x RPM 3D ( Bancada A )"};
+const TTexto txtBancadaB = {"Mapa principal 3D ( Bancada B )", "Main map 3D ( Bank B )",
+                            "Cartographie principale 3D ( Rampe B )", "Mapa principal 3D ( Bancada B )"};
+const TTexto txtIgnicao = {"Mapa principal x RPM 3D", "Main map x RPM 3D", "Cartographie principale x RPM 3D",
+                           "Mapa principal x RPM 3D"};
+const TTexto txtCaptionA = {"Mapa principal 3D ( Bancada A )", "Main map 3D ( Bank A )",
+                            "Cartographie principale 3D ( Rampe A )", "Mapa principal 3D ( Bancada A )"};
+const TTexto txtCaptionIgnicao = {"Ignição RPM x MAP", "Ignition RPM x MAP", "Allumage RPM x MAP",
+                                  "Encendido RPM x MAP"};
+const TTexto txtSomenteVisualizacao = {" ** Somente visualização **", " ** View only **", " ** Affichage seul **",
+                                       " ** Solo visualización **"};
+const TTexto txtTempoInjecao = {"Tempo de injeção", "Injection time", "Temps d'injection", "Tiempo de inyección"};
+const TTexto txtAvancoIgnicao = {"Avanço de ignição", "Ignition advance", "Avance à l'allumage",
+                                 "Avance de encendido"};
+QString SomenteVisualizacao() { return Traduzir(txtSomenteVisualizacao); }
 QStringList colunasMAPComBar(const TZembrax &m)
 {
     return RotulosMAP(ColunasMAP(m.Configuracoes.PressaoMaxima), QStringLiteral(" bar"));
@@ -78,8 +92,8 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     corpo->addLayout(coluna, 1);
     layout->addLayout(corpo, 1);
     TModeloSuperficie &s = P3D->Modelo();
-    s.EixoY.Titulo = QStringLiteral("Rotação");
-    s.EixoZ.Titulo = injecao ? QStringLiteral("Tempo de injeção") : QStringLiteral("Avanço de ignição");
+    s.EixoY.Titulo = Traduzir(txtRotacao);
+    s.EixoZ.Titulo = Traduzir(injecao ? txtTempoInjecao : txtAvancoIgnicao);
     s.EixoX.Decimais = 1;
     s.EixoY.Decimais = 1;
     s.EixoZ.Decimais = 2;
@@ -176,14 +190,14 @@ TformInjecaoBancadaA::TformInjecaoBancadaA(QWidget *parent, bool bancadaA)
     : TFormVista3D(parent, true), FBancadaA(bancadaA)
 {
     setObjectName(bancadaA ? QStringLiteral("formInjecaoBancadaA") : QStringLiteral("FormInjecaoBancadaB"));
-    SetCaption(bancadaA ? QStringLiteral("Mapa principal 3D ( Bancada A )") : QStringLiteral("Mapa principal 3D ( Bancada B )"));
+    SetCaption(Traduzir(bancadaA ? txtCaptionA : txtBancadaB));
     if (bancadaA) Idioma();
-    else Header->SetCaption(QStringLiteral("               Mapa principal 3D ( Bancada B )") + SomenteVisualizacao);
+    else Header->SetCaption(QString(15, u' ') + Traduzir(txtBancadaB) + SomenteVisualizacao());
 }
 
 void TformInjecaoBancadaA::Idioma()
 {
-    Header->SetCaption(Cabecalho(txtBancadaA, IndiceIdioma()) + SomenteVisualizacao);
+    Header->SetCaption(Cabecalho(txtBancadaA, IndiceIdioma()) + SomenteVisualizacao());
 }
 
 void TformInjecaoBancadaA::AtualizarDados() { TFormTabela::CarregarDados(); }
@@ -226,8 +240,8 @@ TFormInjecaoBancadaB::TFormInjecaoBancadaB(QWidget *parent) : TformInjecaoBancad
 TformIgnicaoXCorrecao::TformIgnicaoXCorrecao(QWidget *parent) : TFormVista3D(parent, false)
 {
     setObjectName(QStringLiteral("formIgnicaoXCorrecao"));
-    SetCaption(QStringLiteral("Ignição RPM x MAP"));
-    Header->SetCaption(QString(13, u' ') + QStringLiteral("Mapa principal x RPM 3D") + SomenteVisualizacao);
+    SetCaption(Traduzir(txtCaptionIgnicao));
+    Header->SetCaption(QString(13, u' ') + Traduzir(txtIgnicao) + SomenteVisualizacao());
 }
 
 void TformIgnicaoXCorrecao::Calcular(const TZembrax &m)

@@ -207,6 +207,17 @@ void padroesAuxiliares(TZembrax &m)
 
 TErroGerador erro(TCampoGerador campo, const QString &mensagem) { return {campo, mensagem}; }
 
+const TTexto txtCilindros = {"Cilindros: o gerador aceita 4, 6 ou 8 cilindros.",
+                             "Cylinders: the generator takes 4, 6 or 8 cylinders.",
+                             "Cylindres : le générateur accepte 4, 6 ou 8 cylindres.",
+                             "Cilindros: el generador acepta 4, 6 u 8 cilindros."};
+// "%1": the field's caption; "%2": the base time.
+const TTexto txtDeadTimeMaior = {"%1: informe um deadtime menor que o tempo base de injeção (%2 ms).",
+                                 "%1: enter a deadtime below the base injection time (%2 ms).",
+                                 "%1 : saisissez un deadtime inférieur au temps d'injection de base (%2 ms).",
+                                 "%1: introduzca un deadtime menor que el tiempo base de inyección (%2 ms)."};
+
+
 } // namespace
 
 // ---- each field's rule --------------------------------------------------------------------
@@ -259,7 +270,7 @@ Currency TempoBaseTPS(const TGeradorMapa &e) { return microParaMs(tempoBaseTPS(e
 
 // ---- checking ---------------------------------------------------------------------------------
 
-TErroGerador ValidarGerador(TGeradorMapa &e)
+TErroGerador ValidarGerador(TGeradorMapa &e, int idioma)
 {
     e.NumeroCilindro = AjustarCilindros(e.NumeroCilindro);
     e.RotacaoMaxima = LimitarRotacaoMaxima(e.RotacaoMaxima);
@@ -269,19 +280,19 @@ TErroGerador ValidarGerador(TGeradorMapa &e)
 
     const int n = e.NumeroCilindro;
     if (n != 4 && n != 6 && n != 8)
-        return erro(TCampoGerador::Cilindros, QStringLiteral("Cilindros: o gerador aceita 4, 6 ou 8 cilindros."));
+        return erro(TCampoGerador::Cilindros, Traduzir(txtCilindros, idioma));
     if (e.TipoDeInjecao == tpSemisequencial && n != 4)
-        return erro(TCampoGerador::TipoInjecao, MsgSemisequencial);
+        return erro(TCampoGerador::TipoInjecao, Traduzir(txtSemisequencial, idioma));
     if (e.MapaPrincipalPor == 1) {
         // The exact base time the generation subtracts from, not its text.
         const int64_t base = tempoBaseTPS(e);
         const auto abaixo = [base](Currency deadTime) { return Raw(deadTime.raw()) * 1000 < base; };
-        const QString texto = QStringLiteral("%1: informe um deadtime menor que o tempo base de injeção (%2 ms).");
+        const QString texto = Traduzir(txtDeadTimeMaior, idioma);
         const QString textoBase = FormatCurr(QStringLiteral("0.000#"), TempoBaseTPS(e));
         if (!abaixo(e.DeadTimeA))
-            return erro(TCampoGerador::DeadTimeA, texto.arg(QStringLiteral("Deadtime banca A"), textoBase));
+            return erro(TCampoGerador::DeadTimeA, texto.arg(Traduzir(txtDeadTimeA, idioma), textoBase));
         if (!abaixo(e.DeadTimeB))
-            return erro(TCampoGerador::DeadTimeB, texto.arg(QStringLiteral("Deadtime banca B"), textoBase));
+            return erro(TCampoGerador::DeadTimeB, texto.arg(Traduzir(txtDeadTimeB, idioma), textoBase));
     }
     return {};
 }
@@ -325,7 +336,6 @@ TMapaGerado GerarMapaBase(TGeradorMapa entradas)
     padroesAuxiliares(m);
 
     m.VersaoManager = 110;
-    std::copy(m.Buff.begin(), m.Buff.end(), m.BuffBackup.begin());
     return r;
 }
 

@@ -56,7 +56,7 @@ struct TErroGerador {
 // Applies every field's rule, puts the pressure on the MAP axis, then checks the set:
 // 4, 6 or 8 cylinders; semi-sequential injection only with 4; in the TPS branch each
 // bank's dead time below the base time. The first inconsistency found, or none.
-TErroGerador ValidarGerador(TGeradorMapa &e);
+TErroGerador ValidarGerador(TGeradorMapa &e, int idioma = idPortugues);
 
 // ---- the generation ------------------------------------------------------------------------
 
@@ -75,7 +75,14 @@ TMapaGerado GerarMapaBase(TGeradorMapa entradas);
 QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 
 // The refusal of semi-sequential injection with other than 4 cylinders.
-inline const QString MsgSemisequencial = QStringLiteral("Modo \"Semisequencial\" apenas para 4 cilindros.");
+// The dead-time fields' captions.
+inline const TTexto txtDeadTimeA = {"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"};
+inline const TTexto txtDeadTimeB = {"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"};
+inline const TTexto txtSemisequencial = {"Modo \"Semisequencial\" apenas para 4 cilindros.",
+                                        "\"Semi-sequential\" mode for 4 cylinders only.",
+                                        "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",
+                                        "Modo \"Semisecuencial\" solo para 4 cilindros."};
+inline const QString MsgSemisequencial = txtSemisequencial[idPortugues];
 
 inline const TTexto txtMapaGerado = {"Mapa gerado com sucesso!", "Map generated successfully!",
                                      "Carte générée avec succès!", "¡Mapa generado con éxito!"};

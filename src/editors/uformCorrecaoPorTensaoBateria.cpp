@@ -5,6 +5,7 @@
 #include "uConfig.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 #include <QKeyEvent>
@@ -12,9 +13,15 @@
 namespace {
 
 const TTexto txtTitulo = {"Correção por tensão bateria", "Battery voltage correction",
-                          "Correction de la tension de la batterie", "Correccion por tension bateria"};
-const TTexto txtEixoY = {"Tempo de Inj.", "Time of Inj.", "Enrich. Carburant", "Tiempo de Inyec."};
-const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tension"};
+                          "Correction par tension de batterie", "Corrección por tensión de batería"};
+const TTexto txtCaption = {"Correção por tensão da bateria", "Correction by battery voltage",
+                           "Correction par tension de la batterie", "Corrección por tensión de la batería"};
+const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo de inyec."};
+const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tensión"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bateria?",
+                         "Do you want to reset all the correction by battery voltage to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par tension de batterie?",
+                         "¿Desea poner a cero toda la corrección por tensión de batería?"};
 constexpr int Colunas = 8;
 
 TFormEditorBancadas::TConfiguracao configuracao()
@@ -52,7 +59,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     : TFormEditorBancadas(parent, configuracao())
 {
     setObjectName(QStringLiteral("formCorrecaoPorTensaoBateria"));
-    SetCaption(QStringLiteral("Correção por tensão da bateria"));
+    SetCaption(Traduzir(txtCaption));
     Grid = Bancada(true).Grid;
     iIdioma = IndiceIdioma();
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
@@ -60,7 +67,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
     lbLegenda->setVisible(iIdioma == idPortugues);
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    popZerarCorrecoes = AdicionarComandoExtra(true, QStringLiteral("Zerar correções"), QStringLiteral("popZerarCorrecoes"),
+    popZerarCorrecoes = AdicionarComandoExtra(true, Traduzir(txtMenuZerarCorrecoes), QStringLiteral("popZerarCorrecoes"),
                                               [this] { ZerarCorrecoes(); });
     connect(Grid, &TGradeTabela::DuploClique, this, [this] { ExecutarEvento([this] { InformarValor(true); }); });
 }
@@ -104,7 +111,7 @@ void TformCorrecaoPorTensaoBateria::Salvar(TZembrax &m)
 
 void TformCorrecaoPorTensaoBateria::ZerarCorrecoes()
 {
-    if (!AskYesNo(QStringLiteral("Deseja \"zerar\" toda a correção por tensão de bateria?"))) return;
+    if (!AskYesNo(Traduzir(txtZerar))) return;
     TTabela &t = Bancada(true).Tabela;
     if (ComandoValorFixo(t, {0, 0, 0, t.Colunas() - 1}, Currency())) Alterado(true);
 }

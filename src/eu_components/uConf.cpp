@@ -22,6 +22,8 @@ constexpr int MsgY = 18;
 constexpr int MargemDireita = 15;
 constexpr int LimiteSemQuebra = 50;
 constexpr int PixelsPorCaractere = 11;
+// A longer message wraps within this width: a box as wide as the screen is hard to read.
+constexpr int LarguraMaxima = 720;
 // Narrowest box in which the picture and two buttons still show.
 constexpr int LarguraMinima = MsgX + 2 * (BotaoL + MargemBotao) + MargemDireita;
 constexpr int LarguraMinimaComCancelar = LarguraMinima + BotaoL + MargemBotao;
@@ -76,7 +78,7 @@ void TformConf::FormShow()
     // The width follows the message; kept within the screen, and wide enough for
     // the buttons of a short message.
     const int minima = btnCancelar->isVisibleTo(this) ? LarguraMinimaComCancelar : LarguraMinima;
-    const int largura = LarguraNaTela(qMax(PixelsPorCaractere * caracteres, minima));
+    const int largura = LarguraNaTela(qBound(minima, PixelsPorCaractere * caracteres, LarguraMaxima));
     int altura = AlturaDesenho;
     const int larguraMsg = largura - MsgX - MargemDireita;
     const int alturaMsg = lbMsg->wordWrap() ? lbMsg->heightForWidth(larguraMsg) : lbMsg->sizeHint().height();

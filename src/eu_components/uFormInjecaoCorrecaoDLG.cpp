@@ -6,6 +6,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uTextosValorDlg.h"
 #include "uLanguage.h"
 #include "uValoresGuardados.h"
 
@@ -365,7 +366,7 @@ const QColor clRed(255, 0, 0);
 } // namespace
 
 TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
-    : TFormValorDlg(QStringLiteral("formInjecaoCorrecaoDLG"), QStringLiteral("Correção ( % )"), 260, 156)
+    : TFormValorDlg(QStringLiteral("formInjecaoCorrecaoDLG"), Traduzir(TextosValorDlg::CorrecaoPerc), 260, 156)
 {
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
@@ -373,7 +374,7 @@ TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
 
     Header = new TCabecalhoDlg(this);
     Header->setGeometry(0, 0, 260, 32);
-    Header->SetCaption(QStringLiteral("Informe a correção ( % )"));
+    Header->SetCaption(Traduzir(TextosValorDlg::InformeCorrecao));
     QFont fh(QStringLiteral("Tahoma"));
     fh.setPixelSize(13);
     fh.setBold(true);
@@ -383,21 +384,21 @@ TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
     imgIgnicao->setObjectName(QStringLiteral("imgIgnicao"));
     imgIgnicao->setGeometry(260 - 32, 0, 32, 32);
 
-    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Correção ( % )"), 72, 48, true);
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), Traduzir(TextosValorDlg::CorrecaoPerc), 72, 48, true);
 
     edtCorrecao = SpinEdit(QStringLiteral("edtCorrecao"), QRect(72, 67, 134, 21), 0, 1, -100, 100);
     Negrito(edtCorrecao);
     ConfirmarComEnter(edtCorrecao);
 
     EuLabel1 = new TEuLabel(this);
-    Rotulo(EuLabel1, QStringLiteral("EuLabel1"), QStringLiteral("Atual"), 56, 98, true, clNavy);
+    Rotulo(EuLabel1, QStringLiteral("EuLabel1"), Traduzir(TextosValorDlg::Atual), 56, 98, true, clNavy);
     // The same range as the field above, so any current value shows as it is.
     edtCorrecaoAtual = SpinEdit(QStringLiteral("edtCorrecaoAtual"), QRect(54, 117, 80, 21), 0, 1, -100, 100);
     edtCorrecaoAtual->SetCor(CorDesabilitadaPadrao(), clNavy);
     Negrito(edtCorrecaoAtual);
 
     EuLabel2 = new TEuLabel(this);
-    Rotulo(EuLabel2, QStringLiteral("EuLabel2"), QStringLiteral("Máximo"), 148, 98, true, clRed);
+    Rotulo(EuLabel2, QStringLiteral("EuLabel2"), Traduzir(TextosValorDlg::Maximo), 148, 98, true, clRed);
     edtCorrecaoMaxima = SpinEdit(QStringLiteral("edtCorrecaoMáxima"), QRect(148, 117, 80, 21), 0, 1, 0, 100);
     edtCorrecaoMaxima->setValue(100);
     edtCorrecaoMaxima->SomenteLeitura();

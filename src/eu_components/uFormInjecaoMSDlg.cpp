@@ -4,6 +4,7 @@
 #include "EuStdCtrlsEdit.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uTextosValorDlg.h"
 #include "uValoresGuardados.h"
 #include "uZembrax.h"
 
@@ -11,11 +12,11 @@
 #include <algorithm>
 
 TFormInjecaoMSDlg::TFormInjecaoMSDlg()
-    : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), QStringLiteral("Injeção ( ms )"), 272, 194)
+    : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), Traduzir(TextosValorDlg::InjecaoMs), 272, 194)
 {
     Header = new TCabecalhoDlg(this);
     Header->setGeometry(0, 0, 272, 33);
-    Header->SetCaption(QString(21, u' ') + QStringLiteral("Tempo de injeção"));
+    Header->SetCaption(QString(21, u' ') + Traduzir(TextosValorDlg::TempoDeInjecao));
     QFont fh = Header->font();
     fh.setPixelSize(16);
     Header->setFont(fh);
@@ -23,7 +24,7 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     imgInjecao->setObjectName(QStringLiteral("imgInjeção"));
     imgInjecao->setGeometry(0, 3, 32, 27);
 
-    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Tempo de injeção ( T.I )"), 72, 48, false);
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), Traduzir(TextosValorDlg::TempoDeInjecaoTI), 72, 48, false);
     Negrito(lbPonto, 13);
     lbPonto->adjustSize();
 
@@ -38,19 +39,19 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     edtMS->setText(QStringLiteral("0"));
     ConfirmarComEnter(edtMS);
 
-    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), QStringLiteral("Atual"), 56, 98, false);
+    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), Traduzir(TextosValorDlg::Atual), 56, 98, false);
     // The time field above has no range of its own: any current value shows as it is.
     edtMSAtual = SpinEdit(QStringLiteral("edtMSAtual"), QRect(54, 117, 80, 25), 3, 0.25, -99999, 99999);
     edtMSAtual->SemBotoes();
     ConfirmarComEnter(edtMSAtual);
 
-    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 148, 98, false);
+    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), Traduzir(TextosValorDlg::Maximo), 148, 98, false);
     edtMSMaximo = SpinEdit(QStringLiteral("edtMSMaximo"), QRect(148, 117, 80, 25), 3, 0.001, 0, MaximoPadrao);
     edtMSMaximo->SomenteLeitura();
     SetDecimais(FDecimais);
     ConfirmarComEnter(edtMSMaximo);
 
-    lbResolucao = Rotulo(new QLabel(this), QStringLiteral("lbResolucao"), QStringLiteral("Resolução mapa"), 88, 144, false);
+    lbResolucao = Rotulo(new QLabel(this), QStringLiteral("lbResolucao"), Traduzir(TextosValorDlg::ResolucaoMapa), 88, 144, false);
     edtResolucaoMapa = SpinEdit(QStringLiteral("edtResolucaoMapa"), QRect(88, 163, 93, 24), 0, 1, 0, 50);
     edtResolucaoMapa->setValue(16);
     edtResolucaoMapa->SomenteLeitura();

@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uTextosValorDlg.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -11,11 +12,11 @@ namespace {
 const QString kEspacoCabecalho(20, u' ');
 }
 
-TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), QStringLiteral("Ponto"), 211, 135)
+TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), Traduzir(TextosValorDlg::Ponto), 211, 135)
 {
     Header = new TCabecalhoDlg(this);
     Header->setGeometry(0, 0, 211, 30);
-    Header->SetCaption(kEspacoCabecalho + QStringLiteral("Ponto de ignição"));
+    Header->SetCaption(kEspacoCabecalho + Traduzir(TextosValorDlg::PontoDeIgnicao));
     QFont fh = Header->font();
     fh.setPixelSize(15);
     Header->setFont(fh);
@@ -23,7 +24,7 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), Q
     imgIgnicao->setObjectName(QStringLiteral("imgIgnicao"));
     imgIgnicao->setGeometry(0, 3, 30, 24);
 
-    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), QStringLiteral("Ponto de ignição"), 52, 44, false);
+    lbPonto = Rotulo(new QLabel(this), QStringLiteral("lbPonto"), Traduzir(TextosValorDlg::PontoDeIgnicao), 52, 44, false);
     Negrito(lbPonto, 12);
     lbPonto->adjustSize();
 
@@ -32,13 +33,13 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), Q
     Negrito(edtPonto, 15);
     ConfirmarComEnter(edtPonto);
 
-    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), QStringLiteral("Atual"), 28, 90, false);
+    lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), Traduzir(TextosValorDlg::Atual), 28, 90, false);
     // The same range as the field above, so any current value shows as it is.
     edtPontoAtual = SpinEdit(QStringLiteral("edtPontoAtual"), QRect(28, 108, 74, 20), 2, 0.25, -15, 48.75);
     edtPontoAtual->SemBotoes();
     ConfirmarComEnter(edtPontoAtual);
 
-    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), QStringLiteral("Máximo"), 114, 90, false);
+    lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), Traduzir(TextosValorDlg::Maximo), 114, 90, false);
     edtPontoMaximo = SpinEdit(QStringLiteral("edtPontoMaximo"), QRect(114, 108, 74, 20), 2, 0.25, 0, 48.75);
     edtPontoMaximo->SomenteLeitura();
     ConfirmarComEnter(edtPontoMaximo);
@@ -90,7 +91,7 @@ void PrepararComMinimo(TformPontoDlg &dlg, const QString &titulo, double inicio,
     dlg.Header->SetCaption(kEspacoCabecalho + titulo);
     dlg.FValor = minimo;
     dlg.edtPonto->setValue(inicio);
-    dlg.lbAtual->setText(QStringLiteral("Mínimo"));
+    dlg.lbAtual->setText(Traduzir(TextosValorDlg::Minimo));
     dlg.lbAtual->adjustSize();
     dlg.edtPontoAtual->setValue(minimo);
 }
@@ -110,13 +111,13 @@ bool InformarPonto(double &pValor, double pMinimo, double pMaximo)
 bool InformarRepetirPonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
-    PrepararComMinimo(dlg, QStringLiteral("Repetir valor ignição"), pValor, pMinimo, pMaximo);
+    PrepararComMinimo(dlg, Traduzir(TextosValorDlg::RepetirValorIgnicao), pValor, pMinimo, pMaximo);
     return Mostrar(dlg, pValor);
 }
 
 bool InformarAjustePonto(double &pValor, double pMinimo, double pMaximo)
 {
     TformPontoDlg dlg;
-    PrepararComMinimo(dlg, QStringLiteral("Ajuste de ignição"), pValor, pMinimo, pMaximo);
+    PrepararComMinimo(dlg, Traduzir(TextosValorDlg::AjusteDeIgnicao), pValor, pMinimo, pMaximo);
     return Mostrar(dlg, pValor);
 }

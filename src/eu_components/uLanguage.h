@@ -19,9 +19,9 @@ QString Cabecalho(const TTexto &texto, int idioma);
 
 // ---- texts of the confirmation and warning boxes ---------------------------------------
 
-inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmation"};
+inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmación"};
 inline const TTexto txtCaptionAtencao = {"Atenção", "Warning", "Attention", "Atención"};
-inline const TTexto txtBotaoSim = {"Sim", "Yes", "Oui", "Si"};
+inline const TTexto txtBotaoSim = {"Sim", "Yes", "Oui", "Sí"};
 inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};
 // The small dark box's question buttons, in capitals.
 inline const TTexto txtBotaoSimMaiusculo = {"SIM", "YES", "OUI", "SÍ"};

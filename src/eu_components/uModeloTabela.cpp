@@ -43,13 +43,15 @@ int DecimaisMostrados(const TPoliticaValor &p)
 
 Currency Normalizar(const TPoliticaValor &p, Currency v)
 {
+    // Straight to the grid: brought to the decimals first, a tie would be moved off it
+    // (12.125 to 12.13) and then land on the far side (12.25).
+    if (p.Grade > Currency()) return Currency::fromRaw(DivRoundHalfEven(v.raw(), p.Grade.raw()) * p.Grade.raw());
     const int decimais = std::clamp(p.Decimais, 0, 4);
     switch (p.Regra) {
     case TRegraValor::ComoTexto: v = ArredondarComoTexto(v, decimais); break;
     case TRegraValor::MeioParaPar: v = v.roundTo(decimais); break;
     case TRegraValor::Truncar: v = v.truncTo(decimais); break;
     }
-    if (p.Grade > Currency()) v = Currency::fromRaw(DivRoundHalfEven(v.raw(), p.Grade.raw()) * p.Grade.raw());
     return v;
 }
 

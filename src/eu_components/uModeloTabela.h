@@ -54,8 +54,9 @@ struct TPoliticaValor {
     // Decimals a value keeps (0..4) and how it gets there.
     int Decimais = 3;
     TRegraValor Regra = TRegraValor::ComoTexto;
-    // Above zero: every value snaps to the nearest multiple of it (ties to even), after
-    // the decimals; 0.25 keeps ignition degrees on the image's quarter degree.
+    // Above zero: every value is rounded once to the nearest multiple of it (ties to
+    // even), in place of the decimals and the rule; 0.25 keeps ignition degrees on the
+    // image's quarter degree.
     Currency Grade;
     // Text of a value (FormatCurr pattern in the program's number format).
     QString Formato = QStringLiteral("0.000");
@@ -79,7 +80,7 @@ TPoliticaValor PoliticaDe(Currency minimo, Currency maximo, Currency passo, Curr
 // The decimals a row's text shows (its format's), which a value dialog for it shows too.
 int DecimaisMostrados(const TPoliticaValor &p);
 
-// A value brought to the row's decimals, rule and grid (not limited).
+// A value brought to the row's grid, or without one to its decimals by its rule (not limited).
 Currency Normalizar(const TPoliticaValor &p, Currency v);
 // A value inside the row's range.
 Currency Limitar(const TPoliticaValor &p, Currency v);

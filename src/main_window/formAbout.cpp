@@ -3,6 +3,7 @@
 #include "AppEnv.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uLanguage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,14 @@
 #include <QPushButton>
 
 namespace {
+
+const TTexto txtTitulo = {"Informações", "Information", "Informations", "Información"};
+const TTexto txtDireitos = {"© Zembrax. Todos os direitos reservados.", "© Zembrax. All rights reserved.",
+                            "© Zembrax. Tous droits réservés.", "© Zembrax. Todos los derechos reservados."};
+const TTexto txtCompativel = {"Software compatível com as injeções", "Software compatible with the ECUs",
+                              "Logiciel compatible avec les calculateurs", "Software compatible con las inyecciones"};
+const TTexto txtFirmware = {"Firmware compatível", "Compatible firmware", "Firmware compatible",
+                            "Firmware compatible"};
 
 // The program's picture: a gauge face with its needle.
 QPixmap DesenharIcone(int lado)
@@ -77,7 +86,7 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Informações"));
+    setWindowTitle(Traduzir(txtTitulo));
     setFixedSize(330, 290);
 
     Panel1 = new QFrame(this);
@@ -94,10 +103,10 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     const TVersao v = GetAppVersion();
     ProductName = Rotulo(Panel1, "ProductName", QStringLiteral("Zembrax ECU Engine Manager %1").arg(v.MS >> 16), 88, 14, true);
     lbVersaoECU = Rotulo(Panel1, "lbVersaoECU", QString(), 88, 36);
-    Copyright = Rotulo(Panel1, "Copyright", QStringLiteral("© Zembrax. Todos os direitos reservados."), 88, 58);
-    Comments = Rotulo(Panel1, "Comments", QStringLiteral("Software compatível com as injeções"), 10, 92);
+    Copyright = Rotulo(Panel1, "Copyright", Traduzir(txtDireitos), 88, 58);
+    Comments = Rotulo(Panel1, "Comments", Traduzir(txtCompativel), 10, 92);
     Label2 = Rotulo(Panel1, "Label2", QStringLiteral("Zembrax J9 - Zembrax X9"), 10, 114, true);
-    Label1 = Rotulo(Panel1, "Label1", QStringLiteral("Firmware compatível"), 10, 150);
+    Label1 = Rotulo(Panel1, "Label1", Traduzir(txtFirmware), 10, 150);
     lbJ9 = Rotulo(Panel1, "lbJ9", QStringLiteral("J9 - 7.44.0"), 10, 172);
     lbX9 = Rotulo(Panel1, "lbX9", QStringLiteral("X9 - 8.52.0"), 10, 194);
 

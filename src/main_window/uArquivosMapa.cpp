@@ -27,18 +27,16 @@
 namespace {
 
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
-                            "Les modifications effectuées ont été prises en compte!", "¡Cambio realizado con éxito!"};
+                            "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
                               "Voulez-vous fermer la carte actuelle?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
                                     "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};
-const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "Not options selected!",
+const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did not choose any of the options.",
                             "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
-const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa. Tente novamente: ");
-const QString kFiltro = QStringLiteral("Mapa zembrax (*.mzmbx)");
 const QString kExtensao = QStringLiteral("mzmbx");
 constexpr qint64 kMaiorArquivo = 1024 * 1024; // a map file is a few kilobytes
 
@@ -251,11 +249,9 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         // comes from the ECU and stays.
         mapa->ControleMapa.NomeMapaSemSlot = conteudo.NomeMapaAtivo;
         m_janela.MostrarMenu();
-        mapa->NomeMapa = semPasta(pNome);
         mapa->Versao = conteudo.Versao;
-        // Decoding and encoding again need not give the file's bytes: what counts as
-        // an edit is a change of the map's own encoding.
-        LembrarMapaAtual();
+        // Whatever path read it, the file is the map's file from here on.
+        MapaChegou(TOrigemMapa::Arquivo, pNome);
         return true;
     } catch (...) {
         const QString msg = mensagemDe(std::current_exception());
@@ -322,21 +318,34 @@ void TArquivosMapa::PrepararDados_Mapa()
 
 bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
 {
+    return gravarArquivo(pNome, pNome, pSobrepor, true);
+}
+
+bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGravado, bool pSobrepor, bool comoArquivo)
+{
     try {
         AoSair liberar{[this] { cdsMapa.reset(); }};
         TZembrax *mapa = MapaAtual();
-        if (!mapa) throw Exception(sCarregarMapa);
-        TBlocosMapa &blocos = m_janela.Blocos();
+        if (!mapa) throw Exception(Traduzir(txtCarregarMapa));
+        // A copy encodes the map into blocks of its own and puts back what encoding changes.
+        TBlocosMapa blocosDaCopia;
+        if (!comoArquivo) blocosDaCopia = m_janela.Blocos();
+        TBlocosMapa &blocos = comoArquivo ? m_janela.Blocos() : blocosDaCopia;
+        const TList<uint8_t> rx = mapa->RX;
+        const int versaoManager = mapa->VersaoManager;
+        AoSair restaurar{[&] {
+            if (comoArquivo) return;
+            mapa->RX = rx;
+            mapa->VersaoManager = versaoManager;
+        }};
         mapa->Salvar(blocos);
         const QByteArray bloco00 = bytesDaImagem(*mapa, TamanhoBloco00);
         const QByteArray bloco04 = blocos.xMap_04.left(TamanhoBloco04);
-        std::array<uint8_t, TamanhoImagem> backup{};
-        for (int i = 0; i < TamanhoImagem; ++i) backup[size_t(i)] = mapa->RX[i];
 
         cdsMapa.reset();
         PrepararDados_Mapa();
         cdsMapa->Append();
-        cdsMapa->FieldByName(kNomeMapa)->SetAsString(pNome);
+        cdsMapa->FieldByName(kNomeMapa)->SetAsString(nomeGravado);
         cdsMapa->FieldByName(kDataHora)->SetAsDateTime(Now());
         cdsMapa->FieldByName(kVersao)->SetAsFloat(2);
         cdsMapa->FieldByName(kVersaoManager)->SetAsInteger(mapa->VersaoManager);
@@ -346,17 +355,16 @@ bool TArquivosMapa::SalvarAlteracoesMapa(const QString &pNome, bool pSobrepor)
         cdsMapa->Post();
 
         if (QFileInfo::exists(pNome) && !pSobrepor &&
-            !m_janela.Perguntar(sSobreporMapa + QStringLiteral("\r\n") + pNome))
+            !m_janela.Perguntar(Traduzir(txtSobreporMapa, m_janela.Idioma()) + QStringLiteral("\r\n") + pNome))
             return false;
         cdsMapa->SaveToFile(pNome, dfXMLUTF8);
+        if (!comoArquivo) return true;
 
-        // Only a map that reached its file takes the file's name and becomes the undo copy.
-        mapa->NomeMapa = semPasta(pNome);
-        std::copy(backup.begin(), backup.end(), mapa->BuffBackup.begin());
-        lembrarArquivo(mapa, conteudoDoArquivo(bloco00, bloco04, *mapa));
+        // Only a map that reached its file takes the file as its own and becomes the undo copy.
+        MapaChegou(TOrigemMapa::Salvo, pNome);
         return true;
     } catch (...) {
-        ShowWarning(kErroSalvar + mensagemDe(std::current_exception()));
+        ShowWarning(Traduzir(txtErroSalvarMapa) + mensagemDe(std::current_exception()));
         return false;
     }
 }
@@ -389,7 +397,7 @@ QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QBy
     return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
 }
 
-void TArquivosMapa::LembrarMapaAtual()
+void TArquivosMapa::lembrarMapaAtual()
 {
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
@@ -397,6 +405,40 @@ void TArquivosMapa::LembrarMapaAtual()
         lembrarArquivo(mapa, conteudoCodificado(*mapa));
     } catch (const Exception &) {
         lembrarArquivo(nullptr, QByteArray());
+    }
+}
+
+void TArquivosMapa::MapaChegou(TOrigemMapa origem, const QString &arquivo)
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    mapa->NomeArquivo = arquivo;
+    mapa->NomeMapa = semPasta(arquivo);
+    // The undo returns to the map's own image: the one it was built from. A new map was
+    // built from none and a map just written holds what its file holds: their encoding.
+    const bool codificado = origem == TOrigemMapa::Gerador || origem == TOrigemMapa::Salvo;
+    try {
+        if (origem == TOrigemMapa::Gerador) mapa->Salvar(m_janela.Blocos());
+        mapa->GuardarImagemDesfazer(codificado);
+    } catch (const Exception &) {
+        // A map with no image to encode keeps its undo copy as it is.
+    }
+    switch (origem) {
+    case TOrigemMapa::Gerador:
+        // No file yet: the map is unsaved until it is written.
+        lembrarArquivo(nullptr, QByteArray());
+        break;
+    case TOrigemMapa::Desfazer:
+        // Still compared with the same file (or ECU) as the map it replaced.
+        if (m_mapaDoArquivo) m_mapaDoArquivo = mapa;
+        break;
+    case TOrigemMapa::Arquivo:
+    case TOrigemMapa::ECU:
+    case TOrigemMapa::Salvo:
+        // Decoding and encoding again need not give the file's bytes: what counts as
+        // an edit is a change of the map's own encoding.
+        lembrarMapaAtual();
+        break;
     }
 }
 
@@ -417,7 +459,7 @@ QString TArquivosMapa::dialogoArquivo(bool salvar, const QString &titulo, const 
 {
     const QString pasta = pastaInicial.isEmpty() ? PastaMapas() : pastaInicial;
     QDir().mkpath(pasta);
-    QFileDialog dlg(nullptr, titulo, pasta, kFiltro);
+    QFileDialog dlg(nullptr, titulo, pasta, Traduzir(txtFiltroMapa));
     dlg.setObjectName(salvar ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -437,10 +479,9 @@ void TArquivosMapa::AbrirMapaDialogo()
 {
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btAbrir, true); }};
-    const QString arquivo = dialogoArquivo(false, QStringLiteral("Selecione o mapa"), QString());
+    const QString arquivo = dialogoArquivo(false, Traduzir(txtSelecioneOMapa, m_janela.Idioma()), QString());
     if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
-    if (TZembrax *mapa = MapaAtual()) mapa->NomeArquivo = arquivo;
     m_janela.HabilitarDiagrama(true);
     // A map opened over the damaged-check warning is no plain success.
     if (!m_abertoComAviso) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
@@ -449,7 +490,7 @@ void TArquivosMapa::AbrirMapaDialogo()
 bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
 {
     if (!MapaAtual()) {
-        m_janela.MostrarMensagem(sCarregarMapa);
+        m_janela.MostrarMensagem(Traduzir(txtCarregarMapa, m_janela.Idioma()));
         return false;
     }
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvar, true); }};
@@ -464,18 +505,13 @@ bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
     if (!mapa->NomeArquivo.isEmpty()) {
         const QString arquivo = mapa->NomeArquivo;
         if (!SalvarAlteracoesMapa(arquivo, true)) return false;
-        mapa->JaSalvo = true;
-        m_janela.MarcarMapaSalvo();
-        m_janela.StatusBar(QStringLiteral("Mapa salvo com sucesso!\r\n") + arquivo);
+        m_janela.StatusBar(Traduzir(txtMapaSalvo, m_janela.Idioma()) + QStringLiteral("\r\n") + arquivo);
         return true;
     }
     const QString arquivo =
-        dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->ControleMapa.NomeMapaAtivo().trimmed());
+        dialogoArquivo(true, Traduzir(txtSalvarMapa, m_janela.Idioma()), mapa->ControleMapa.NomeMapaAtivo().trimmed());
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, pSobrepor)) return false;
     if (pAviso) m_janela.StatusBar(Traduzir(txtAlterado, m_janela.Idioma()) + u'\r' + arquivo);
-    mapa->NomeArquivo = arquivo;
-    mapa->JaSalvo = true;
-    m_janela.MarcarMapaSalvo();
     return true;
 }
 
@@ -484,7 +520,7 @@ bool TArquivosMapa::SalvarComo()
     m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, false);
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvarComo, true); }};
     if (!MapaAtual()) {
-        m_janela.MostrarMensagem(sCarregarMapa);
+        m_janela.MostrarMensagem(Traduzir(txtCarregarMapa, m_janela.Idioma()));
         return false;
     }
     // Escape on a page's question cancels the whole command.
@@ -494,31 +530,30 @@ bool TArquivosMapa::SalvarComo()
     // Beside the map's own file while its folder is there.
     const QFileInfo doMapa(mapa->NomeArquivo);
     const QString pasta = !mapa->NomeArquivo.isEmpty() && doMapa.absoluteDir().exists() ? doMapa.absolutePath() : QString();
-    const QString arquivo = dialogoArquivo(true, QStringLiteral("Salvar mapa"), mapa->NomeMapa, pasta);
+    const QString arquivo = dialogoArquivo(true, Traduzir(txtSalvarMapa, m_janela.Idioma()), mapa->NomeMapa, pasta);
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, false)) return false;
     m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()) + u'\r' + arquivo);
-    mapa->NomeArquivo = arquivo;
-    mapa->JaSalvo = true;
-    m_janela.MarcarMapaSalvo();
     return true;
 }
 
 void TArquivosMapa::btnAbrirClick()
 {
-    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Abrir novo mapa"), QStringLiteral("Confirmação"),
-                    QStringLiteral("Deseja abrir um mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
-                    QStringLiteral("Selecione um mapa do PC para abrir.")) == mrYes)
+    const int idioma = m_janela.Idioma();
+    if (CaixaTarefa(m_janela.Janela(), Traduzir(txtAbrirNovoMapa, idioma), Traduzir(txtCaptionConfirmacao, idioma),
+                    Traduzir(txtDesejaAbrirMapaPC, idioma), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    Traduzir(txtSelecioneMapaPC, idioma)) == mrYes)
         AbrirMapaDialogo();
 }
 
 void TArquivosMapa::btnSalvarClick()
 {
-    if (CaixaTarefa(m_janela.Janela(), QStringLiteral("Salvar Mapa no PC"), QStringLiteral("Confirmação"),
-                    QStringLiteral("Deseja salvar o mapa do PC?"), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
-                    QStringLiteral("Selecione uma pasta para salvar o arquivo.")) != mrYes)
+    const int idioma = m_janela.Idioma();
+    if (CaixaTarefa(m_janela.Janela(), Traduzir(txtSalvarMapaNoPC, idioma), Traduzir(txtCaptionConfirmacao, idioma),
+                    Traduzir(txtDesejaSalvarMapaPC, idioma), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
+                    Traduzir(txtSelecionePastaSalvar, idioma)) != mrYes)
         return;
-    const TZembrax *mapa = MapaAtual();
-    SalvarMapa(true, mapa && mapa->JaSalvo);
+    // A map with a file is written there; one without asks before overwriting.
+    SalvarMapa(true, false);
 }
 
 void TArquivosMapa::fecharMapa()
@@ -539,7 +574,7 @@ void TArquivosMapa::btnFecharMapaClick()
     const QString confirmacao = Traduzir(txtCaptionConfirmacao, idioma);
     if (CaixaTarefa(nullptr, confirmacao, confirmacao, Traduzir(txtFecharMapa, idioma), TIconeTarefa::Informacao,
                     TBotoesTarefa::SimNao) != mrYes) {
-        ShowInfo(QStringLiteral("Operação cancelada!"));
+        ShowInfo(Traduzir(txtOperacaoCancelada, idioma));
         return;
     }
     if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return;
@@ -551,7 +586,7 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
     if (!MapaAtual()) return true;
     // The pages' edits join the map unasked: the one question below covers them, and a
     // Cancel keeps them in the map.
-    m_janela.PuxarJanelas();
+    if (!m_janela.PuxarJanelas()) return false;
     TZembrax *mapa = MapaAtual();
     if (!mapa || !temAlteracoes(*mapa)) return true;
     const int resposta =
@@ -560,10 +595,30 @@ bool TArquivosMapa::PerguntarSalvarAlteracoes()
     return resposta == mrNo || (resposta == mrYes && gravarMapa(true, false));
 }
 
+QString TArquivosMapa::ArquivoDoMapaMostrado(const QString &pastaCopia)
+{
+    if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return QString();
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return QString();
+    if (!temAlteracoes(*mapa)) {
+        if (!mapa->NomeArquivo.isEmpty()) return mapa->NomeArquivo;
+        // Read from the ECU and not saved yet: saved first, as the tuner names it.
+        return gravarMapa(true, false) ? mapa->NomeArquivo : QString();
+    }
+    // Let go unsaved: the copy holds what a save would have written to its file.
+    QString nome = QFileInfo(mapa->NomeArquivo).fileName();
+    if (nome.isEmpty()) nome = NomeDeArquivoSeguro(mapa->ControleMapa.NomeMapaAtivo().trimmed());
+    if (nome.isEmpty()) nome = QStringLiteral("mapa");
+    if (QFileInfo(nome).suffix().compare(kExtensao, Qt::CaseInsensitive) != 0) nome += u'.' + kExtensao;
+    const QString copia = QDir(pastaCopia).filePath(nome);
+    const QString nomeGravado = mapa->NomeArquivo.isEmpty() ? copia : mapa->NomeArquivo;
+    return gravarArquivo(copia, nomeGravado, true, false) ? copia : QString();
+}
+
 void TArquivosMapa::btnNovoClick()
 {
     // The pages' edits stay in the map, which the generator asks about before replacing it.
-    m_janela.PuxarJanelas();
+    if (!m_janela.PuxarJanelas()) return;
     if (m_janela.QuantidadePaginas() > 0) m_janela.LimparJanelas();
     m_janela.MostrarPaginaPrincipal();
     m_janela.MostrarMenu();
@@ -608,6 +663,6 @@ void TArquivosMapa::btnNomeMapaClick()
     if (resposta.compare(padrao, Qt::CaseInsensitive) == 0) return;
     mapa->ControleMapa.SetNomeMapaAtivo(resposta.left(20));
     mapa->Salvar(m_janela.Blocos());
-    if (m_janela.ECUConectada() && AskYesNo(QStringLiteral("Deseja enviar o mapa para injeção?")))
+    if (m_janela.ECUConectada() && AskYesNo(Traduzir(txtDesejaEnviarMapa, idioma)))
         m_janela.EnviarMapaECU();
 }

@@ -6,6 +6,7 @@
 // while no map is open. The main window owns one TArquivosMapa.
 
 #include "ClientDataSet.h"
+#include "uJanelaMapa.h"
 #include "uZembrax.h"
 
 #include <QByteArray>
@@ -26,16 +27,15 @@ public:
     // Path of the map file last read.
     virtual void DefinirNomeMapa(const QString &nome) = 0;
     virtual QString NomeMapa() const = 0;
-    // The map was saved to a file (read by the upload).
-    virtual void MarcarMapaSalvo() = 0;
     // Builds the current map from the block buffers; the silent abort when the map
     // password is refused.
     virtual void ConverterBuffersEmMapa() = 0;
     // Offers the open pages' edits to the map; false when a question was cancelled.
     virtual bool SalvarJanelas() = 0;
     // Moves the open pages' unsaved edits into the current map without asking, so that
-    // one question about the map covers them.
-    virtual void PuxarJanelas() {}
+    // one question about the map covers them. False when a page refused its text: the
+    // user was told, and the page, its text and the map stay as they are.
+    virtual bool PuxarJanelas() { return true; }
     virtual void LimparJanelas() = 0;
     // Closes the editor pages dropping what they hold unsaved, without asking.
     virtual void DescartarJanelas() = 0;
@@ -106,11 +106,19 @@ public:
     // Before the current map is dropped (closed, replaced or the program ends): the open
     // pages' edits join the map, and when it differs from its file the user is asked once
     // to save it there, let it go or cancel. False when the map must stay (Cancel,
-    // Escape, or a save that did not write); true with no map or nothing unsaved.
+    // Escape, a save that did not write, or a page that refused its text); true with no
+    // map or nothing unsaved.
     bool PerguntarSalvarAlteracoes();
-    // The current map as it is now is kept elsewhere (the ECU it was just read from):
-    // only edits made from here on are unsaved.
-    void LembrarMapaAtual();
+    // The file that carries the current map as it is shown, to send it elsewhere (mail),
+    // after the question above: its file when saved or the same as it; when let go
+    // unsaved, a copy written in pastaCopia under the file's name, its file untouched; a
+    // map with no file yet is saved first. Empty when nothing is to go.
+    QString ArquivoDoMapaMostrado(const QString &pastaCopia);
+    // Every way a map becomes the current one, or its file's map, ends here: read from
+    // the file arquivo (by any path), read from the ECU, built by the generator, written
+    // to arquivo, or restored by the undo (arquivo: the file of the map it replaced).
+    // Sets the map's file, its undo image, and what its edits are counted from.
+    void MapaChegou(TOrigemMapa origem, const QString &arquivo);
 
     void btnNovoClick();
     void btnAbrirClick();
@@ -135,7 +143,13 @@ private:
     QByteArray conteudoCodificado(TZembrax &mapa);
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
+    // The current map as it is now is kept elsewhere (its file, or the ECU it was just
+    // read from): only edits made from here on are unsaved.
+    void lembrarMapaAtual();
     bool temAlteracoes(TZembrax &mapa);
+    // Writes the current map to pNome as its file (comoArquivo) or as a copy that leaves
+    // the map and the window's blocks as they are; nomeGravado is the name written in it.
+    bool gravarArquivo(const QString &pNome, const QString &nomeGravado, bool pSobrepor, bool comoArquivo);
     // SalvarMapa once the editors' edits were offered to the map.
     bool gravarMapa(bool pAviso, bool pSobrepor);
     void fecharMapa();

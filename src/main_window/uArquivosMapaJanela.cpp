@@ -53,7 +53,6 @@ int TArquivosMapaJanela::Idioma() const { return m_janela.iIdioma; }
 TBlocosMapa &TArquivosMapaJanela::Blocos() { return m_janela.Blocos; }
 void TArquivosMapaJanela::DefinirNomeMapa(const QString &nome) { m_janela.FNomeMapa = nome; }
 QString TArquivosMapaJanela::NomeMapa() const { return m_janela.FNomeMapa; }
-void TArquivosMapaJanela::MarcarMapaSalvo() { m_janela.MapaSalvo = true; }
 void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem().ConverterBuffersEmMapa(); }
 
 bool TArquivosMapaJanela::SalvarJanelas()
@@ -61,21 +60,24 @@ bool TArquivosMapaJanela::SalvarJanelas()
     return !m_janela.Ganchos.SalvarJanelas || m_janela.Ganchos.SalvarJanelas();
 }
 
-void TArquivosMapaJanela::PuxarJanelas()
+bool TArquivosMapaJanela::PuxarJanelas()
 {
     TZembrax *mapa = MapaAtual();
     TMenuLateral *menu = MenuLateral(m_janela);
-    if (!mapa || !menu) return;
+    if (!mapa || !menu) return true;
     bool puxou = false;
+    bool recusou = false;
     for (int slot = 1; slot <= TPaginasEditores::MaxSlot; ++slot) {
         TEuForm *form = menu->Formulario(slot);
         if (!form || !form->TemAlteracao() || !menu->PaginaDoSlot(slot)) continue;
-        form->Salvar();
+        recusou = !menu->SalvarPagina(form);
+        if (recusou) break;
         form->SetTemAlteracao(false);
         puxou = true;
     }
     if (puxou)
         if (TZembrax *atual = MapaAtual()) atual->Salvar();
+    return !recusou;
 }
 
 void TArquivosMapaJanela::LimparJanelas()

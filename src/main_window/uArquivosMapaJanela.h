@@ -25,10 +25,9 @@ public:
     TBlocosMapa &Blocos() override;
     void DefinirNomeMapa(const QString &nome) override;
     QString NomeMapa() const override;
-    void MarcarMapaSalvo() override;
     void ConverterBuffersEmMapa() override;
     bool SalvarJanelas() override;
-    void PuxarJanelas() override;
+    bool PuxarJanelas() override;
     void LimparJanelas() override;
     void DescartarJanelas() override;
     int QuantidadePaginas() const override;

@@ -46,7 +46,7 @@ int CaixaTarefa(QWidget *dono, const QString &caption, const QString &titulo, co
     auto *linhaBotoes = new QHBoxLayout;
     QPushButton *expandir = nullptr;
     if (!textoExpandido.isEmpty()) {
-        expandir = new QPushButton(QStringLiteral("Mais informações"), &box);
+        expandir = new QPushButton(TextoPadrao::MaisInformacoes, &box);
         expandir->setObjectName(QStringLiteral("btnExpandir"));
         expandir->setCheckable(true);
         expandir->setChecked(true);

@@ -59,6 +59,8 @@ extern const TChaveCorCanal ChavesCoresCanais[22];
 QColor FundoDosGraficos(bool escuro);
 // Least contrast of a default line colour on that background.
 constexpr double ContrasteMinimoLinhas = 3.0;
+// Least contrast of a channel's texts (read-outs, names, axes) on that background.
+constexpr double ContrasteMinimoTextos = 4.5;
 
 // A record with the colours of Config.ini's "Zembrax-log-" section. A key that is
 // missing or holds no colour, or a missing section, gives the key's default text,

@@ -2,6 +2,7 @@
 
 #include "uBootloaderECU.h"
 #include "uFormGeracaoX9.h"
+#include "uTraducaoPrincipal.h"
 #include "uFormInformarECU.h"
 #include "uTempoReal.h"
 #include "uTempoRealJanela.h"
@@ -22,7 +23,9 @@ TFirmwareJanela::TFirmwareJanela(TformPrincipal &janela) : m_janela(janela)
     QObject::connect(janela.btnBootloaderAtualizar, &QToolButton::clicked, &m_contexto,
                      [this] { m_janela.Protegido([this] { m_bootloader->btnBootloaderAtualizarClick(); }); });
 
-    janela.btnBootloaderAtualizar->setProperty("dica", QStringLiteral("Atualização de firmware da injeção."));
+    DefinirDica(janela.btnBootloaderAtualizar,
+                {"Atualização de firmware da injeção.", "Firmware update of the ECU.",
+                 "Mise à jour du firmware du calculateur.", "Actualización de firmware de la inyección."});
     QPlainTextEdit *memo = janela.mmDecimal;
     QFont negrito = memo->font();
     negrito.setBold(true);

@@ -7,6 +7,7 @@
 #include "uConf.h"
 #include "uContasRede.h"
 #include "uLogs.h"
+#include "uTextosEmail.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@
 TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formContaEmail"));
-    setWindowTitle(QStringLiteral("Conta de e-mail"));
+    setWindowTitle(Traduzir(TextosEmail::TituloConta));
     auto *grade = new QGridLayout(this);
     grade->setVerticalSpacing(26);
     grade->setContentsMargins(12, 30, 12, 12);
@@ -34,14 +35,14 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
         grade->addWidget(e, linha, 0);
         return e;
     };
-    edtServidor = campo(new TEuEdit(this), "edtServidor", QStringLiteral("Servidor SMTP: "), 1);
-    edtPorta = campo(new TEuEdit(this), "edtPorta", QStringLiteral("Porta: "), 2);
+    edtServidor = campo(new TEuEdit(this), "edtServidor", Traduzir(TextosEmail::Servidor), 1);
+    edtPorta = campo(new TEuEdit(this), "edtPorta", Traduzir(TextosEmail::Porta), 2);
     edtPorta->SetDataType(dtInteger);
-    edtUsuario = campo(new TEuEdit(this), "edtUsuario", QStringLiteral("Conta (e-mail): "), 3);
-    edtSenha = campo(new TEuPassEdit(this), "edtSenha", QStringLiteral("Senha: "), 4);
+    edtUsuario = campo(new TEuEdit(this), "edtUsuario", Traduzir(TextosEmail::Conta), 3);
+    edtSenha = campo(new TEuPassEdit(this), "edtSenha", Traduzir(TextosEmail::Senha), 4);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new QPushButton(Traduzir(txtBotaoCancelar), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -74,13 +75,13 @@ bool TformContaEmail::Validar(TContaRede &conta)
     conta.Porta = porta;
     conta.Usuario = edtUsuario->text().trimmed();
     conta.Senha = edtSenha->Text();
-    QString falta;
-    if (conta.Host.isEmpty() || conta.Host.contains(u' ') || conta.Host.contains(u'/')) falta = QStringLiteral("o servidor");
-    else if (!portaOk) falta = QStringLiteral("a porta (1 a 65535)");
-    else if (!conta.Usuario.contains(u'@')) falta = QStringLiteral("o endereço da conta");
-    else if (conta.Senha.isEmpty()) falta = QStringLiteral("a senha");
-    if (falta.isEmpty()) return true;
-    ShowWarning(QStringLiteral("Informe ") + falta + u'.');
+    const TTexto *falta = nullptr;
+    if (conta.Host.isEmpty() || conta.Host.contains(u' ') || conta.Host.contains(u'/')) falta = &TextosEmail::InformeServidor;
+    else if (!portaOk) falta = &TextosEmail::InformePorta;
+    else if (!conta.Usuario.contains(u'@')) falta = &TextosEmail::InformeEndereco;
+    else if (conta.Senha.isEmpty()) falta = &TextosEmail::InformeSenhaConta;
+    if (!falta) return true;
+    ShowWarning(Traduzir(*falta));
     return false;
 }
 
@@ -116,8 +117,7 @@ void GuardarContaEmail(const TContaRede &conta)
     QString erro;
     if (!GravarContaEmail(conta, &erro)) {
         GravarTrace(QStringLiteral("Senha do e-mail não guardada no chaveiro: ") + erro);
-        Aviso(QStringLiteral("A senha não pôde ser guardada no chaveiro do sistema e vale só até fechar o programa.\r"
-                             "Onde não houver chaveiro, defina a variável de ambiente ") +
+        Aviso(Traduzir(TextosEmail::SemChaveiro) +
               VariavelSegredo(sChaveSenhaSmtp) + u'.');
     }
 }

@@ -11,6 +11,7 @@
 #include "uContasRede.h"
 #include "uFormContaEmail.h"
 #include "uLogs.h"
+#include "uTextosEmail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ bool FalhaDeConexao(TFalhaRede f)
 TFormEmailDlg::TFormEmailDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormEmailDlg"));
-    setWindowTitle(QStringLiteral("Enviar e-mail"));
+    setWindowTitle(Traduzir(TextosEmail::Titulo));
     resize(520, 560);
 
     auto grupo = [this](const char *nome, const QString &titulo) {
@@ -54,26 +55,28 @@ TFormEmailDlg::TFormEmailDlg(QWidget *parent) : QDialog(parent)
         g->layout()->addWidget(e);
         return e;
     };
-    gpbRemetente = grupo("gpbRemetente", QStringLiteral("  Remetente  "));
-    edtRemetente_Nome = edit(gpbRemetente, "edtRemetente_Nome", QStringLiteral("Nome: "));
-    edtRemetente_Email = edit(gpbRemetente, "edtRemetente_Email", QStringLiteral("E-mail: "));
-    EuGroupBox2 = grupo("EuGroupBox2", QStringLiteral("  Destinatário  "));
-    edtDestinatario_Nome = edit(EuGroupBox2, "edtDestinatario_Nome", QStringLiteral("Nome: "));
-    edtDestinatario_Email = edit(EuGroupBox2, "edtDestinatario_Email", QStringLiteral("E-mail: "));
-    EuGroupBox3 = grupo("EuGroupBox3", QStringLiteral("  Informações da mensagem  "));
-    edtAssunto = edit(EuGroupBox3, "edtAssunto", QStringLiteral("Assunto: "));
+    gpbRemetente = grupo("gpbRemetente", Traduzir(TextosEmail::Remetente));
+    edtRemetente_Nome = edit(gpbRemetente, "edtRemetente_Nome", Traduzir(TextosEmail::Nome));
+    edtRemetente_Email = edit(gpbRemetente, "edtRemetente_Email", Traduzir(TextosEmail::Email));
+    EuGroupBox2 = grupo("EuGroupBox2", Traduzir(TextosEmail::Destinatario));
+    edtDestinatario_Nome = edit(EuGroupBox2, "edtDestinatario_Nome", Traduzir(TextosEmail::Nome));
+    edtDestinatario_Email = edit(EuGroupBox2, "edtDestinatario_Email", Traduzir(TextosEmail::Email));
+    EuGroupBox3 = grupo("EuGroupBox3", Traduzir(TextosEmail::InformacoesMensagem));
+    edtAssunto = edit(EuGroupBox3, "edtAssunto", Traduzir(TextosEmail::Assunto));
     mmMensagem = new TEuMemo(EuGroupBox3);
     mmMensagem->setObjectName(QStringLiteral("mmMensagem"));
-    mmMensagem->SetLabelCaption(QStringLiteral("Mensagem: "));
+    // Above the memo, as the edits' are: on its left it would fall outside the group.
+    mmMensagem->SetLabelPos(poTopLeft);
+    mmMensagem->SetLabelCaption(Traduzir(TextosEmail::Mensagem));
     EuGroupBox3->layout()->addWidget(mmMensagem);
 
     lbArquivo = new QLabel(this);
     lbArquivo->setObjectName(QStringLiteral("lbArquivo"));
     lbArquivo->setTextFormat(Qt::PlainText);
     lbArquivo->setWordWrap(true);
-    btnEnviar = new TEuButton(QStringLiteral("Enviar"), this);
+    btnEnviar = new TEuButton(Traduzir(TextosEmail::Enviar), this);
     btnEnviar->setObjectName(QStringLiteral("btnEnviar"));
-    btnCancelar = new TEuButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new TEuButton(Traduzir(txtBotaoCancelar), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     for (TEuButton *b : {btnEnviar, btnCancelar}) b->setAutoDefault(false);
 
@@ -147,12 +150,12 @@ void TFormEmailDlg::btnEnviarClick()
 bool TFormEmailDlg::EnviarEmail()
 {
     if (FNomeArquivo.isEmpty() || !QFileInfo(FNomeArquivo).isFile()) {
-        MessageDlg(QStringLiteral("Arquivo do mapa não encontrado:\r") + FNomeArquivo, TMsgDlgType::mtWarning, mbOK);
+        MessageDlg(Traduzir(TextosEmail::ArquivoNaoEncontrado) + FNomeArquivo, TMsgDlgType::mtWarning, mbOK);
         return false;
     }
     QFile arquivo(FNomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly)) {
-        MessageDlg(QStringLiteral("Não foi possível ler o arquivo do mapa:\r") + FNomeArquivo + u'\r' +
+        MessageDlg(Traduzir(TextosEmail::ArquivoIlegivel) + FNomeArquivo + u'\r' +
                        arquivo.errorString(),
                    TMsgDlgType::mtWarning, mbOK);
         return false;
@@ -176,28 +179,28 @@ bool TFormEmailDlg::EnviarEmail()
         if (r.Ok()) {
             if (contaDigitada) GuardarContaEmail(conta);
             GravarTrace(QStringLiteral("E-mail enviado: ") + QFileInfo(FNomeArquivo).fileName());
-            MessageDlg(QStringLiteral("Mensagem enviada com sucesso!"), TMsgDlgType::mtInformation, mbOK);
+            MessageDlg(Traduzir(TextosEmail::Enviada), TMsgDlgType::mtInformation, mbOK);
             return true;
         }
         GravarTrace(QStringLiteral("E-mail não enviado (") + NomeFalhaRede(r.Falha) + QStringLiteral("): ") +
                     r.Mensagem);
         // The password typed after a refusal is the one used from then on, also over the
         // environment variable.
-        const QString origem = senhaDaVariavel ? QStringLiteral("\rA senha recusada veio da variável de ambiente ") +
+        const QString origem = senhaDaVariavel ? Traduzir(TextosEmail::SenhaDaVariavel) +
                                                      VariavelSegredo(sChaveSenhaSmtp) + u'.'
                                                : QString();
         if (r.Falha == TFalhaRede::Autenticacao &&
-            CorrigirContaEmail(conta, QStringLiteral("O servidor recusou a conta ou a senha: ") + r.Mensagem + origem +
-                                          QStringLiteral("\rInforme a senha da conta de e-mail."))) {
+            CorrigirContaEmail(conta, Traduzir(TextosEmail::ContaRecusada) + r.Mensagem + origem +
+                                          Traduzir(TextosEmail::InformeSenha))) {
             FContaDigitada = conta;
             contaDigitada = true;
             senhaDaVariavel = false;
             continue;
         }
         QString texto;
-        if (r.Falha == TFalhaRede::Cancelada) texto = QStringLiteral("Envio cancelado.");
-        else if (FalhaDeConexao(r.Falha)) texto = QStringLiteral("Erro na conexão ou autenticação: ") + r.Mensagem;
-        else texto = QStringLiteral("Erro ao enviar a mensagem: ") + r.Mensagem;
+        if (r.Falha == TFalhaRede::Cancelada) texto = Traduzir(TextosEmail::EnvioCancelado);
+        else if (FalhaDeConexao(r.Falha)) texto = Traduzir(TextosEmail::ErroConexao) + r.Mensagem;
+        else texto = Traduzir(TextosEmail::ErroEnvio) + r.Mensagem;
         MessageDlg(texto, TMsgDlgType::mtError, mbOK);
         return false;
     }
@@ -220,8 +223,8 @@ TResultadoRede TFormEmailDlg::enviarCom(const TContaRede &conta, const QByteArra
     espera.SetConfirmCancel(false);
     espera.SetShowCancel(true);
     espera.SetOnCancel([&sessao](QObject *, bool &) { sessao.Cancelar(); });
-    espera.Show(QStringLiteral("Enviando e-mail..."), QStringLiteral("Carregando informações..."));
-    espera.SetMsg(QStringLiteral("Conectando..."));
+    espera.Show(Traduzir(TextosEmail::EnviandoEmail), Traduzir(TextosEmail::CarregandoInformacoes));
+    espera.SetMsg(Traduzir(TextosEmail::Conectando));
     const TResultadoRede r =
         sessao.SmtpEnviar(conta.Usuario, {LimparCampoCabecalho(edtDestinatario_Email->text()).trimmed()}, mensagem);
     sessao.Fechar();

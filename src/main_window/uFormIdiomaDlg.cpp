@@ -22,7 +22,7 @@ const TTexto txtEN = {"Ingles", "English", "Anglais", "Inglés"};
 const TTexto txtFR = {"Frances", "French", "Français", "Francés"};
 const TTexto txtES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès!",
-                            "Cambio realizado con éxito!"};
+                            "¡Cambio realizado con éxito!"};
 
 QFrame *painel(QWidget *pai, const char *nome, QLabel *&img, const char *nomeImg, int idioma, QLabel *&lb,
                const char *nomeLb, const QString &texto)

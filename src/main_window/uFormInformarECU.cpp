@@ -5,6 +5,7 @@
 #include "uCores.h"
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uImagens.h"
+#include "uLanguage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,22 +13,32 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+namespace {
+const TTexto txtTitulo = {"Informe a ECU", "Select the ECU", "Indiquez le calculateur", "Indique la ECU"};
+const TTexto txtCabecalho = {"  Selecione a injeção EFI", "  Select the EFI ECU", "  Sélectionnez le calculateur EFI",
+                             "  Seleccione la inyección EFI"};
+// %1 the model.
+const TTexto txtDica = {"Injeção selecionada %1", "Selected ECU %1", "Calculateur sélectionné %1",
+                        "Inyección seleccionada %1"};
+} // namespace
+
 TFormInformarECU::TFormInformarECU(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormInformarECU"));
-    setWindowTitle(QStringLiteral("Informe a ECU"));
+    setWindowTitle(Traduzir(txtTitulo));
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 8);
 
     Header = new TCabecalhoDlg(this);
     Header->setObjectName(QStringLiteral("Header"));
-    Header->SetCaption(QStringLiteral("  Selecione a injeção EFI"));
+    Header->SetCaption(Traduzir(txtCabecalho));
     Header->setMinimumHeight(40);
     raiz->addWidget(Header);
 
     auto *linha = new QHBoxLayout;
     const QSize tamanho(150, 200);
-    auto imagem = [&](const char *nome, const QString &titulo, const QString &dica) {
+    auto imagem = [&](const char *nome, const QString &titulo) {
+        const QString dica = Traduzir(txtDica).arg(titulo);
         auto *img = new QLabel(this);
         img->setObjectName(QLatin1String(nome));
         img->setPixmap(DesenharCapaManual(titulo, tamanho));
@@ -38,8 +49,8 @@ TFormInformarECU::TFormInformarECU(QWidget *parent) : QDialog(parent)
         linha->addWidget(img);
         return img;
     };
-    imgEFi_J9 = imagem("imgEFi_J9", QStringLiteral("EFI-J9"), QStringLiteral("Injeção selecionada EFI-J9"));
-    imgEFi_X9 = imagem("imgEFi_X9", QStringLiteral("EFI-X9"), QStringLiteral("Injeção selecionada EFI-X9"));
+    imgEFi_J9 = imagem("imgEFi_J9", QStringLiteral("EFI-J9"));
+    imgEFi_X9 = imagem("imgEFi_X9", QStringLiteral("EFI-X9"));
     raiz->addLayout(linha);
 }
 

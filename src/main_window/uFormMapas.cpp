@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uLanguage.h"
 #include "uZembrax.h"
 
 #include <QHBoxLayout>
@@ -10,10 +11,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+const TTexto txtTitulo = {"Selecionar mapa", "Select map", "Sélectionner la carte", "Seleccionar mapa"};
+const TTexto txtAlterar = {"&Alterar", "&Change", "&Changer", "&Cambiar"};
+const TTexto txtCancelar = {"&Cancelar", "&Cancel", "&Annuler", "&Cancelar"};
+// %1 the map's number.
+const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Carte %1 : ", "Mapa %1: "};
+const TTexto txtAtivo = {" *** ATIVO ***", " *** ACTIVE ***", " *** ACTIVE ***", " *** ACTIVO ***"};
+} // namespace
+
 TformMapas::TformMapas(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formMapas"));
-    setWindowTitle(QStringLiteral("Selecionar mapa"));
+    setWindowTitle(Traduzir(txtTitulo));
     auto *raiz = new QVBoxLayout(this);
     listMapas = new QListWidget(this);
     listMapas->setObjectName(QStringLiteral("listMapas"));
@@ -22,9 +32,9 @@ TformMapas::TformMapas(QWidget *parent) : QDialog(parent)
     raiz->addWidget(listMapas);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
-    btnAlterar = new QPushButton(QStringLiteral("&Alterar"), this);
+    btnAlterar = new QPushButton(Traduzir(txtAlterar), this);
     btnAlterar->setObjectName(QStringLiteral("btnAlterar"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    btnCancelar = new QPushButton(Traduzir(txtCancelar), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     botoes->addWidget(btnAlterar);
     botoes->addWidget(btnCancelar);
@@ -56,8 +66,8 @@ void TformMapas::FormShow()
     const TControleMapa &c = mapa->ControleMapa;
     const QString nomes[5] = {c.NomeMapa1, c.NomeMapa2, c.NomeMapa3, c.NomeMapa4, c.NomeMapa5};
     for (int i = 0; i < 5; ++i) {
-        QString linha = QStringLiteral("Mapa %1: ").arg(i + 1) + nomes[i].trimmed();
-        if (c.MapaAtivo == i + 1) linha += QStringLiteral(" *** ATIVO ***");
+        QString linha = Traduzir(txtMapa).arg(i + 1) + nomes[i].trimmed();
+        if (c.MapaAtivo == i + 1) linha += Traduzir(txtAtivo);
         listMapas->addItem(linha);
     }
     if (c.MapaAtivo >= 1 && c.MapaAtivo <= 5) listMapas->setCurrentRow(c.MapaAtivo - 1);

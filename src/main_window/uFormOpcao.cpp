@@ -15,22 +15,41 @@ namespace {
 
 const TTexto txtCaption = {"Para continuar...", "To continue...", "Pour continuer…", "Para continuar..."};
 const TTexto txtHeader = {"Selecione uma opção", "Select an option", "Sélectionnez une option", "Seleccione una opción"};
-const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Nouveau", "Generar\r\nnuevo"};
-const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir", "Abrir\r\ndel PC"};
+const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Générer\r\nnouvelle", "Generar\r\nnuevo"};
+const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir\r\ndepuis le PC", "Abrir\r\ndel PC"};
 const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"};
+
+const TTexto txtDicaHeader = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
+const TTexto txtDicaNovo = {"Selecione esta opção para gerar um novo mapa.", "Select this option to generate a new map.",
+                            "Sélectionnez cette option pour générer une nouvelle carte.",
+                            "Seleccione esta opción para generar un nuevo mapa."};
+const TTexto txtDicaAbrir = {"Selecione esta opção para abrir um mapa existente no computador PC.",
+                             "Select this option to open a map stored on the PC.",
+                             "Sélectionnez cette option pour ouvrir une carte enregistrée sur le PC.",
+                             "Seleccione esta opción para abrir un mapa guardado en el PC."};
+const TTexto txtDicaBaixar = {"Selecione esta opção para baixar um mapa ativo da sua injeção \"Zembrax\" EFI.",
+                              "Select this option to download the active map from your \"Zembrax\" EFI ECU.",
+                              "Sélectionnez cette option pour télécharger la carte active de votre calculateur EFI \"Zembrax\".",
+                              "Seleccione esta opción para bajar el mapa activo de su inyección EFI \"Zembrax\"."};
 
 // A caption's CR LF breaks the line on the button.
 QString Legenda(const TTexto &t, int idioma) { return Traduzir(t, idioma).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-QToolButton *Botao(QWidget *pai, const char *nome, const QString &dica)
+// A hint in the language: the tip and the text the window's status bar shows.
+void Dica(QWidget *w, const TTexto &dica, int idioma)
+{
+    w->setToolTip(Traduzir(dica, idioma));
+    w->setProperty("dica", Traduzir(dica, idioma));
+}
+
+QToolButton *Botao(QWidget *pai, const char *nome, const TTexto &dica)
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(110, 70);
-    b->setToolTip(dica);
-    b->setProperty("dica", dica);
+    Dica(b, dica, idPortugues);
     return b;
 }
 
@@ -45,20 +64,18 @@ TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
 
     Header = new QLabel(QStringLiteral("   Selecione uma opção"), this);
     Header->setObjectName(QStringLiteral("Header"));
-    Header->setToolTip(QStringLiteral("Mostrar / Esconder."));
-    Header->setProperty("dica", QStringLiteral("Mostrar / Esconder."));
+    Dica(Header, txtDicaHeader, idPortugues);
     Header->setMinimumHeight(36);
     raiz->addWidget(Header);
 
     pnl = new QFrame(this);
     pnl->setObjectName(QStringLiteral("pnl"));
     auto *linha = new QHBoxLayout(pnl);
-    btnNovo = Botao(pnl, "btnNovo", QStringLiteral("Selecione esta opção para gerar um novo mapa."));
+    btnNovo = Botao(pnl, "btnNovo", txtDicaNovo);
     btnNovo->setText(QStringLiteral("Novo"));
-    btnAbrir = Botao(pnl, "btnAbrir", QStringLiteral("Selecione esta opção para abrir um mapa existente no computador PC."));
+    btnAbrir = Botao(pnl, "btnAbrir", txtDicaAbrir);
     btnAbrir->setText(QStringLiteral("Abrir"));
-    btnECU_Baixar = Botao(pnl, "btnECU_Baixar",
-                          QStringLiteral("Selecione esta opção para baixar um mapa ativo da sua injeção \"Zembrax\" EFI."));
+    btnECU_Baixar = Botao(pnl, "btnECU_Baixar", txtDicaBaixar);
     btnECU_Baixar->setText(QStringLiteral("Baixar"));
     btnECU_Baixar->setEnabled(false);
     for (QToolButton *b : {btnNovo, btnAbrir, btnECU_Baixar}) linha->addWidget(b);
@@ -97,6 +114,10 @@ void TFormOpcao::Idioma()
     btnAbrir->setText(Legenda(txtAbrir, iIdioma));
     btnECU_Baixar->setText(Legenda(txtBaixar, iIdioma));
     Header->setText(QStringLiteral("    ") + Traduzir(txtHeader, iIdioma));
+    Dica(Header, txtDicaHeader, iIdioma);
+    Dica(btnNovo, txtDicaNovo, iIdioma);
+    Dica(btnAbrir, txtDicaAbrir, iIdioma);
+    Dica(btnECU_Baixar, txtDicaBaixar, iIdioma);
 }
 
 void TFormOpcao::escolher(int indice)

@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "uCores.h"
 #include "uDlg.h"
+#include "uLanguage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,18 @@
 namespace {
 
 constexpr int MaxTentativas = 5;
-const QString kSuporte = QStringLiteral("www.zembrax.com.br ou suporte@zembrax.com.br");
+const TTexto txtSuporte = {"www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br or suporte@zembrax.com.br",
+                           "www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br o suporte@zembrax.com.br"};
+const TTexto txtTitulo = {"Senha", "Password", "Mot de passe", "Contraseña"};
+const TTexto txtCabecalho = {"Informar senha", "Enter password", "Saisir le mot de passe", "Introducir contraseña"};
+const TTexto txtInforme = {"Informe a senha", "Enter the password", "Saisissez le mot de passe", "Introduzca la contraseña"};
+const TTexto txtCincoVezes = {"Você tentou a senha 5 vezes!\nEntre em contato com o suporte técnico\n",
+                              "You have tried the password 5 times!\nContact technical support\n",
+                              "Vous avez essayé le mot de passe 5 fois !\nContactez le support technique\n",
+                              "¡Ha intentado la contraseña 5 veces!\nPóngase en contacto con el soporte técnico\n"};
+// %1 the attempt.
+const TTexto txtErrada = {"Senha informada errada!\n%1° tentativa!", "Wrong password!\nAttempt %1!",
+                          "Mot de passe erroné !\n%1e tentative !", "¡Contraseña incorrecta!\n¡%1° intento!"};
 
 // The header's picture: an injector seen from the side.
 QPixmap DesenharInjetor(int lado)
@@ -47,13 +59,13 @@ QPixmap DesenharInjetor(int lado)
 TformSenha::TformSenha(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formSenha"));
-    setWindowTitle(QStringLiteral("Senha"));
+    setWindowTitle(Traduzir(txtTitulo));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Myriad Pro")));
     setFixedSize(300, 130);
 
-    Header = new QLabel(QString(22, u' ') + QStringLiteral("Informar senha"), this);
+    Header = new QLabel(QString(22, u' ') + Traduzir(txtCabecalho), this);
     Header->setObjectName(QStringLiteral("Header"));
     Header->setGeometry(0, 0, width(), 40);
     QFont fh = Header->font();
@@ -71,7 +83,7 @@ TformSenha::TformSenha(QWidget *parent) : QDialog(parent)
     edtSenha->setMaxLength(4);
     edtSenha->SetLabelPos(poTopLeft);
     edtSenha->setGeometry(60, 75, 180, 24);
-    edtSenha->SetLabelCaption(QStringLiteral("Informe a senha"));
+    edtSenha->SetLabelCaption(Traduzir(txtInforme));
     edtSenha->installEventFilter(this);
     edtSenha->setFocus();
 }
@@ -115,13 +127,11 @@ bool TformSenha::FormCloseQuery()
         return true;
     }
     if (pTentativa >= MaxTentativas) {
-        MensagemDlg(QStringLiteral("Você tentou a senha 5 vezes!\nEntre em contato com o suporte técnico\n") + kSuporte,
-                    QStringLiteral("Atenção"));
+        MensagemDlg(Traduzir(txtCincoVezes) + Traduzir(txtSuporte), Traduzir(txtCaptionAtencao));
         return true;
     }
     ++pTentativa;
-    MensagemDlg(QStringLiteral("Senha informada errada!\n") + QString::number(pTentativa) + QStringLiteral("° tentativa!"),
-                QStringLiteral("Atenção"));
+    MensagemDlg(Traduzir(txtErrada).arg(pTentativa), Traduzir(txtCaptionAtencao));
     return false;
 }
 

@@ -34,8 +34,7 @@ TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.Pr
     };
     ligar(janela.btnECU_Baixar, [this] { BaixarMapaECU(); });
     ligar(janela.btnECU_Enviar, [this] { m_envio->btnECU_EnviarClick(); });
-    // After the change of the active map the new one may be downloaded.
-    ligar(janela.btnTrocarMapa, [this] { lendoDaECU([this] { m_envio->btnTrocarMapaClick(); }); });
+    ligar(janela.btnTrocarMapa, [this] { m_envio->btnTrocarMapaClick(); });
     ligar(janela.btnDesfazerAlteracoes, [this] { m_montagem->btnDesfazerAlteracoesClick(); });
     janela.Ganchos.MostrarSobre = [] { TAboutBox::Mostrar(); };
     janela.Ganchos.MostrarEscalaPressao = [] { MostrarEscalaPressao(); };
@@ -43,18 +42,7 @@ TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.Pr
 
 TMapaECU::~TMapaECU() = default;
 
-void TMapaECU::BaixarMapaECU()
-{
-    lendoDaECU([this] { m_download->BaixarMapaECU(); });
-}
-
-void TMapaECU::lendoDaECU(const std::function<void()> &acao)
-{
-    const TZembrax *antes = MapaAtual();
-    acao();
-    if (MapaAtual() && MapaAtual() != antes && m_janela.ArquivosMapa)
-        m_janela.ArquivosMapa->Arquivos().LembrarMapaAtual();
-}
+void TMapaECU::BaixarMapaECU() { m_download->BaixarMapaECU(); }
 
 TLinkECU &TMapaECU::LinkECU() { return *m_janela.LinkECU; }
 TBlocosMapa &TMapaECU::Blocos() { return m_janela.Blocos; }
@@ -86,9 +74,6 @@ void TMapaECU::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(ha
 
 void TMapaECU::FecharPaginas()
 {
-    // A download replaces the map: its unsaved edits are saved or let go first, and a
-    // Cancel ends the download before anything is asked of the ECU.
-    if (m_janela.Ganchos.LiberarMapa && !m_janela.Ganchos.LiberarMapa()) Abort();
     if (m_janela.JvMestre->count() > 1) {
         // A page the user chose to keep keeps the download from starting too.
         if (m_janela.Ganchos.LimparJanelas && !m_janela.Ganchos.LimparJanelas()) Abort();
@@ -114,12 +99,15 @@ void TMapaECU::DescartarJanelas()
     if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
 }
 
-void TMapaECU::SalvarMapa()
+bool TMapaECU::PerguntarSalvarAlteracoes()
 {
-    if (m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();
+    return !m_janela.Ganchos.LiberarMapa || m_janela.Ganchos.LiberarMapa();
 }
 
-bool TMapaECU::MapaSalvo() const { return m_janela.MapaSalvo; }
+void TMapaECU::MapaChegou(TOrigemMapa origem, const QString &arquivo)
+{
+    if (m_janela.ArquivosMapa) m_janela.ArquivosMapa->Arquivos().MapaChegou(origem, arquivo);
+}
 void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
 bool TMapaECU::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }
 void TMapaECU::PararTempoReal() { m_janela.TempoReal->Modo().Pausar(); }

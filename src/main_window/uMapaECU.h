@@ -53,17 +53,14 @@ public:
     void AbrirMapaInjecao() override;
     void SalvarJanelas() override;
     void DescartarJanelas() override;
-    void SalvarMapa() override;
-    bool MapaSalvo() const override;
+    bool PerguntarSalvarAlteracoes() override;
+    void MapaChegou(TOrigemMapa origem, const QString &arquivo) override;
     void LimparGradeLogger() override;
     bool TempoRealAtivo() const override;
     void PararTempoReal() override;
     void IniciarTempoReal() override;
 
 private:
-    // Runs a road that may read a new map from the ECU, and takes that map as unchanged.
-    void lendoDaECU(const std::function<void()> &acao);
-
     TformPrincipal &m_janela;
     // Context of the button connections: they go with this object.
     QObject m_contexto;

@@ -201,6 +201,21 @@ const TEntradaMenu *EntradaMenu(const QString &nome)
     return nullptr;
 }
 
+TTexto DicaDaEntrada(const TEntradaMenu &entrada)
+{
+    // Portuguese keeps its own words; the others name the group and the entry as the menu
+    // shows them in that language.
+    TTexto dica{QString::fromUtf8(entrada.Dica)};
+    for (int idioma = idIngles; idioma <= idEspanhol; ++idioma) {
+        QString grupo;
+        for (const TTituloMenu &t : kTitulos)
+            if (t.Grupo == entrada.Grupo) grupo = LegendaPrincipal(t.Nome, idioma);
+        const QString item = LegendaPrincipal(entrada.Nome, idioma);
+        dica[size_t(idioma)] = QStringLiteral("#%1 -> %2.").arg(grupo, item).replace(u'\n', u' ');
+    }
+    return dica;
+}
+
 QColor CorDoGrupo(TGrupoMenu grupo)
 {
     switch (grupo) {
@@ -281,7 +296,7 @@ void TMenuLateral::construir()
             auto *rotulo = new QLabel(QString::fromUtf8(e.Legenda), painel);
             rotulo->setObjectName(QLatin1String(e.Nome));
             rotulo->setProperty("Tag", e.Tag);
-            rotulo->setProperty("dica", QString::fromUtf8(e.Dica));
+            DefinirDica(rotulo, DicaDaEntrada(e));
             rotulo->setCursor(Qt::PointingHandCursor);
             CorDoTexto(rotulo, TCores::Texto());
             rotulo->installEventFilter(this);
@@ -309,12 +324,25 @@ void TMenuLateral::AplicarTextos()
     for (const TTituloMenu &t : kTitulos) aplicar(t.Nome, t.Legenda);
     for (const TEntradaMenu &e : kEntradas) {
         aplicar(e.Nome, e.Legenda);
-        // The hints are Portuguese: shown as tips in Portuguese only.
         if (QLabel *lb = Rotulo(QLatin1String(e.Nome))) {
-            lb->setStatusTip(QString::fromUtf8(e.Dica));
-            lb->setToolTip(idioma == idPortugues ? QString::fromUtf8(e.Dica) : QString());
+            lb->setStatusTip(DicaNoIdioma(lb, idioma));
+            lb->setToolTip(DicaNoIdioma(lb, idioma));
         }
     }
+}
+
+QString TMenuLateral::NomeDaPagina(int slot, const TEuForm &form) const
+{
+    // Portuguese names the page by its form's caption, as it always did.
+    if (Idioma() == idPortugues) return TPaginasEditores::NomeDaPagina(slot, form);
+    // Two entries share slot 11: the form's class tells which one opened it.
+    const QString classe = ClasseDoFormulario(&form);
+    const TEntradaMenu *entrada = nullptr;
+    for (const TEntradaMenu &e : kEntradas)
+        if (e.Slot == slot && (!entrada || classe == QLatin1String(e.Classe))) entrada = &e;
+    if (!entrada) return TPaginasEditores::NomeDaPagina(slot, form);
+    const QString legenda = LegendaPrincipal(entrada->Nome, Idioma());
+    return legenda.isEmpty() ? QString::fromUtf8(entrada->Legenda) : QString(legenda).replace(u'\n', u' ');
 }
 
 void TMenuLateral::AplicarCoresMenu()

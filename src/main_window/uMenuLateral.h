@@ -49,16 +49,18 @@ const std::vector<TEntradaMenu> &EntradasMenu();
 const std::vector<TTituloMenu> &TitulosMenu();
 const TEntradaMenu *EntradaMenu(const QString &nome);
 QColor CorDoGrupo(TGrupoMenu grupo);
+// The entry's hint in the four languages.
+TTexto DicaDaEntrada(const TEntradaMenu &entrada);
 // Every form class a click on the menu can create, whatever the map.
 QStringList ClassesDoMenuLateral();
 
 // Ignition captions the window gives the forms it creates.
 inline const TTexto txtCompensacaoMapTps = {"Compensação por MAP / TPS", "MAP / TPS Compensation",
-                                            "Correction du MAP / TPS", "Compensación por MAP / TPS"};
-inline const TTexto txtCorrecaoTempMotor = {"Correção por temperatura do motor", "Engine temperature Correction",
-                                            "Correction de la temp. du moteur", "Correccion por temperat. del motor"};
-inline const TTexto txtCorrecaoTempAr = {"Correção por temperatura do ar", "Air Temperature Correction",
-                                         "Correction de la temp. de l'air", "Correccion por temperatura del aire"};
+                                            "Compensation par MAP / TPS", "Compensación por MAP / TPS"};
+inline const TTexto txtCorrecaoTempMotor = {"Correção por temperatura do motor", "Engine temperature correction",
+                                            "Correction de la temp. du moteur", "Corrección por temperat. del motor"};
+inline const TTexto txtCorrecaoTempAr = {"Correção por temperatura do ar", "Air temperature correction",
+                                         "Correction de la temp. de l'air", "Corrección por temperatura del aire"};
 
 // Classes the map chooses: the bank-B entry (Tag 5) and the compensation entry (Tag 9).
 QString ClasseBancadaB(const TZembrax &mapa);
@@ -117,6 +119,7 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
+    QString NomeDaPagina(int slot, const TEuForm &form) const override;
 
 private:
     void construir();

@@ -1,6 +1,7 @@
 #include "uPaginasEditores.h"
 
 #include "EuDialogs.h"
+#include "EuStdCtrlsEdit.h"
 #include "uConf.h"
 #include "uEuForm.h"
 #include "uRegistroFormularios.h"
@@ -15,6 +16,46 @@ namespace {
 // An opening text joined to the caption after it: some languages' texts end without
 // the blank ("There is").
 QString ComEspaco(const QString &inicio) { return inicio.endsWith(u' ') ? inicio : inicio + u' '; }
+
+const TTexto txtCampoRecusado = {"A página \"%1\" não aceitou o texto \"%2\" do campo \"%3\".",
+                                 "The page \"%1\" did not accept the text \"%2\" in the field \"%3\".",
+                                 "La page \"%1\" n'a pas accepté le texte \"%2\" du champ \"%3\".",
+                                 "La página \"%1\" no aceptó el texto \"%2\" del campo \"%3\"."};
+const TTexto txtPaginaRecusou = {"A página \"%1\" não aceitou o que foi digitado nela.",
+                                 "The page \"%1\" did not accept what was typed in it.",
+                                 "La page \"%1\" n'a pas accepté ce qui y a été saisi.",
+                                 "La página \"%1\" no aceptó lo que se escribió en ella."};
+const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a página continuam abertos.",
+                                 "Correct the value and try again; the map and the page stay open.",
+                                 "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
+                                 "Corrija el valor e inténtelo de nuevo; el mapa y la página siguen abiertos."};
+
+// Why a number field's text is no number of its kind, in the language; empty when it is one.
+QString MotivoRecusa(const TEuEdit &campo, int idioma)
+{
+    if (campo.IsNull()) return QString();
+    try {
+        switch (campo.DataType()) {
+        case dtInteger: campo.AsInteger(); break;
+        case dtCurrency: campo.AsCurrency(); break;
+        case dtFloat: campo.AsFloat(); break;
+        default: break;
+        }
+    } catch (const EConvertError &) {
+        return Traduzir(campo.DataType() == dtInteger ? txtSoInteiros : txtSoNumeros, idioma);
+    }
+    return QString();
+}
+
+// The field of the form whose text is no value of its kind: the focused one first.
+TEuEdit *CampoRecusado(TEuForm *form, int idioma)
+{
+    auto *focado = qobject_cast<TEuEdit *>(QApplication::focusWidget());
+    if (focado && form->isAncestorOf(focado) && !MotivoRecusa(*focado, idioma).isEmpty()) return focado;
+    for (TEuEdit *campo : form->findChildren<TEuEdit *>())
+        if (!MotivoRecusa(*campo, idioma).isEmpty()) return campo;
+    return nullptr;
+}
 } // namespace
 
 TPaginasEditores::TPaginasEditores(const TJanelaEditores &janela, QObject *parent) : QObject(parent), FJanela(janela)
@@ -95,6 +136,8 @@ void TPaginasEditores::paginaDestruida(int slot, QObject *)
     if (form) form->deleteLater();
 }
 
+QString TPaginasEditores::NomeDaPagina(int, const TEuForm &form) const { return form.Caption(); }
+
 bool TPaginasEditores::VerificarFormularioAberto(int pIndex)
 {
     if (!FJanela.Mestre || FJanela.Mestre->count() <= 1) return false;
@@ -113,14 +156,17 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     FCancelado = false;
     if (form->TemAlteracao()) {
         const int idioma = Idioma();
-        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + form->Caption() + QLatin1Char('\r') +
+        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, *form) + QLatin1Char('\r') +
                               Traduzir(txtDesejaSalvarAlteracoes, idioma);
         // The box's label breaks lines only at a line feed.
         const int resposta = FJanela.PerguntarOuCancelar
                                  ? FJanela.PerguntarOuCancelar(texto)
                                  : ConfirmarOuCancelar(QString(texto).replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
         if (resposta == mrYes) {
-            form->Salvar();
+            if (!SalvarPagina(form)) {
+                FCancelado = true;
+                return false;
+            }
         } else if (resposta != mrNo) {
             // Cancel, Escape or the box's close: the page and its edits stay.
             FCancelado = true;
@@ -156,27 +202,68 @@ bool TPaginasEditores::SalvarJanelas()
     if (!FJanela.Mestre) return true;
     bool salvou = false;
     bool cancelado = false;
+    bool recusou = false;
     const int idioma = Idioma();
-    for (int slot = 0; slot <= MaxSlot && !cancelado; ++slot) {
+    for (int slot = 0; slot <= MaxSlot && !cancelado && !recusou; ++slot) {
         TEuForm *form = FForms[size_t(slot)];
         if (!form) continue;
-        for (int i = 1; i < FJanela.Mestre->count() && !cancelado; ++i) {
+        for (int i = 1; i < FJanela.Mestre->count() && !cancelado && !recusou; ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
-            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + form->Caption() +
+            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + NomeDaPagina(form->FMenuId, *form) +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
             const int resposta = FJanela.PerguntarCancelavel ? FJanela.PerguntarCancelavel(texto)
                                  : FJanela.Perguntar && FJanela.Perguntar(texto) ? int(mrYes)
                                                                                   : int(mrNo);
             if (resposta == mrYes) {
-                form->Salvar();
-                salvou = true;
+                recusou = !SalvarPagina(form);
+                salvou = salvou || !recusou;
             }
             cancelado = resposta != mrYes && resposta != mrNo;
         }
     }
     if (salvou)
         if (TZembrax *mapa = MapaAtual()) mapa->Salvar();
+    // The user was told why: the save, upload or change that asked goes no further.
+    if (recusou) Abort();
     return !cancelado;
+}
+
+bool TPaginasEditores::SalvarPagina(TEuForm *form)
+{
+    QString detalhe;
+    bool contar = true;
+    try {
+        form->Salvar();
+        return true;
+    } catch (const EAbort &) {
+        // Stopped by the page itself, which told the user.
+        contar = false;
+    } catch (const Exception &e) {
+        detalhe = e.message();
+    } catch (const std::exception &e) {
+        detalhe = QString::fromLocal8Bit(e.what());
+    }
+    // The page still holds what it did not write: shown again, it is not reloaded over it.
+    form->SetTemAlteracao(true);
+    if (contar) mostrarRecusa(form, detalhe);
+    return false;
+}
+
+void TPaginasEditores::mostrarRecusa(TEuForm *form, const QString &detalhe)
+{
+    if (QWidget *pagina = PaginaDoSlot(form->FMenuId)) FJanela.Mestre->setCurrentWidget(pagina);
+    const int idioma = Idioma();
+    TEuEdit *campo = CampoRecusado(form, idioma);
+    const QString rotulo = campo ? campo->LabelCaption().trimmed() : QString();
+    QString texto = !rotulo.isEmpty()
+                        ? Traduzir(txtCampoRecusado, idioma).arg(form->Caption(), campo->text(), rotulo)
+                        : Traduzir(txtPaginaRecusou, idioma).arg(form->Caption());
+    texto += u'\n' + (campo ? MotivoRecusa(*campo, idioma) : detalhe) + u'\n' + Traduzir(txtCorrijaOValor, idioma);
+    if (campo) {
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->selectAll();
+    }
+    MostrarErroAcao(texto);
 }
 
 void TPaginasEditores::DescartarJanelas()

@@ -32,11 +32,12 @@ struct TJanelaEditores {
     std::function<int(const QString &texto)> PerguntarOuCancelar;
 };
 
-inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There is", "Il y a", "Hay cambios"};
+inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are changes in ", "Il y a des modifications dans ",
+                                          "Hay cambios en "};
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save changes?",
                                                  "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
-inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes on the map ",
-                                                "Il y a des changements sur la carte ", "Hay cambios en el mapa "};
+inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes in the map ",
+                                                "Il y a des modifications dans la carte ", "Hay cambios en el mapa "};
 inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",
                                                    "¿Desea guardar los cambios?"};
 
@@ -73,9 +74,14 @@ public:
     // The last page closing asked about was cancelled.
     bool Cancelado() const { return FCancelado; }
     // Asks each open changed form whether to save it into the map; re-encodes the map
-    // when one was saved. The pages stay open.
-    // False when a question was cancelled: nothing more is asked, what was saved stays.
+    // when one was saved. The pages stay open. False when a question was cancelled:
+    // nothing more is asked, what was saved stays. A page that refuses its text stops it
+    // (SalvarPagina), and whatever asked with it (EAbort).
     bool SalvarJanelas();
+    // Writes the form's edits into the map. A form that refuses its text is shown on its
+    // page with the field that holds it, the user is told why, and false comes back: the
+    // page keeps its text and its edits, and the act that gathered them stops there.
+    bool SalvarPagina(TEuForm *form);
     // Drops every open form's edits without asking: its page closes, or, when the form
     // refuses to close, it reloads from the current map. For a map replaced under the
     // pages (undo), so nothing pending is written into the new one.
@@ -89,10 +95,15 @@ public:
     TEuForm *FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar);
 
 protected:
+    // The page's name in the questions about its changes: the form's caption here; the
+    // menu gives its entry's caption in the window's language when it is not Portuguese.
+    virtual QString NomeDaPagina(int slot, const TEuForm &form) const;
+
     TJanelaEditores FJanela;
 
 private:
     void fixar(QWidget *pagina, TEuForm *form);
+    void mostrarRecusa(TEuForm *form, const QString &detalhe);
     void paginaDestruida(int slot, QObject *pagina);
 
     std::array<QPointer<TEuForm>, MaxSlot + 1> FForms;

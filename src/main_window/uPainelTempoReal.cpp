@@ -16,7 +16,7 @@ namespace {
 const TTexto kLegendas[] = {
     {"Injeção A", "Injection A", "Injection A", "Inyección A"},
     {"Injeção B", "Injection B", "Injection B", "Inyección B"},
-    {"Ponto", "Ignition", "Avance", "Avance"},
+    {"Ponto", "Timing", "Avance", "Avance"},
     {"Bateria", "Battery", "Batterie", "Batería"},
     {"Temp. motor", "Engine temp.", "Temp. moteur", "Temp. motor"},
     {"Temp. ar", "Air temp.", "Temp. air", "Temp. aire"},

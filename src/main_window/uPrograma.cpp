@@ -21,8 +21,8 @@ const TTexto kPassos[6] = {
     {"Carregando dll...", "Loading dll ...", "Chargement de la dll ...", "Cargando dll ..."},
     {"Carregando formulários...", "Loading forms ...", "Chargement des formulaires ...", "Cargando formularios ..."},
     {"Carregando driver...", "Loading driver ...", "Chargement du pilote ...", "Cargando controlador ..."},
-    {"Verificando atualizações...", "Cheking for updates ...", "Vérification des mises à jour ...",
-     "Vérification des mises à jours ..."},
+    {"Verificando atualizações...", "Checking for updates...", "Vérification des mises à jour ...",
+     "Verificando actualizaciones..."},
 };
 constexpr int kPausaPassoMs = 300;
 

@@ -1,6 +1,7 @@
 #include "uRedeJanela.h"
 
 #include "EuDialogs.h"
+#include "uArquivosMapaJanela.h"
 #include "uContasRede.h"
 #include "uFormAtualizacao.h"
 #include "uFormContaEmail.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -52,17 +54,19 @@ void TRedeJanela::TimerAtualizacaoTimer()
 
 void TRedeJanela::btnEnviarMapaEmailClick()
 {
-    TZembrax *mapa = MapaAtual();
-    if (!mapa) return;
+    if (!MapaAtual() || !m_janela.ArquivosMapa) return;
     std::optional<TContaRede> digitada;
     if (ServidorEmail().isEmpty()) {
         TContaRede conta = ContaEmail();
         if (!PedirContaEmail(conta)) return;
         digitada = conta;
     }
-    if (mapa->NomeArquivo.isEmpty() && m_janela.Ganchos.SalvarMapa) m_janela.Ganchos.SalvarMapa();
-    mapa = MapaAtual();
-    EnviarMapaPorEmail(mapa ? mapa->NomeArquivo : QString(), digitada);
+    // The mail carries the map as the tuner sees it: what differs from its file is asked
+    // about first, and a map let go unsaved goes as a copy that lives while it is mailed.
+    QTemporaryDir pastaCopia;
+    if (!pastaCopia.isValid()) throw Exception(pastaCopia.errorString());
+    const QString arquivo = m_janela.ArquivosMapa->Arquivos().ArquivoDoMapaMostrado(pastaCopia.path());
+    if (!arquivo.isEmpty()) EnviarMapaPorEmail(arquivo, digitada);
 }
 
 void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }

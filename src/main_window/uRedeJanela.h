@@ -1,6 +1,6 @@
 #pragma once
 // The main window's side of the network and of the preferences: the update check one
-// second after the start, the e-mail button that mails the current map file, and the
+// second after the start, the e-mail button that mails the current map as shown, and the
 // preferences window behind the colours button. Created by the window, as its child.
 
 #include "uAtualizacao.h"

@@ -3,6 +3,7 @@
 #include "EuInstrumentos.h"
 #include "uDM.h"
 #include "uPainelTempoReal.h"
+#include "uTraducaoPrincipal.h"
 #include "uformPrincipal.h"
 
 #include <QFrame>
@@ -36,7 +37,7 @@ void TTempoRealJanela::LegendaBotao(const QString &texto)
     b->setStatusTip(texto);
 }
 
-void TTempoRealJanela::DicaBotao(const QString &dica) { m_janela.btnModoTempoReal->setProperty("dica", dica); }
+void TTempoRealJanela::DicaBotao(const TTexto &dica) { DefinirDica(m_janela.btnModoTempoReal, dica); }
 QTimer *TTempoRealJanela::TimerTempoReal() { return m_janela.TimerTempoReal; }
 bool TTempoRealJanela::Ocupado() const { return m_janela.EuFTDI->Ocupado(); }
 const TZembrax *TTempoRealJanela::MapaAberto() const { return MapaAtual(); }

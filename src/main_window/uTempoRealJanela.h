@@ -26,7 +26,7 @@ public:
     void LedTempoReal(bool aceso) override;
     void TraduzirPainel(int idioma) override;
     void LegendaBotao(const QString &texto) override;
-    void DicaBotao(const QString &dica) override;
+    void DicaBotao(const TTexto &dica) override;
     QTimer *TimerTempoReal() override;
     bool Ocupado() const override;
     const TZembrax *MapaAberto() const override;

@@ -9,9 +9,9 @@ inline const TTexto txtPrefPastaLogger = {"Pasta para salvar Logger", "Folder to
 inline const TTexto txtPrefPastaMapa = {"Pasta para salvar Mapa", "Folder to Save Map",
                                         "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"};
 inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture?",
-                                          "Sugerencias al abrir?"};
+                                          "¿Sugerencias al abrir?"};
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
-                                              "Autoriser le fond noir", "Habilitar fondo oscuro"};
+                                              "Activer le fond sombre", "Habilitar fondo oscuro"};
 inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to default settings",
                                      "Rétablir les défauts", "Restablecer valores"};
 inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
@@ -22,36 +22,39 @@ inline const TTexto txtPrefFR = {"Frances", "French", "Français", "Francés"};
 inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 inline const TTexto txtPrefIdiomas = {"Idioma", "Language", "Langue", "Idioma"};
 inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors and datalogger channels",
-                                            "Tableau des couleurs", "Colores y canales datalogger"};
+                                            "Couleurs et canaux datalogger", "Colores y canales datalogger"};
+// The datalog channels' names: one table for the preferences and the charts
+// (src/datalogger/uCanaisDatalog.cpp names its channels from these).
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
                                     "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
-inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Rotation (RPM)", "Rotation (RPM)", "Rotación (RPM)"};
-inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (pression)", "MAP (Presión bar)"};
-inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS (pression papillon)", "TPS (posición mariposa)"};
+inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Engine speed (RPM)", "Régime (RPM)", "Rotación (RPM)"};
+inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
+inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};
 inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
-inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A", "T.I (Temps d'injection A)", "T.I A"};
-inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B", "T.I (Temps d'injection B)", "T.I B"};
-inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cicle A", "Cycle A (% rampe A)", "Duty cicle A"};
-inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cicle B", "Cycle B (% rampe B)", "Duty cicle B"};
+inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A (Injection time)", "T.I A (Temps d'injection)",
+                                  "T.I A (Tiempo de inyección)"};
+inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B (Injection time)", "T.I B (Temps d'injection)",
+                                  "T.I B (Tiempo de inyección)"};
+inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"};
+inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
 inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batería"};
-inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step", "Bouton Two-Step", "Botón Two-step"};
-inline const TTexto txtPrefVentoinha = {"Eletroventilador", "ElectricFan", "Activation ventilateur",
-                                        "Electroventilador"};
+inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step button", "Bouton Two-step", "Botón Two-step"};
+inline const TTexto txtPrefVentoinha = {"Eletroventilador", "Electric fan", "Électroventilateur", "Electroventilador"};
 inline const TTexto txtPrefTempMotor = {"Temperatura do motor", "Engine temperature", "Température du moteur",
                                         "Temperatura del motor"};
 inline const TTexto txtPrefTempAr = {"Temperatura do ar", "Air temperature", "Température de l'air",
                                      "Temperatura del aire"};
-inline const TTexto txtPrefPressaoOleo = {"Pressão de óleo", "Oil Pressure", "Pression d'huile", "Presion de aceite"};
+inline const TTexto txtPrefPressaoOleo = {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"};
 inline const TTexto txtPrefPressaoComb = {"Pressão de combustível", "Fuel pressure", "Pression de carburant",
-                                          "Presion de combustible"};
+                                          "Presión de combustible"};
 inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda probe correction",
                                             "Correction sonde lambda", "Corrección sonda lambda"};
-inline const TTexto txtPrefControle = {"Controle de rotação", "Rotation control", "Contrôle de rotation",
-                                       "Control de rotacion"};
-inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Color selected", "Couleur sélectionnée",
+inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "Contrôle de régime",
+                                       "Control de rotación"};
+inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};
 inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                      "Les modifications effectuées ont été prises en compte!",
+                                      "Modification réalisée avec succès!",
                                       "¡Cambio realizado con éxito!"};
 inline const TTexto txtConfigNaoGravada = {
     "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",

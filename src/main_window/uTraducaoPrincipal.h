@@ -2,9 +2,13 @@
 // The captions of the main window in the four languages, by control name. Controls
 // not listed keep their design caption (Portuguese).
 
+#include "uTabelaTextos.h"
+
 #include <QString>
 #include <array>
 #include <vector>
+
+class QWidget;
 
 struct TLegendaControle {
     const char *controle;
@@ -17,3 +21,9 @@ const std::vector<TLegendaControle> &LegendasPrincipal();
 QString LegendaPrincipal(const TLegendaControle &legenda, int idioma);
 // The caption of a control by name; empty when the control is not listed.
 QString LegendaPrincipal(const char *controle, int idioma);
+
+// A control's hint in the four languages (its "dica" property): the window shows it
+// as the tip and in the status bar, in its language.
+void DefinirDica(QWidget *controle, const TTexto &dica);
+// The control's hint in the language; empty when it has none.
+QString DicaNoIdioma(const QWidget *controle, int idioma);

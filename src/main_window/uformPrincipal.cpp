@@ -13,6 +13,7 @@
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "uTextosMapa.h"
 #include "uFirmwareJanela.h"
 #include "uLanguage.h"
 #include "uLoggerJanela.h"
@@ -43,7 +44,6 @@ TformPrincipal *formPrincipal = nullptr;
 
 namespace {
 
-const TTexto txtAguarde = {"Aguarde...", "Wait...", "Attends ...", "Wait..."};
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 
@@ -212,7 +212,6 @@ void TformPrincipal::formShow()
     if (const QScreen *tela = screen(); tela && !(windowState() & Qt::WindowMaximized))
         resize(tela->availableGeometry().size());
     TextoPainel(0, TextoDesconectada());
-    MapaSalvo = false;
     MostrarMenu();
     HabilitarDiagrama(false);
     FCloseTab = 1;
@@ -273,7 +272,7 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
             HabilitarDiagrama(true);
             // Not after the warning that the file's stored check does not match.
             if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
-                StatusBar(QStringLiteral("Mapa aberto sucesso!\r") + parametro);
+                StatusBar(Traduzir(txtMapaAberto, iIdioma) + u'\r' + parametro);
             if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
         }
         return;
@@ -462,13 +461,10 @@ void TformPrincipal::AcoplarFormulario(QWidget *pagina, QWidget *form)
 
 void TformPrincipal::closeEvent(QCloseEvent *e)
 {
-    bool fechar = true;
-    try {
-        fechar = FormCloseQuery();
-    } catch (...) {
-        // Closing never fails visibly: an error here ends the program.
-        QCoreApplication::quit();
-    }
+    // An error while the map and the recordings are asked about is told, and the program
+    // stays with them, as after a Cancel.
+    bool fechar = false;
+    Protegido([&] { fechar = FormCloseQuery(); });
     if (!fechar) {
         // A save the user asked for did not happen, or a question was cancelled: the
         // map and the recordings stay open with the program.
@@ -500,10 +496,18 @@ bool TformPrincipal::FormCloseQuery()
         JvMestre->setCurrentIndex(0);
         DefinirMapaAtual(nullptr);
     }
-    GravarLog(QStringLiteral("Fechando aplicação"));
-    GravarLog(QString(60, u'-'));
-    EuFTDI->Desconectar();
-    if (ConfigLogger().ModoDebug()) FecharLogger();
+    // Everything was asked about and let go: an error from here on does not keep the
+    // program open, it is only logged.
+    try {
+        GravarLog(QStringLiteral("Fechando aplicação"));
+        GravarLog(QString(60, u'-'));
+        EuFTDI->Desconectar();
+        if (ConfigLogger().ModoDebug()) FecharLogger();
+    } catch (const Exception &erro) {
+        GravarTrace(erro.message());
+    } catch (const std::exception &erro) {
+        GravarTrace(QString::fromLocal8Bit(erro.what()));
+    }
     return true;
 }
 
@@ -543,10 +547,7 @@ void TformPrincipal::AppException(const QString &mensagem)
     m_mostrandoErro = false;
 }
 
-void TformPrincipal::AppHint(const QString &dica)
-{
-    if (ConfigLocal().Idioma() == tBR) TextoPainel(2, dica);
-}
+void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, dica); }
 
 // ---- logs ------------------------------------------------------------------------------------------------
 

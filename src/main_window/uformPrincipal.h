@@ -111,7 +111,6 @@ public:
     QString FNomeMapa;
     QString FNomeLogger;
     bool FConectandoIniciar = false;
-    bool MapaSalvo = false;
     int FCloseTab = 1;
     std::unique_ptr<TEuProgressDlg> ProgressDownload;
     int iIdioma = 0;
@@ -207,7 +206,7 @@ public:
 
     // ---- texts, boxes, status bar, manuals (uformPrincipalTextos.cpp) ------------------------
     void CarregarTraducao();
-    // Tips from the "dica" property of the window's controls, shown in Portuguese only.
+    // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
     bool Perguntar(const QString &texto);

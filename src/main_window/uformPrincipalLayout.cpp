@@ -9,6 +9,7 @@
 #include "uEstiloEscuro.h"
 #include "uImagens.h"
 #include "uPainelStatus.h"
+#include "uTraducaoPrincipal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -330,23 +331,39 @@ void TformPrincipal::criarLayout()
     btnZoomOriginal = botao(ScroolTop, "btnZoomOriginal", QStringLiteral("Zoom\noriginal"));
     btnZoomMenos = botao(ScroolTop, "btnZoomMenos", QStringLiteral("Zoom -"));
     btnZoomMais = botao(ScroolTop, "btnZoomMais", QStringLiteral("Zoom +"));
-    const std::pair<QToolButton *, const char *> dicasLogger[] = {
-        {btnBaixarLogger, "Baixar Logger atual..."},
-        {btnLoggerTouch, "Clique para calibrar a tela touch da sua ECU."},
-        {btnAbrirLogger, "Abrir logger em disco..."},
-        {btnSalvarLogger, "Salvar logger em disco..."},
-        {btnSalvarLoggerComo, "Salvar logger em disco como..."},
-        {btnZoomMais, "( + ) Zoom"},
-        {btnZoomMenos, "( - ) Zoom"},
-        {btnZoomOriginal, "Zoom original"},
-        {btnLargada, "Marcar ponto de largada ( Início )"},
-        {btnCortarPTraz, "Cortar o mapa da seleção para traz."},
-        {btnCortarPFrente, "Cortar o mapa da seleção para frente."},
-        {btnLoggerMinMax, "Visualizar os valores mínimos e máximos do logger."},
-        {btnLoggerControleLargada, "Informações do logger."},
-        {btnInformacoesLogger, "Informações do logger."},
-        {btnFecharLoggAtual, "Fechar logger atual."}};
-    for (const auto &[b, dica] : dicasLogger) b->setProperty("dica", QString::fromUtf8(dica));
+    const TTexto dicaInformacoes = {"Informações do logger.", "Logger information.", "Informations du journal.",
+                                    "Información del logger."};
+    const std::pair<QToolButton *, TTexto> dicasLogger[] = {
+        {btnBaixarLogger, {"Baixar Logger atual...", "Download the current logger...", "Télécharger le journal actuel...",
+                           "Bajar el logger actual..."}},
+        {btnLoggerTouch, {"Clique para calibrar a tela touch da sua ECU.", "Click to calibrate your ECU's touch screen.",
+                          "Cliquez pour calibrer l'écran tactile de votre ECU.",
+                          "Haga clic para calibrar la pantalla táctil de su ECU."}},
+        {btnAbrirLogger, {"Abrir logger em disco...", "Open a logger from disk...", "Ouvrir un journal depuis le disque...",
+                          "Abrir logger del disco..."}},
+        {btnSalvarLogger, {"Salvar logger em disco...", "Save the logger to disk...", "Enregistrer le journal sur le disque...",
+                           "Guardar logger en disco..."}},
+        {btnSalvarLoggerComo, {"Salvar logger em disco como...", "Save the logger to disk as...",
+                               "Enregistrer le journal sur le disque sous...", "Guardar logger en disco como..."}},
+        {btnZoomMais, {"( + ) Zoom", "( + ) Zoom", "( + ) Zoom", "( + ) Zoom"}},
+        {btnZoomMenos, {"( - ) Zoom", "( - ) Zoom", "( - ) Zoom", "( - ) Zoom"}},
+        {btnZoomOriginal, {"Zoom original", "Original zoom", "Zoom d'origine", "Zoom original"}},
+        {btnLargada, {"Marcar ponto de largada ( Início )", "Mark the launch point ( Start )",
+                      "Marquer le point de départ ( Début )", "Marcar punto de largada ( Inicio )"}},
+        {btnCortarPTraz, {"Cortar o mapa da seleção para traz.", "Cut the log from the selection backward.",
+                          "Couper le journal depuis la sélection vers l'arrière.",
+                          "Cortar el logger desde la selección hacia atrás."}},
+        {btnCortarPFrente, {"Cortar o mapa da seleção para frente.", "Cut the log from the selection forward.",
+                            "Couper le journal depuis la sélection vers l'avant.",
+                            "Cortar el logger desde la selección hacia adelante."}},
+        {btnLoggerMinMax, {"Visualizar os valores mínimos e máximos do logger.", "View the logger's minimum and maximum values.",
+                           "Afficher les valeurs minimales et maximales du journal.",
+                           "Ver los valores mínimos y máximos del logger."}},
+        {btnLoggerControleLargada, dicaInformacoes},
+        {btnInformacoesLogger, dicaInformacoes},
+        {btnFecharLoggAtual, {"Fechar logger atual.", "Close the current logger.", "Fermer le journal actuel.",
+                              "Cerrar el logger actual."}}};
+    for (const auto &[b, dica] : dicasLogger) DefinirDica(b, dica);
     // The chart tools wait for a chart window.
     Botoes(false);
     static_cast<QHBoxLayout *>(ScroolTop->layout())->addStretch(1);
@@ -402,9 +419,17 @@ void TformPrincipal::criarLayout()
     imgEFi_X9 = imagemAdiada(capas, "imgEFi_X9", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Manual EFI X9"), tamCapa); });
     imgWband = imagemAdiada(capas, "imgWband", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Wide band meter K5"), tamCapa); });
     imgNB = imagemAdiada(capas, "imgNB", tamCapa, [=] { return DesenharCapaManual(QStringLiteral("Narrow band"), tamCapa); });
-    imgEFi_J9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI J9"));
-    imgEFi_X9->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual EFI X9"));
-    imgWband->setProperty("dica", QStringLiteral("Dê 2 cliques para abrir o manual Wide band meter K5"));
+    // %1 the manual.
+    const TTexto dicaManual = {"Dê 2 cliques para abrir o manual %1", "Double-click to open the %1 manual",
+                               "Double-cliquez pour ouvrir le manuel %1", "Haga doble clic para abrir el manual %1"};
+    const auto dica = [&dicaManual](QWidget *img, const char *manual) {
+        TTexto t = dicaManual;
+        for (QString &s : t) s = s.arg(QLatin1String(manual));
+        DefinirDica(img, t);
+    };
+    dica(imgEFi_J9, "EFI J9");
+    dica(imgEFi_X9, "EFI X9");
+    dica(imgWband, "Wide band meter K5");
     for (QLabel *img : {imgEFi_J9, imgEFi_X9, imgWband, imgNB}) lCapas->addWidget(img);
     lCapas->addStretch(1);
     caixa->setWidget(capas);

@@ -45,11 +45,11 @@ namespace {
 
 const QString kSiteFabricante = QStringLiteral("https://www.zembrax.com.br");
 
-const TTexto txtSucesso = {"Sucesso", "Successfully", "Succès", "Éxito"};
+const TTexto txtSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o programa novamente!",
                                        "Manual not found! Please install the program again!",
                                        "Manuel non trouvé! Veuillez réinstaller le programme!",
-                                       "Manual no encontrado! Por favor instale el programa de nuevo!"};
+                                       "¡Manual no encontrado! ¡Por favor instale el programa de nuevo!"};
 
 // The firmware tab: what the update needs, and what its button does (%1 the button's
 // caption, %2 the folder of the firmware packages).
@@ -122,12 +122,11 @@ void TformPrincipal::CarregarTraducao()
 
 void TformPrincipal::AplicarDicas()
 {
-    // The hints are Portuguese texts: shown as tips in Portuguese only.
     for (QWidget *w : findChildren<QWidget *>()) {
-        const QVariant dica = w->property("dica");
-        if (!dica.isValid()) continue;
-        w->setStatusTip(dica.toString());
-        w->setToolTip(iIdioma == 0 ? dica.toString() : QString());
+        if (!w->property("dica").isValid()) continue;
+        const QString dica = DicaNoIdioma(w, iIdioma);
+        w->setStatusTip(dica);
+        w->setToolTip(dica);
     }
 }
 

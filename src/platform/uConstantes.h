@@ -5,6 +5,8 @@
 // it with MapearPastaWindows or ArquivoDoPrograma first. "\r" is a line break of
 // the message boxes.
 
+#include "uTabelaTextos.h"
+
 #include <QString>
 
 // ---- display formats of the datalogger channels (one constant per channel group) ----
@@ -47,7 +49,11 @@ inline const QString sFiltroLogger = QStringLiteral("Zembrax logger |*.zmbx");
 inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 
 // ---- messages ----
-inline const QString sCarregarMapa = QStringLiteral("Favor carregar ou criar um novo \"MAPA\"!");
+// A message in the four languages; the "s" name beside it is its Portuguese.
+inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new \"MAP\"!",
+                                       "Veuillez charger ou créer une nouvelle \"CARTE\"!",
+                                       "¡Por favor cargue o cree un nuevo \"MAPA\"!"};
+inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
 inline const QString sAguarde = QStringLiteral("Aguarde...");
 inline const QString sVersaoArquivoDesatualizada =
     QStringLiteral("Versão do arquivo desatualizado!\rFavor baixar novamente!");
@@ -56,9 +62,17 @@ inline const QString sErroAbrirLoggerPC = QStringLiteral(
 inline const QString sErroAbrirLoggerECU = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");
 inline const QString sSobreporLogger =
     QStringLiteral("ATENÇÃO !!!\rJa existe um logger salvo com este nome.\rDeseja sobrepor?");
-inline const QString sSobreporMapa =
-    QStringLiteral("ATENÇÃO !!!\rJa existe um mapa salvo com este nome.\rDeseja sobrepor?");
-inline const QString sLimiteGraficos = QStringLiteral("Impossivel abrir mais de 15 graficos ao mesmo tempo.");
+inline const TTexto txtSobreporMapa = {
+    "ATENÇÃO !!!\rJa existe um mapa salvo com este nome.\rDeseja sobrepor?",
+    "WARNING !!!\rA map is already saved under this name.\rDo you want to overwrite it?",
+    "ATTENTION !!!\rUne carte est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser?",
+    "¡¡¡ATENCIÓN!!!\rYa existe un mapa guardado con este nombre.\r¿Desea sobrescribirlo?"};
+inline const QString sSobreporMapa = txtSobreporMapa[idPortugues];
+inline const TTexto txtLimiteGraficos = {"Impossivel abrir mais de 15 graficos ao mesmo tempo.",
+                                         "Cannot open more than 15 charts at the same time.",
+                                         "Impossible d'ouvrir plus de 15 graphiques en même temps.",
+                                         "No es posible abrir más de 15 gráficos al mismo tiempo."};
+inline const QString sLimiteGraficos = txtLimiteGraficos[idPortugues];
 // Two "%s": the point, then the point it may not be below.
 inline const QString sPontoMenorQue = QStringLiteral("O Ponto %s não pode ser menor que o ponto %s!");
 

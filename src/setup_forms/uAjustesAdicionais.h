@@ -45,6 +45,6 @@ void RegistrarMembro(int tag, std::function<TEuForm *(TZembrax &)> fabrica);
 
 // ---- texts several members use ---------------------------------------------------------
 
-inline const TTexto txtAtivadoPergunta = {"Ativado?", "Actived?", "Activé?", "¿Activado?"};
-inline const TTexto txtAtivado = {"Ativado", "Actived", "Activée?", "Activado"};
-inline const TTexto txtGrausAPMS = {"° APMS", "° TDC", "° PMH", "° APMS"};
+inline const TTexto txtAtivadoPergunta = {"Ativado?", "Enabled?", "Activé ?", "¿Activado?"};
+inline const TTexto txtAtivado = {"Ativado", "Enabled", "Activé", "Activado"};
+inline const TTexto txtGrausAPMS = {"° APMS", "° BTDC", "° av. PMH", "° APMS"};

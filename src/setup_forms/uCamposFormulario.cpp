@@ -184,7 +184,7 @@ QString TituloDoForm(const TDefinicaoForm &d, int idioma)
     return EspacoCabecalho + titulo;
 }
 
-TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const QString &legendaJanela)
+TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const TTexto &legendaJanela)
 {
     TDefinicaoForm d;
     d.Classe = classe;

@@ -167,9 +167,8 @@ struct TItem {
     // Offered only when true for the map at the time the texts are applied.
     std::function<bool(const TZembrax &)> Condicao = {};
 };
-// A caption given in Portuguese and English; French and Spanish come from the forms'
-// translation table (a caption missing there shows the English and the Portuguese).
-TTexto Texto2(const QString &pt, const QString &en);
+// Every caption is written in the four languages where it is declared. Texto1 is for
+// what every language writes alike: names, units and codes ("Hall", "RPM").
 inline TTexto Texto1(const QString &t) { return {t, t, t, t}; }
 
 inline TItem Item(const QString &texto, int codigo) { return {{texto, texto, texto, texto}, codigo}; }
@@ -203,7 +202,7 @@ struct TCampoForm {
     TEscala Escala;
     TFiltro Filtro = TFiltro::Bloqueado;
     TValidacao Validacao = TValidacao::Nenhuma;
-    QString MensagemMinimo, MensagemMaximo; // LimitarComMensagem (Portuguese only)
+    TTexto MensagemMinimo, MensagemMaximo; // LimitarComMensagem
     int TamanhoMaximo = 0;
 
     // combos
@@ -215,7 +214,7 @@ struct TCampoForm {
     std::optional<int> CodigoSemSelecao; // what no selection writes; none: the stored value stays
 
     TGatilho Gatilho = TGatilho::Mudanca;
-    QString Dica;              // tooltip (Portuguese only)
+    TTexto Dica;               // tooltip
     bool SoLeitura = false;    // shown, never edited nor written back
 
     // ---- builders for the tables ----
@@ -229,9 +228,9 @@ struct TCampoForm {
     TCampoForm &ComFormato(const QString &f) { Formato = f; return *this; }
     TCampoForm &ComAjuste(TAjuste a) { Passo.Ajuste = a; return *this; }
     TCampoForm &Digitavel(TValidacao v = TValidacao::Limitar) { Filtro = TFiltro::PorTipo; Validacao = v; return *this; }
-    TCampoForm &LimitarAoSair(const QString &menor = {}, const QString &maior = {})
+    TCampoForm &LimitarAoSair(const TTexto &menor = {}, const TTexto &maior = {})
     {
-        Validacao = menor.isEmpty() ? TValidacao::Limitar : TValidacao::LimitarComMensagem;
+        Validacao = menor[0].isEmpty() ? TValidacao::Limitar : TValidacao::LimitarComMensagem;
         MensagemMinimo = menor;
         MensagemMaximo = maior;
         return *this;
@@ -242,7 +241,7 @@ struct TCampoForm {
     TCampoForm &OutroCodigo(int item) { ItemOutroCodigo = item; return *this; }
     TCampoForm &DesconhecidoMostra(int item) { ItemCodigoDesconhecido = item; return *this; }
     TCampoForm &SemSelecaoGrava(int codigo) { CodigoSemSelecao = codigo; return *this; }
-    TCampoForm &ComDica(const QString &d) { Dica = d; return *this; }
+    TCampoForm &ComDica(const TTexto &d) { Dica = d; return *this; }
     TCampoForm &SomenteLeitura() { SoLeitura = true; return *this; }
 };
 
@@ -284,7 +283,7 @@ struct TDefinicaoForm {
     const char *Classe = "";
     TTexto Titulo;       // header: 13 blanks, then the title ...
     TTexto Titulo2;      // ... and, when given, one blank and this text (both trimmed)
-    QString LegendaJanela; // the window's caption as a dialog
+    TTexto LegendaJanela;  // the window's caption as a dialog
     QColor (*CorGrupo)() = nullptr; // plain labels
     bool RotulosSecundarios = false; // every in-house label in the secondary text colour
     bool EditsSemBotaoEBorda = true;
@@ -304,7 +303,7 @@ struct TDefinicaoForm {
 
 // A configuration form: titled "Configurações" followed by the second text, plain
 // labels in the configuration group's colour, fields in two columns.
-TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const QString &legendaJanela);
+TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const TTexto &legendaJanela = {});
 
 // The header caption of a form in a language.
 QString TituloDoForm(const TDefinicaoForm &d, int idioma);

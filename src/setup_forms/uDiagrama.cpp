@@ -1,6 +1,7 @@
 #include "uDiagrama.h"
 
 #include "SysUtils.h"
+#include "uCamposFormulario.h"
 #include "uLanguage.h"
 #include "uZembrax.h"
 
@@ -9,13 +10,20 @@ namespace {
 // Tenths of a bar as the report prints a pressure: with its decimal.
 QString Pressao(int decimos) { return FormatCurr(QStringLiteral("0.0"), Currency::fromRaw(int64_t(decimos) * 1000)); }
 
-QString SensorPressao(const QString &prefixo, int tipo, const QString &vdo, const TSensorPressao &personalizado)
+const TTexto txtSemUso = {"Sem uso", "Not used", "Non utilisé", "Sin uso"};
+const TTexto txtDesligado = {"Desligado", "Off", "Désactivé", "Apagado"};
+
+QString SensorPressao(const TTexto &prefixo, int tipo, const QString &vdo, const TSensorPressao &personalizado,
+                      int idioma)
 {
+    static const TTexto personalizadoPressao = {"Personalizado / Pressão: ", "Custom / Pressure: ",
+                                                "Personnalisé / Pression : ", "Personalizado / Presión: "};
+    const QString inicio = Traduzir(prefixo, idioma);
     switch (tipo) {
-    case spDesligado: return prefixo + QStringLiteral("Desligado");
-    case spVDO: return prefixo + vdo;
+    case spDesligado: return inicio + Traduzir(txtDesligado, idioma);
+    case spVDO: return inicio + vdo;
     default:
-        return prefixo + QStringLiteral("Personalizado / Pressão: ") + Pressao(personalizado.PressaoMaxima) +
+        return inicio + Traduzir(personalizadoPressao, idioma) + Pressao(personalizado.PressaoMaxima) +
                QStringLiteral(" bar");
     }
 }
@@ -23,22 +31,24 @@ QString SensorPressao(const QString &prefixo, int tipo, const QString &vdo, cons
 const char *const Rodas[] = {"60-2", "48-2", "36-2", "36-1", "30-2", "30-1", "24-2",
                              "24-1", "16-3", "15-2", "12-2", "12-1", "36-2-2-2"};
 
-QStringList Ignicoes(const TConfiguracoes &c)
+QStringList Ignicoes(const TConfiguracoes &c, int idioma)
 {
-    const QString semUso = QStringLiteral("Sem uso");
-    if (c.LeituraRotacao == tpDistribuidor)
-        return {QStringLiteral("Ignição A (Bobina/Distribuidor)"), semUso, semUso, semUso};
+    static const TTexto distribuidor = {"Ignição A (Bobina/Distribuidor)", "Ignition A (Coil/Distributor)",
+                                        "Allumage A (Bobine/Distributeur)", "Encendido A (Bobina/Distribuidor)"};
+    // Output letter, then the cylinders it fires.
+    static const TTexto saida = {"Ignição %1 ( %2 cil. )", "Ignition %1 ( cyl. %2 )", "Allumage %1 ( cyl. %2 )",
+                                 "Encendido %1 ( cil. %2 )"};
+    const QString semUso = Traduzir(txtSemUso, idioma);
+    const auto ign = [&](const char *letra, const char *cilindros) {
+        return Traduzir(saida, idioma).arg(QLatin1String(letra), QLatin1String(cilindros));
+    };
+    if (c.LeituraRotacao == tpDistribuidor) return {Traduzir(distribuidor, idioma), semUso, semUso, semUso};
     if (c.NumeroCilindro == 4 && c.TipoDeBobina == tpIndividual)
-        return {QStringLiteral("Ignição A ( 1 cil. )"), QStringLiteral("Ignição B ( 2 cil. )"),
-                QStringLiteral("Ignição C ( 4 cil. )"), QStringLiteral("Ignição D ( 3 cil. )")};
-    if (c.NumeroCilindro == 4)
-        return {QStringLiteral("Ignição A ( 1/4 cil. )"), QStringLiteral("Ignição B ( 2/3 cil. )"), semUso, semUso};
+        return {ign("A", "1"), ign("B", "2"), ign("C", "4"), ign("D", "3")};
+    if (c.NumeroCilindro == 4) return {ign("A", "1/4"), ign("B", "2/3"), semUso, semUso};
     // Six cylinders use three outputs: the fourth drives nothing.
-    if (c.NumeroCilindro == 6)
-        return {QStringLiteral("Ignição A ( 1/6 cil. )"), QStringLiteral("Ignição B ( 2/5 cil. )"),
-                QStringLiteral("Ignição C ( 3/4 cil. )"), semUso};
-    return {QStringLiteral("Ignição A ( 1/8 cil. )"), QStringLiteral("Ignição B ( 2/7 cil. )"),
-            QStringLiteral("Ignição C ( 3/6 cil. )"), QStringLiteral("Ignição D ( 4/5 cil. )")};
+    if (c.NumeroCilindro == 6) return {ign("A", "1/6"), ign("B", "2/5"), ign("C", "3/4"), semUso};
+    return {ign("A", "1/8"), ign("B", "2/7"), ign("C", "3/6"), ign("D", "4/5")};
 }
 
 } // namespace
@@ -64,27 +74,45 @@ const QStringList &LinhasConfiguracaoDiagrama()
     return linhas;
 }
 
-QString NomeFuncaoSaidaDiagrama(int codigo)
+QString NomeFuncaoSaidaDiagrama(int codigo, int idioma)
 {
-    switch (codigo) {
-    case 8: return QStringLiteral("Sem uso");
-    case 11: return QStringLiteral("Nitro progressivo");
-    default: return NomeFuncaoSaida(codigo);
-    }
+    static const TTexto nomes[] = {
+        txtSemUso,
+        {"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"},
+        Texto1(QStringLiteral("Shift light")),
+        {"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"},
+        {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"},
+        {"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"},
+        {"Tacômetro / conta giro", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"},
+        {"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"},
+        txtSemUso,
+        {"Booster PWM / Nitro ", "Boost PWM / Nitrous ", "Boost PWM / Nitro ", "Boost PWM / Nitro "},
+        {"Motor de partida ( X9 )", "Starter motor ( X9 )", "Démarreur ( X9 )", "Motor de arranque ( X9 )"},
+        {"Nitro progressivo", "Progressive nitrous", "Nitro progressif", "Nitro progresivo"},
+    };
+    return Traduzir(codigo > 0 && codigo < int(std::size(nomes)) ? nomes[codigo] : txtSemUso, idioma);
 }
 
-QString NomeFuncaoEntrada(int codigo)
+QString NomeFuncaoEntrada(int codigo, int idioma)
 {
-    static const char *const nomes[] = {"Desligado",        "Temp. Ar",    "Botão Two step", "Pressão de óleo",
-                                        "Pressão de comb.", "Shift gear",  "Botão burnout",  "Botão datalogger"};
-    return codigo >= 0 && codigo < int(std::size(nomes)) ? QString::fromUtf8(nomes[codigo]) : QString();
+    static const TTexto nomes[] = {
+        txtDesligado,
+        {"Temp. Ar", "Air temp.", "Temp. air", "Temp. aire"},
+        {"Botão Two step", "Two-step button", "Bouton two-step", "Botón two-step"},
+        {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"},
+        {"Pressão de comb.", "Fuel pressure", "Pression carburant", "Presión de comb."},
+        Texto1(QStringLiteral("Shift gear")),
+        {"Botão burnout", "Burnout button", "Bouton burnout", "Botón burnout"},
+        {"Botão datalogger", "Datalogger button", "Bouton datalogger", "Botón datalogger"},
+    };
+    return codigo >= 0 && codigo < int(std::size(nomes)) ? Traduzir(nomes[codigo], idioma) : QString();
 }
 
 QString MensagemSemMapa(int idioma)
 {
     static const TTexto texto = {"Nenhum \"MAPA\" aberto para gerar um diagrama!",
                                  "No \"MAP\" open to generate a diagram!",
-                                 "Aucun \"MAP\" ouvert pour générer un diagramme!",
+                                 "Aucune \"CARTE\" ouverte pour générer un diagramme !",
                                  "Ningún \"MAPA\" abierto para generar un diagrama!"};
     return Traduzir(texto, idioma);
 }
@@ -102,8 +130,10 @@ QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto)
     return texto;
 }
 
-TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa)
+TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
 {
+    const auto t = [idioma](const TTexto &texto) { return Traduzir(texto, idioma); };
+    static const TTexto sim3D[] = {{"NÃO", "NO", "NON", "NO"}, Texto1(QStringLiteral("MAP")), Texto1(QStringLiteral("TPS"))};
     TVariaveisDiagrama v;
     for (const QString &nome : NomesVariaveisDiagrama()) v.insert(nome, QString());
     const TConfiguracoes &c = mapa.Configuracoes;
@@ -113,60 +143,90 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa)
     const int saidas[] = {es.Saida1, es.Saida2, es.Saida3, es.Saida4};
     const int entradas[] = {es.Entrada1, es.Entrada2, es.Entrada3, es.Entrada4};
     for (int i = 0; i < 4; ++i) {
-        v[QStringLiteral("Saida%1").arg(i + 1)] = NomeFuncaoSaidaDiagrama(saidas[i]);
-        v[QStringLiteral("Entrada%1").arg(i + 1)] = NomeFuncaoEntrada(entradas[i]);
+        v[QStringLiteral("Saida%1").arg(i + 1)] = NomeFuncaoSaidaDiagrama(saidas[i], idioma);
+        v[QStringLiteral("Entrada%1").arg(i + 1)] = NomeFuncaoEntrada(entradas[i], idioma);
     }
-    v[QStringLiteral("Entrada5")] = QStringLiteral("Sonda lambda");
+    v[QStringLiteral("Entrada5")] = t({"Sonda lambda", "Lambda sensor", "Sonde lambda", "Sonda lambda"});
 
-    v[QStringLiteral("MapaPrincipal")] = c.MapaPrincipal != tpMAP ? QStringLiteral("Mapa principal por: TPS")
-                                                                  : QStringLiteral("Mapa principal por: MAP");
-    v[QStringLiteral("LentaPor")] = c.LentaPor != tpMAP ? QStringLiteral("Lenta por: TPS") : QStringLiteral("Lenta por: MAP");
-    switch (c.InjecaoRapidaPor) {
-    case tpMAP: v[QStringLiteral("InjecaoRapidaPor")] = QStringLiteral("Injeção rápida por: MAP"); break;
-    case tpTPS: v[QStringLiteral("InjecaoRapidaPor")] = QStringLiteral("Injeção rápida por: TPS"); break;
-    case tpMAP_TPS: v[QStringLiteral("InjecaoRapidaPor")] = QStringLiteral("Injeção rápida por: TPS / MAP"); break;
-    }
+    const QString mapOuTps[] = {QStringLiteral("MAP"), QStringLiteral("TPS"), QStringLiteral("TPS / MAP")};
+    v[QStringLiteral("MapaPrincipal")] =
+        t({"Mapa principal por: ", "Main map by: ", "Carte principale par : ", "Mapa principal según: "}) +
+        mapOuTps[c.MapaPrincipal != tpMAP ? 1 : 0];
+    v[QStringLiteral("LentaPor")] =
+        t({"Lenta por: ", "Idle by: ", "Ralenti par : ", "Ralentí por: "}) + mapOuTps[c.LentaPor != tpMAP ? 1 : 0];
+    if (c.InjecaoRapidaPor == tpMAP || c.InjecaoRapidaPor == tpTPS || c.InjecaoRapidaPor == tpMAP_TPS)
+        v[QStringLiteral("InjecaoRapidaPor")] =
+            t({"Injeção rápida por: ", "Accel. enrichment by: ", "Injection rapide par : ", "Inyección rápida por: "}) +
+            mapOuTps[c.InjecaoRapidaPor == tpMAP ? 0 : c.InjecaoRapidaPor == tpTPS ? 1 : 2];
 
     const bool semisequencial4 = c.TipoInjecao == tpSemisequencial && c.NumeroCilindro == 4;
     v[QStringLiteral("TipoDeInjecao")] =
-        semisequencial4 ? QStringLiteral("Injeção modo: Semissequencial") : QStringLiteral("Injeção modo: Multiponto");
-    v[QStringLiteral("BancadaDeInjetores")] = !semisequencial4 && c.TipoBancada == tpAB_Independentes
-                                                   ? QStringLiteral("Bancada de injetores: A / B Independentes")
-                                                   : QStringLiteral("Bancada de injetores: A / B Simultâneas");
+        t({"Injeção modo: ", "Injection mode: ", "Mode d'injection : ", "Modo de inyección: "}) +
+        t(semisequencial4 ? TTexto{"Semissequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}
+                          : TTexto{"Multiponto", "Multipoint", "Multipoints", "Multipunto"});
+    v[QStringLiteral("BancadaDeInjetores")] =
+        t({"Bancada de injetores: ", "Injector banks: ", "Banques d'injecteurs : ", "Bancadas de inyectores: "}) +
+        t(!semisequencial4 && c.TipoBancada == tpAB_Independentes
+              ? TTexto{"A / B Independentes", "A / B independent", "A / B indépendantes", "A / B independientes"}
+              : TTexto{"A / B Simultâneas", "A / B simultaneous", "A / B simultanées", "A / B simultáneas"});
 
-    v[QStringLiteral("Mapa3D")] = c.Utilizar3D == 0   ? QStringLiteral("Utiliza mapa 3D? NÃO")
-                                  : c.Utilizar3D == 1 ? QStringLiteral("Utiliza mapa 3D? MAP")
-                                                      : QStringLiteral("Utiliza mapa 3D? TPS");
+    v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la carte 3D ? ", "¿Usa mapa 3D? "}) +
+                                  t(sim3D[c.Utilizar3D == 0 ? 0 : c.Utilizar3D == 1 ? 1 : 2]);
 
     const bool distribuidor = c.LeituraRotacao == tpDistribuidor;
-    v[QStringLiteral("LeituraDeRotacao")] = distribuidor ? QStringLiteral("Leitura de rotação: Distribuidor")
-                                                         : QStringLiteral("Leitura de rotação: Roda fônica");
-    v[QStringLiteral("SensorDeRotacao")] = c.SensorRotacao != tpHall ? QStringLiteral("Sensor de rotação: Indutivo")
-                                                                     : QStringLiteral("Sensor de rotação: Hall");
-    v[QStringLiteral("Borda")] = c.TipoBorda == tpDescida ? QStringLiteral("Borda: Descida") : QStringLiteral("Borda: Subida");
+    v[QStringLiteral("LeituraDeRotacao")] =
+        t({"Leitura de rotação: ", "RPM reading: ", "Lecture du régime : ", "Lectura de RPM: "}) +
+        t(distribuidor ? TTexto{"Distribuidor", "Distributor", "Distributeur", "Distribuidor"}
+                       : TTexto{"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"});
+    v[QStringLiteral("SensorDeRotacao")] =
+        t({"Sensor de rotação: ", "RPM sensor: ", "Capteur de régime : ", "Sensor de RPM: "}) +
+        t(c.SensorRotacao != tpHall ? TTexto{"Indutivo", "Inductive", "Inductif", "Inductivo"} : Texto1(QStringLiteral("Hall")));
+    v[QStringLiteral("Borda")] = t({"Borda: ", "Edge: ", "Front : ", "Flanco: "}) +
+                                 t(c.TipoBorda == tpDescida ? TTexto{"Descida", "Falling", "Descendant", "Bajada"}
+                                                            : TTexto{"Subida", "Rising", "Montant", "Subida"});
     v[QStringLiteral("TipoIgnicao")] =
-        c.TipoIgnicao == tpMSD
-            ? QStringLiteral("Tipo de ignição: MSD / Similares ( Modulo de faísca MSD 6AL DIS / ODG Thunder )")
-            : QStringLiteral("Tipo de ignição: Indutiva ( Bobina com ignição interna ou spark )");
+        t({"Tipo de ignição: ", "Ignition type: ", "Type d'allumage : ", "Tipo de encendido: "}) +
+        t(c.TipoIgnicao == tpMSD
+              ? TTexto{"MSD / Similares ( Modulo de faísca MSD 6AL DIS / ODG Thunder )",
+                       "MSD / similar ( MSD 6AL DIS / ODG Thunder spark module )",
+                       "MSD / similaires ( module d'étincelle MSD 6AL DIS / ODG Thunder )",
+                       "MSD / similares ( módulo de chispa MSD 6AL DIS / ODG Thunder )"}
+              : TTexto{"Indutiva ( Bobina com ignição interna ou spark )",
+                       "Inductive ( coil with built-in igniter or spark )",
+                       "Inductif ( bobine à allumeur intégré ou spark )",
+                       "Inductivo ( bobina con encendido interno o spark )"});
     if (!distribuidor) {
         const int roda = int(c.RodaFonica);
         if (roda >= 0 && roda < int(std::size(Rodas)))
-            v[QStringLiteral("RodaFonica")] = QStringLiteral("Roda fônica: ") + QLatin1String(Rodas[roda]);
-        v[QStringLiteral("DenteSincronismo")] = QStringLiteral("Dente sincronismo: ") + QString::number(c.DenteSincronismo);
+            v[QStringLiteral("RodaFonica")] =
+                t({"Roda fônica: ", "Trigger wheel: ", "Roue phonique : ", "Rueda fónica: "}) + QLatin1String(Rodas[roda]);
+        v[QStringLiteral("DenteSincronismo")] =
+            t({"Dente sincronismo: ", "Sync tooth: ", "Dent de synchronisation : ", "Diente de sincronismo: "}) +
+            QString::number(c.DenteSincronismo);
     }
-    const QStringList ignicoes = Ignicoes(c);
+    const QStringList ignicoes = Ignicoes(c, idioma);
     for (int i = 0; i < 4; ++i) v[QStringLiteral("Ignicao%1").arg(i + 1)] = ignicoes[i];
 
+    static const TTexto sondas[] = {
+        {"Desligada", "Off", "Désactivée", "Apagada"},
+        {"Personalizada", "Custom", "Personnalisée", "Personalizada"},
+        {"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"},
+        {"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"},
+    };
+    const TTexto txtSonda = {"Sonda: ", "Lambda sensor: ", "Sonde : ", "Sonda: "};
     switch (mapa.AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda) {
-    case tsDesligada: v[QStringLiteral("STipoSinda")] = QStringLiteral("Sonda: Desligada"); break;
-    case tsPersonalizada: v[QStringLiteral("STipoSinda")] = QStringLiteral("Sonda: Personalizada"); break;
-    case tsBandaEstreita: v[QStringLiteral("STipoSinda")] = QStringLiteral("Sonda: Narrow band"); break;
-    case tsBandaLarga: v[QStringLiteral("STipoSinda")] = QStringLiteral("Sonda: Wide band K5"); break;
+    case tsDesligada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[0]); break;
+    case tsPersonalizada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[1]); break;
+    case tsBandaEstreita: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[2]); break;
+    case tsBandaLarga: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[3]); break;
     }
-    v[QStringLiteral("SPressaoOleo")] = SensorPressao(QStringLiteral("Sensor de pressão de óleo: "), c.SensorPressaoOleo,
-                                                      QStringLiteral("VDO "), c.SensorPressaoOleoPersonalizado);
+    v[QStringLiteral("SPressaoOleo")] =
+        SensorPressao({"Sensor de pressão de óleo: ", "Oil pressure sensor: ", "Capteur de pression d'huile : ",
+                       "Sensor de presión de aceite: "},
+                      c.SensorPressaoOleo, QStringLiteral("VDO "), c.SensorPressaoOleoPersonalizado, idioma);
     v[QStringLiteral("SPressaoComb")] =
-        SensorPressao(QStringLiteral("Sensor de pressão de comb.: "), c.SensorPressaoComb, QStringLiteral("VDO"),
-                      c.SensorPressaoCombustivelPersonalizado);
+        SensorPressao({"Sensor de pressão de comb.: ", "Fuel pressure sensor: ", "Capteur de pression carburant : ",
+                       "Sensor de presión de comb.: "},
+                      c.SensorPressaoComb, QStringLiteral("VDO"), c.SensorPressaoCombustivelPersonalizado, idioma);
     return v;
 }

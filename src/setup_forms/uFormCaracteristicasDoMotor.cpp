@@ -11,17 +11,17 @@ const char *const edtNumeroMapaAtivo = "edtNumeroMapaAtivo";
 
 TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", Texto2("do motor", "engine"),
-                                             QStringLiteral("Características do motor"));
+    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", {"do motor", "engine", "du moteur", "del motor"},
+                                             TTexto{"Características do motor", "Engine characteristics", "Caractéristiques du moteur", "Características del motor"});
 
-    TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, Texto2("Nome do mapa ativo", "Name is Map actived"),
+    TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, {"Nome do mapa ativo", "Active map name", "Nom de la carte active", "Nombre del mapa activo"},
                                  TamanhoNomeMapa);
     nome.Filtro = TFiltro::NomeMapa;
     nome.Gatilho = TGatilho::Saida;
 
     // The map keeps the names of maps 1 to 5.
     TCampoForm numero = CampoInteiro(edtNumeroMapaAtivo, NO_MAPA(ControleMapa.MapaAtivo),
-                                     Texto2("N° Mapa", "Number Map"), 1, 5, 0, 0)
+                                     {"N° Mapa", "Map no.", "N° de carte", "N° de mapa"}, 1, 5, 0, 0)
                             .Digitavel();
     numero.Gatilho = TGatilho::Validacao;
 
@@ -29,33 +29,33 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
     d.Campos = {
         nome,
         numero,
-        CampoReal("edtRotacaoMaxima", NO_MAPA(Configuracoes.RotacaoMaxima), Texto2("Rotação máxima", "RPM limiter"),
+        CampoReal("edtRotacaoMaxima", NO_MAPA(Configuracoes.RotacaoMaxima), {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"},
                   1000, 16000, 200, 1000)
             .ComAjuste(TAjuste::Centena)
             .LimitarAoSair()
             .Unidade_("RPM"),
-        CampoReal("edtPressaoMaxima", NO_MAPA(Configuracoes.PressaoMaxima), Texto2("Pressão máxima", "Boost Limiter"),
+        CampoReal("edtPressaoMaxima", NO_MAPA(Configuracoes.PressaoMaxima), {"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"},
                   Currency::fromRaw(1000), 6, Currency::fromRaw(1000), Currency::fromRaw(2000))
             .Unidade_("bar"),
         [] {
             TCampoForm c = CampoInteiro("edtQtdCilindros", NO_MAPA(Configuracoes.NumeroCilindro),
-                                        Texto2("Cilindros", "Cylinders"), 4, 8, 0, 0);
+                                        {"Cilindros", "Cylinders", "Cylindres", "Cilindros"}, 4, 8, 0, 0);
             c.Passo.Ciclo = {4, 6, 8};
             return c;
         }(),
         CampoCombo("cbxMapaPrincipal", NO_MAPA(Configuracoes.MapaPrincipal),
-                   Texto2("Mapa principal por", "Main table load source"), mapTps)
+                   {"Mapa principal por", "Main map by", "Carte principale par", "Mapa principal según"}, mapTps)
             .OutroCodigo(1),
-        CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), Texto2("Lenta por", "Slow by"), mapTps).OutroCodigo(0),
+        CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), {"Lenta por", "Idle by", "Ralenti par", "Ralentí por"}, mapTps).OutroCodigo(0),
         CampoCombo("cbxInjecaoRapidaPor", NO_MAPA(Configuracoes.InjecaoRapidaPor),
-                   Texto2("Injeção rápida", "Acceleration enrichment"),
+                   {"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"},
                    {Item("TPS", tpTPS), Item("MAP", tpMAP), Item("MAP,TPS", tpMAP_TPS)})
             .OutroCodigo(2),
         // Offers "no" and "by MAP"; a map using the 3-D map by TPS (2) shows no
         // choice and keeps it.
         CampoCombo("cbxMapa3D", NO_MAPA(Configuracoes.Utilizar3D),
-                   Texto2("Utilizar mapa 3D auxiliar?", "Map 3D auxiliary?"),
-                   {{{"Nao", "No", "Non", "No"}, 0}, {{"Sim", "Yes", "Oui", "Si"}, 1}})
+                   {"Utilizar mapa 3D auxiliar?", "Use auxiliary 3D map?", "Utiliser la carte 3D auxiliaire ?", "¿Utilizar mapa 3D auxiliar?"},
+                   {{{"Nao", "No", "Non", "No"}, 0}, {{"Sim", "Yes", "Oui", "Sí"}, 1}})
             .Traduzidos(0),
     };
     return d;
@@ -83,7 +83,11 @@ void TformCaracteristicasDoMotor::AntesDeGravar()
 void TformCaracteristicasDoMotor::edtNomeMapaAtivoValidate()
 {
     if (Edit(QLatin1String(edtNomeMapaAtivo))->text().size() > TamanhoNomeMapa) {
-        MensagemDlg(QStringLiteral("O nome do mapa não pode ser maior que 20 caracteres!"));
+        MensagemDlg(Traduzir({"O nome do mapa não pode ser maior que 20 caracteres!",
+                              "The map name cannot be longer than 20 characters!",
+                              "Le nom de la carte ne peut pas dépasser 20 caractères !",
+                              "¡El nombre del mapa no puede tener más de 20 caracteres!"},
+                             iIdioma));
         Abort();
     }
 }

@@ -77,7 +77,8 @@ TFormConfiguracao::TFormConfiguracao(TZembrax &mapa, TDefinicaoForm definicao, Q
     : TEuForm(parent), FMapa(mapa), FDefinicao(std::move(definicao))
 {
     setObjectName(QLatin1String(FDefinicao.Classe).mid(1));
-    SetCaption(FDefinicao.LegendaJanela.isEmpty() ? TituloDoForm(FDefinicao, 0).trimmed() : FDefinicao.LegendaJanela);
+    SetCaption(FDefinicao.LegendaJanela[0].isEmpty() ? TituloDoForm(FDefinicao, 0).trimmed()
+                                                     : Traduzir(FDefinicao.LegendaJanela, 0));
     construir();
 }
 
@@ -181,7 +182,7 @@ QWidget *TFormConfiguracao::criarControle(const TCampoForm &campo, int coluna, i
     }
     w->setObjectName(nome);
     w->setGeometry(area);
-    if (!campo.Dica.isEmpty()) w->setToolTip(campo.Dica);
+    if (!campo.Dica[0].isEmpty()) w->setToolTip(Traduzir(campo.Dica, 0));
     if (campo.SoLeitura) {
         if (auto *e = qobject_cast<TEuComboEdit *>(w)) {
             e->SetReadOnly(true);
@@ -341,13 +342,15 @@ void TFormConfiguracao::Idioma()
 {
     iIdioma = IndiceIdioma();
     Header->SetCaption(TituloDoForm(FDefinicao, iIdioma));
-    if (FDefinicao.LegendaJanela.isEmpty()) SetCaption(TituloDoForm(FDefinicao, iIdioma).trimmed());
+    SetCaption(FDefinicao.LegendaJanela[0].isEmpty() ? TituloDoForm(FDefinicao, iIdioma).trimmed()
+                                                     : Traduzir(FDefinicao.LegendaJanela, iIdioma));
     for (const TCampoForm &campo : FDefinicao.Campos) {
         const QString nome = QLatin1String(campo.Nome);
         const QString rotulo = Traduzir(campo.Rotulo, iIdioma).trimmed();
         if (auto *e = Edit(nome)) e->SetLabelCaption(rotulo);
         if (auto *k = Check(nome)) k->setText(rotulo);
         if (QLabel *u = FUnidades.value(nome)) u->setText(Traduzir(campo.Unidade, iIdioma));
+        if (QWidget *w = Controle(nome); w && !campo.Dica[0].isEmpty()) w->setToolTip(Traduzir(campo.Dica, iIdioma));
         auto *c = Combo(nome);
         if (!c) continue;
         c->SetLabelCaption(rotulo);
@@ -583,10 +586,10 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
         if (campo->Validacao != TValidacao::Nenhuma) {
             const bool comMensagem = campo->Validacao == TValidacao::LimitarComMensagem;
             if (v < minimo) {
-                if (comMensagem) MensagemDlg(campo->MensagemMinimo);
+                if (comMensagem) MensagemDlg(Traduzir(campo->MensagemMinimo, iIdioma));
                 novo = minimo;
             } else if (v > maximo) {
-                if (comMensagem) MensagemDlg(campo->MensagemMaximo);
+                if (comMensagem) MensagemDlg(Traduzir(campo->MensagemMaximo, iIdioma));
                 novo = maximo;
             }
             novo = Ajustar(campo->Passo.Ajuste, novo);
@@ -604,7 +607,7 @@ bool ExecutarComoDialogo(TFormConfiguracao *form)
 {
     QDialog dialogo;
     dialogo.setObjectName(form->objectName() + QStringLiteral("Dlg"));
-    dialogo.setWindowTitle(form->Definicao().LegendaJanela);
+    dialogo.setWindowTitle(Traduzir(form->Definicao().LegendaJanela, IndiceIdioma()));
     auto *layout = new QVBoxLayout(&dialogo);
     layout->setContentsMargins(0, 0, 0, 0);
     form->setParent(&dialogo);

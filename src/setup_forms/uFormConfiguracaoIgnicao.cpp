@@ -13,57 +13,65 @@ constexpr int DentePadrao = DenteSincronismoPadrao;
 
 TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", Texto2("de ignição", "ignition"),
-                                             QStringLiteral("Configuração da ignição"));
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", {"de ignição", "ignition", "d'allumage", "de encendido"},
+                                             TTexto{"Configuração da ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"});
 
     const auto bobinaIndividual = [](const TZembrax &m) {
         return m.Configuracoes.NumeroCilindro == 4 && m.Configuracoes.LeituraRotacao == tpRodaFonica;
     };
     d.Campos = {
         CampoCombo(cbxLeituraRotacao, NO_MAPA(Configuracoes.LeituraRotacao),
-                   Texto2("Leitura de rotação", "Rotation reading"),
+                   {"Leitura de rotação", "RPM reading", "Lecture du régime", "Lectura de RPM"},
                    {{{"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"}, tpRodaFonica},
-                    {{"Distribuidor", "Distribuitor", "Distributeur", "Distribuidor"}, tpDistribuidor},
-                    {{"Roda fônica + dist.", "Trigger wheel + distribuitor", "Roue phonique + distributeur",
+                    {{"Distribuidor", "Distributor", "Distributeur", "Distribuidor"}, tpDistribuidor},
+                    {{"Roda fônica + dist.", "Trigger wheel + dist.", "Roue phonique + dist.",
                       "Rueda fónica + dist."},
                      tpRodaFonicaDistribuidor}})
             .Traduzidos(),
-        CampoCombo("cbxSensorRotacao", NO_MAPA(Configuracoes.SensorRotacao), Texto2("Sensor de rotação", "Sensor type"),
+        CampoCombo("cbxSensorRotacao", NO_MAPA(Configuracoes.SensorRotacao), {"Sensor de rotação", "RPM sensor", "Capteur de régime", "Sensor de RPM"},
                    {{Texto1("Hall"), tpHall},
-                    {{"Indutivo", "VR", "Inductif", "Inductivo"}, tpIndutivo},
+                    {{"Indutivo", "Inductive", "Inductif", "Inductivo"}, tpIndutivo},
                     {{"Indutivo S+", "Inductive S+", "Inductif S+", "Inductivo S+"}, tpIndutivoS}})
             .Traduzidos(),
         // 24-2 and 24-1 have no item: such a map shows no wheel and keeps it.
-        CampoCombo("cbxRodaFonica", NO_MAPA(Configuracoes.RodaFonica), Texto2("Roda fônica", "Trigger wheel"),
+        CampoCombo("cbxRodaFonica", NO_MAPA(Configuracoes.RodaFonica), {"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"},
                    {Item("60-2", rf60_2), Item("48-2", rf48_2), Item("36-2", rf36_2), Item("36-1", rf36_1),
                     Item("36-2-2-2", rf36_2_2_2), Item("30-2", rf30_2), Item("30-1", rf30_1)}),
-        CampoCombo("cbxBorda", NO_MAPA(Configuracoes.TipoBorda), Texto2("Borda", "Trigger edge"),
-                   {{{"Subida", "Rise", "Montée", "Subida"}, tpSubida},
-                    {{"Descida", "Falling", "Descente", "Bajada"}, tpDescida}})
+        CampoCombo("cbxBorda", NO_MAPA(Configuracoes.TipoBorda), {"Borda", "Edge", "Front", "Flanco"},
+                   {{{"Subida", "Rising", "Montant", "Subida"}, tpSubida},
+                    {{"Descida", "Falling", "Descendant", "Bajada"}, tpDescida}})
             .Traduzidos(),
-        CampoCombo("cbxTipoIgnicao", NO_MAPA(Configuracoes.TipoIgnicao), Texto2("Tipo de ignição", "Type of coilpack"),
-                   {{{"Inductive ignition", "Inductive ignition", "Allumage inductif", "Encendido inductivo"}, tpIndutiva},
-                    {Texto1("MSD et Similares"), tpMSD}})
+        CampoCombo("cbxTipoIgnicao", NO_MAPA(Configuracoes.TipoIgnicao), {"Tipo de ignição", "Ignition type", "Type d'allumage", "Tipo de encendido"},
+                   {{{"Ignição indutiva", "Inductive ignition", "Allumage inductif", "Encendido inductivo"}, tpIndutiva},
+                    {{"MSD e similares", "MSD and similar", "MSD et similaires", "MSD y similares"}, tpMSD}})
             .Traduzidos(),
-        CampoCombo("cbxTensaoSaida", NO_MAPA(Configuracoes.TensaoSaidaIgnicao), Texto2("Tensão da saída", "Tension output"),
+        CampoCombo("cbxTensaoSaida", NO_MAPA(Configuracoes.TensaoSaidaIgnicao), {"Tensão da saída", "Output voltage", "Tension de sortie", "Tensión de salida"},
                    {Item("12v", tp12v), Item("5v", tp5v)}),
         // The individual coil is offered for a 4-cylinder engine read by the trigger wheel.
-        CampoCombo(cbxTipoBobinaIgnicao, NO_MAPA(Configuracoes.TipoDeBobina), Texto2("Tipo de bobina", "Type of bobine"),
+        CampoCombo(cbxTipoBobinaIgnicao, NO_MAPA(Configuracoes.TipoDeBobina), {"Tipo de bobina", "Coil type", "Type de bobine", "Tipo de bobina"},
                    {{{"Bobina dupla", "Wasted spark", "Bobine double", "Bobina doble"}, tpCentelhaPerdida},
-                    {{"Bobina individual", "Simple coil", "Bobine simple", "Bobina simple"}, tpIndividual,
+                    {{"Bobina individual", "Individual coil", "Bobine individuelle", "Bobina individual"}, tpIndividual,
                      bobinaIndividual}}),
         CampoReal("edtJanelaDistribuidor", NO_MAPA(Configuracoes.JanelaDistribuidor),
-                  Texto2("Janela do distribuidor", "Distribuitor window"), 50, 110, Currency::fromRaw(2500), 1)
+                  {"Janela do distribuidor", "Distributor window", "Fenêtre du distributeur", "Ventana del distribuidor"}, 50, 110, Currency::fromRaw(2500), 1)
             .ComAjuste(TAjuste::QuartoGrau)
-            .LimitarAoSair(QStringLiteral("O valor da janela não pode ser menor que 50°"),
-                           QStringLiteral("O valor da janela não pode ser maior que 110°"))
+            .LimitarAoSair({"O valor da janela não pode ser menor que 50°", "The window cannot be less than 50°",
+                            "La fenêtre ne peut pas être inférieure à 50°", "La ventana no puede ser menor que 50°"},
+                           {"O valor da janela não pode ser maior que 110°", "The window cannot be more than 110°",
+                            "La fenêtre ne peut pas être supérieure à 110°", "La ventana no puede ser mayor que 110°"})
             .Unidade_(txtGrausAPMS),
         CampoInteiro("edtDenteSincronismo", NO_MAPA(Configuracoes.DenteSincronismo),
-                     Texto2("Dente de sincronismo", "Timing tooth"), 1, 58, 1, 2)
+                     {"Dente de sincronismo", "Sync tooth", "Dent de synchronisation", "Diente de sincronismo"}, 1, 58, 1, 2)
             .Digitavel()
-            .LimitarAoSair(QStringLiteral("O Alinhamento do dente de sincronismo não pode ser menor que 1"),
-                           QStringLiteral("O Alinhamento do dente de sincronismo não pode ser maior que 58")),
-        CampoReal("edtAjusteFino", NO_MAPA(Configuracoes.AjusteFino), Texto2("Ajuste fino", "Fine adjustment"),
+            .LimitarAoSair({"O Alinhamento do dente de sincronismo não pode ser menor que 1",
+                            "The sync tooth alignment cannot be less than 1",
+                            "L'alignement de la dent de synchronisation ne peut pas être inférieur à 1",
+                            "La alineación del diente de sincronismo no puede ser menor que 1"},
+                           {"O Alinhamento do dente de sincronismo não pode ser maior que 58",
+                            "The sync tooth alignment cannot be more than 58",
+                            "L'alignement de la dent de synchronisation ne peut pas être supérieur à 58",
+                            "La alineación del diente de sincronismo no puede ser mayor que 58"}),
+        CampoReal("edtAjusteFino", NO_MAPA(Configuracoes.AjusteFino), {"Ajuste fino", "Fine tuning", "Réglage fin", "Ajuste fino"},
                   Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500), 1)
             .Unidade_(txtGrausAPMS),
     };

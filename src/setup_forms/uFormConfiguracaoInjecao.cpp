@@ -22,8 +22,10 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
     // Read by ResolucaoParaIndice (any other code is "Baixa") and written by
     // IndiceParaResolucao (no selection is 1).
     return CampoCombo(nome, std::move(v), rotulo,
-                      {Item(QStringLiteral("Alta     (   1,00 ) us"), 1), Item(QStringLiteral("Média  ( 20,00 ) us"), 22),
-                       Item(QStringLiteral("Baixa  ( 40,00 ) us"), 40)})
+                      {{{"Alta     (   1,00 ) us", "High     (   1,00 ) us", "Haute    (   1,00 ) us", "Alta     (   1,00 ) us"}, 1},
+                       {{"Média  ( 20,00 ) us", "Medium  ( 20,00 ) us", "Moyenne  ( 20,00 ) us", "Media  ( 20,00 ) us"}, 22},
+                       {{"Baixa  ( 40,00 ) us", "Low  ( 40,00 ) us", "Basse  ( 40,00 ) us", "Baja  ( 40,00 ) us"}, 40}})
+        .Traduzidos()
         .OutroCodigo(2)
         .SemSelecaoGrava(1);
 }
@@ -31,24 +33,24 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
 
 TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", Texto2("de injeção", "injection"),
-                                             QStringLiteral("Configuração da injeção"));
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", {"de injeção", "injection", "d'injection", "de inyección"},
+                                             TTexto{"Configuração da injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"});
     d.Campos = {
-        CampoCombo(cbxTipoInjecao, NO_MAPA(Configuracoes.TipoInjecao), Texto2("Tipo de injeção", "Type of injection"),
+        CampoCombo(cbxTipoInjecao, NO_MAPA(Configuracoes.TipoInjecao), {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"},
                    {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"}, tpMultiponto},
-                    {{"Semisequencial", "Semissequencial", "Semi-séquentielle", "Semisequencial"}, tpSemisequencial}})
+                    {{"Semisequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}, tpSemisequencial}})
             .Traduzidos(0),
-        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), Texto2("Bancada", "Bank"),
-                   {{{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A e B simul"}, tpAB_Simultanea},
+        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), {"Bancada", "Bank", "Banque", "Bancada"},
+                   {{{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"}, tpAB_Simultanea},
                     {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
                      tpAB_Independentes}})
             .Traduzidos(0),
-        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), Texto2("Deadtime banca A", "Deadtime bank A")),
-        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), Texto2("Deadtime banca B", "Deadtime bank B")),
+        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Deadtime banque A", "Deadtime bancada A"}),
+        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Deadtime banque B", "Deadtime bancada B"}),
         Resolucao("cbxResolucaoA", NO_MAPA(Configuracoes.ResolucaoMAPA_A),
-                  Texto2("Resolução da bancada ( A )", "Resolution the bank ( A )")),
+                  {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la banque ( A )", "Resolución de la bancada ( A )"}),
         Resolucao("cbxResolucaoB", NO_MAPA(Configuracoes.ResolucaoMAPA_B),
-                  Texto2("Resolução da bancada ( B )", "Resolution the bank ( B )")),
+                  {"Resolução da bancada ( B )", "Bank resolution ( B )", "Résolution de la banque ( B )", "Resolución de la bancada ( B )"}),
     };
     return d;
 }

@@ -15,20 +15,20 @@ struct TFuncaoSaida {
 
 // The output functions in list order with the codes the ECU reads.
 const TFuncaoSaida FuncoesSaida[] = {
-    {{"Desativado", "Disabled", "Désactivée", "Discapacitado"}, 0, false},
+    {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, 0, false},
     {{"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}, 1, false},
     {Texto1("Shift light"), 2, false},
-    {{"Atuador de marcha lenta", "Idle Output", "Actionneur de ralenti", "Actuador de ralenti"}, 3, false},
-    {{"Eletroventilador", "Electric fan", "Ventilateur électrique", "Ventilador electrico"}, 4, false},
-    {{"Comando variável", "VVT", "Contrôle variable", "Comando variable"}, 5, false},
-    {{"Tacômetro", "Tachomether", "Tachymètre", "Tecômetro"}, 6, true},
+    {{"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"}, 3, false},
+    {{"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"}, 4, false},
+    {{"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"}, 5, false},
+    {{"Tacômetro", "Tachometer", "Compte-tours", "Tacómetro"}, 6, true},
     {{"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"}, 7, false},
     {{"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Control boost PWM"}, 9, false},
-    {{"Motor de partida", "Start engine", "Moteur au démarrage", "Motor de arranque"}, 10, false},
-    {{"Nitro progressivo", "Nitro progress", "Nitro progressif", "Nitro progresivo"}, 11, false},
+    {{"Motor de partida", "Starter motor", "Démarreur", "Motor de arranque"}, 10, false},
+    {{"Nitro progressivo", "Progressive nitrous", "Nitro progressif", "Nitro progresivo"}, 11, false},
 };
 
-const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Ignicion"};
+const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
 
 std::vector<TItem> ItensSaida(int saida)
 {
@@ -53,9 +53,9 @@ TTexto Numerado(TTexto t, int n)
     return t;
 }
 
-const TTexto txtSaidaAuxiliar = Texto2("Saida auxiliar", "Auxiliary Output");
-const TTexto txtSaidaIgnicao = Texto2("Saída de ignição", "Ignition output");
-const TTexto txtEntradaAuxiliar = Texto2("Entrada auxiliar", "Input auxiliary");
+const TTexto txtSaidaAuxiliar = {"Saida auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"};
+const TTexto txtSaidaIgnicao = {"Saída de ignição", "Ignition output", "Sortie d'allumage", "Salida de encendido"};
+const TTexto txtEntradaAuxiliar = {"Entrada auxiliar", "Auxiliary input", "Entrée auxiliaire", "Entrada auxiliar"};
 
 const char *const NomesSaida[] = {"cbxSaida1", "cbxSaida2", "cbxSaida3", "cbxSaida4"};
 const char *const NomesIgnicao[] = {"cbxIgnicao1", "cbxIgnicao2", "cbxIgnicao3", "cbxIgnicao4"};
@@ -89,11 +89,11 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformConfigurarEntradaSaidas";
-    d.Titulo = Texto2("Configurar entradas e saidas", "Configure inputs and outputs");
+    d.Titulo = {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et sorties", "Configurar entradas y salidas"};
     d.CorGrupo = &TCores::EntradasESaidas;
-    d.Rotulos = {{"lbSaida", Texto2("Saida auxiliar", "Auxiliary Output"), 0, 0, true},
-                 {"lbSaidaIginicao", Texto2("Saida de ignição", "Ignition output"), 1, 0, true},
-                 {"lbEntrada", Texto2("Entrada auxiliar", "Input auxiliary"), 2, 0, true}};
+    d.Rotulos = {{"lbSaida", {"Saida auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"}, 0, 0, true},
+                 {"lbSaidaIginicao", {"Saida de ignição", "Ignition output", "Sortie d'allumage", "Salida de encendido"}, 1, 0, true},
+                 {"lbEntrada", {"Entrada auxiliar", "Auxiliary input", "Entrée auxiliaire", "Entrada auxiliar"}, 2, 0, true}};
     const TVinculo saidas[] = {NO_MAPA(EntradaSaida.Saida1), NO_MAPA(EntradaSaida.Saida2), NO_MAPA(EntradaSaida.Saida3),
                                NO_MAPA(EntradaSaida.Saida4)};
     const TVinculo ignicoes[] = {{}, NO_MAPA(EntradaSaida.Ignicao2), NO_MAPA(EntradaSaida.Ignicao3),
@@ -101,11 +101,11 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
     const TVinculo entradas[] = {NO_MAPA(EntradaSaida.Entrada1), NO_MAPA(EntradaSaida.Entrada2),
                                  NO_MAPA(EntradaSaida.Entrada3), NO_MAPA(EntradaSaida.Entrada4)};
     const std::vector<TItem> itensEntrada = {
-        {{"Desativado", "Disabled", "Désactivée", "Discapacitado"}, 0},
-        {{"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del ar"}, 1},
+        {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, 0},
+        {{"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del aire"}, 1},
         {Texto1("Two-step"), 2},
-        {{"Pressão de óleo", "Oil Pressure", "Pression d'huile", "Presion de aceite"}, 3},
-        {{"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presion de combustible"}, 4},
+        {{"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 3},
+        {{"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presión de combustible"}, 4},
         {{"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"}, 5},
         {Texto1("Burnout"), 6},
         {Texto1("Datalogger"), 7},
@@ -180,7 +180,11 @@ void TformConfigurarEntradaSaidas::AoMudar(const TCampoForm &campo)
     for (int outra = 1; outra <= 4; ++outra) {
         if (outra == saida) continue;
         if (IndiceParaCodigoSaida(outra, Combo(QLatin1String(NomesSaida[outra - 1]))->currentIndex()) != codigo) continue;
-        ShowWarning(QStringLiteral("Favor configurar a saídas com funções diferentes!"));
+        ShowWarning(Traduzir({"Favor configurar a saídas com funções diferentes!",
+                              "Please give the outputs different functions!",
+                              "Veuillez donner des fonctions différentes aux sorties !",
+                              "¡Configure las salidas con funciones diferentes!"},
+                             iIdioma));
         alterada->setCurrentIndex(0);
         Abort();
     }

@@ -7,11 +7,10 @@
 
 namespace {
 
-const TTexto txtParaOAlerta = Texto2("para o alerta", "for the alert");
+const TTexto txtParaOAlerta = {"para o alerta", "for the alert", "pour l'alerte", "para la alerta"};
 
-TTexto ParaOAlerta(const QString &pt, const QString &en)
+TTexto ParaOAlerta(TTexto t)
 {
-    TTexto t = Texto2(pt, en);
     for (size_t i = 0; i < 4; ++i) t[i] += QLatin1Char(' ') + txtParaOAlerta[i];
     return t;
 }
@@ -28,64 +27,64 @@ TCampoForm Rpm(const char *nome, TVinculo v, const TTexto &rotulo)
     return CampoReal(nome, std::move(v), rotulo, 1000, 16000, 100, 1000).Unidade_("RPM");
 }
 
-const TTexto txtPressaoBaixa = Texto2("Pressão baixa", "Low pressure");
+const TTexto txtPressaoBaixa = {"Pressão baixa", "Low pressure", "Pression basse", "Presión baja"};
 
 } // namespace
 
 TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfigurarLimites", Texto2("Alertas e proteções", "Alerts and protections"),
-                                             QString());
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfigurarLimites", {"Alertas e proteções", "Alerts and protections", "Alertes et protections", "Alertas y protecciones"},
+                                             {});
     d.CorGrupo = &TCores::Alertas;
     d.Colunas = 3;
     d.Rotulos = {
-        {"lbInjetores", Texto2("Abertura de injetores", "Injector opening"), 0, 0, true},
-        {"lbTempMotor", Texto2("Temperatura do motor", "Engine temperature"), 1, 0, true},
-        {"lbPressao", Texto2("Exesso de pressão", "Excessive pressure"), 2, 0, true},
-        {"lbRotacao", Texto2("Exesso de rotação", "Excessive RPM"), 0, 3, true},
-        {"lbOleo", Texto2("Pressão de óleo", "Oil Pressure"), 1, 3, true},
-        {"lbCombustivel", Texto2("Pressão de combustível", "Fuel pressure"), 2, 3, true},
+        {"lbInjetores", {"Abertura de injetores", "Injector opening", "Ouverture des injecteurs", "Apertura de inyectores"}, 0, 0, true},
+        {"lbTempMotor", {"Temperatura do motor", "Engine temperature", "Température du moteur", "Temperatura del motor"}, 1, 0, true},
+        {"lbPressao", {"Exesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
+        {"lbRotacao", {"Exesso de rotação", "Over-rev", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
+        {"lbOleo", {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 1, 3, true},
+        {"lbCombustivel", {"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presión de combustible"}, 2, 3, true},
     };
     d.Campos = {
         CampoCheck("ckbInjetores_Habilitado", NO_MAPA(Alertas.Injetores.Ativado), txtAtivadoPergunta).Em(0, 1),
         CampoInteiro("edtInjetores_Porcentagem", NO_MAPA(Alertas.Injetores.Porcentagem),
-                     ParaOAlerta("Porcentagem", "Percentage"), 0, 100, 1, 2)
+                     ParaOAlerta({"Porcentagem", "Percentage", "Pourcentage", "Porcentaje"}), 0, 100, 1, 2)
             .Unidade_("%")
             .Em(0, 2),
         CampoCheck("ckbTempMotor_Habilitado", NO_MAPA(Alertas.TempMotor.Ativado), txtAtivadoPergunta).Em(1, 1),
         CampoInteiro("edtTemperaturaMotor_Temperatura", NO_MAPA(Alertas.TempMotor.Temperatura),
-                     ParaOAlerta("Temperatura", "Temperature"), 0, 180, 1, 2)
+                     ParaOAlerta({"Temperatura", "Temperature", "Température", "Temperatura"}), 0, 180, 1, 2)
             .Unidade_("°C")
             .Em(1, 2),
         CampoCheck("ckbPressao_Habilitado", NO_MAPA(Alertas.Pressao.Ativado), txtAtivadoPergunta).Em(2, 1),
-        Pressao("edtPressao_Pressao", NO_MAPA(Alertas.Pressao.Pressao), ParaOAlerta("Pressão", "Pressure"), "0.1", "5.5")
+        Pressao("edtPressao_Pressao", NO_MAPA(Alertas.Pressao.Pressao), ParaOAlerta({"Pressão", "Pressure", "Pression", "Presión"}), "0.1", "5.5")
             .Em(2, 2),
         CampoCheck("ckbRotacao_Habilitado", NO_MAPA(Alertas.Rotacao.Ativado), txtAtivadoPergunta).Em(0, 4),
-        Rpm("edtRotacao_RPM", NO_MAPA(Alertas.Rotacao.Rotacao), ParaOAlerta("Rotação", "Rotation")).Em(0, 5),
+        Rpm("edtRotacao_RPM", NO_MAPA(Alertas.Rotacao.Rotacao), ParaOAlerta({"Rotação", "RPM", "Régime", "RPM"})).Em(0, 5),
 
         CampoCheck("ckbOleo_Habilitado", NO_MAPA(Alertas.Oleo.Ativado), txtAtivadoPergunta).Em(1, 4),
-        Pressao("edtOleo_PressaoAlta", NO_MAPA(Alertas.Oleo.PressaoAlta), Texto2("Pressão alta", "High pressure"), "1",
+        Pressao("edtOleo_PressaoAlta", NO_MAPA(Alertas.Oleo.PressaoAlta), {"Pressão alta", "High pressure", "Pression haute", "Presión alta"}, "1",
                 "9.8")
             .Em(1, 5),
         CampoCheck("ckbOleo_Habilitado_PressaoBaixa", NO_MAPA(Alertas.Oleo.AtivadoPressaoBaixa),
-                   Texto2("Ativado pressão baixa?", "Actived low pressure?"))
+                   {"Ativado pressão baixa?", "Low pressure enabled?", "Pression basse activée ?", "¿Presión baja activada?"})
             .Em(1, 6),
         Pressao("edtOleo_PressaoBaixa", NO_MAPA(Alertas.Oleo.PressaoBaixa), txtPressaoBaixa, "1", "9.8").Em(1, 7),
         CampoCheck("ckbOleo_HabilitadoVerificarPressao", NO_MAPA(Alertas.Oleo.AtivadoPressaoMin),
-                   Texto2("Ativar verificação de pressão?", "Actived check pressure?"))
+                   {"Ativar verificação de pressão?", "Enable pressure check?", "Vérifier la pression ?", "¿Verificar la presión?"})
             .Em(1, 8),
         Pressao("edtOleo_PressaoBaixaVerificar", NO_MAPA(Alertas.Oleo.PressaoBaixa_RPM), txtPressaoBaixa, "1", "9.8")
             .Em(1, 9),
-        Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), Texto2("RPM verificar", "RPM check")).Em(1, 10),
+        Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), {"RPM verificar", "RPM to check", "RPM à vérifier", "RPM a verificar"}).Em(1, 10),
         CampoCombo("cbxAlertaOleo", NO_MAPA(Alertas.Oleo.QuandoOcorrerAlerta),
-                   Texto2("Quando ocorrer o alerta?", "When the alert occurs?"),
-                   {{{"Somente alertar", "Just alert", "Alerte uniquement", "Sólo alerta"}, 0},
-                    {{"Desligar motor", "Switch off engine", "Éteindre le moteur", "Desconctar el motor"}, 1},
-                    {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar RPM"}, 2}})
+                   {"Quando ocorrer o alerta?", "When the alert occurs?", "Quand l'alerte survient ?", "¿Cuando ocurra la alerta?"},
+                   {{{"Somente alertar", "Alert only", "Alerter seulement", "Solo alertar"}, 0},
+                    {{"Desligar motor", "Switch engine off", "Couper le moteur", "Apagar el motor"}, 1},
+                    {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"}, 2}})
             .Traduzidos(0)
             .DesconhecidoMostra(0)
             .Em(1, 11),
-        CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), Texto2("Limitar RPM", "Limit RPM"), 100, 0, 100,
+        CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), {"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"}, 100, 0, 100,
                   200)
             .Ate(LimiteRotacaoMaxima())
             .Unidade_("RPM")
@@ -95,13 +94,13 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
         Pressao("edtCombustivel_PressaoBaixa", NO_MAPA(Alertas.Combustivel.PressaoBaixa), txtPressaoBaixa, "0.5", "8")
             .Em(2, 5),
         CampoCheck("ckbCombustivel_HabilitadoTolerancia", NO_MAPA(Alertas.Combustivel.AtivadoPressaoDif),
-                   Texto2("Ativado tolerância?", "Actived tolerance?"))
+                   {"Ativado tolerância?", "Tolerance enabled?", "Tolérance activée ?", "¿Tolerancia activada?"})
             .Em(2, 6),
         Pressao("edtCombustivel_Tolerancia", NO_MAPA(Alertas.Combustivel.ToleranciaDiferencial),
-                Texto2("Tolerância", "Tolerance"), "0.5", "8")
+                {"Tolerância", "Tolerance", "Tolérance", "Tolerancia"}, "0.5", "8")
             .Em(2, 7),
         Pressao("edtCombustivel_PressaoLinha", NO_MAPA(Alertas.Combustivel.PressaoDeLinha),
-                Texto2("Pressão da linha", "Pression in line"), "0.5", "8")
+                {"Pressão da linha", "Line pressure", "Pression de la ligne", "Presión de la línea"}, "0.5", "8")
             .Em(2, 8),
     };
     return d;

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr int PontosBoost = 33;
-const TTexto txtRotacaoMaiuscula = {"ROTAÇÃO", "ROTATION", "ROTATION DE", "ROTACION"};
-const TTexto txtRotacao = Texto2("Rotação", "Rotation");
-const TTexto txtCorrecao = Texto2("Correção em percentual (%)", "Correction percentual (%)");
-const TTexto txtAcionarSaida = Texto2("Acionar saida com TPS acima de", "Trigger output with TPS above");
+const TTexto txtRotacaoMaiuscula = {"ROTAÇÃO", "RPM", "RÉGIME", "RPM"};
+const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
+const TTexto txtCorrecao = {"Correção em percentual (%)", "Correction in percent (%)", "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
+const TTexto txtAcionarSaida = {"Acionar saida com TPS acima de", "Turn output on with TPS above", "Activer la sortie avec TPS au-dessus de", "Activar salida con TPS por encima de"};
 const QString Legenda = QStringLiteral("Legenda");
 
 QString CampoDuty(int i) { return QStringLiteral("boost%1").arg(i); }
@@ -170,7 +170,7 @@ TDefinicaoForm TFormControleDeBosst::DefinicaoPadrao()
                      "%")
             .Digitavel(),
         CampoCombo("rdgSinalSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.SinalDeSaida),
-                   Texto2("Sinal de saida", "Exit sign"), ItensNormalInvertido(tpNormal, tpInvertido))
+                   {"Sinal de saida", "Output signal", "Signal de sortie", "Señal de salida"}, ItensNormalInvertido(tpNormal, tpInvertido))
             .Traduzidos(),
     };
     return d;
@@ -193,9 +193,9 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
         // The ignition up to what the image's signed quarter degrees hold, the fuel
         // correction from 0: its byte is unsigned.
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleDeBOOST.PontoIgnicao),
-                   Texto2("Retardo Ignição", "Add Ignition"), Cent(-1500), MaximoQuartosComSinal),
+                   {"Retardo Ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ControleDeBOOST.CorrecaoCombustivel),
-                     Texto2("Enriquecimento de combustível", "Enrichment of fuel"), 0, 30, "%"),
+                     {"Enriquecimento de combustível", "Fuel enrichment", "Enrichissement en carburant", "Enriquecimiento de combustible"}, 0, 30, "%"),
     };
     return d;
 }

@@ -42,8 +42,24 @@ TVinculo RPM(int i)
 
 QString Numero(int i) { return QStringLiteral("#%1").arg(i); }
 
-const TTexto txtEixoTempo = Texto2("Tempo", "Time");
-const TTexto txtEixoRotacao = Texto2("Rotação ( RPM ) ", "Rotation ( RPM ) ");
+TTexto ComNumero(TTexto t, int i)
+{
+    for (QString &s : t) s = s.arg(i);
+    return t;
+}
+const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Indiquez le temps du #%1",
+                             "Indique el tiempo del #%1"};
+const TTexto txtDicaTempoFinal = {"Informe o tempo para o #6 final.", "Enter the time for the final #6.",
+                                  "Indiquez le temps du #6 final.", "Indique el tiempo del #6 final."};
+const TTexto txtDicaRPM = {"Informe a rotação ( RPM ) #%1", "Enter the RPM for #%1", "Indiquez le régime ( RPM ) du #%1",
+                           "Indique las RPM del #%1"};
+const TTexto txtDicaRPMFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the RPM for the final #6.",
+                                "Indiquez le régime ( RPM ) du #6 final.", "Indique las RPM del #6 final."};
+
+const TTexto txtDicaGrafico = {"Gráfico para controle de largada.", "Launch control chart.",
+                                "Graphique du contrôle de départ.", "Gráfico del control de largada."};
+const TTexto txtEixoTempo = {"Tempo", "Time", "Temps", "Tiempo"};
+const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "Engine speed ( RPM ) ", "Régime ( RPM ) ", "Revoluciones ( RPM ) "};
 
 bool EhPontoDoGrafico(const QString &nome)
 {
@@ -61,23 +77,23 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     d.Campos = {
         CampoAtivado("ckbCT", NO_MAPA(AjustesAdicionais.ControleLargada.Ativado)).Em(0, 0),
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleLargada.AtrasoPonto),
-                   Texto2("Atraso de ponto", "Point retard"), -30, 5)
+                   {"Atraso de ponto", "Timing retard", "Retard d'avance", "Retraso de avance"}, -30, 5)
             .Em(0, 1)
-            .ComDica("Informe o ponto para o atraso durante o controle de tração."),
+            .ComDica({"Informe o ponto para o atraso durante o controle de tração.", "Enter the timing retard during traction control.", "Indiquez le retard d'avance pendant le contrôle de traction.", "Indique el retraso de avance durante el control de tracción."}),
         CampoInteiro("edtAplicarAntesRPM", NO_MAPA(AjustesAdicionais.ControleLargada.AplicarPontoAntes),
-                     Texto2("Aplicar ponto antes do corte", "Apply stich before cutting"), 0, 1000, 10, 100)
+                     {"Aplicar ponto antes do corte", "Apply timing before the cut", "Appliquer l'avance avant la coupure", "Aplicar avance antes del corte"}, 0, 1000, 10, 100)
             .Digitavel()
             .Em(1, 1)
-            .ComDica("Informe o RPM desejado para aplicar o atraso do ponto no controle de rotação."),
+            .ComDica({"Informe o RPM desejado para aplicar o atraso do ponto no controle de rotação.", "Enter the RPM at which the timing retard applies in the RPM control.", "Indiquez le régime auquel appliquer le retard d'avance dans le contrôle de régime.", "Indique las RPM para aplicar el retraso de avance en el control de RPM."}),
     };
     d.Campos.back().TamanhoMaximo = 4;
     // The start time is always 0.
-    d.Campos.push_back(CampoReal(TemposEdits[0], {}, Texto2("Tempo", "Time"), 0, 0, 0, 0)
+    d.Campos.push_back(CampoReal(TemposEdits[0], {}, {"Tempo", "Time", "Temps", "Tiempo"}, 0, 0, 0, 0)
                            .ComFormato("0.00")
                            .SomenteLeitura()
                            .Unidade_(Numero(0))
                            .Em(0, 2)
-                           .ComDica("Informe o tempo para o #0 inicial."));
+                           .ComDica({"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.", "Indiquez le temps du #0 initial.", "Indique el tiempo del #0 inicial."}));
     for (int i = 1; i < Pontos; ++i) {
         // Tenths of a second; typed values are clamped when the edit is left.
         TCampoForm t = CampoReal(TemposEdits[i], Tempo(i), {}, Cent(10), Cent(1940), Cent(10), Cent(20))
@@ -86,23 +102,21 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
                            .Digitavel()
                            .Unidade_(Numero(i))
                            .Em(0, 2 + i)
-                           .ComDica(i == Pontos - 1 ? QStringLiteral("Informe o tempo para o #6 final.")
-                                                    : QStringLiteral("Informe o tempo para o #%1").arg(i));
+                           .ComDica(i == Pontos - 1 ? txtDicaTempoFinal : ComNumero(txtDicaTempo, i));
         t.TamanhoMaximo = 4;
         d.Campos.push_back(t);
     }
     for (int i = 0; i < Pontos; ++i) {
         const bool final = i == Pontos - 1;
         // Hundreds of rpm; the final point changes only by typing.
-        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? Texto2("Rotação", "Rotation") : TTexto{}, 1000, 16000,
+        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? TTexto{"Rotação", "RPM", "Régime", "RPM"} : TTexto{}, 1000, 16000,
                                  final ? 0 : 100, final ? 0 : 1000)
                            .Centenas()
                            .ComFormato("0,000")
                            .Digitavel()
                            .Unidade_("RPM")
                            .Em(1, 2 + i)
-                           .ComDica(final ? QStringLiteral("Informe a rotação ( RPM ) #6 final.")
-                                          : QStringLiteral("Informe a rotação ( RPM ) #%1").arg(i));
+                           .ComDica(final ? txtDicaRPMFinal : ComNumero(txtDicaRPM, i));
         r.TamanhoMaximo = final ? 0 : 4;
         d.Campos.push_back(r);
     }
@@ -121,7 +135,6 @@ TformControleDeLargada::TformControleDeLargada(TZembrax &mapa, QWidget *parent)
 
     ChartControle = new TGraficoLinhas;
     ChartControle->setObjectName(QStringLiteral("ChartControle"));
-    ChartControle->setToolTip(QStringLiteral("Gráfico para controle de largada."));
     TModeloGrafico &m = ChartControle->Modelo();
     m.SetCores(TCores::Fundo(), TCores::Fundo(), TCores::Fundo(), TCores::Texto());
     TSerieLinha &s = m.AdicionarSerie(QStringLiteral("ControleSeries"), TCores::AjustesAdicionais());
@@ -138,6 +151,7 @@ TformControleDeLargada::TformControleDeLargada(TZembrax &mapa, QWidget *parent)
 
 void TformControleDeLargada::AposIdioma()
 {
+    ChartControle->setToolTip(Traduzir(txtDicaGrafico, iIdioma));
     TModeloGrafico &m = ChartControle->Modelo();
     m.EixoX().SetTitulo(Traduzir(txtEixoTempo, iIdioma));
     m.EixoY().SetTitulo(Traduzir(txtEixoRotacao, iIdioma));

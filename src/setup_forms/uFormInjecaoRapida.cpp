@@ -5,21 +5,21 @@
 
 namespace {
 const char *const edtVariacaoTPS = "edtVariacaoTPS";
-const TTexto txtVariacaoTPS = TTexto{"Variação do TPS", "TPS Dot %", "Variation du TPS", "Variación del TPS"};
+const TTexto txtVariacaoTPS = TTexto{"Variação do TPS", "TPS variation", "Variation du TPS", "Variación del TPS"};
 } // namespace
 
 TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformInjecaoRapida";
-    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Injection rapide par", "Inyeccion rapida"};
+    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"};
     d.CorGrupo = &TCores::Injecao;
     d.Ordem = TOrdemExibicao::PaletaCarregarIdioma;
     d.Colunas = 2;
     constexpr int Tamanho = 4;
     TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
-                                 {"Pulso adicional p/ a rádida", "Additional injector opening time",
-                                        "Impulsion supplémentaire", "Pulso adicional p/ la rápida"}, 0,
+                                 {"Pulso adicional p/ a rádida", "Extra pulse for accel. enrichment",
+                                  "Impulsion supplémentaire p/ l'injection rapide", "Pulso adicional p/ la rápida"}, 0,
                                  Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
                                  Currency::fromRaw(1000))
                            .Digitavel()
@@ -27,8 +27,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     pulso.Filtro = TFiltro::Decimal;
     pulso.TamanhoMaximo = Tamanho;
     TCampoForm frio = CampoInteiro("edtAumentoRapidaMotorFrio", NO_MAPA(Injecao.InjecaoRapida.AumentoDaRapidaMotorFrio),
-                                   {"Aumento da rápida p/ motor frio", "Acceleration enrichment cold",
-                                          "Enrichissement moteur froid", "Aumento de la rápida p/ motor frío"}, 0, 2000, 10,
+                                   {"Aumento da rápida p/ motor frio", "Accel. enrichment increase, cold engine",
+                                    "Hausse de l'injection rapide moteur froid", "Aumento de la rápida p/ motor frío"}, 0, 2000, 10,
                                    20)
                           .Digitavel()
                           .Unidade_("%");
@@ -36,8 +36,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     frio.TamanhoMaximo = Tamanho;
     TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
                                   NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
-                                  {"Rotação máxima p/ injeção rápida", "Max RPM for acceleration enrichment",
-                                   "Régime max. injection rapide", "Rotación máxima p/ inyección rápida"}, 1200,
+                                  {"Rotação máxima p/ injeção rápida", "Maximum RPM for accel. enrichment",
+                                   "Régime maximal p/ injection rapide", "RPM máximas p/ inyección rápida"}, 1200,
                                   16000, 100, 200)
                          .Digitavel()
                          .Unidade_("RPM");
@@ -52,10 +52,11 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
         variacao,
         frio,
         rpm,
-        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Rampe", "Bancada"},
+        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Banque", "Bancada"},
                    {Item("A", 0), Item("A / B", 1)}),
         CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), {"Sensibilidade", "Sensitivity", "Sensibilité", "Sensibilidad"},
-                   {TItem{{"Baixa", "Low", "Basse", "Baja"}, 0}, TItem{{"Alta", "High", "Haute", "Alta"}, 1}}),
+                   {TItem{{"Baixa", "Low", "Basse", "Baja"}, 0}, TItem{{"Alta", "High", "Haute", "Alta"}, 1}})
+            .Traduzidos(),
     };
     return d;
 }

@@ -17,13 +17,13 @@ TDefinicaoForm TformInterfaces::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformInterfaces";
-    d.Titulo = {"Interfaces e display", "Interfaces and display", "Interface et affichage", "Interface e display"};
+    d.Titulo = {"Interfaces e display", "Interfaces and display", "Interfaces et affichage", "Interfaces y pantalla"};
     d.CorGrupo = &TCores::Configuracoes;
     d.CabecalhoClicavel = false;
     d.Campos = {
-        Nivel("edtIluminacaoDia", NO_MAPA(Interfaces.IluminacaoDia), Texto2("Iluminação dia", "Day lighting")),
-        Nivel("edtIluminacaoNoite", NO_MAPA(Interfaces.IluminacaoNoite), Texto2("Iluminação noite", "Night lighting")),
-        CampoCheck("ckbBEEP", NO_MAPA(Interfaces.BEEP), Texto2("BEEP ativado?", "BEEP actived?")),
+        Nivel("edtIluminacaoDia", NO_MAPA(Interfaces.IluminacaoDia), {"Iluminação dia", "Day brightness", "Luminosité jour", "Brillo de día"}),
+        Nivel("edtIluminacaoNoite", NO_MAPA(Interfaces.IluminacaoNoite), {"Iluminação noite", "Night brightness", "Luminosité nuit", "Brillo de noche"}),
+        CampoCheck("ckbBEEP", NO_MAPA(Interfaces.BEEP), {"BEEP ativado?", "BEEP enabled?", "BEEP activé ?", "¿BEEP activado?"}),
     };
     return d;
 }
@@ -43,18 +43,18 @@ void TformInterfaces::AposCarregar()
 TDefinicaoForm TFormPartidaNaTela::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoMembro(17);
-    d.Titulo = Texto2("Partida na tela", "Start/Stop in the touch");
+    d.Titulo = {"Partida na tela", "Start from the screen", "Démarrage depuis l'écran", "Arranque desde la pantalla"};
     d.CabecalhoClicavel = false;
-    d.Rotulos = {{"lbT1", Texto2("Somente injeção X9", "just injection X9"), 0, 0, true}};
+    d.Rotulos = {{"lbT1", {"Somente injeção X9", "X9 injection only", "Injection X9 seulement", "Solo inyección X9"}, 0, 0, true}};
     d.Campos = {
-        CampoCombo("rdgStart", NO_MAPA(AjustesAdicionais.PartidaNaTela.Tipo), Texto2("Tipo", "Type"),
-                   {{{"Desligado", "OFF", "Désactivé", "Apagado"}, 0},
-                    {{"Somente START", "START only", "uniquement START", "Solo START"}, 1},
+        CampoCombo("rdgStart", NO_MAPA(AjustesAdicionais.PartidaNaTela.Tipo), {"Tipo", "Type", "Type", "Tipo"},
+                   {{{"Desligado", "Off", "Désactivé", "Apagado"}, 0},
+                    {{"Somente START", "START only", "START uniquement", "Solo START"}, 1},
                     {Texto1("START/STOP"), 2}})
             .Traduzidos(0)
             .Em(0, 1),
         CampoInteiro("edtRPMDesliga", NO_MAPA(AjustesAdicionais.PartidaNaTela.RPMDesliga),
-                     Texto2("RPM para desligar motor de partida", "RPM to power off start engine"), 10, 400, 10, 20)
+                     {"RPM para desligar motor de partida", "RPM to switch off the starter motor", "RPM pour couper le démarreur", "RPM para apagar el motor de arranque"}, 10, 400, 10, 20)
             .Unidade_("RPM")
             .Em(0, 2),
     };

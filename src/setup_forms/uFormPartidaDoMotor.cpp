@@ -22,25 +22,25 @@ const char *const lbBancaB = "lbBancaB";
 
 Currency Milesimos(Currency v) { return Currency::fromRaw(v.raw() / 10 * 10); }
 
-TCampoForm CampoPulso(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+TCampoForm CampoPulso(const char *nome, TVinculo v, const TTexto &rotulo, const TTexto &dica)
 {
-    return CampoReal(nome, std::move(v), rotulo, 0, PulsoMaximo, Cent(1), 1).ComFormato("0.00").Unidade_("ms").ComDica(QString::fromUtf8(dica));
+    return CampoReal(nome, std::move(v), rotulo, 0, PulsoMaximo, Cent(1), 1).ComFormato("0.00").Unidade_("ms").ComDica(dica);
 }
 
-TCampoForm CampoPercentual(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+TCampoForm CampoPercentual(const char *nome, TVinculo v, const TTexto &rotulo, const TTexto &dica)
 {
-    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "%").ComDica(QString::fromUtf8(dica));
+    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "%").ComDica(dica);
 }
 
-TCampoForm CampoTemperatura(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+TCampoForm CampoTemperatura(const char *nome, TVinculo v, const TTexto &rotulo, const TTexto &dica)
 {
-    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "°C").ComDica(QString::fromUtf8(dica));
+    return CampoUnidade(nome, std::move(v), rotulo, 0, 100, "°C").ComDica(dica);
 }
 
 // Up to 25.5 s: the image keeps tenths of a second in one byte.
-TCampoForm CampoDecaimento(const char *nome, TVinculo v, const TTexto &rotulo, const char *dica)
+TCampoForm CampoDecaimento(const char *nome, TVinculo v, const TTexto &rotulo, const TTexto &dica)
 {
-    return CampoReal(nome, std::move(v), rotulo, 0, Cent(2550), Cent(10), Cent(20)).ComFormato("0.0").Unidade_("s").ComDica(QString::fromUtf8(dica));
+    return CampoReal(nome, std::move(v), rotulo, 0, Cent(2550), Cent(10), Cent(20)).ComFormato("0.0").Unidade_("s").ComDica(dica);
 }
 
 } // namespace
@@ -51,62 +51,62 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     d.Colunas = 2;
     d.Campos = {
         CampoPulso(Pulsos[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio),
-                   Texto2("Adicional de partida á frio", "Additional cold start enrichment"),
-                   "Informe o tempo em millisegundos adicional na partida a frio."),
+                   {"Adicional de partida á frio", "Cold cranking extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
+                   {"Informe o tempo em millisegundos adicional na partida a frio.", "Enter the extra time in milliseconds for cold cranking.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
         CampoPulso(Pulsos[1], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente),
-                   Texto2("Adicional de partida a quente", "Additional warm start Enrichment"),
-                   "Informe o tempo em millisegundos adicional na partida quente."),
+                   {"Adicional de partida a quente", "Warm cranking extra", "Supplément de démarrage à chaud", "Adicional de arranque en caliente"},
+                   {"Informe o tempo em millisegundos adicional na partida quente.", "Enter the extra time in milliseconds for warm cranking.", "Indiquez le temps supplémentaire en millisecondes au démarrage à chaud.", "Indique el tiempo adicional en milisegundos en el arranque en caliente."}),
         CampoTemperatura("edtConsiderarTemperaturaFrio", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaFria),
-                         Texto2("Temp. considerada motor frio", "Rated temp. cold engine temperature"),
-                         "Informe a temperatura considerada motor frio."),
+                         {"Temp. considerada motor frio", "Temp. taken as cold engine", "Temp. considérée moteur froid", "Temp. considerada motor frío"},
+                         {"Informe a temperatura considerada motor frio.", "Enter the temperature taken as a cold engine.", "Indiquez la température considérée moteur froid.", "Indique la temperatura considerada motor frío."}),
         CampoTemperatura("edtConsiderarTemperaturaQuente", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaQuente),
-                         Texto2("Temp. considerada motor quente", "Rated temp. warm engine temperature"),
-                         "Informe a temperatura considerada com motor quente."),
+                         {"Temp. considerada motor quente", "Temp. taken as warm engine", "Temp. considérée moteur chaud", "Temp. considerada motor caliente"},
+                         {"Informe a temperatura considerada com motor quente.", "Enter the temperature taken as a warm engine.", "Indiquez la température considérée moteur chaud.", "Indique la temperatura considerada motor caliente."}),
         CampoUnidade("edtRotacaoMaximaNaPartida",
                      NO_MAPA(AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida),
-                     Texto2("Rotação máxima Considerada partida", "RPM limiter Considered departure"), 0, 2000, "RPM",
+                     {"Rotação máxima Considerada partida", "Maximum RPM taken as cranking", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
                      10, 100)
-            .ComDica("Informe a rotação ( RPM ) Máxima considerada na partida."),
+            .ComDica({"Informe a rotação ( RPM ) Máxima considerada na partida.", "Enter the maximum RPM taken as cranking.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
         CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),
-                   Texto2("Ponto de Ignição na partida", "ignition advance Cranking ignition advance"))
-            .ComDica("Informe o ponto de ignição para a partida do motor."),
+                   {"Ponto de Ignição na partida", "Cranking ignition timing", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
+            .ComDica({"Informe o ponto de ignição para a partida do motor.", "Enter the ignition timing for engine cranking.", "Indiquez l'avance à l'allumage pour le démarrage du moteur.", "Indique el avance de encendido para el arranque del motor."}),
         CampoPercentual("edtAumentoParaOPrimeiroPulso",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.AumentoParaOPrimeiroPulso),
-                        Texto2("Aumento para o primeiro pulso", "Increase for first pulse"),
-                        "Informe o percentual para o aumento de pulso na primeira partida."),
+                        {"Aumento para o primeiro pulso", "Increase for the first pulse", "Hausse pour la première impulsion", "Aumento para el primer pulso"},
+                        {"Informe o percentual para o aumento de pulso na primeira partida.", "Enter the pulse increase in percent for the first crank.", "Indiquez la hausse d'impulsion en pourcentage au premier démarrage.", "Indique el aumento de pulso en porcentaje en el primer arranque."}),
         CampoPercentual("edtEnriquecimentoAposPartidaFrio",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaFrio),
-                        Texto2("Enriquecimento após partida frio", "Enrichment after cold start"),
-                        "Informe o percentual do enriquecimento após a partida configurada fria."),
+                        {"Enriquecimento após partida frio", "Enrichment after cold start", "Enrichissement après démarrage à froid", "Enriquecimiento tras arranque en frío"},
+                        {"Informe o percentual do enriquecimento após a partida configurada fria.", "Enter the enrichment percentage after a cold start.", "Indiquez le pourcentage d'enrichissement après un démarrage à froid.", "Indique el porcentaje de enriquecimiento tras un arranque en frío."}),
         CampoPercentual("edtEnriquecimentoAposPartidaQuente",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaQuente),
-                        Texto2("Enriquecimento após partida quente", "Enrichment after Warm start"),
-                        "Informe o percentual do enriquecimento após a partida configurada quente."),
+                        {"Enriquecimento após partida quente", "Enrichment after warm start", "Enrichissement après démarrage à chaud", "Enriquecimiento tras arranque en caliente"},
+                        {"Informe o percentual do enriquecimento após a partida configurada quente.", "Enter the enrichment percentage after a warm start.", "Indiquez le pourcentage d'enrichissement après un démarrage à chaud.", "Indique el porcentaje de enriquecimiento tras un arranque en caliente."}),
         CampoDecaimento("edtTempoDeDecaimentoFrio",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.TempoDeDecaimentoParaEnriquecimentoFrio),
-                        Texto2("Tempo de decaimento para enriq. frio", "Decay time for cold enric."),
-                        "Informe o tempo de decaimento da partida a frio."),
+                        {"Tempo de decaimento para enriq. frio", "Decay time for cold enrich.", "Durée de décroissance enrich. froid", "Tiempo de decaimiento enriq. frío"},
+                        {"Informe o tempo de decaimento da partida a frio.", "Enter the decay time after a cold start.", "Indiquez la durée de décroissance après un démarrage à froid.", "Indique el tiempo de decaimiento tras un arranque en frío."}),
         CampoDecaimento("edtTempoDeDecaimentoQuente",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.TempoDeDecaimentoParaEnriquecimentoQuente),
-                        Texto2("Tempo de decaimento para enriq. quente", "Decay time for warm enric."),
-                        "Informe o tempo de decaimento para partida a quente."),
+                        {"Tempo de decaimento para enriq. quente", "Decay time for warm enrich.", "Durée de décroissance enrich. chaud", "Tiempo de decaimiento enriq. caliente"},
+                        {"Informe o tempo de decaimento para partida a quente.", "Enter the decay time after a warm start.", "Indiquez la durée de décroissance après un démarrage à chaud.", "Indique el tiempo de decaimiento tras un arranque en caliente."}),
         CampoTemperatura(CamposBancadaB[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_UtilizarAbaixoDe),
-                         Texto2("somente abaixo de", "just below"), "Informe a temperatura para utilizar a bancada B.")
+                         {"somente abaixo de", "only below", "seulement en dessous de", "solo por debajo de"}, {"Informe a temperatura para utilizar a bancada B.", "Enter the temperature below which bank B is used.", "Indiquez la température en dessous de laquelle la banque B est utilisée.", "Indique la temperatura por debajo de la cual se usa la bancada B."})
             .Em(0, 7),
         CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
-                   Texto2("Partida a frio banca B", "Col start rampe B"),
-                   "Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.")
+                   {"Partida a frio banca B", "Cold cranking bank B", "Démarrage à froid banque B", "Arranque en frío bancada B"},
+                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for cold cranking on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la banque B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
             .Em(0, 8),
         CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
-                   Texto2("Partida a quente banca B", "Warm start banc B"),
-                   "Informe o tempo em millesegundos da partida quente.")
+                   {"Partida a quente banca B", "Warm cranking bank B", "Démarrage à chaud banque B", "Arranque en caliente bancada B"},
+                   {"Informe o tempo em millesegundos da partida quente.", "Enter the time in milliseconds for warm cranking.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
             .Em(1, 8),
     };
     // Every edit is written when it is left; a change only marks the form.
     for (TCampoForm &c : d.Campos) c.Gatilho = TGatilho::Validacao;
     TRotuloForm banca;
     banca.Nome = lbBancaB;
-    banca.Texto = Texto2("Utilizar banca B", "Use bench B");
+    banca.Texto = {"Utilizar banca B", "Use bank B", "Utiliser la banque B", "Utilizar bancada B"};
     banca.Coluna = 0;
     banca.Linha = 6;
     banca.Secao = true;

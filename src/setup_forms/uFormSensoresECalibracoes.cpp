@@ -18,10 +18,13 @@ const TPredefinicao Predefinicoes[] = {{10, "5.0", "1.0"}, {10, "4.5", "0.5"}, {
 
 std::vector<TItem> ItensPredefinicao()
 {
-    std::vector<TItem> itens = {Item(QStringLiteral("Personalizado"), 0)};
+    std::vector<TItem> itens = {{{"Personalizado", "Custom", "Personnalisé", "Personalizado"}, 0}};
     int i = 1;
-    for (const TPredefinicao &p : Predefinicoes)
-        itens.push_back(Item(QStringLiteral("%1 Bar %2v à %3v").arg(p.Pressao).arg(p.Tensao0, p.TensaoMax), i++));
+    for (const TPredefinicao &p : Predefinicoes) {
+        TTexto t = {"%1 Bar %2v à %3v", "%1 Bar %2v to %3v", "%1 bar %2v à %3v", "%1 Bar %2v a %3v"};
+        for (QString &s : t) s = s.arg(p.Pressao).arg(QLatin1String(p.Tensao0), QLatin1String(p.TensaoMax));
+        itens.push_back({t, i++});
+    }
     return itens;
 }
 
@@ -39,16 +42,16 @@ TCampoForm Calibracao(const char *nome, TVinculo v, const TTexto &rotulo, int ma
 TCampoForm Sensor(const char *nome, TVinculo v, const TTexto &rotulo, const QString &segundo, int coluna)
 {
     return CampoCombo(nome, std::move(v), rotulo,
-                      {{{"Desligado", "OFF", "Désactivé", "Apagado"}, spDesligado},
+                      {{{"Desligado", "Off", "Désactivé", "Apagado"}, spDesligado},
                        {Texto1(segundo), spVDO},
                        {{"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, spPS10}})
         .Traduzidos(0)
         .Em(coluna, 0);
 }
 
-const TTexto txtTensao0 = Texto2("Tensão em 0 bar", "Voltage in 0 bar");
-const TTexto txtTensaoMax = Texto2("Tensão p/ pressão máxima", "Voltage for maximum pressure");
-const TTexto txtPressaoMax = Texto2("Pressão máxima", "Maximum pressure");
+const TTexto txtTensao0 = {"Tensão em 0 bar", "Voltage at 0 bar", "Tension à 0 bar", "Tensión a 0 bar"};
+const TTexto txtTensaoMax = {"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension p/ pression maximale", "Tensión p/ presión máxima"};
+const TTexto txtPressaoMax = {"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"};
 const TTexto txtOpcoes = {"Opções disponíveis para sensor", "Options available for sensor",
                           "Options disponibles pour le capteur", "Opciones disponibles para el sensor"};
 
@@ -68,21 +71,21 @@ Currency Mostrado(const TFormConfiguracao &f, const char *nome)
 TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoConfiguracao("TFormSensoresECalibracoes",
-                                             Texto2("Sensores e calibrações", "Sensors and calibrations"), QString());
+                                             {"Sensores e calibrações", "Sensors and calibrations", "Capteurs et étalonnages", "Sensores y calibraciones"}, {});
     d.CorGrupo = &TCores::SensoresECalibracoes;
     d.CabecalhoClicavel = false;
-    d.Rotulos = {{"lbSensorPersonalizadoComb", Texto2("Sensor personalizado", "Custom sensor"), 0, 1, true},
-                 {"lbSensorPersonalizadoOleo", Texto2("Sensor personalizado", "Custom sensor"), 1, 1, true}};
+    d.Rotulos = {{"lbSensorPersonalizadoComb", {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, 0, 1, true},
+                 {"lbSensorPersonalizadoOleo", {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, 1, 1, true}};
     const auto &c = NomesComb;
     const auto &o = NomesOleo;
     d.Campos = {
         Sensor("rdgSensorPressaoComb", NO_MAPA(Configuracoes.SensorPressaoComb),
-               Texto2("Sensor de pressão de combustivel", "Fuel pressure sensor"), QStringLiteral("Siemens 360"), 0),
+               {"Sensor de pressão de combustivel", "Fuel pressure sensor", "Capteur de pression de carburant", "Sensor de presión de combustible"}, QStringLiteral("Siemens 360"), 0),
         Sensor("rdgSensorPressaoOleo", NO_MAPA(Configuracoes.SensorPressaoOleo),
-               Texto2("Sensor de pressão de óleo", "Oil pressure sensor"), QStringLiteral("VDO 360"), 1),
+               {"Sensor de pressão de óleo", "Oil pressure sensor", "Capteur de pression d'huile", "Sensor de presión de aceite"}, QStringLiteral("VDO 360"), 1),
         // "Personalizado": the values as loaded.
-        CampoCombo("cbxCombustivelPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Inicial(0).Em(0, 2),
-        CampoCombo("cbxOleolPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Inicial(0).Em(1, 2),
+        CampoCombo("cbxCombustivelPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Traduzidos(0).Em(0, 2),
+        CampoCombo("cbxOleolPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Traduzidos(0).Em(1, 2),
         Calibracao(c[0], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 0, 3),
         Calibracao(c[1], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoParaPressaoMaxima),
                    txtTensaoMax, 5, "v", 0, 4),

@@ -67,8 +67,8 @@ TCampoForm Lambda(const char *nome, TVinculo v, const TTexto &rotulo)
         .Unidade_("lambda");
 }
 
-const TTexto txtDeCorrecao = Texto2("de correção", "of corection");
-const TTexto txtPressaoDeInicio = Texto2("Pressão de inicio", "Start pressure");
+const TTexto txtDeCorrecao = {"de correção", "correction", "de correction", "de corrección"};
+const TTexto txtPressaoDeInicio = {"Pressão de inicio", "Start pressure", "Pression de début", "Presión de inicio"};
 
 } // namespace
 
@@ -82,24 +82,24 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
     const QString volts = QStringLiteral("volts");
     d.Campos = {
         CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
-                   Texto2("Tipo de sonda", "Type the probe"),
-                   {{{"Desligado", "OFF", "Désactivé", "Apagado"}, tsDesligada},
-                    {{"Narrow band", "Narrow band", "Bande étroite ( narrow )", "Narrow band"}, tsBandaEstreita},
-                    {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3 ( wide )", "Wide band 1,3"}, tsBandaLarga},
-                    {{"Personalizada", "Custom", "Personnalisée", "Costumbre"}, tsPersonalizada}})
+                   {"Tipo de sonda", "Sensor type", "Type de sonde", "Tipo de sonda"},
+                   {{{"Desligado", "Off", "Désactivé", "Apagado"}, tsDesligada},
+                    {{"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"}, tsBandaEstreita},
+                    {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3", "Banda ancha 1,3"}, tsBandaLarga},
+                    {{"Personalizada", "Custom", "Personnalisée", "Personalizada"}, tsPersonalizada}})
             .Traduzidos(),
         // What the image's signed byte of hundredths holds.
         Centesimos("edtValorAjusteFino", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorAjusteLambda),
-                   Texto2("Ajuste fino do valor lambda", "Fine adjustment of lambda value"), "-1.28", "1.27", "0.1",
+                   {"Ajuste fino do valor lambda", "Lambda value fine tuning", "Réglage fin de la valeur lambda", "Ajuste fino del valor lambda"}, "-1.28", "1.27", "0.1",
                    lambda),
         Centesimos(Calibracoes[0].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaLow),
-                   Texto2("Valor lambda low", "Lambda low value"), "0", "9.99", "0.01", lambda),
+                   {"Valor lambda low", "Lambda value low", "Valeur lambda low", "Valor lambda low"}, "0", "9.99", "0.01", lambda),
         Centesimos(Calibracoes[1].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaHigh),
-                   Texto2("Valor lambda high", "Lambda high value"), "0", "9.99", "0.01", lambda),
+                   {"Valor lambda high", "Lambda value high", "Valeur lambda high", "Valor lambda high"}, "0", "9.99", "0.01", lambda),
         Centesimos(Calibracoes[2].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoLow),
-                   Texto2("Tensão lambda low", "Lambda low voltage"), "0", "5", "0.1", volts),
+                   {"Tensão lambda low", "Lambda voltage low", "Tension lambda low", "Tensión lambda low"}, "0", "5", "0.1", volts),
         Centesimos(Calibracoes[3].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoHigh),
-                   Texto2("Tensão lambda high", "Lambda high voltage"), "0", "5", "0.1", volts),
+                   {"Tensão lambda high", "Lambda voltage high", "Tension lambda high", "Tensión lambda high"}, "0", "5", "0.1", volts),
     };
     return d;
 }
@@ -135,46 +135,46 @@ void TFormConfiguracoesDeSondaLambda::SetarTipoSonda()
 TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoMembro(14);
-    d.Titulo = Texto1(QStringLiteral("Malha fechada por sonda"));
+    d.Titulo = {"Malha fechada por sonda", "Lambda closed loop", "Boucle fermée par sonde lambda", "Lazo cerrado por sonda lambda"};
     d.Colunas = 2;
     d.Campos = {
         CampoCheck("ckbAtivado", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Ativado), txtAtivado).Em(0, 0),
         CampoCheck("ckbAutoMapeamento", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.AtivarAutoMapeamento),
-                   Texto2("Auto mapeamento", "Auto mapping"))
+                   {"Auto mapeamento", "Auto mapping", "Cartographie automatique", "Automapeo"})
             .Em(1, 0),
         Bar(edtPressaoInicioCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoDeInicioCorrecao),
             Juntar(txtPressaoDeInicio, txtDeCorrecao), -1, 1, "0.02")
             .Em(0, 1),
         Bar(edtPressaoInicioCarga, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoInicioDeCarga),
-            Juntar(txtPressaoDeInicio, Texto2("de carga", "the charge")), -1, 0, "0.1")
+            Juntar(txtPressaoDeInicio, {"de carga", "load", "de charge", "de carga"}), -1, 0, "0.1")
             .Em(0, 2),
         Bar(edtPressaoMaximaParaCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoMaximaParaCorrecao),
-            Juntar(Texto2("Pressão maxima", "Maximum pressure"), txtDeCorrecao), 0, 1, "0.1")
+            Juntar({"Pressão maxima", "Maximum pressure", "Pression maximale", "Presión máxima"}, txtDeCorrecao), 0, 1, "0.1")
             .Em(0, 3),
         Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
-               Juntar(Texto2("Lambda de -1,0bar", "Lambda of -1,0bar"),
-                      Texto2("a pressão de carga", "the load pressure")))
+               Juntar({"Lambda de -1,0bar", "Lambda from -1,0bar", "Lambda de -1,0bar", "Lambda de -1,0bar"},
+                      {"a pressão de carga", "to load pressure", "à la pression de charge", "a la presión de carga"}))
             .Em(1, 1),
         Lambda(LambdasAlvo[1], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaDeCargaAte0Bar),
-               Juntar(Texto2("Lambda de pressão", "Pressure lambda"), Texto2("de carga até 0 bar", "load up to 0 bar")))
+               Juntar({"Lambda de pressão", "Lambda from pressure", "Lambda de la pression", "Lambda desde la presión"}, {"de carga até 0 bar", "of load up to 0 bar", "de charge jusqu'à 0 bar", "de carga hasta 0 bar"}))
             .Em(1, 2),
         Lambda(LambdasAlvo[2], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Lambda0BarAtePressaoPositiva),
-               Juntar(Texto2("Lambda de 0 bar", "Lambda of 0 bar"), Texto2("a pressão positiva", "positive pressure")))
+               Juntar({"Lambda de 0 bar", "Lambda from 0 bar", "Lambda de 0 bar", "Lambda de 0 bar"}, {"a pressão positiva", "to positive pressure", "à la pression positive", "a la presión positiva"}))
             .Em(1, 3),
         CampoInteiro("edtIntervaloDeIgnicao", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.IntervaloIgnicao),
-                     Texto2("Intervalo de ignição", "Range of ignition"), 1, 30, 1, 2)
+                     {"Intervalo de ignição", "Ignition interval", "Intervalle d'allumage", "Intervalo de encendido"}, 1, 30, 1, 2)
             .Em(0, 4),
         CampoInteiro("edtTemperaturaDeInicio", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.TemperaturaInicioCorrecao),
-                     Juntar(Texto2("Temperatura", "Temperature"), Texto2("início da correção", "start of correction")),
+                     Juntar({"Temperatura", "Temperature", "Température", "Temperatura"}, {"início da correção", "correction start", "début de la correction", "inicio de la corrección"}),
                      1, 100, 1, 2)
             .Unidade_("°C")
             .Em(1, 4),
         CampoInteiro("edtCorrecaoPositiva", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoPositiva),
-                     Texto2("Correcao positiva ( + )", "Positive correction"), 0, 50, 1, 2)
+                     {"Correcao positiva ( + )", "Positive correction ( + )", "Correction positive ( + )", "Corrección positiva ( + )"}, 0, 50, 1, 2)
             .Unidade_("%")
             .Em(0, 5),
         CampoInteiro("edtCorrecaoNegativa", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoNegativa),
-                     Texto2("Correcao negativa ( - )", "Negative correction"), -50, 0, 1, 2)
+                     {"Correcao negativa ( - )", "Negative correction ( - )", "Correction négative ( - )", "Corrección negativa ( - )"}, -50, 0, 1, 2)
             .Unidade_("%")
             .Em(1, 5),
     };
@@ -256,12 +256,19 @@ void TFormMalhaFechada::ckbAtivadoClick()
     TEuCheckBox *ativado = Check(QStringLiteral("ckbAtivado"));
     TConfiguracaoSondaLambda &sonda = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda;
     if (!ativado->isChecked() || sonda.TipoDeSonda != tsDesligada) return;
-    if (!AskYesNo(QStringLiteral("Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?"))) return;
+    const auto t = [this](const TTexto &texto) { return Traduzir(texto, iIdioma); };
+    if (!AskYesNo(t({"Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?",
+                     "The lambda sensor is \"Disabled\"\r\nDo you want to enable it?",
+                     "La sonde lambda est \"Désactivée\"\r\nVoulez-vous l'activer ?",
+                     "La sonda lambda está \"Desactivada\"\r\n¿Desea activarla?"})))
+        return;
     int escolha = -1;
-    if (!TEuRadioDlg::ClassExecute(QStringLiteral("Tipo de sonda"),
-                                   {QStringLiteral("Sonda Narrow band"), QStringLiteral("Sonda Wide Band")}, escolha) ||
+    if (!TEuRadioDlg::ClassExecute(t({"Tipo de sonda", "Lambda sensor type", "Type de sonde", "Tipo de sonda"}),
+                                   {t({"Sonda Narrow band", "Narrow band sensor", "Sonde bande étroite", "Sonda banda estrecha"}),
+                                    t({"Sonda Wide Band", "Wide band sensor", "Sonde bande large", "Sonda banda ancha"})},
+                                   escolha) ||
         escolha < 0) {
-        ShowWarning(QStringLiteral("Operação cancelada!"));
+        ShowWarning(t({"Operação cancelada!", "Operation cancelled!", "Opération annulée !", "¡Operación cancelada!"}));
         // The loop stays off, as the map holds it.
         const QSignalBlocker bloqueio(ativado);
         ativado->setChecked(false);
@@ -273,6 +280,10 @@ void TFormMalhaFechada::ckbAtivadoClick()
 void TFormMalhaFechada::ckbAutoMapeamentoClick()
 {
     if (!Check(QStringLiteral("ckbAutoMapeamento"))->isChecked() || Mapa().Configuracoes.Utilizar3D != 0) return;
-    if (AskYesNo(QStringLiteral("O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?")))
+    if (AskYesNo(Traduzir({"O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?",
+                           "The complementary 3D map is not enabled\r\nDo you want to enable it now?",
+                           "La carte 3D complémentaire n'est pas activée\r\nVoulez-vous l'activer maintenant ?",
+                           "El mapa 3D complementario no está habilitado\r\n¿Desea habilitarlo ahora?"},
+                          iIdioma)))
         Mapa().Configuracoes.Utilizar3D = 1;
 }

@@ -18,18 +18,18 @@ TDefinicaoForm DefinicaoEletroventilador()
     TDefinicaoForm d = DefinicaoMembro(8);
     d.Campos = {
         CampoUnidade("edtAcionarAcimaDe", NO_MAPA(AjustesAdicionais.Eletroventilador.AcionarAcima),
-                     Texto2("Acionar acima de", "Trigger above"), 20, 110, "°C")
-            .ComDica("Informe o valor da temperatura em graus para acionar ventoinha do motor."),
+                     {"Acionar acima de", "Turn on above", "Activer au-dessus de", "Activar por encima de"}, 20, 110, "°C")
+            .ComDica({"Informe o valor da temperatura em graus para acionar ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan on.", "Indiquez la température en degrés qui active le ventilateur du moteur.", "Indique la temperatura en grados que enciende el electroventilador."}),
         // Bounded by the switch-on value as the edit shows it at the key press.
         CampoUnidade("edtDesacionarAbaixoDe", NO_MAPA(AjustesAdicionais.Eletroventilador.DesacionarAbaixo),
-                     Texto2("Desacionar abaixo de", "Dispair below"), 20, 0, "°C")
+                     {"Desacionar abaixo de", "Turn off below", "Désactiver en dessous de", "Desactivar por debajo de"}, 20, 0, "°C")
             .Ate(LimiteDoCampo("edtAcionarAcimaDe"))
-            .ComDica("Informe o valor da temperatura em graus para desaciona a ventoinha do motor."),
+            .ComDica({"Informe o valor da temperatura em graus para desaciona a ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan off.", "Indiquez la température en degrés qui arrête le ventilateur du moteur.", "Indique la temperatura en grados que apaga el electroventilador."}),
         // Up to what the image's signed quarter degrees hold.
         CampoGraus("edtCorrecaoPonto", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoPonto),
-                   Texto2("Somado ao ponto", "add to the point"), Cent(-1500), MaximoQuartosComSinal),
+                   {"Somado ao ponto", "Added to the timing", "Ajouté à l'avance", "Sumado al avance"}, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtCorrecaoComb", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoComb),
-                     Texto2("Enriquecimento quando acionado", "Enrichment when triggered"), 0, 100, "%"),
+                     {"Enriquecimento quando acionado", "Enrichment while on", "Enrichissement une fois activé", "Enriquecimiento al activarse"}, 0, 100, "%"),
     };
     return d;
 }
@@ -39,11 +39,11 @@ TDefinicaoForm DefinicaoBombaDeCombustivel()
     TDefinicaoForm d = DefinicaoMembro(11);
     d.Campos = {
         CampoCombo("rdgBombaCombustivel", NO_MAPA(AjustesAdicionais.BombaCombustivel), TituloMembro(11),
-                   {{{"Temporizada", "Timed", "Chronométrée", "Temporizada"}, tpTemporizada},
-                    {{"Sempre ligada", "Always on", "Toujours activée", "Siempre conectado"}, tpSempreLigada},
-                    {{"Desligado", "OFF", "Désactivé", "Apagado"}, tpDesligada}})
+                   {{{"Temporizada", "Timed", "Temporisée", "Temporizada"}, tpTemporizada},
+                    {{"Sempre ligada", "Always on", "Toujours en marche", "Siempre encendida"}, tpSempreLigada},
+                    {{"Desligado", "Off", "Désactivé", "Apagado"}, tpDesligada}})
             .Traduzidos()
-            .ComDica("Selecione o modo de funcionamenro da bomba de combustível."),
+            .ComDica({"Selecione o modo de funcionamenro da bomba de combustível.", "Select how the fuel pump works.", "Choisissez le mode de fonctionnement de la pompe à carburant.", "Seleccione el modo de funcionamiento de la bomba de combustible."}),
     };
     return d;
 }
@@ -54,12 +54,12 @@ TDefinicaoForm DefinicaoComandoVariavel()
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ComandoVariavel.Ativado)),
         CampoRPM("edtRotacaoAtiva", NO_MAPA(AjustesAdicionais.ComandoVariavel.RotacaoAtiva),
-                 Texto2("RPM para acionar", "RPM to power"), 1000)
-            .ComDica("Informe a rotação RPM para acionar o comando."),
+                 {"RPM para acionar", "RPM to turn on", "RPM pour activer", "RPM para activar"}, 1000)
+            .ComDica({"Informe a rotação RPM para acionar o comando.", "Enter the RPM that turns the variable cam on.", "Indiquez le régime qui active le calage variable.", "Indique las RPM que activan la distribución variable."}),
         CampoRPM("edtRotacaoDesativa", NO_MAPA(AjustesAdicionais.ComandoVariavel.RotacaoDesativa),
-                 Texto2("RPM para desacionar", "RPM to deactivate"), 0)
+                 {"RPM para desacionar", "RPM to turn off", "RPM pour désactiver", "RPM para desactivar"}, 0)
             .De(LimiteDoCampo("edtRotacaoAtiva"))
-            .ComDica("Informe a rotação RPM para desacionar o comando."),
+            .ComDica({"Informe a rotação RPM para desacionar o comando.", "Enter the RPM that turns the variable cam off.", "Indiquez le régime qui désactive le calage variable.", "Indique las RPM que desactivan la distribución variable."}),
     };
     return d;
 }
@@ -70,12 +70,12 @@ TDefinicaoForm DefinicaoShiftAlert()
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ShiftAlert.Ativado)),
         CampoRPM("edtRotacaoInstrumentos", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno),
-                 Texto2("Alerta no painel de instrumentos", "Panel alert of instruments"), 1000)
-            .ComDica("Informe a rotação ( RPM ) desejado para o shift ligh no painel de instrumento."),
+                 {"Alerta no painel de instrumentos", "Alert on the instrument panel", "Alerte sur le tableau de bord", "Alerta en el tablero de instrumentos"}, 1000)
+            .ComDica({"Informe a rotação ( RPM ) desejado para o shift ligh no painel de instrumento.", "Enter the RPM for the shift light on the instrument panel.", "Indiquez le régime ( RPM ) du shift light sur le tableau de bord.", "Indique las RPM del shift light en el tablero de instrumentos."}),
         CampoAtivado("ckbAtivadoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.AtivadoAuxiliar)),
         CampoRPM("edtRotacaoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAuxiliar),
-                 Texto2("Alerta na saida auxiliar", "Outgoing alert auxiliary"), 1000)
-            .ComDica("Informe a rotação ( RPM ) para acionar a saída auxiliar."),
+                 {"Alerta na saida auxiliar", "Alert on the auxiliary output", "Alerte sur la sortie auxiliaire", "Alerta en la salida auxiliar"}, 1000)
+            .ComDica({"Informe a rotação ( RPM ) para acionar a saída auxiliar.", "Enter the RPM that turns the auxiliary output on.", "Indiquez le régime ( RPM ) qui active la sortie auxiliaire.", "Indique las RPM que activan la salida auxiliar."}),
     };
     return d;
 }
@@ -85,23 +85,23 @@ TDefinicaoForm DefinicaoDatalogger()
     TDefinicaoForm d = DefinicaoMembro(0);
     d.Campos = {
         CampoAtivado("ckbDataloggerAtivado", NO_MAPA(DataLogger.Ativado), txtAtivadoPergunta),
-        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), Texto2("inicio do log", "start logging"),
+        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), {"inicio do log", "log start", "début du log", "inicio del log"},
                    {{Texto1("TWO STEP"), InicioTwoStep},
                     {Texto1("RPM"), InicioRPM},
-                    {{"Botão esquerdo J9", "Buttom left J9", "BOUTON ESQ J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
+                    {{"Botão esquerdo J9", "J9 left button", "Bouton gauche J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
             .Traduzidos()
-            .ComDica("Inicio por?"),
+            .ComDica({"Inicio por?", "Start by?", "Début par ?", "¿Inicio por?"}),
         CampoCombo("cbxDataloggerTaxaAmostragem", NO_MAPA(DataLogger.TaxaAmostragem),
-                   Texto2("Taxa de amostragem", "Sampling rate"),
+                   {"Taxa de amostragem", "Sampling rate", "Taux d'échantillonnage", "Tasa de muestreo"},
                    {Item("50Hz ( 20ms ) 55s", 20), Item("20Hz ( 50ms ) 2min17s", 50), Item("100Hz ( 10 ms )", 100)})
-            .ComDica("Selecione a taxa de amostragem em hz."),
+            .ComDica({"Selecione a taxa de amostragem em hz.", "Select the sampling rate in Hz.", "Choisissez le taux d'échantillonnage en Hz.", "Seleccione la tasa de muestreo en Hz."}),
         CampoRPM(edtDataloggerRotacaoInicio, NO_MAPA(DataLogger.RotacaoInicioRPM),
-                 Texto2("Rotação de inicio do log", "Rotation of start logging"), 500)
-            .ComDica("Informe a rotação ( RPM ) desejado para acionar o datalogger."),
+                 {"Rotação de inicio do log", "Log start RPM", "Régime de début du log", "RPM de inicio del log"}, 500)
+            .ComDica({"Informe a rotação ( RPM ) desejado para acionar o datalogger.", "Enter the RPM that starts the datalogger.", "Indiquez le régime ( RPM ) qui démarre le datalogger.", "Indique las RPM que inician el datalogger."}),
     };
     TRotuloForm nota;
     nota.Nome = lbJ9;
-    nota.Texto = Texto1("Opção ativada apenas para a injeção EFI-J9");
+    nota.Texto = {"Opção ativada apenas para a injeção EFI-J9", "Option enabled only for EFI-J9 injection", "Option activée uniquement pour l'injection EFI-J9", "Opción activada solo para la inyección EFI-J9"};
     nota.Coluna = 0;
     nota.Linha = 4;
     nota.Plano = true;

@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uZembrax.h"
+#include "uLanguage.h"
 #include "uformPrincipal.h"
 
 #include <QDir>
@@ -21,6 +22,10 @@
 #include <QToolButton>
 
 namespace {
+
+const TTexto txtTituloDocumento = {"Zembrax diagrama elétrico", "Zembrax wiring diagram", "Schéma électrique Zembrax",
+                                   "Diagrama eléctrico Zembrax"};
+const TTexto txtExportarPdf = {"Exportar PDF", "Export PDF", "Exporter en PDF", "Exportar PDF"};
 
 constexpr double LarguraA4 = 210;
 constexpr double AlturaA4 = 297;
@@ -82,7 +87,7 @@ void DesenharLogo(TPagina &g, double x, double y, double lado)
     g.P.drawRect(g.Ret(x + m, y + lado / 2 - lado * 0.04, lado - 2 * m, lado * 0.08));
 }
 
-void DesenharTitulo(TPagina &g)
+void DesenharTitulo(TPagina &g, int idioma)
 {
     const double y = Margem + 2;
     DesenharLogo(g, Margem + 3, y, 28);
@@ -91,7 +96,9 @@ void DesenharTitulo(TPagina &g)
     g.Fonte(6, true);
     g.Texto(x, y, 150, 8, QStringLiteral("ZEMBRAX ZAV ADEVIVA"));
     g.Fonte(4.5, true);
-    g.Texto(x, y + 8, 150, 6, QStringLiteral("DIAGRAMA DE INSTALAÇÃO"));
+    g.Texto(x, y + 8, 150, 6,
+            Traduzir({"DIAGRAMA DE INSTALAÇÃO", "INSTALLATION DIAGRAM", "SCHÉMA D'INSTALLATION", "DIAGRAMA DE INSTALACIÓN"},
+                     idioma));
     g.Texto(x, y + 14, 150, 5, QString());
     g.Fonte(4);
     g.Texto(x, y + 19, 150, 5, QStringLiteral("J9 / X9"));
@@ -110,8 +117,9 @@ struct TFio {
 
 // The harness: the ECU connector in the middle, fixed wires to the left, the
 // configurable inputs and outputs to the right.
-void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v)
+void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
 {
+    const auto t = [idioma](const TTexto &texto) { return Traduzir(texto, idioma); };
     const double topo = 52, base = 196;
     const double caixaX = 88, caixaL = 34;
     g.Caneta(Qt::black, 0.4);
@@ -121,29 +129,33 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v)
     g.Fonte(5, true);
     g.Texto(caixaX, topo + 2, caixaL, 8, QStringLiteral("ECU"), Qt::AlignCenter);
     g.Fonte(2.6, true);
-    g.Texto(caixaX - 10, base + 1, caixaL + 20, 5, QStringLiteral("CHICOTE MAIN V2"), Qt::AlignCenter);
+    g.Texto(caixaX - 10, base + 1, caixaL + 20, 5, t({"CHICOTE MAIN V2", "MAIN V2 HARNESS", "FAISCEAU MAIN V2", "ARNÉS MAIN V2"}), Qt::AlignCenter);
 
     const QColor vermelho(0xC0, 0x10, 0x10), preto(0x20, 0x20, 0x20), azul(0x10, 0x50, 0xC0), verde(0x10, 0x90, 0x30),
         amarelo(0xC8, 0xA0, 0x00), laranja(0xE0, 0x70, 0x00), cinza(0x80, 0x80, 0x80), roxo(0x80, 0x30, 0xA0);
     const std::vector<TFio> esquerda = {
-        {QStringLiteral("Sinal TPS"), {}, {}, verde},
-        {QStringLiteral("Temperatura do motor"), {}, {}, amarelo},
-        {QStringLiteral("Cabo manga ( Sinal de rotação )"), {}, QStringLiteral("Malha ( - )   Cabo ( + )"), cinza},
-        {QStringLiteral("Negativo de potência ( - )"), {}, {}, preto},
-        {QStringLiteral("Positivo pós chave ( + )"), {}, {}, vermelho},
-        {QStringLiteral("Sinal 5v para sensores"), {}, {}, laranja},
-        {QStringLiteral("Negativo de sinal ( - )"), {}, {}, preto},
-        {QStringLiteral("Sinal MAP ( 5v )"), {}, {}, azul},
-        {QStringLiteral("Bancada A ( Injetores )"), {}, {}, roxo},
-        {QStringLiteral("Bancada B ( Injetores )"), {}, {}, roxo},
+        {t({"Sinal TPS", "TPS signal", "Signal TPS", "Señal TPS"}), {}, {}, verde},
+        {t({"Temperatura do motor", "Engine temperature", "Température du moteur", "Temperatura del motor"}), {}, {}, amarelo},
+        {t({"Cabo manga ( Sinal de rotação )", "Shielded cable ( RPM signal )", "Câble blindé ( signal de régime )",
+            "Cable blindado ( señal de RPM )"}),
+         {},
+         t({"Malha ( - )   Cabo ( + )", "Shield ( - )   Wire ( + )", "Blindage ( - )   Fil ( + )", "Malla ( - )   Cable ( + )"}),
+         cinza},
+        {t({"Negativo de potência ( - )", "Power ground ( - )", "Masse de puissance ( - )", "Negativo de potencia ( - )"}), {}, {}, preto},
+        {t({"Positivo pós chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}), {}, {}, vermelho},
+        {t({"Sinal 5v para sensores", "5v supply for sensors", "Alimentation 5v des capteurs", "Señal 5v para sensores"}), {}, {}, laranja},
+        {t({"Negativo de sinal ( - )", "Signal ground ( - )", "Masse de signal ( - )", "Negativo de señal ( - )"}), {}, {}, preto},
+        {t({"Sinal MAP ( 5v )", "MAP signal ( 5v )", "Signal MAP ( 5v )", "Señal MAP ( 5v )"}), {}, {}, azul},
+        {t({"Bancada A ( Injetores )", "Bank A ( Injectors )", "Banque A ( Injecteurs )", "Bancada A ( Inyectores )"}), {}, {}, roxo},
+        {t({"Bancada B ( Injetores )", "Bank B ( Injectors )", "Banque B ( Injecteurs )", "Bancada B ( Inyectores )"}), {}, {}, roxo},
     };
     std::vector<TFio> direita;
     for (int i = 1; i <= 5; ++i)
-        direita.push_back({QStringLiteral("Entrada %1").arg(i), v.value(QStringLiteral("Entrada%1").arg(i)), {}, verde});
+        direita.push_back({t({"Entrada %1", "Input %1", "Entrée %1", "Entrada %1"}).arg(i), v.value(QStringLiteral("Entrada%1").arg(i)), {}, verde});
     for (int i = 1; i <= 4; ++i)
-        direita.push_back({QStringLiteral("Ignição %1").arg(i), v.value(QStringLiteral("Ignicao%1").arg(i)), {}, laranja});
+        direita.push_back({t({"Ignição %1", "Ignition %1", "Allumage %1", "Encendido %1"}).arg(i), v.value(QStringLiteral("Ignicao%1").arg(i)), {}, laranja});
     for (int i = 1; i <= 4; ++i)
-        direita.push_back({QStringLiteral("Saída %1").arg(i), v.value(QStringLiteral("Saida%1").arg(i)), {}, azul});
+        direita.push_back({t({"Saída %1", "Output %1", "Sortie %1", "Salida %1"}).arg(i), v.value(QStringLiteral("Saida%1").arg(i)), {}, azul});
 
     const auto fios = [&](const std::vector<TFio> &lista, bool aDireita) {
         const double passo = (base - topo - 16) / double(lista.size());
@@ -178,7 +190,7 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v)
     fios(direita, true);
 }
 
-void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v)
+void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v, int idioma)
 {
     double y = 205;
     g.Caneta(Qt::black, 0.3);
@@ -186,18 +198,19 @@ void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v)
     g.P.drawRect(g.Ret(Margem, y, LarguraA4 - 2 * Margem, 68));
     g.P.setPen(Qt::black);
     g.Fonte(3.2, true);
-    g.Texto(Margem + 2, y + 1, 150, 5, QStringLiteral("Configurações do mapa"));
+    g.Texto(Margem + 2, y + 1, 150, 5,
+            Traduzir({"Configurações do mapa", "Map settings", "Paramètres de la carte", "Ajustes del mapa"}, idioma));
     y += 7;
     g.Fonte(2.5);
     for (const QString &nome : LinhasConfiguracaoDiagrama()) {
         QString linha = v.value(nome);
-        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = QStringLiteral("Mapa: ") + linha;
+        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = Traduzir({"Mapa: ", "Map: ", "Carte : ", "Mapa: "}, idioma) + linha;
         g.Texto(Margem + 3, y, LarguraA4 - 2 * Margem - 6, 3.6, linha);
         y += 3.7;
     }
 }
 
-void DesenharRodape(TPagina &g, const QDateTime &quando)
+void DesenharRodape(TPagina &g, const QDateTime &quando, int idioma)
 {
     const double y = AlturaA4 - Margem - 5;
     g.P.setPen(Qt::black);
@@ -205,20 +218,20 @@ void DesenharRodape(TPagina &g, const QDateTime &quando)
     g.Texto(Margem, y, 100, 4,
             FormatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTimeToDateTime(quando)) + QStringLiteral("  ") +
                 FormatDateTime(QStringLiteral("hh:nn:ss"), QDateTimeToDateTime(quando)));
-    g.Texto(LarguraA4 - Margem - 60, y, 60, 4, QStringLiteral("Página 1 de 1"), Qt::AlignRight | Qt::AlignVCenter);
+    g.Texto(LarguraA4 - Margem - 60, y, 60, 4, Traduzir({"Página 1 de 1", "Page 1 of 1", "Page 1 sur 1", "Página 1 de 1"}, idioma), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
 
-void DesenharDiagrama(QPainter &p, double dpi, const TVariaveisDiagrama &v, const QDateTime &quando)
+void DesenharDiagrama(QPainter &p, double dpi, const TVariaveisDiagrama &v, const QDateTime &quando, int idioma)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     TPagina g(p, dpi);
-    DesenharTitulo(g);
-    DesenharChicote(g, v);
-    DesenharConfiguracoes(g, v);
-    DesenharRodape(g, quando);
+    DesenharTitulo(g, idioma);
+    DesenharChicote(g, v, idioma);
+    DesenharConfiguracoes(g, v, idioma);
+    DesenharRodape(g, quando, idioma);
     p.restore();
 }
 
@@ -231,7 +244,7 @@ bool GerarPdfDiagrama(const TZembrax &mapa, const QString &arquivo, const QDateT
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Zembrax diagrama elétrico"));
+        pdf.setTitle(Traduzir(txtTituloDocumento, IndiceIdioma()));
         pdf.setCreator(QStringLiteral("Zembrax ZAV Adeviva"));
         QPainter p;
         if (!p.begin(&pdf)) {
@@ -256,7 +269,7 @@ QImage ImagemDiagrama(const TZembrax &mapa, double dpi, const QDateTime &quando)
 namespace {
 QString EscolherArquivoPdf(QWidget *dono)
 {
-    QFileDialog dlg(dono, QStringLiteral("Exportar PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dlg(dono, Traduzir(txtExportarPdf, IndiceIdioma()), QString(), QStringLiteral("PDF (*.pdf)"));
     dlg.setObjectName(QStringLiteral("SaveDialog"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
@@ -273,15 +286,17 @@ QString EscolherArquivoPdf(QWidget *dono)
 void VisualizarDiagrama(const TZembrax &mapa, int idioma)
 {
     // The texts are fixed when the preview opens: the page shows this map as it is now.
-    const TVariaveisDiagrama variaveis = VariaveisDiagrama(mapa);
+    const TVariaveisDiagrama variaveis = VariaveisDiagrama(mapa, idioma);
     const QDateTime quando = QDateTime::currentDateTime();
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setFullPage(true);
-    impressora.setDocName(QStringLiteral("Zembrax diagrama elétrico"));
+    impressora.setDocName(Traduzir(txtTituloDocumento, idioma));
     QPrintPreviewDialog dlg(&impressora);
     dlg.setObjectName(QStringLiteral("DiagramaPreview"));
-    dlg.setWindowTitle(QStringLiteral("Diagrama de instalação"));
+    dlg.setWindowTitle(Traduzir({"Diagrama de instalação", "Installation diagram", "Schéma d'installation",
+                                 "Diagrama de instalación"},
+                                idioma));
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter *printer) {
         QPainter p(printer);
         DesenharDiagrama(p, printer->resolution(), variaveis, quando);
@@ -289,13 +304,16 @@ void VisualizarDiagrama(const TZembrax &mapa, int idioma)
     if (QToolBar *barra = dlg.findChild<QToolBar *>()) {
         QAction *exportar = barra->addAction(QStringLiteral("PDF"));
         exportar->setObjectName(QStringLiteral("actExportarPdf"));
-        exportar->setToolTip(QStringLiteral("Exportar PDF"));
+        exportar->setToolTip(Traduzir(txtExportarPdf, idioma));
         QObject::connect(exportar, &QAction::triggered, &dlg, [&dlg, &mapa, idioma] {
             ExecutarProtegido([&] {
                 const QString arquivo = EscolherArquivoPdf(&dlg);
                 if (arquivo.isEmpty()) return;
                 if (!GerarPdfDiagrama(mapa, arquivo))
-                    throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
+                    throw Exception(Traduzir({"Não foi possível gravar o arquivo %1", "Could not write the file %1",
+                                              "Impossible d'écrire le fichier %1", "No se pudo grabar el archivo %1"},
+                                             idioma)
+                                        .arg(arquivo));
                 const bool aberto = CanOpenDocuments() && OpenDocument(arquivo);
                 ShowInfo(MensagemPdfGravado(idioma, QDir::toNativeSeparators(arquivo), aberto));
             });
@@ -322,7 +340,9 @@ void InstalarDiagrama(TformPrincipal &janela)
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(janela.btnGerarDiagrama),
                                static_cast<QAbstractButton *>(janela.btnGerarDiagramaECU)}) {
         if (!b) continue;
-        b->setToolTip(QStringLiteral("Gerador de diagrama de instalação"));
+        b->setToolTip(Traduzir({"Gerador de diagrama de instalação", "Installation diagram generator",
+                                "Générateur de schéma d'installation", "Generador de diagrama de instalación"},
+                               IndiceIdioma()));
         QObject::connect(b, &QAbstractButton::clicked, j, clique);
     }
 }

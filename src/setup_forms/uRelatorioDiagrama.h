@@ -15,7 +15,9 @@ class TformPrincipal;
 
 // The page of the report, drawn on a device of that resolution (dots per inch)
 // whose origin is the paper's top left corner.
-void DesenharDiagrama(QPainter &p, double dpi, const TVariaveisDiagrama &v, const QDateTime &quando);
+// Fixed texts in the language given (the settings' by default).
+void DesenharDiagrama(QPainter &p, double dpi, const TVariaveisDiagrama &v, const QDateTime &quando,
+                      int idioma = IndiceIdioma());
 
 // The page as a PDF file, written to a temporary file and renamed; false when the
 // file could not be written (the old file stays).

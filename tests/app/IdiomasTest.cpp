@@ -53,62 +53,26 @@ const TIdiomaTeste kIdiomas[] = {{tEN, "en"}, {tFR, "fr"}, {tES, "es"}};
 // today). A listed page must still fail; take it off as soon as it passes.
 const QStringList kPaginasComFalhasConhecidas;
 
-QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
+// What only the language makes (the chart window's row layout and its launch-control
+// edits are another work's: PaginasLegiveisTest lists them).
+QStringList FalhasDoIdioma(QWidget *pagina)
+{
+    return TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) + TextosSemEspaco(pagina) + TituloSemEspaco(pagina) +
+           ControlesForaDaVista(pagina);
+}
 
-class ScreenshotIdiomas : public TJanelaDeLeitura {
+class ScreenshotIdiomas : public TPaginasVerificadas {
 protected:
     QString sigla = QStringLiteral("br");
-    QStringList passaram; // known-faulty pages that pass now
 
-    void SetUp() override
-    {
-        TJanelaDeLeitura::SetUp();
-        InstalarDiagrama(*janela);
-    }
+    ScreenshotIdiomas() : TPaginasVerificadas(QStringLiteral("idioma_"), kPaginasComFalhasConhecidas) {}
 
-    void TearDown() override
-    {
-        TJanelaDeLeitura::TearDown();
-        for (const QString &p : passaram)
-            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
-    }
+    QString chave(const QString &nome) const override { return sigla + u'/' + nome; }
 
     void idioma(const TIdiomaTeste &i)
     {
         sigla = QLatin1String(i.Sigla);
         TJanelaDeLeitura::idioma(i.Idioma);
-    }
-
-    // The page's faults, its picture kept; a known-faulty page must still fail. With
-    // `soIdioma`, only what the language makes (the chart window's row layout and its
-    // launch-control edits are another work's: PaginasLegiveisTest lists them).
-    void verificar(QWidget *pagina, const QString &nome, bool soIdioma = false)
-    {
-        const QString chave = sigla + u'/' + nome;
-        SCOPED_TRACE(chave.toStdString());
-        ASSERT_NE(pagina, nullptr);
-        QApplication::processEvents();
-        SalvarArtefato(*pagina, QStringLiteral("idioma_") + sigla + u'_' + nome);
-        const QStringList falhas = soIdioma ? TextosEmPortugues(pagina, ConfigLocal().IdiomaInt()) +
-                                                  TextosSemEspaco(pagina) + TituloSemEspaco(pagina)
-                                            : FalhasVisuais(pagina);
-        if (kPaginasComFalhasConhecidas.contains(chave)) {
-            if (falhas.isEmpty()) passaram << chave;
-            return;
-        }
-        EXPECT_TRUE(falhas.isEmpty()) << chave.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
-    }
-
-    // The box an action shows, checked while it is shown, then answered with `resposta`.
-    void verificarCaixa(const std::function<void()> &acao, const QString &nome, int resposta = QDialog::Rejected)
-    {
-        ModalScript modal;
-        modal.answer([this, nome, resposta](QDialog *d) {
-            verificar(d, nome);
-            return resposta;
-        });
-        acao();
-        EXPECT_EQ(modal.shown().size(), 1) << nome.toStdString();
     }
 };
 
@@ -146,12 +110,12 @@ TEST_F(ScreenshotIdiomas, ChartWindowsTheirPagesAndDialogsFollowTheLanguage)
         QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
         (void)QTest::qWaitFor([&] { return !grafico->pnlPosicao->text().startsWith(QStringLiteral("Tempo")); }, 2000);
         ModalScript semCaixas; // a box nobody expects fails here instead of waiting
-        verificar(janela->tbDatalogger, QStringLiteral("datalogger"), true);
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger"), FalhasDoIdioma);
         janela->btnInformacoesLogger->click();
-        verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"), true);
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"), FalhasDoIdioma);
         janela->btnInformacoesLogger->click();
         janela->btnLoggerControleLargada->click();
-        verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"), true);
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"), FalhasDoIdioma);
         janela->btnLoggerControleLargada->click();
         verificarCaixa([&] { janela->btnLoggerMinMax->click(); }, QStringLiteral("datalogger_min_max"));
         verificarCaixa([&] { janela->btnMesclarLoggers->click(); }, QStringLiteral("datalogger_mesclar"));
@@ -192,6 +156,9 @@ TEST_F(ScreenshotIdiomas, BoxesSpeakTheChosenLanguage)
             ASSERT_NE(abrir(corrida(QStringLiteral("pista"))), nullptr);
         }
         verificarCaixa([this] { janela->btnLargada->click(); }, QStringLiteral("ponto_inicial"));
+        verificarCaixa([this] { janela->btnCortarPTraz->click(); }, QStringLiteral("cortar_para_tras"));
+        verificarCaixa([this] { janela->btnCortarPFrente->click(); }, QStringLiteral("cortar_para_frente"));
+        verificarCaixa([this] { janela->btnFecharLoggAtual->click(); }, QStringLiteral("fechar_logger"));
         // The exit question, a map loaded; the window shown again after.
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         MapaAtual()->NomeMapa = QStringLiteral("Arrancada");

@@ -5,6 +5,7 @@
 
 #include "../datalogger/GravacaoDeTeste.h"
 
+#include "Artefatos.h"
 #include "CHILDWIN.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
@@ -17,8 +18,10 @@
 #include "uformPrincipal.h"
 #include "uRegistroFormularios.h"
 #include "uZembrax.h"
+#include "VerificacaoVisual.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -105,4 +108,66 @@ protected:
         QApplication::processEvents();
         return servicos->JanelaAtiva();
     }
+};
+
+// The window with the diagram installed, its pages checked on their painted picture
+// (tests/support/VerificacaoVisual.h), each kept as a picture in the artifacts folder
+// under `prefixo`. Pages whose faults are known and mended elsewhere are listed by key: a
+// listed page must still fail, and the test says so as soon as it passes.
+class TPaginasVerificadas : public TJanelaDeLeitura {
+protected:
+    TPaginasVerificadas(QString prefixo, QStringList comFalhasConhecidas)
+        : m_prefixo(std::move(prefixo)), m_comFalhasConhecidas(std::move(comFalhasConhecidas))
+    {
+    }
+
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
+    }
+
+    void TearDown() override
+    {
+        TJanelaDeLeitura::TearDown();
+        for (const QString &p : m_passaram)
+            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
+    }
+
+    // The key a page is known and reported by ('/' becomes '_' in its picture's name).
+    virtual QString chave(const QString &nome) const { return nome; }
+
+    // The page's faults (`falhasDe`; all of VerificacaoVisual's by default), its picture kept.
+    void verificar(QWidget *pagina, const QString &nome,
+                   const std::function<QStringList(QWidget *)> &falhasDe = FalhasVisuais)
+    {
+        const QString c = chave(nome);
+        SCOPED_TRACE(c.toStdString());
+        ASSERT_NE(pagina, nullptr);
+        QApplication::processEvents();
+        SalvarArtefato(*pagina, m_prefixo + QString(c).replace(u'/', u'_'));
+        const QStringList falhas = falhasDe(pagina);
+        if (m_comFalhasConhecidas.contains(c)) {
+            if (falhas.isEmpty()) m_passaram << c;
+            return;
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << c.toStdString() << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // The one box an action shows, checked while it is shown, then answered with `resposta`.
+    void verificarCaixa(const std::function<void()> &acao, const QString &nome, int resposta = QDialog::Rejected)
+    {
+        ModalScript modal;
+        modal.answer([this, nome, resposta](QDialog *d) {
+            verificar(d, nome);
+            return resposta;
+        });
+        acao();
+        EXPECT_EQ(modal.shown().size(), 1) << nome.toStdString();
+    }
+
+private:
+    QString m_prefixo;
+    QStringList m_comFalhasConhecidas;
+    QStringList m_passaram; // known-faulty pages that pass now
 };

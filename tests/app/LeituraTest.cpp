@@ -76,7 +76,7 @@ protected:
 QString NomeDoCanal(int tag, int idioma)
 {
     const TCanalDatalog *d = CanalDatalogPorTag(tag);
-    return d ? Traduzir(d->Nome, idioma).trimmed() : QString();
+    return d ? Traduzir(*d->Nome, idioma).trimmed() : QString();
 }
 
 } // namespace
@@ -112,7 +112,7 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     idioma(tEN);
     TMDIChild *ingles = abrir(corrida(QStringLiteral("pistaA")));
     ASSERT_NE(ingles, nullptr);
-    EXPECT_EQ(ingles->fLabelNome[2]->text(), QStringLiteral("Rotation (RPM)"));
+    EXPECT_EQ(ingles->fLabelNome[2]->text(), QStringLiteral("Engine speed (RPM)"));
     idioma(tBR);
     nomesEm(ingles, 0);
     EXPECT_EQ(ingles->lbTodos->text(), QStringLiteral("Todos?"));
@@ -151,7 +151,7 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     const ShownDialog &pergunta = modal.shown().first();
     EXPECT_EQ(pergunta.title, QStringLiteral("Confirmation"));
     EXPECT_TRUE(pergunta.text.startsWith(QStringLiteral(
-        "Is there any changes in the logger, Do you want to save changes before closing the window?")))
+        "There are changes in the logger. Do you want to save the changes before closing the window?")))
         << pergunta.text.toStdString();
     EXPECT_TRUE(pergunta.text.contains(pasta.filePath(QStringLiteral("pistaB/run.zmbx"))))
         << pergunta.text.toStdString();
@@ -178,7 +178,7 @@ TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
 
     // The pairs' names follow the language; their axes keep "RPM 1" ...
     idioma(tEN);
-    EXPECT_EQ(mod.Canal(1).Nome.toStdString(), std::string("Rotation (RPM) 2"));
+    EXPECT_EQ(mod.Canal(1).Nome.toStdString(), std::string("Engine speed (RPM) 2"));
     EXPECT_EQ(c->fLabelNome[5]->text().toStdString(), std::string("MAP (Pressure bar) 2"));
     EXPECT_EQ(mod.Canal(1).Eixo.Titulo.toStdString(), std::string("RPM 2"));
 
@@ -194,8 +194,9 @@ TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
         const QColor leitura = c->fLabelValor[size_t(i)]->palette().color(QPalette::WindowText);
         EXPECT_FALSE(c->fLabelValor[size_t(i)]->text().isEmpty());
         EXPECT_GE(Contraste(leitura, escuro), 3.0) << leitura.name().toStdString();
+        // The recording's own colour: each chart draws it readable on its own background.
         if (canal.Nome.endsWith(QLatin1String(" 2"))) {
-            EXPECT_GE(Contraste(canal.Cor, claro), 3.0);
+            EXPECT_GE(Contraste(c->Gravacao.Canais[size_t(i)].Cor, claro), 3.0);
         }
     }
 }

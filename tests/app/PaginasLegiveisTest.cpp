@@ -29,6 +29,9 @@
 #include <qcustomplot.h>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -44,8 +47,6 @@ const QStringList kPaginasComFalhasConhecidas = {
     QStringLiteral("datalogger"), QStringLiteral("datalogger_informacoes"),
     QStringLiteral("datalogger_controle_largada"),
 };
-
-QString Relatorio(const QStringList &falhas) { return falhas.join(QStringLiteral("\n  ")); }
 
 // A run as the logger download gives it: every channel of the table with its name and
 // the colour the program draws it in, each sample byte on a slow wave of its own.
@@ -66,48 +67,14 @@ TGravacao GravacaoDoLogger()
     return DecodificarLogger(amostras, cabecalho, 0, CarregarCoresCanais(), QDateTime::currentDateTime());
 }
 
-class ScreenshotPaginas : public TJanelaDeLeitura {
+class ScreenshotPaginas : public TPaginasVerificadas {
 protected:
-    QStringList passaram; // known-faulty pages that pass now
-
-    void SetUp() override
-    {
-        TJanelaDeLeitura::SetUp();
-        InstalarDiagrama(*janela);
-    }
-
-    void TearDown() override
-    {
-        TJanelaDeLeitura::TearDown();
-        for (const QString &p : passaram)
-            ADD_FAILURE() << p.toStdString() << " passes now: take it off kPaginasComFalhasConhecidas";
-    }
-
-    // The page's faults, its picture kept; a known-faulty page must still fail.
-    void verificar(QWidget *pagina, const QString &nome)
-    {
-        SCOPED_TRACE(nome.toStdString());
-        ASSERT_NE(pagina, nullptr);
-        QApplication::processEvents();
-        SalvarArtefato(*pagina, QStringLiteral("pagina_") + nome);
-        const QStringList falhas = FalhasVisuais(pagina);
-        if (kPaginasComFalhasConhecidas.contains(nome)) {
-            if (falhas.isEmpty()) passaram << nome;
-            return;
-        }
-        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n  " << Relatorio(falhas).toStdString();
-    }
+    ScreenshotPaginas() : TPaginasVerificadas(QStringLiteral("pagina_"), kPaginasComFalhasConhecidas) {}
 
     // The dialog the button opens, checked while it is shown, then closed.
     void verificarDialogo(QAbstractButton *botao, const QString &nome)
     {
-        ModalScript modal;
-        modal.answer([this, nome](QDialog *d) {
-            verificar(d, nome);
-            d->reject();
-            return d->result();
-        });
-        botao->click();
+        verificarCaixa([botao] { botao->click(); }, nome);
     }
 };
 
@@ -193,6 +160,31 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     pagina.show();
     EXPECT_EQ(TextosSemEspaco(&pagina).size(), 1);
     EXPECT_EQ(ControlesSobrepostos(&pagina).size(), 1);
+    EXPECT_EQ(ControlesForaDaVista(&pagina), QStringList());
+
+    // Out of view: a button past the page's edge, and one behind a dock's horizontal
+    // scroll bar (a panel wider than its dock); what a page scrolls down to is in view.
+    QWidget doca;
+    doca.resize(250, 200);
+    auto *alemDaBorda = new QPushButton(QStringLiteral("Ok"), &doca);
+    alemDaBorda->setGeometry(220, 10, 60, 24);
+    auto *rolagem = new QScrollArea(&doca);
+    rolagem->setGeometry(0, 40, 200, 150);
+    rolagem->setWidgetResizable(true);
+    auto *painel = new QWidget;
+    painel->setMinimumSize(180, 400);
+    auto *campo = new QLineEdit(painel);
+    campo->setGeometry(10, 10, 120, 24);
+    auto *abaixo = new QLineEdit(painel);
+    abaixo->setGeometry(10, 360, 120, 24);
+    rolagem->setWidget(painel);
+    doca.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ControlesForaDaVista(&doca).size(), 1) << ControlesForaDaVista(&doca).join(u'\n').toStdString();
+    painel->setMinimumSize(400, 400); // wider than the dock: the edit at x 10 .. 130 stays, a wide one does not
+    campo->setGeometry(10, 10, 360, 24);
+    QApplication::processEvents();
+    EXPECT_EQ(ControlesForaDaVista(&doca).size(), 2) << ControlesForaDaVista(&doca).join(u'\n').toStdString();
 
     // Numbers: a decimal point where the program writes a comma, and a negative zero,
     // are found; thousands, versions and the program's own numbers pass.

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "uCanaisDatalog.h"
 #include "uConfigLogger.h"
+#include "uTextosPreferencias.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -94,7 +95,39 @@ TEST(CanaisDatalog, DescriptionFollowsProbeScaleLanguageAndRangeSettings)
     TCanalGravacao sinc;
     sinc.Tag = 19;
     DescreverCanalDatalog(sinc, *CanalDatalogPorTag(19), 2, false, 0, cores);
-    EXPECT_EQ(sinc.TituloEixo, QStringLiteral("Informação de perca de sincronismo"));
+    EXPECT_EQ(sinc.TituloEixo, QStringLiteral("Perte de synchronisme"));
     EXPECT_EQ(sinc.Formato, QStringLiteral("*B"));
     EXPECT_EQ(sinc.Maximo, 10);
+}
+
+// The chart names its channels in the chosen language, as the preferences name the same
+// channels: one table, no name left in another language.
+TEST(CanaisDatalog, ChannelsAreNamedInTheChosenLanguageAsThePreferencesNameThem)
+{
+    const struct {
+        int tag;
+        int idioma;
+        const char *nome;
+        const TTexto &preferencias;
+    } casos[] = {
+        {TagTPS, idFrances, "TPS", txtPrefTPS},
+        {TagTPS, idEspanhol, "TPS", txtPrefTPS},
+        {TagMAP, idEspanhol, "MAP (Presión bar)", txtPrefMap},
+        {3, idEspanhol, "Punto de encendido", txtPrefPonto},
+        {10, idEspanhol, "Temperatura del aire", txtPrefTempAr},
+        {11, idEspanhol, "Batería", txtPrefBateria},
+        {8, idEspanhol, "Electroventilador", txtPrefVentoinha},
+        {15, idEspanhol, "Botón Two-step", txtPrefTwoStep},
+        {TagRotacao, idFrances, "Régime (RPM)", txtPrefRotacao},
+        {5, idIngles, "Duty cycle A", txtPrefDutyA},
+        {TagTIA, idIngles, "T.I A (Injection time)", txtPrefTIA},
+        {14, idEspanhol, "Presión de aceite", txtPrefPressaoOleo},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + " / " + std::to_string(c.idioma));
+        QString nome, eixo;
+        ASSERT_TRUE(NomeCanalDatalog(c.tag, false, false, c.idioma, nome, eixo));
+        EXPECT_EQ(nome.toStdString(), c.nome);
+        EXPECT_EQ(Traduzir(c.preferencias, c.idioma).trimmed().toStdString(), c.nome);
+    }
 }

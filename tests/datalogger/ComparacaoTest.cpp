@@ -61,8 +61,9 @@ TEST(Comparacao, RecordingsAlignOnTheirStartPoints)
     EXPECT_EQ(r2[0], 1000);
     EXPECT_EQ(r2[599], 1599);
     EXPECT_DOUBLE_EQ(g.Base.InstanteUs(g.Amostras() + 1) / 1e6 + 2, 11.02);
-    // Extremes of the decoded samples only, the second recording's.
-    EXPECT_EQ(c.Extremos.value(TagRotacao), std::make_pair(1000.0, 1599.0));
+    // Extremes of each recording's own decoded samples, by the comparison's tags.
+    EXPECT_EQ(c.Extremos.value(0), std::make_pair(1000.0, 1499.0));
+    EXPECT_EQ(c.Extremos.value(1), std::make_pair(1000.0, 1599.0));
 }
 
 TEST(Comparacao, DifferentPeriodsShareTheFinerStepEachByItsOwnTimes)

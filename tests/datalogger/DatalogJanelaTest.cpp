@@ -7,6 +7,7 @@
 #include "EuDBGrid.h"
 #include "EuStdCtrls.h"
 #include "GravacaoDeTeste.h"
+#include "uArquivoDatalog.h"
 #include "uCanaisDatalog.h"
 #include "uCloseTabSheet.h"
 #include "uConstantes.h"
@@ -59,6 +60,24 @@ protected:
     {
         QDir(pastaLogs()).removeRecursively();
         JanelaFixture::TearDown();
+    }
+
+    // A download saved as "Um.zmbx" and, cut 0.2 s later, as "Dois.zmbx": the comparison of
+    // the two, all three pairs chosen.
+    TMesclarLogger umEDois()
+    {
+        TMDIChild *a = download();
+        servicos->SalvarGraficoEm(*a, ArquivoNaPastaLogs(QStringLiteral("Um")));
+        a->GraficoIni();
+        a->SLScope1MouseMove(0.2, 0);
+        a->SLScope1Click();
+        servicos->SalvarGraficoEm(*a, pastaLogs() + QStringLiteral("/Dois.zmbx"));
+        TMesclarLogger m;
+        m.Nome = QStringLiteral("Comparacao");
+        m.Logger1 = pastaLogs() + QStringLiteral("/Um.zmbx");
+        m.Logger2 = pastaLogs() + QStringLiteral("/Dois.zmbx");
+        m.RPM = m.TPS = m.MAP = true;
+        return m;
     }
 
     // A downloaded recording's window.
@@ -458,17 +477,7 @@ TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
 
 TEST_F(DatalogJanela, ComparisonWindowSavesAndReopensItsSixChannels)
 {
-    TMDIChild *a = download();
-    servicos->SalvarGraficoEm(*a, ArquivoNaPastaLogs(QStringLiteral("Um")));
-    a->GraficoIni();
-    a->SLScope1MouseMove(0.2, 0);
-    a->SLScope1Click();
-    servicos->SalvarGraficoEm(*a, pastaLogs() + QStringLiteral("/Dois.zmbx"));
-    TMesclarLogger m;
-    m.Nome = QStringLiteral("Comparacao");
-    m.Logger1 = pastaLogs() + QStringLiteral("/Um.zmbx");
-    m.Logger2 = pastaLogs() + QStringLiteral("/Dois.zmbx");
-    m.RPM = m.TPS = m.MAP = true;
+    TMesclarLogger m = umEDois();
     TMDIChild *c = servicos->AbreGrafico_Mesclar(m);
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->FLoggerComparador);
@@ -566,6 +575,42 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
     EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));
     EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
+}
+
+// The table of a comparison lists the comparison's channels, each named with its
+// recording, with that recording's own extremes (not the grid's 0 before it starts).
+TEST_F(DatalogJanela, MinMaxOfAComparisonListsItsOwnChannels)
+{
+    AplicarFormatoBrasileiro();
+    TMesclarLogger m = umEDois();
+    const TArquivoDatalog um = LerArquivoDatalog(m.Logger1), dois = LerArquivoDatalog(m.Logger2);
+    TMDIChild *c = servicos->AbreGrafico_Mesclar(m);
+    ASSERT_TRUE(c);
+    TformMinMax form(*c);
+    form.FormShow();
+    TClientDataSet &cds = form.cds;
+    ASSERT_EQ(cds.RecordCount(), 6);
+    const auto linha = [&](int id) {
+        cds.SetRecNo(id + 1);
+        return cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
+               + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
+    };
+    const auto esperado = [](const QString &nome, const TArquivoDatalog &a, int tag, const char *unidade) {
+        // The comparison shows TPS without its upper limit.
+        TCanalGravacao c = *a.Gravacao.CanalPorTag(tag);
+        c.Escala.CodigoMaximo = INT32_MAX;
+        double lo = 0, hi = 0;
+        EXPECT_TRUE(c.Extremos(lo, hi));
+        return nome + " | " + FormatFloat(QStringLiteral("0.####"), lo) + " | " + FormatFloat(QStringLiteral("0.####"), hi)
+               + " | " + QString::fromUtf8(unidade);
+    };
+    EXPECT_EQ(linha(0), esperado(QStringLiteral("Rotação (RPM) 1"), um, TagRotacao, "RPM"));
+    EXPECT_EQ(linha(1), esperado(QStringLiteral("Rotação (RPM) 2"), dois, TagRotacao, "RPM"));
+    EXPECT_EQ(linha(2), esperado(QStringLiteral("TPS 1"), um, TagTPS, "%"));
+    EXPECT_EQ(linha(3), esperado(QStringLiteral("TPS 2"), dois, TagTPS, "%"));
+    EXPECT_EQ(linha(4), esperado(QStringLiteral("MAP (Pressão bar) 1"), um, TagMAP, "bar"));
+    EXPECT_EQ(linha(5), esperado(QStringLiteral("MAP (Pressão bar) 2"), dois, TagMAP, "bar"));
+    EXPECT_NE(linha(0), linha(1)) << "the cut recording starts higher";
 }
 
 // A wide-band recording's lambda row shows its unit, "λ", as the grid draws it.

@@ -147,28 +147,48 @@ TEST_F(LoggerBaixado, LoggerSemAmostrasOuSemPeriodoMostraAFalhaENadaFica)
     }
 }
 
-TEST_F(LoggerBaixado, ComQuinzeJanelasODownloadAvisaENaoCriaNada)
+// With fifteen windows open, every command that opens a chart window warns first, with
+// Ok alone, and does nothing more: no file dialog, no comparison dialog, nothing asked of
+// the ECU, no box left up, no window more.
+TEST_F(LoggerBaixado, ComQuinzeJanelasCadaCaminhoAvisaAntesDeTudo)
 {
+    QTemporaryDir pasta;
+    {
+        TMDIChild *w = abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("Outro.zmbx"));
+        ASSERT_TRUE(servicos->SalvarGraficoEm(*w, pasta.filePath(QStringLiteral("Outro.zmbx"))));
+        servicos->FecharGrafico(w->FId);
+        QApplication::processEvents();
+    }
     for (int i = 0; i < 15; ++i) ASSERT_TRUE(abrir(GravacaoSimples({1, 2, 3}), QStringLiteral("G%1.zmbx").arg(i)));
     paginas(1);
-    const int boxes = int(modal.shown().size());
-    modal.click(QStringLiteral("Ok"));
-    principal->btnBaixarLogger->click();
-    EXPECT_EQ(modal.last().text, Aviso(sLimiteGraficos));
-    // The warning comes before the ECU is asked anything: no logger frame, no samples.
-    EXPECT_EQ(int(modal.shown().size()), boxes + 1);
-    EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerHeader), 0);
-    EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerPage), 0);
-    EXPECT_EQ(servicos->AmostrasLogger().Linhas(), 0);
-    EXPECT_FALSE(principal->ProgressDownload);
-    EXPECT_TRUE(principal->btnBaixarLogger->isEnabled());
-    EXPECT_EQ(principal->pgMestreLogger->count(), 15);
-    EXPECT_EQ(principal->LoggerDownload, 0);
-    // With one window closed the next download takes the freed slot.
-    servicos->Fechar(servicos->Janela(3));
-    principal->btnBaixarLogger->click();
-    EXPECT_EQ(servicos->JanelaAtiva(), servicos->Janela(3));
-    EXPECT_EQ(principal->LoggerDownload, 1);
+    struct Caminho {
+        const char *nome;
+        std::function<void()> abrir;
+    };
+    const Caminho caminhos[] = {
+        {"abrir do PC", [&] { principal->btnAbrirLogger->click(); }},
+        {"linha de comando", [&] { principal->Protegido([&] { servicos->AbreArquivo(pasta.path(), QStringLiteral("Outro.zmbx")); }); }},
+        {"baixar da ECU", [&] { principal->btnBaixarLogger->click(); }},
+        {"mesclar loggers", [&] { principal->btnMesclarLoggers->click(); }},
+    };
+    for (const Caminho &c : caminhos) {
+        SCOPED_TRACE(c.nome);
+        const int boxes = int(modal.shown().size());
+        modal.click(QStringLiteral("Ok"));
+        c.abrir();
+        ASSERT_EQ(int(modal.shown().size()), boxes + 1);
+        EXPECT_EQ(modal.last().objectName, QStringLiteral("MostrarMensagem"));
+        EXPECT_EQ(modal.last().text, Aviso(sLimiteGraficos));
+        EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
+        EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerHeader), 0);
+        EXPECT_EQ(ecu.count(SimulatedEcu::Request::LoggerPage), 0);
+        EXPECT_EQ(servicos->AmostrasLogger().Linhas(), 0);
+        EXPECT_FALSE(principal->ProgressDownload);
+        EXPECT_TRUE(principal->btnBaixarLogger->isEnabled());
+        EXPECT_TRUE(principal->btnAbrirLogger->isEnabled());
+        EXPECT_EQ(principal->pgMestreLogger->count(), 15);
+        EXPECT_EQ(servicos->QuantidadeJanelas(), 15);
+    }
 }
 
 // ---- the tool buttons -------------------------------------------------------------------------

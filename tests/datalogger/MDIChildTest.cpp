@@ -256,23 +256,50 @@ TEST_F(Janela, AWindowOnAHiddenTabKeepsNoDrawnPointsAndChannelsShareTheirTimes)
     EXPECT_EQ(m.Canal(0).X.constData(), m.Canal(2).X.constData());
 }
 
-TEST_F(Janela, ZoomKeepsTheScrollBarInStepAndScrollingMovesTheView)
+// The scroll bar (in milliseconds) shows where the view is on the data: its thumb is the
+// view, its ends the data's. Scrolling moves the view; a Ctrl+drag moves the thumb with
+// it and stops at the data's ends.
+TEST_F(Janela, ScrollBarShowsTheViewAndAPanStopsAtTheDataEnds)
 {
-    TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(100, 1)));
-    TModeloScope &m = w->SLScope1->Modelo();
-    w->FMapaMax = 62.3;
+    TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(100, 1))); // 0 .. 49.5 s
+    TScope *s = w->SLScope1;
+    TModeloScope &m = s->Modelo();
+    ASSERT_DOUBLE_EQ(m.OriginalMax(), 49.5);
     ASSERT_TRUE(m.Zoom(0, 5));
     EXPECT_TRUE(w->Scroll->isVisibleTo(w));
-    EXPECT_EQ(w->Scroll->maximum(), 62);
-    EXPECT_EQ(w->Scroll->value(), 2);
-    EXPECT_EQ(w->Scroll->pageStep(), 5);
-    EXPECT_DOUBLE_EQ(w->FZoomIn, 2.5);
+    EXPECT_EQ(w->Scroll->minimum(), 0);
+    EXPECT_EQ(w->Scroll->maximum(), 44500);
+    EXPECT_EQ(w->Scroll->pageStep(), 5000);
+    EXPECT_EQ(w->Scroll->value(), 0);
     EXPECT_EQ(m.Navegacao, TNavegacao::Zoom);
-    w->Scroll->setValue(30);
-    EXPECT_DOUBLE_EQ(m.XMin(), 27.5);
-    EXPECT_DOUBLE_EQ(m.XMax(), 32.5);
+    w->Scroll->setValue(30000);
+    EXPECT_DOUBLE_EQ(m.XMin(), 30);
+    EXPECT_DOUBLE_EQ(m.XMax(), 35);
     EXPECT_EQ(m.Navegacao, TNavegacao::Pan);
-    ASSERT_TRUE(m.Zoom(0, 61));
+
+    // Ctrl+drags far past each end: the view stops there, the thumb goes with it.
+    s->resize(800, 400);
+    s->Atualizar();
+    const QRect area = s->axisRect()->rect();
+    const auto arrastar = [&](int de, int ate) {
+        QTest::keyPress(s, Qt::Key_Control);
+        QTest::mousePress(s, Qt::LeftButton, Qt::ControlModifier, QPoint(de, area.center().y()));
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(s, QPoint(de + (ate - de) * i / 4, area.center().y()));
+        QTest::mouseRelease(s, Qt::LeftButton, Qt::ControlModifier, QPoint(ate, area.center().y()));
+        QTest::keyRelease(s, Qt::Key_Control);
+    };
+    for (int vez = 0; vez < 12; ++vez) arrastar(area.right() - 5, area.left() + 5);
+    EXPECT_DOUBLE_EQ(m.XMax(), 49.5);
+    EXPECT_DOUBLE_EQ(m.XMax() - m.XMin(), 5);
+    EXPECT_EQ(w->Scroll->value(), w->Scroll->maximum());
+    EXPECT_EQ(w->Scroll->value(), 44500);
+    for (int vez = 0; vez < 12; ++vez) arrastar(area.left() + 5, area.right() - 5);
+    EXPECT_DOUBLE_EQ(m.XMin(), 0);
+    EXPECT_DOUBLE_EQ(m.XMax(), 5);
+    EXPECT_EQ(w->Scroll->value(), 0);
+
+    // A view that holds all the data needs no bar.
+    ASSERT_TRUE(m.Zoom(-1, 61));
     EXPECT_FALSE(w->Scroll->isVisibleTo(w));
     w->ZoomOriginal();
     EXPECT_FALSE(m.Zoomed());

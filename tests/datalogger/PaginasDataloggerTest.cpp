@@ -56,7 +56,7 @@ TGravacao corrida()
         const TCanalDatalog &d = *CanalDatalogPorTag(tag);
         TCanalGravacao &c = g.AdicionarCanal(tag);
         c.Escala = d.Escala;
-        c.Nome = Traduzir(d.Nome, 0);
+        c.Nome = Traduzir(*d.Nome, 0);
         c.Formato = QString::fromUtf8(d.Formato);
         c.Unidade = QString::fromUtf8(d.Unidade);
         c.Maximo = tag == TagRotacao ? 10000 : 100;

@@ -221,7 +221,9 @@ TEST_F(ScreenshotPinturaGrafico, ANewWindowTakesTheKeyboardAndTodosFollowsTheCha
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->SLScope1; }))
         << "focus: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     TScope *s = w->SLScope1;
-    const TModeloScope &m = s->Modelo();
+    TModeloScope &m = s->Modelo();
+    // A view of the first third of the data, so that a pan has room: it stops at the data's ends.
+    ASSERT_TRUE(m.Zoom(m.OriginalMin(), m.OriginalMin() + (m.OriginalMax() - m.OriginalMin()) / 3));
     const double largura = m.XMax() - m.XMin(), inicio = m.XMin();
     const QRect area = s->axisRect()->rect();
     const QPoint de = area.center(), ate = de - QPoint(area.width() / 4, 0);

@@ -691,12 +691,12 @@ TEST(CarregarDados, MapaNovo)
     EXPECT_EQ(m.Ignicao.ControleDwell.Volt8, 5000);
     EXPECT_EQ(m.AjustesAdicionais.ControleDeBOOST.BoostTemp.Count(), 8);
     EXPECT_EQ(m.AjustesAdicionais.ControleDeBOOST.Boost.Count(), 33);
-    // the image, and the undo copy of it
+    // the image; the undo copy is left to where the map arrives
     ASSERT_EQ(m.RX.Count(), 897);
     ASSERT_EQ(m.RX8.Count(), 897);
     for (int i = 0; i < 897; ++i) {
         ASSERT_EQ(m.Buff[size_t(i)], MapaPadrao[size_t(i)]);
-        ASSERT_EQ(m.BuffBackup[size_t(i)], MapaPadrao[size_t(i)]);
+        ASSERT_EQ(m.BuffBackup[size_t(i)], 0);
         ASSERT_EQ(m.RX8[i], int8_t(MapaPadrao[size_t(i)]));
     }
     // a new map encodes as a map of an old version, without start password

@@ -1,4 +1,5 @@
 #include "LinkFixture.h"
+#include "uCodecBootloader.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -485,6 +486,55 @@ TEST_F(EuFTDI, BootloaderExchangeWaitsForASlowAnswerWithoutResetOrResend)
     for (qsizetype i = ecu.frames().size() - 3; i < ecu.frames().size(); ++i)
         EXPECT_GE(ecu.frames()[i].atUs - ecu.frames()[i - 1].atUs, 2000000u);
     EXPECT_FALSE(link.Ocupado());
+}
+
+// An answer whose last byte crossed the line within the wait, but that the adapter hands
+// to the host up to a latency period after it (whole, when its timer runs out): it is
+// read as it is, with no reset and no second send, and soon after it came.
+TEST_F(EuFTDI, BootloaderAnswerReachingTheHostWithinALatencyPeriodAfterTheWaitIsRead)
+{
+    const QByteArray pedido = Bootloader::PedidoLerInfo();
+    const QByteArray resposta = SimulatedEcu::bootFrame(QByteArray::fromHex("010206"));
+    for (const int latencia : {2, 16, 40})
+        for (const int depoisMs : {1, latencia / 2, latencia}) {
+            SCOPED_TRACE(testing::Message() << "latency " << latencia << " ms, at the host " << depoisMs
+                                            << " ms after the wait");
+            SimulatedEcu sim;
+            sim.install();
+            sim.setChip(FtdiChip::FT232R, latencia, true);
+            sim.setDelivery(EntregaChip::inteiraTarde());
+            sim.setBootloaderVersion(2, 6);
+            TEuFTDI l(&sim);
+            l.Conectar();
+            ASSERT_TRUE(l.Conectado);
+            ASSERT_EQ(l.Latencia(), latencia);
+            QList<QByteArray> lidas;
+            uint64_t lidaEmUs = 0;
+            l.OnReceberBootloader = [&](int n) {
+                lidas << QByteArray(reinterpret_cast<const char *>(l.RxBuffer.data()), n);
+                lidaEmUs = sim.nowUs();
+            };
+            std::memcpy(l.TxBuffer.data(), pedido.constData(), size_t(pedido.size()));
+            const int resets = sim.resets(0);
+            const uint64_t t0 = sim.nowUs();
+            const uint64_t fimDaEspera = (t0 / 1000 + TEuFTDI::EsperaBootloader) * 1000;
+            // The answer's last byte on the line, then a latency period to the host.
+            const uint64_t noHost = fimDaEspera + uint64_t(depoisMs) * 1000;
+            const uint64_t linha = SimulatedEcu::wireUs(int(pedido.size())) + SimulatedEcu::wireUs(int(resposta.size()));
+            const int processamentoMs = int((noHost - uint64_t(latencia) * 1000 - t0 - linha) / 1000);
+            sim.setProcessingMs(Req::BootInfo, processamentoMs);
+            const uint64_t chegaUs = t0 + linha + uint64_t(processamentoMs) * 1000 + uint64_t(latencia) * 1000;
+            ASSERT_GT(chegaUs, fimDaEspera);
+            ASSERT_LE(chegaUs, fimDaEspera + uint64_t(latencia) * 1000);
+
+            EXPECT_TRUE(l.WritePROGRAM(int(pedido.size()), 0, int(resposta.size())));
+            EXPECT_EQ(lidas, QList<QByteArray>{resposta});
+            EXPECT_EQ(sim.count(Req::BootInfo), 1);
+            EXPECT_EQ(sim.resets(0), resets);
+            EXPECT_GE(lidaEmUs, chegaUs);
+            // Seen at the next look, then read once the line stayed quiet.
+            EXPECT_LE(lidaEmUs, chegaUs + uint64_t(latencia + TEuFTDI::MargemFimResposta + 1 + latencia) * 1000);
+        }
 }
 
 TEST_F(EuFTDI, BootloaderJumpWritesOnceAndReadsNothing)

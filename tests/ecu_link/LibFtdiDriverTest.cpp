@@ -135,7 +135,7 @@ TEST_P(LibFtdiNoChip, UnaskedBytesWaitingAreNeverTakenForTheReply)
             SCOPED_TRACE(testing::Message() << bytes << " bytes, the request " << depoisMs << " ms after the last");
             QByteArray lixo(bytes, 0);
             for (int i = 0; i < bytes; ++i) lixo[i] = char(0xA0 + i % 7);
-            ecu.advanceToUs(ecu.sendUnasked(lixo) + uint64_t(depoisMs) * 1000);
+            usb.advanceToUs(usb.sendUnasked(lixo) + uint64_t(depoisMs) * 1000);
             Sleep(0); // the reader catches up
             EXPECT_EQ(trocar("<Datalogger>R", &TEuFTDI::WriteTempoReal, 23), quadro);
             EXPECT_EQ(ecu.count(SimulatedEcu::Request::RealTime), ++pedidos);
@@ -210,7 +210,7 @@ TEST_P(LibFtdiNoChip, TheHostQueueIsBoundedEmptiedAndShowsAFailedReader)
     auto chegar = [&](int bytes) {
         QByteArray lixo(bytes, 0);
         for (int i = 0; i < bytes; ++i) lixo[i] = char(i * 7 / 3);
-        ecu.advanceToUs(ecu.sendUnasked(lixo) + 100000);
+        usb.advanceToUs(usb.sendUnasked(lixo) + 100000);
         Sleep(0);
         return lixo;
     };

@@ -53,8 +53,8 @@ public:
     void AbrirMapaInjecao() override { menu.AbrirMapaInjecao(); }
     void SalvarJanelas() override { menu.SalvarJanelas(); }
     void DescartarJanelas() override { menu.DescartarJanelas(); }
-    void SalvarMapa() override {}
-    bool MapaSalvo() const override { return false; }
+    bool PerguntarSalvarAlteracoes() override { return true; }
+    void MapaChegou(TOrigemMapa, const QString &) override {}
     void LimparGradeLogger() override {}
     bool TempoRealAtivo() const override { return false; }
     void PararTempoReal() override {}

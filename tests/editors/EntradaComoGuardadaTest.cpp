@@ -9,10 +9,13 @@
 #include "uConfig.h"
 #include "uFormAjusteRapido.h"
 #include "uFormDwell.h"
+#include "uFormIGCorrecaoTPS.h"
+#include "uFormIGRotacao.h"
 #include "uFormIJMapBancadaA.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormMapaLentaPorTPS.h"
 #include "uFormPercentualDlg.h"
+#include "uFormPontoDlg.h"
 #include "uTabelaEditor.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
@@ -37,6 +40,15 @@ void Percentual(ModalScript &modal, int p)
 {
     modal.answer([p](QDialog *d) {
         qobject_cast<TformInjecaoPercentualDlg *>(d)->edtPercentual->setText(QString::number(p));
+        return int(QDialog::Accepted);
+    });
+}
+
+// The ignition dialog's field, set as typed there (it keeps two decimals).
+void Graus(ModalScript &modal, double graus)
+{
+    modal.answer([graus](QDialog *d) {
+        qobject_cast<TformPontoDlg *>(d)->edtPonto->setValue(graus);
         return int(QDialog::Accepted);
     });
 }
@@ -76,6 +88,19 @@ protected:
         return {[this] { return TPagina(Abrir<TformDwell>()); },
                 [coluna](TFormTabela &f) { return static_cast<TformDwell &>(f).Grid->Cells(coluna, 1); },
                 104 + 2 * coluna, true, 104, 114};
+    }
+    // The advance by rpm: a byte of quarter degrees from -15 (read signed here).
+    Campo IgnicaoPorRotacao(int coluna)
+    {
+        return {[this] { return TPagina(Abrir<TformIGRotacao>()); },
+                [coluna](TFormTabela &f) { return static_cast<TformIGRotacao &>(f).Grid->Cells(coluna, 1); },
+                213 + coluna, false, 213, 313};
+    }
+    Campo CorrecaoIgnicaoTPS(int coluna)
+    {
+        return {[this] { return TPagina(Abrir<TFormIGCorrecaoTPS>()); },
+                [coluna](TFormTabela &f) { return static_cast<TFormIGCorrecaoTPS &>(f).Grid->Cells(coluna, 1); },
+                313 + coluna, false, 313, 324};
     }
     Campo AjusteRapidoIgnicao()
     {
@@ -135,6 +160,22 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
             TEuEdit *e = static_cast<TFormIG_AjusteRapido &>(f).edtAjusteRapido_Ignicao;
             e->setText(QString::fromLatin1(graus));
             e->Validate();
+        };
+    };
+    auto ajustePorRotacao = [&](double graus) {
+        return [=](TFormTabela &f, ModalScript &modal) {
+            auto &p = static_cast<TformIGRotacao &>(f);
+            selecionar(p.Grid, 3, 3);
+            Graus(modal, graus);
+            p.popAjusteDeIgnicao->trigger();
+        };
+    };
+    auto valorCorrecao = [&](double graus) {
+        return [=](TFormTabela &f, ModalScript &modal) {
+            auto &p = static_cast<TFormIGCorrecaoTPS &>(f);
+            selecionar(p.Grid, 2, 2);
+            Graus(modal, graus);
+            p.InformarValor();
         };
     };
     auto tick = [](int t) { return TicksToMs(uint8_t(t), uint8_t(t >> 8)); };
@@ -209,6 +250,19 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
         {"ignition quick adjustment, typed 1,3", nada, AjusteRapidoIgnicao(), ajusteIgnicao("1,3"), "1,25", 5},
         {"ignition quick adjustment, typed 1,2", nada, AjusteRapidoIgnicao(), ajusteIgnicao("1,2"), "1,25", 5},
         {"ignition quick adjustment, typed -2,9", nada, AjusteRapidoIgnicao(), ajusteIgnicao("-2,9"), "-3", -12},
+        // Ignition rounds once, from what was typed to the nearest quarter; a tie goes
+        // to the even quarter, as interpolation does.
+        {"ignition quick adjustment, typed 12,125", nada, AjusteRapidoIgnicao(), ajusteIgnicao("12,125"), "12", 48},
+        {"ignition quick adjustment, typed -0,125", nada, AjusteRapidoIgnicao(), ajusteIgnicao("-0,125"), "0", 0},
+        {"ignition quick adjustment, typed 0,625", nada, AjusteRapidoIgnicao(), ajusteIgnicao("0,625"), "0,5", 2},
+        {"ignition quick adjustment, typed -12,375", nada, AjusteRapidoIgnicao(), ajusteIgnicao("-12,375"), "-12,5", -50},
+        {"ignition quick adjustment, typed 12,13", nada, AjusteRapidoIgnicao(), ajusteIgnicao("12,13"), "12,25", 49},
+        // The dialogs keep two decimals: no tie comes through them.
+        {"ignition by rpm, its dialog at 12,13", nada, IgnicaoPorRotacao(3), ajustePorRotacao(12.13), "12,25", 109},
+        {"ignition by rpm, its dialog at 12,12", nada, IgnicaoPorRotacao(3), ajustePorRotacao(12.12), "12,00", 108},
+        {"ignition by rpm, its dialog at -0,13", nada, IgnicaoPorRotacao(3), ajustePorRotacao(-0.13), "-0,25", 59},
+        {"ignition correction, its dialog at 12,12", nada, CorrecaoIgnicaoTPS(2), valorCorrecao(12.12), "12,00", 48},
+        {"ignition correction, its dialog at -0,13", nada, CorrecaoIgnicaoTPS(2), valorCorrecao(-0.13), "-0,25", -1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -26,7 +26,6 @@ public:
     TBlocosMapa &Blocos() override { return blocos; }
     void DefinirNomeMapa(const QString &n) override { nome = n; }
     QString NomeMapa() const override { return nome; }
-    void MarcarMapaSalvo() override {}
     void ConverterBuffersEmMapa() override { DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04)); }
     bool SalvarJanelas() override { return true; }
     void LimparJanelas() override {}

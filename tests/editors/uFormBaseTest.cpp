@@ -694,9 +694,9 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
     Abrir(QStringLiteral("IGTempMotor"));
     EXPECT_FALSE(form->lbLegenda->isVisible());
     EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Engine temperature Correction"));
-    EXPECT_EQ(form->Chart->Modelo().EixoY().Titulo(), QStringLiteral("ignition advance ( ° TDC )"));
+    EXPECT_EQ(form->Chart->Modelo().EixoY().Titulo(), QStringLiteral("Ignition advance ( ° BTDC )"));
     Abrir(QStringLiteral("CorrecaoPorRPM"));
-    EXPECT_EQ(form->Caption(), QStringLiteral("RPM torque fuel corretion"));
+    EXPECT_EQ(form->Caption(), QStringLiteral("Correction by RPM"));
     ConfigLocal().SetIdioma(tBR);
 }
 

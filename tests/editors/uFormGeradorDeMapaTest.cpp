@@ -109,17 +109,18 @@ TEST_F(GeradorDeMapa, FirstOpeningShowsTheDefaults)
     EXPECT_EQ(estado.chamadas, QStringList{"MostrarEsconder"});
 }
 
-TEST_F(GeradorDeMapa, EnglishCaptionsAndItemsWithoutHints)
+TEST_F(GeradorDeMapa, EnglishCaptionsItemsAndHints)
 {
     ConfigLocal().SetIdioma(tEN);
     Abrir();
-    EXPECT_EQ(form->btnGerar->text(), "Generator Maps");
-    EXPECT_EQ(form->edtRotacaoMaxima->LabelCaption(), "RPM limiter");
-    EXPECT_EQ(form->cbxResolucaoB->LabelCaption(), "Resolution the bank ( B )");
-    EXPECT_EQ(form->cbxVazaoInjetores->itemText(2), "120 lbs ++");
+    EXPECT_EQ(form->btnGerar->text(), "Generate map");
+    EXPECT_EQ(form->edtRotacaoMaxima->LabelCaption(), "Maximum RPM");
+    EXPECT_EQ(form->cbxResolucaoB->LabelCaption(), "Resolution of bank ( B )");
+    EXPECT_EQ(form->cbxVazaoInjetores->itemText(2), "Above 120 lbs");
     EXPECT_EQ(form->cbxBancadas->itemText(1), "A and B independent");
-    EXPECT_EQ(form->cbxResolucaoA->itemText(1), "Media");
-    EXPECT_TRUE(form->edtRotacaoMaxima->toolTip().isEmpty());
+    EXPECT_EQ(form->cbxResolucaoA->itemText(1), "Medium");
+    EXPECT_EQ(form->edtRotacaoMaxima->toolTip(), "Enter the map's maximum RPM.");
+    EXPECT_EQ(form->Header->toolTip(), "Show / Hide.");
 }
 
 TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)

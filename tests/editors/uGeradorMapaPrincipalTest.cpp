@@ -44,6 +44,13 @@ protected:
         w.TimerAtualizacao->stop();
         return w;
     }
+    // With no map open, the fuel entry's start choice answered "Gerar Novo": the generator's page.
+    static TFormGeradorDeMapa *geradorPelaEscolhaInicial(TformPrincipal &w, ModalScript &modal)
+    {
+        modal.click("btnNovo");
+        MenuLateral(w)->Clicar("lbIJ_MapaInjecaoPrincipal");
+        return qobject_cast<TFormGeradorDeMapa *>(MenuLateral(w)->Formulario(99));
+    }
     static std::function<int(QDialog *)> salvarComo(const QString &arquivo)
     {
         return [arquivo](QDialog *d) {
@@ -62,9 +69,7 @@ TEST_F(GeradorNaJanela, FromTheStartChoiceToTheFuelEditorOnTheNewMap)
 
     // No map: the fuel entry offers the start choice, and "Gerar Novo" opens the generator.
     ModalScript modal;
-    modal.click("btnNovo");
-    menu->Clicar("lbIJ_MapaInjecaoPrincipal");
-    auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+    TFormGeradorDeMapa *gerador = geradorPelaEscolhaInicial(w, modal);
     ASSERT_NE(gerador, nullptr);
     EXPECT_EQ(w.JvMestre->currentWidget(), menu->PaginaDoSlot(99));
 
@@ -74,7 +79,6 @@ TEST_F(GeradorNaJanela, FromTheStartChoiceToTheFuelEditorOnTheNewMap)
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-    EXPECT_TRUE(w.MapaSalvo);
     EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rMapa salvo em: " + arquivo);
     EXPECT_TRUE(w.FGeradorMapa.Gerado);
     // Then the ignition configuration.
@@ -125,7 +129,7 @@ TEST_F(GeradorNaJanela, PagesOfTheOldMapCloseBeforeItIsReplaced)
     ASSERT_NE(MapaAtual(), nullptr);
     EXPECT_EQ(MapaAtual()->Versao, Currency());
     EXPECT_EQ(MapaAtual()->Injecao.MapaPrincipal_A[0], Currency::fromString("3.7503"));
-    EXPECT_FALSE(w.MapaSalvo);
+    EXPECT_TRUE(MapaAtual()->NomeArquivo.isEmpty());
     EXPECT_EQ(w.Painel(1), "Mapa gerado com sucesso!\rO mapa não foi salvo.");
 }
 
@@ -197,6 +201,88 @@ TEST_F(GeradorNaJanela, GerarNovoOverAnEditedMapAsksToSaveItFirst)
             g.write(original);
         }
     }
+}
+
+// A page opened beside the generator holding a text it refuses ("-" in the quick
+// adjustment's field): "Gerar mapa" stops at that page with the box that says why, and
+// the map, the page and its text stay.
+TEST_F(GeradorNaJanela, PaginaQueRecusaOTextoImpedeAGeracao)
+{
+    TformPrincipal &w = abrirJanela();
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    TZembrax *mapa = MapaAtual();
+    TMenuLateral *menu = MenuLateral(w);
+    menu->Clicar("lbGeradorMapaBase");
+    auto *gerador = qobject_cast<TFormGeradorDeMapa *>(menu->Formulario(99));
+    ASSERT_NE(gerador, nullptr);
+    menu->AbrirFormularioNaPagina(CriarFormulario("TformInjecaoAjusteRapido", "Ajuste rápido"), 2, false, false,
+                                  QString(), false, false);
+    QWidget *pagina = w.JvMestre->currentWidget();
+    auto *campo = pagina->findChild<TEuEdit *>("edtAjusteRapidoBancada_A");
+    ASSERT_NE(campo, nullptr);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(campo, k);
+    campo->end(false);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    ASSERT_EQ(campo->text(), "-");
+    menu->VerificarFormularioAberto(99);
+
+    ModalScript modal;
+    modal.click("Ok");
+    QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
+                                 "O campo aceita só números inteiros.\n"
+                                 "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
+    EXPECT_EQ(MapaAtual(), mapa);
+    EXPECT_EQ(w.JvMestre->currentWidget(), pagina);
+    EXPECT_EQ(campo->text(), "-");
+}
+
+// "Gerar mapa" with the save dialog cancelled, a fuel and an ignition cell changed, then
+// "Desfazer alterações": the generated map comes back, not the default image; the map,
+// still without a file, is asked about at the exit and written where the tuner says.
+TEST_F(GeradorNaJanela, DesfazerNoMapaGeradoVoltaAoMapaGerado)
+{
+    TformPrincipal &w = abrirJanela();
+    ModalScript modal;
+    TFormGeradorDeMapa *gerador = geradorPelaEscolhaInicial(w, modal);
+    ASSERT_NE(gerador, nullptr);
+    modal.answer([](QDialog *) { return int(QDialog::Rejected); }); // no file
+    QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_TRUE(MapaAtual()->NomeArquivo.isEmpty());
+
+    const auto tabelas = [](const TZembrax &m) {
+        QList<int64_t> r;
+        for (int i = 0; i < m.Injecao.MapaPrincipal_A.Count(); ++i) r << m.Injecao.MapaPrincipal_A[i].raw();
+        for (int i = 0; i < m.Ignicao.IgnicaoXRPM.Count(); ++i) r << m.Ignicao.IgnicaoXRPM[i].raw();
+        r << m.Configuracoes.PressaoMaxima.raw() << m.Configuracoes.NumeroCilindro;
+        return r;
+    };
+    // The generated map as its own image holds it (the ECU's resolution).
+    TBlocosMapa rascunho;
+    MapaAtual()->Salvar(rascunho);
+    const QList<int64_t> gerado = tabelas(*MontarMapa(ImagemRX(*MapaAtual())));
+    TZembrax *mapa = MapaAtual();
+    mapa->Injecao.MapaPrincipal_A[6] = mapa->Injecao.MapaPrincipal_A[6] + Currency(1);
+    mapa->Ignicao.IgnicaoXRPM[10] = mapa->Ignicao.IgnicaoXRPM[10] + Currency(2);
+    mapa->Salvar(w.Blocos);
+    ASSERT_NE(tabelas(*mapa), gerado);
+
+    modal.click("&Sim");
+    w.btnDesfazerAlteracoes->click();
+
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_EQ(tabelas(*MapaAtual()), gerado);
+    EXPECT_EQ(w.Painel(1), "Operação realizada com sucesso!");
+    EXPECT_TRUE(MapaAtual()->NomeArquivo.isEmpty());
+
+    // Never written: the exit asks, and Sim writes the file the dialog names.
+    const QString arquivo = pasta + "gerado.mzmbx";
+    modal.click("&Sim").answer(salvarComo(arquivo));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(modal.shown()[modal.shown().size() - 2].text, "Deseja salvar as alterações do mapa no PC?\r\n");
+    ASSERT_TRUE(w.ArquivosMapa->Arquivos().AbrirMapa(arquivo));
+    EXPECT_EQ(tabelas(*MapaAtual()), gerado);
 }
 
 } // namespace

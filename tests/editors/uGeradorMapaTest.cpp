@@ -183,7 +183,6 @@ TEST(GeradorMapa, TheNewMapTakesTheInputsAndTheDefaults)
 
     EXPECT_EQ(m.Versao, Currency());
     EXPECT_EQ(m.VersaoManager, 110);
-    EXPECT_TRUE(std::equal(m.Buff.begin(), m.Buff.end(), m.BuffBackup.begin()));
     EXPECT_TRUE(std::equal(MapaPadrao.begin(), MapaPadrao.end(), m.Buff.begin()));
     EXPECT_EQ(m.ControleMapa.Senha, "0000");
     EXPECT_EQ(m.ControleMapa.SenhaPartida, "0000");

@@ -20,7 +20,7 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
         {"BR", "Confirmação", "Sim", "Nao", "Atenção"},
         {"EN", "Confirmation", "Yes", "No", "Warning"},
         {"FR", "Confirmation", "Oui", "Non", "Attention"},
-        {"ES", "Confirmation", "Si", "No", "Atención"},
+        {"ES", "Confirmación", "Sí", "No", "Atención"},
         {"xx", "Confirmação", "Sim", "Nao", "Atenção"},
     };
     for (const auto &c : casos) {
@@ -82,6 +82,13 @@ TEST(Conf, WidthAndWrappingFollowTheMessage)
     Confirmar(QString("abcde ").repeated(8) + "abc"); // 51 characters
     EXPECT_EQ(m.largura, 561);
     EXPECT_TRUE(m.quebra);
+
+    // A long question (a recording's save question with its path) wraps in a box of
+    // readable width instead of spreading over the screen.
+    modal.answer(medir);
+    Confirmar(QString("abcde ").repeated(30));
+    EXPECT_LE(m.largura, 720);
+    EXPECT_TRUE(m.quebra);
 }
 
 TEST(Conf, BoxStaysUsableForShortAndLongMessages)
@@ -126,7 +133,7 @@ TEST(Conf, QuestionWithCancelGivesCancelForEscapeAndTheFrame)
     } idiomas[] = {{"BR", "Sim", "Nao", "Cancelar"},
                    {"EN", "Yes", "No", "Cancel"},
                    {"FR", "Oui", "Non", "Annuler"},
-                   {"ES", "Si", "No", "Cancelar"}};
+                   {"ES", "Sí", "No", "Cancelar"}};
     for (const auto &c : idiomas) {
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
         ModalScript modal;

@@ -51,7 +51,7 @@ TEST(Dlg, TextsSpeakTheChosenLanguage)
         const char *idioma, *titulo, *sim, *nao, *atencao;
     } casos[] = {{"EN", "Confirmation", "YES", "NO", "Warning"},
                  {"FR", "Confirmation", "OUI", "NON", "Attention"},
-                 {"ES", "Confirmation", "SÍ", "NO", "Atención"}};
+                 {"ES", "Confirmación", "SÍ", "NO", "Atención"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.idioma);
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));

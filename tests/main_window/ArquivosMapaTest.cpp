@@ -44,7 +44,6 @@ public:
     bool respostaPerguntar = true;
     bool linkConectado = false;
     bool ecuConectada = false;
-    bool mapaSalvo = false;
     std::function<bool(bool, int &)> opcaoInicial;
     std::function<void(TZembrax &)> bloco01; // what block 1 gives the map built
 
@@ -53,7 +52,6 @@ public:
     TBlocosMapa &Blocos() override { return blocos; }
     void DefinirNomeMapa(const QString &nome) override { nomeMapa = nome; }
     QString NomeMapa() const override { return nomeMapa; }
-    void MarcarMapaSalvo() override { mapaSalvo = true; }
     void ConverterBuffersEmMapa() override
     {
         chamadas << "ConverterBuffersEmMapa";
@@ -66,7 +64,11 @@ public:
         chamadas << "SalvarJanelas";
         return true;
     }
-    void PuxarJanelas() override { chamadas << "PuxarJanelas"; }
+    bool PuxarJanelas() override
+    {
+        chamadas << "PuxarJanelas";
+        return true;
+    }
     void LimparJanelas() override { chamadas << "LimparJanelas"; }
     void DescartarJanelas() override { chamadas << "DescartarJanelas"; }
     int QuantidadePaginas() const override { return paginas; }
@@ -550,8 +552,7 @@ TEST_F(ArquivosMapaTest, SalvarGravaNoArquivoDoMapaSemDialogo)
     ModalScript modal; // no box expected
     EXPECT_TRUE(arquivos.SalvarMapa(true, false));
     EXPECT_TRUE(lerArquivo(pasta + "meu.mzmbx").startsWith("<?xml"));
-    EXPECT_TRUE(mapa.JaSalvo);
-    EXPECT_TRUE(janela.mapaSalvo);
+    EXPECT_EQ(mapa.NomeArquivo, pasta + "meu.mzmbx");
     EXPECT_EQ(janela.chamadas.first(), "SalvarJanelas");
     EXPECT_TRUE(janela.chamadas.contains("StatusBar:Mapa salvo com sucesso!\r\n" + pasta + "meu.mzmbx"));
     EXPECT_EQ(janela.chamadas.last(), "HabilitarBotao(1,1)");
@@ -568,8 +569,6 @@ TEST_F(ArquivosMapaTest, SalvarSemArquivoAbreODialogoComONomeDoMapaAtivo)
     EXPECT_EQ(visto.proposto, pasta + "Pista seca.mzmbx");
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(mapa.NomeArquivo, arquivo);
-    EXPECT_TRUE(mapa.JaSalvo);
-    EXPECT_TRUE(janela.mapaSalvo);
     EXPECT_TRUE(janela.chamadas.contains("StatusBar:Alteração realizada com sucesso!\r" + arquivo));
 }
 
@@ -580,8 +579,6 @@ TEST_F(ArquivosMapaTest, DialogoCanceladoNaoGravaNada)
     modal.answer(escolher(""));
     EXPECT_FALSE(arquivos.SalvarMapa(true, false));
     EXPECT_TRUE(mapa.NomeArquivo.isEmpty());
-    EXPECT_FALSE(mapa.JaSalvo);
-    EXPECT_FALSE(janela.mapaSalvo);
     EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
 }
 
@@ -612,7 +609,7 @@ TEST_F(ArquivosMapaTest, SalvarComoProponONomeDoMapaEPerguntaAntesDeSobrepor)
     EXPECT_TRUE(janela.chamadas.contains("StatusBar:Operação realizada com sucesso!\r" + pasta + "base.mzmbx"));
     EXPECT_EQ(janela.chamadas.first(), "HabilitarBotao(2,0)");
     EXPECT_EQ(janela.chamadas.last(), "HabilitarBotao(2,1)");
-    EXPECT_TRUE(mapa.JaSalvo);
+    EXPECT_EQ(mapa.NomeArquivo, pasta + "base.mzmbx");
 }
 
 // ---- open ---------------------------------------------------------------------------------------
@@ -656,7 +653,7 @@ TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
         SCOPED_TRACE(abrir ? "abrir mesmo assim" : "Cancelar");
         TZembrax &anterior = novoMapa();
         // A map as its file holds it: only the check's question is asked.
-        arquivos.LembrarMapaAtual();
+        arquivos.MapaChegou(TOrigemMapa::ECU, QString());
         const QByteArray antes = ImagemRX(anterior);
         const TBlocosMapa blocos = janela.blocos;
         janela.paginas = 3;

@@ -46,9 +46,12 @@ public:
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     std::map<TBotaoMapa, bool> botoes;
     bool diagrama = false;
-    int paginasFechadas = 0, menus = 0, editores = 0, salvarJanelas = 0, salvarMapa = 0, gradeLimpa = 0,
+    int paginasFechadas = 0, menus = 0, editores = 0, salvarJanelas = 0, gradeLimpa = 0,
         janelasDescartadas = 0;
-    bool mapaSalvo = false;
+    // The one question about the map: how often asked, and its answer (true: go on).
+    int perguntasMapa = 0;
+    bool respostaMapa = true;
+    QList<TOrigemMapa> chegadas;
     bool tempoReal = false;
     int tempoRealParado = 0, tempoRealIniciado = 0;
     // Called with every trace line after it is recorded (to act in the middle of a chain).
@@ -86,12 +89,20 @@ public:
     void AbrirMapaInjecao() override { ++editores; }
     void SalvarJanelas() override { ++salvarJanelas; }
     void DescartarJanelas() override { ++janelasDescartadas; }
-    void SalvarMapa() override
+    bool PerguntarSalvarAlteracoes() override
     {
-        ++salvarMapa;
-        mapaSalvo = true;
+        ++perguntasMapa;
+        return respostaMapa;
     }
-    bool MapaSalvo() const override { return mapaSalvo; }
+    // As the window does: the arrived map's file and undo image.
+    void MapaChegou(TOrigemMapa origem, const QString &arquivo) override
+    {
+        chegadas << origem;
+        if (TZembrax *m = MapaAtual()) {
+            m->NomeArquivo = arquivo;
+            m->GuardarImagemDesfazer(false);
+        }
+    }
     void LimparGradeLogger() override { ++gradeLimpa; }
     bool TempoRealAtivo() const override { return tempoReal; }
     void PararTempoReal() override

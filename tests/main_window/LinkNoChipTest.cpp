@@ -85,7 +85,7 @@ public:
     void LedTempoReal(bool) override {}
     void TraduzirPainel(int) override {}
     void LegendaBotao(const QString &) override {}
-    void DicaBotao(const QString &) override {}
+    void DicaBotao(const TTexto &) override {}
     QTimer *TimerTempoReal() override { return &timer; }
     bool Ocupado() const override { return false; }
     const TZembrax *MapaAberto() const override { return nullptr; }

@@ -2,49 +2,11 @@
 // program ends: every such path asks once (save to its file, let go, cancel), and a
 // cancel or a save that did not happen keeps the map, its edits and the window.
 
-#include "PrincipalFixture.h"
-
-#include "../ecu_image/MontarMapa.h"
-#include "JanelaMapaTeste.h"
-#include "uArquivosMapaJanela.h"
-#include "uEuForm.h"
-#include "uMapaECU.h"
-#include "uMenuLateral.h"
-
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QToolButton>
+#include "MapaNaoSePerde.h"
 
 namespace {
 
-const Currency kValorEditado = Currency::fromDouble(10.5);
-const QString kNomeEditado = QStringLiteral("Pista molhada");
-constexpr int kCelula = 5;
-constexpr int kSlotPagina = 7;
-
-// An editor page holding a typed cell not yet written into the map, as a table editor
-// holds it until its Salvar.
-class PaginaComCelula : public TEuForm {
-public:
-    void Salvar() override
-    {
-        if (TZembrax *mapa = MapaAtual()) mapa->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
-    }
-};
-
-enum class Mudanca { CelulaNaPagina, Configuracao, NomeDoMapa };
 enum class Caminho { AbrirDoPC, LinhaDeComando, BaixarDaECU, FecharMapa, Sair };
-enum class Resposta { Sim, Nao, Cancelar, Escape };
-
-const char *nome(Mudanca m)
-{
-    switch (m) {
-    case Mudanca::CelulaNaPagina: return "célula na página";
-    case Mudanca::Configuracao: return "campo de configuração";
-    case Mudanca::NomeDoMapa: return "nome do mapa";
-    }
-    return "";
-}
 
 const char *nome(Caminho c)
 {
@@ -58,138 +20,6 @@ const char *nome(Caminho c)
     return "";
 }
 
-const char *nome(Resposta r)
-{
-    switch (r) {
-    case Resposta::Sim: return "Sim";
-    case Resposta::Nao: return "Não";
-    case Resposta::Cancelar: return "Cancelar";
-    case Resposta::Escape: return "Escape";
-    }
-    return "";
-}
-
-bool temAMudanca(const TZembrax &mapa, Mudanca m)
-{
-    switch (m) {
-    case Mudanca::CelulaNaPagina: return mapa.Ignicao.IgnicaoXRPM[kCelula] == kValorEditado;
-    case Mudanca::Configuracao: return mapa.Configuracoes.TipoDeBobina == tpCentelhaPerdida;
-    case Mudanca::NomeDoMapa: return mapa.ControleMapa.NomeMapaAtivo() == kNomeEditado;
-    }
-    return false;
-}
-
-QByteArray bytesDoArquivo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::function<int(QDialog *)> escolher(const QString &arquivo)
-{
-    return [arquivo](QDialog *d) {
-        qobject_cast<QFileDialog *>(d)->selectFile(arquivo);
-        return int(QDialog::Accepted);
-    };
-}
-
-class MapaNaoSePerde : public PrincipalFixture {
-protected:
-    QString pasta = TArquivosMapa::PastaMapas();
-    QString base1, base2;
-
-    void SetUp() override
-    {
-        PrincipalFixture::SetUp();
-        QDir(pasta).removeRecursively();
-        QDir().mkpath(pasta);
-        base1 = arquivoDeMapa("base1.mzmbx");
-        base2 = arquivoDeMapa("base2.mzmbx");
-    }
-    void TearDown() override
-    {
-        PrincipalFixture::TearDown();
-        QDir(pasta).removeRecursively();
-    }
-
-    // A map file of the default image, written by the program.
-    QString arquivoDeMapa(const QString &nomeArquivo)
-    {
-        TformPrincipal &w = criar();
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        const QString arquivo = pasta + nomeArquivo;
-        EXPECT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(arquivo, true));
-        DefinirMapaAtual(nullptr);
-        janela.reset();
-        return arquivo;
-    }
-
-    TformPrincipal &mostrarComECU(bool ecuLigada)
-    {
-        if (ecuLigada) {
-            ecu.plug();
-            ecu.setBlock(0, Imagem());
-        }
-        TformPrincipal &w = mostrar();
-        w.TimerAbout->stop();
-        w.TimerAtualizacao->stop();
-        return w;
-    }
-
-    // base1 opened as a user opens it, then changed as the user changes it.
-    TZembrax &abrirEMudar(TformPrincipal &w, Mudanca m, ModalScript &modal)
-    {
-        modal.answer(escolher(base1));
-        w.ArquivosMapa->Arquivos().AbrirMapaDialogo();
-        TZembrax *mapa = MapaAtual();
-        EXPECT_NE(mapa, nullptr);
-        EXPECT_FALSE(temAMudanca(*mapa, m));
-        switch (m) {
-        case Mudanca::CelulaNaPagina: {
-            auto *pagina = new PaginaComCelula;
-            MenuLateral(w)->AbrirFormularioNaPagina(pagina, kSlotPagina, false, false, QString(), false, false);
-            pagina->SetTemAlteracao(true);
-            break;
-        }
-        case Mudanca::Configuracao:
-            mapa->Configuracoes.TipoDeBobina = tpCentelhaPerdida;
-            mapa->Salvar(w.Blocos);
-            break;
-        case Mudanca::NomeDoMapa:
-            modal.answer([](QDialog *d) {
-                qobject_cast<QInputDialog *>(d)->setTextValue(kNomeEditado);
-                return int(QDialog::Accepted);
-            });
-            // With an ECU there the rename offers to upload the map.
-            if (w.btnECU_Baixar->isEnabled()) modal.click("&Não");
-            w.ArquivosMapa->btnNomeMapa->click();
-            break;
-        }
-        return *mapa;
-    }
-
-    static void responder(ModalScript &modal, Resposta r)
-    {
-        switch (r) {
-        case Resposta::Sim: modal.click("&Sim"); break;
-        case Resposta::Nao: modal.click("&Não"); break;
-        case Resposta::Cancelar: modal.click("Cancelar"); break;
-        case Resposta::Escape: modal.key(Qt::Key_Escape); break;
-        }
-    }
-
-    // The map in base1 as a new run of the program reads it.
-    bool arquivoTemAMudanca(Mudanca m)
-    {
-        TformPrincipal &w = criar();
-        EXPECT_TRUE(w.ArquivosMapa->Arquivos().AbrirMapa(base1));
-        const bool tem = MapaAtual() && temAMudanca(*MapaAtual(), m);
-        DefinirMapaAtual(nullptr);
-        janela.reset();
-        return tem;
-    }
-};
-
 TEST_F(MapaNaoSePerde, CadaCaminhoPerguntaUmaVezESoSubstituiOuFechaComSimOuNao)
 {
     const Caminho caminhos[] = {Caminho::AbrirDoPC, Caminho::LinhaDeComando, Caminho::BaixarDaECU, Caminho::FecharMapa,
@@ -197,21 +27,22 @@ TEST_F(MapaNaoSePerde, CadaCaminhoPerguntaUmaVezESoSubstituiOuFechaComSimOuNao)
     const Resposta respostas[] = {Resposta::Sim, Resposta::Nao, Resposta::Cancelar, Resposta::Escape};
     const Mudanca mudancas[] = {Mudanca::CelulaNaPagina, Mudanca::Configuracao, Mudanca::NomeDoMapa};
     const QByteArray original = bytesDoArquivo(base1);
+    for (const Chegada chegada : {Chegada::Dialogo, Chegada::LinhaDeComando})
     for (const Caminho c : caminhos) {
+        // From the command line: one act of each kind (replaced by a file, by the ECU's
+        // map, the exit) is enough to see which file "Sim" writes.
+        if (chegada == Chegada::LinhaDeComando && (c == Caminho::LinhaDeComando || c == Caminho::FecharMapa)) continue;
         for (const Resposta r : respostas) {
             for (const Mudanca m : mudancas) {
-                SCOPED_TRACE(QStringLiteral("%1 / %2 / %3")
-                                 .arg(QString::fromUtf8(nome(c)), QString::fromUtf8(nome(r)), QString::fromUtf8(nome(m)))
+                SCOPED_TRACE(QStringLiteral("%1 / %2 / %3 / %4")
+                                 .arg(QString::fromUtf8(nome(chegada)), QString::fromUtf8(nome(c)),
+                                      QString::fromUtf8(nome(r)), QString::fromUtf8(nome(m)))
                                  .toStdString());
-                ASSERT_TRUE(QFile::remove(base1));
-                {
-                    QFile f(base1);
-                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                    f.write(original);
-                }
-                TformPrincipal &w = mostrarComECU(c == Caminho::BaixarDaECU);
+                regravar(base1, original);
+                TformPrincipal &w = mostrarComECU(c == Caminho::BaixarDaECU,
+                                                  chegada == Chegada::LinhaDeComando ? QStringList{base1} : QStringList{});
                 ModalScript modal;
-                TZembrax &mapa = abrirEMudar(w, m, modal);
+                TZembrax &mapa = abrirEMudar(w, m, modal, chegada);
                 const int antes = int(modal.shown().size());
                 const int quadrosAntes = int(ecu.frames().size());
 
@@ -241,10 +72,7 @@ TEST_F(MapaNaoSePerde, CadaCaminhoPerguntaUmaVezESoSubstituiOuFechaComSimOuNao)
                 }
 
                 const bool largou = r == Resposta::Sim || r == Resposta::Nao;
-                QStringList perguntas;
-                for (const ShownDialog &d : modal.shown().mid(antes))
-                    if (d.text.contains("Deseja salvar")) perguntas << d.text;
-                EXPECT_EQ(perguntas, QStringList{"Deseja salvar as alterações do mapa no PC?\r\nbase1.mzmbx"});
+                EXPECT_EQ(perguntasDeSalvar(modal, antes), QStringList{"Deseja salvar as alterações do mapa no PC?\r\nbase1.mzmbx"});
                 // The file holds the edit only when the user said so.
                 EXPECT_EQ(bytesDoArquivo(base1) != original, r == Resposta::Sim);
                 // Kept: the same map with its edit, the window and the page open, nothing asked of the ECU.
@@ -299,7 +127,6 @@ TEST_F(MapaNaoSePerde, SairComMapaNuncaSalvoEDialogoCanceladoMantemAJanelaEOMapa
 {
     TformPrincipal &w = mostrarComECU(false);
     DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-    w.MapaSalvo = false;
     TZembrax *mapa = MapaAtual();
     mapa->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
 
@@ -322,6 +149,190 @@ TEST_F(MapaNaoSePerde, SairComMapaNuncaSalvoEDialogoCanceladoMantemAJanelaEOMapa
     EXPECT_TRUE(modal.last().text.contains("Deseja sobrepor?"));
     EXPECT_EQ(MapaAtual(), mapa);
     EXPECT_EQ(bytesDoArquivo(base2), antes);
+}
+
+// "Desfazer alterações" after each way a map arrives: the map the tuner started from
+// comes back (the one just saved, for a saved map), success is told, its file is still
+// its file, and the map then counts as its file holds it.
+TEST_F(MapaNaoSePerde, DesfazerVoltaAoMapaComQueOTunerComecou)
+{
+    enum class Como { Aberto, LinhaDeComando, Baixado, Salvo };
+    const struct {
+        Como como;
+        const char *nome;
+    } chegadas[] = {{Como::Aberto, "aberto pelo diálogo"},
+                    {Como::LinhaDeComando, "linha de comando"},
+                    {Como::Baixado, "baixado da ECU"},
+                    {Como::Salvo, "aberto, mudado e salvo"}};
+    const QByteArray original = bytesDoArquivo(base1);
+    for (const auto &chegada : chegadas) {
+        SCOPED_TRACE(chegada.nome);
+        regravar(base1, original);
+        TformPrincipal &w = mostrarComECU(chegada.como == Como::Baixado,
+                                          chegada.como == Como::LinhaDeComando ? QStringList{base1} : QStringList{});
+        ModalScript modal;
+        if (chegada.como == Como::Aberto || chegada.como == Como::Salvo) {
+            modal.click("&Sim").answer(escolher(base1));
+            w.btnAbrir->click();
+        } else if (chegada.como == Como::Baixado) {
+            w.btnECU_Baixar->click();
+        }
+        ASSERT_NE(MapaAtual(), nullptr);
+        if (chegada.como == Como::Salvo) {
+            MapaAtual()->Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+            MapaAtual()->Salvar(w.Blocos);
+            modal.click("&Sim");
+            w.btnSalvar->click();
+        }
+        const QString arquivo = chegada.como == Como::Baixado ? QString() : base1;
+        const QString nomeArquivo = QFileInfo(arquivo).fileName();
+        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+        const QStringList inicio = retrato(*MapaAtual());
+        const QByteArray noArquivo = bytesDoArquivo(base1);
+
+        // A fuel cell and an ignition cell changed.
+        TZembrax *mapa = MapaAtual();
+        mapa->Injecao.MapaPrincipal_A[3] = mapa->Injecao.MapaPrincipal_A[3] + Currency(1);
+        mapa->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
+        mapa->Salvar(w.Blocos);
+        ASSERT_NE(retrato(*mapa), inicio);
+        w.StatusBar(QString());
+        modal.click("&Sim");
+        w.btnDesfazerAlteracoes->click();
+
+        ASSERT_NE(MapaAtual(), nullptr);
+        EXPECT_TRUE(modal.last().text.endsWith("Deseja voltar as alterações realizadas no mapa?"));
+        EXPECT_EQ(retrato(*MapaAtual()), inicio);
+        EXPECT_EQ(w.Painel(1), "Operação realizada com sucesso!");
+        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+        EXPECT_EQ(bytesDoArquivo(base1), noArquivo);
+
+        // As its file (or the ECU) holds it: the map's question finds nothing to ask.
+        const int antes = int(modal.shown().size());
+        EXPECT_TRUE(w.ArquivosMapa->Arquivos().PerguntarSalvarAlteracoes());
+        EXPECT_EQ(int(modal.shown().size()), antes);
+
+        // Changed again, the question at the exit names the map's file, and Sim writes there.
+        if (!arquivo.isEmpty()) {
+            MapaAtual()->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
+            modal.click("&Sim");
+            EXPECT_TRUE(w.close());
+            EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\n" + nomeArquivo);
+            EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"base1.mzmbx", "base2.mzmbx"}));
+            EXPECT_NE(bytesDoArquivo(base1), noArquivo);
+            janela.reset();
+            DefinirMapaAtual(nullptr);
+            EXPECT_TRUE(arquivoTemAMudanca(Mudanca::CelulaNaPagina));
+        }
+        janela.reset();
+        DefinirMapaAtual(nullptr);
+        ecu.unplug();
+    }
+}
+
+// The upload and "Trocar mapa" ask the one question, by the one rule: a map as its file
+// holds it is not asked about; a changed one is, once for the whole act (the download
+// after a change of the active map asks nothing more). Sim writes the map's file, Não
+// leaves it; both go on with the map as shown. Cancelar and Escape send nothing and keep
+// the map, its change and its page.
+TEST_F(MapaNaoSePerde, EnviarETrocarMapaPerguntamUmaVezPelaRegraDoArquivo)
+{
+    enum class Ato { Enviar, TrocarMapa };
+    const QByteArray original = bytesDoArquivo(base1);
+    const QByteArray bloco1 = ecu.block(1), bloco2 = ecu.block(2);
+    for (const Ato ato : {Ato::Enviar, Ato::TrocarMapa}) {
+        for (const bool salvoAntes : {false, true}) {
+            for (const Resposta r : {Resposta::Sim, Resposta::Nao, Resposta::Cancelar, Resposta::Escape}) {
+                for (const Mudanca m : {Mudanca::CelulaNaPagina, Mudanca::Configuracao, Mudanca::NomeDoMapa}) {
+                    SCOPED_TRACE(QStringLiteral("%1%2 / %3 / %4")
+                                     .arg(ato == Ato::Enviar ? "Enviar" : "Trocar mapa",
+                                          salvoAntes ? " (mapa salvo antes)" : "", QString::fromUtf8(nome(r)),
+                                          QString::fromUtf8(nome(m)))
+                                     .toStdString());
+                    regravar(base1, original);
+                    // The ECU as it was: a name or an active map sent before is not there.
+                    ecu.setBlock(1, bloco1);
+                    ecu.setBlock(2, bloco2);
+                    TformPrincipal &w = mostrarComECU(true);
+                    ModalScript modal;
+                    // The ECU's blocks 1 and 2 are known, then base1 is opened: nothing to ask yet.
+                    w.btnECU_Baixar->click();
+                    modal.click("&Sim").answer(escolher(base1));
+                    w.btnAbrir->click();
+                    ASSERT_NE(MapaAtual(), nullptr);
+                    TZembrax *mapa = MapaAtual();
+                    if (salvoAntes) {
+                        // Saved once: a change made after the save is unsaved all the same.
+                        mapa->Injecao.MapaPrincipal_A[0] = mapa->Injecao.MapaPrincipal_A[0] + Currency(1);
+                        mapa->Salvar(w.Blocos);
+                        modal.click("&Sim");
+                        w.btnSalvar->click();
+                    }
+                    const QByteArray noArquivo = bytesDoArquivo(base1);
+                    const int ativo = mapa->ControleMapa.MapaAtivo;
+                    ASSERT_TRUE(ativo >= 1 && ativo <= 5);
+
+                    // Unchanged: the act asks nothing about saving.
+                    const int antes = int(modal.shown().size());
+                    const int escritas = ecu.blockWrites(0);
+                    if (ato == Ato::Enviar) {
+                        w.btnECU_Enviar->click();
+                        EXPECT_EQ(ecu.blockWrites(0), escritas + 1);
+                    } else {
+                        modal.answer([](QDialog *) { return int(QDialog::Rejected); });
+                        w.btnTrocarMapa->click();
+                    }
+                    EXPECT_EQ(perguntasDeSalvar(modal, antes), QStringList());
+
+                    mudar(w, *mapa, m, modal);
+                    const int quadros = int(ecu.frames().size());
+                    const int perguntasAntes = int(modal.shown().size());
+                    responder(modal, r);
+                    const bool segue = r == Resposta::Sim || r == Resposta::Nao;
+                    if (ato == Ato::Enviar) {
+                        w.btnECU_Enviar->click();
+                    } else {
+                        if (segue) modal.answer(EscolherLinha(ativo == 3 ? 1 : 2)).click("&Sim");
+                        w.btnTrocarMapa->click();
+                    }
+
+                    EXPECT_EQ(perguntasDeSalvar(modal, perguntasAntes), QStringList{"Deseja salvar as alterações do mapa no PC?\r\nbase1.mzmbx"});
+                    EXPECT_EQ(bytesDoArquivo(base1) != noArquivo, r == Resposta::Sim);
+                    if (!segue) {
+                        EXPECT_EQ(int(ecu.frames().size()), quadros);
+                        EXPECT_EQ(MapaAtual(), mapa);
+                        if (MapaAtual()) {
+                            EXPECT_TRUE(temAMudanca(*MapaAtual(), m));
+                        }
+                        if (m == Mudanca::CelulaNaPagina) {
+                            EXPECT_NE(MenuLateral(w)->PaginaDoSlot(kSlotPagina), nullptr);
+                        }
+                    } else if (ato == Ato::Enviar) {
+                        // What reached the ECU is the map as shown, with its change.
+                        EXPECT_EQ(ecu.blockWrites(0), escritas + 2);
+                        if (m == Mudanca::NomeDoMapa) {
+                            EXPECT_EQ(ecu.block(1).mid(22 + 20 * (ativo - 1), 20), kNomeEditado.rightJustified(20).toLatin1());
+                        } else {
+                            QByteArray bloco0 = ecu.block(0);
+                            bloco0.append('\0');
+                            EXPECT_TRUE(temAMudanca(*MontarMapa(bloco0), m));
+                        }
+                    } else {
+                        // The active map changed, then the new one came from the ECU.
+                        ASSERT_NE(MapaAtual(), nullptr);
+                        EXPECT_NE(MapaAtual()->ControleMapa.MapaAtivo, ativo);
+                        EXPECT_TRUE(MapaAtual()->NomeArquivo.isEmpty());
+                    }
+                    janela.reset();
+                    DefinirMapaAtual(nullptr);
+                    ecu.unplug();
+                    if (r == Resposta::Sim) {
+                        EXPECT_TRUE(arquivoTemAMudanca(m));
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -126,7 +126,8 @@ TEST_F(MenuFixture, BuildsTheGroupsAndThe48EntriesInOrder)
     idioma = idIngles;
     menu->AplicarTextos();
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Main fuel table"));
-    EXPECT_TRUE(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->toolTip().isEmpty());
+    EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->toolTip(),
+              QStringLiteral("#Fuel table settings -> Main fuel table."));
     EXPECT_EQ(coluna.findChild<QWidget *>(QStringLiteral("pnlCorIgnicao"))->palette().color(QPalette::Window),
               TCores::Ignicao());
 }
@@ -199,7 +200,7 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
     // The ignition captions follow the window's language.
     idioma = idEspanhol;
     menu->Clicar(QStringLiteral("lbIG_CorrecaoTempAr"));
-    EXPECT_EQ(atual()->Caption(), QStringLiteral("Correccion por temperatura del aire"));
+    EXPECT_EQ(atual()->Caption(), QStringLiteral("Corrección por temperatura del aire"));
 }
 
 TEST_F(MenuFixture, BankBAndCompensationEntriesTakeTheirClassFromTheMap)

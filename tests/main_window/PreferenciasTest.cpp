@@ -193,7 +193,7 @@ TEST_F(PreferenciasTest, BandeiraGravaOIdiomaNaHoraETraduz)
     EXPECT_TRUE(f.lbES->font().bold());
     EXPECT_FALSE(f.lbBR->font().bold());
     EXPECT_EQ(f.btnSalvar->text(), QStringLiteral("Guardar"));
-    EXPECT_EQ(f.lbTPS->text(), QStringLiteral("TPS (posición mariposa)"));
+    EXPECT_EQ(f.lbTPS->text(), QStringLiteral("TPS"));
     EXPECT_EQ(f.gpbIdiomas->title(), QStringLiteral("  Idioma  "));
 }
 

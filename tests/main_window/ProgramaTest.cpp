@@ -167,7 +167,7 @@ TEST_F(Programa, StoredLanguageIsHighlightedWhenTheDialogOpens)
     });
     modal.click("Ok");
     EXPECT_EQ(iniciar().Idioma, 3);
-    EXPECT_EQ(modal.shown()[0].text, "Cambio realizado con éxito!");
+    EXPECT_EQ(modal.shown()[0].text, "¡Cambio realizado con éxito!");
     EXPECT_EQ(lerConfig("Idioma"), "ES");
 }
 

@@ -231,7 +231,7 @@ TEST_F(TempoRealPrincipal, PausaNoDownloadENoEnvioERetomaComoQuerQueTerminem)
     EXPECT_EQ(pedidosDuranteATransferencia, 0);
     EXPECT_TRUE(w.TimerTempoReal->isActive());
 
-    modal.click(QStringLiteral("Não"));
+    // The map just read and not edited: nothing to ask before the upload.
     w.btnECU_Enviar->click();
     EXPECT_FALSE(tickDuranteATransferencia);
     EXPECT_EQ(pedidosDuranteATransferencia, 0);
@@ -343,14 +343,14 @@ TEST_F(TempoRealPrincipal, TextosNoIdiomaEscolhido)
 {
     escreverConfig(QStringLiteral("Idioma"), QStringLiteral("FR"));
     TformPrincipal &w = conectada();
-    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Commencer en temps réel"));
+    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Démarrer le temps réel"));
     // The boxes' buttons speak the language too.
     modal.click(QStringLiteral("Oui"));
     w.btnModoTempoReal->click();
     EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("Voulez-vous activer le mode temps réel?")));
-    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter en temps réel"));
+    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter le temps réel"));
     // Applying the language again (after the preferences) keeps the state's caption.
     w.CarregarTraducao();
-    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter en temps réel"));
+    EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter le temps réel"));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbLegendaTempInjA"))->text(), QStringLiteral("Injection A"));
 }

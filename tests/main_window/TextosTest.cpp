@@ -35,14 +35,14 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
         {tFR, "btnDesfazerAlteracoes", "Annuler les\nmodifications"},
         {tFR, "lbIG_AjusteRapido", "Réglage rapide"},
         {tFR, "btnInformacoes", "Informations"},
-        {tFR, "btnNovo", "Nouveau"},
+        {tFR, "btnNovo", "Générer\nnouvelle"},
         {tFR, "btnBaixarLogger", "Télécharger\njournal ECU"},
         {tFR, "lbConfig_Ignicao", "Paramètres d'allumage"},
         {tFR, "tbAtualizacao", "Mise à jour du firmware"},
         {tES, "tabConfig", "Ajustes"},
         {tES, "btnModoTempoReal", "Iniciar tiempo real"},
         {tES, "lbMapasDeIgnicao", "Ajustes de los mapas de encendido"},
-        {tES, "lbConfig_Injecao", "Ajustes inyeccion"},
+        {tES, "lbConfig_Injecao", "Ajustes de inyección"},
     };
     TformPrincipal &w = criar();
     // Menu labels are found by name wherever the menu puts them.
@@ -67,7 +67,7 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
     }
 }
 
-TEST_F(Textos, HintsAndTipsOnlyInPortuguese)
+TEST_F(Textos, HintsAndTipsFollowTheLanguage)
 {
     TformPrincipal &w = criar();
     EXPECT_EQ(w.imgEFi_J9->toolTip(), "Dê 2 cliques para abrir o manual EFI J9");
@@ -76,9 +76,10 @@ TEST_F(Textos, HintsAndTipsOnlyInPortuguese)
 
     ConfigLocal().SetIdioma(tEN);
     w.CarregarTraducao();
-    EXPECT_TRUE(w.imgEFi_J9->toolTip().isEmpty());
-    w.AppHint("#Gerenciador de mapas -> Gerar mapa base.");
-    EXPECT_EQ(w.Painel(2), "#Mapas de injeção -> Ajuste rápido");
+    EXPECT_EQ(w.imgEFi_J9->toolTip(), "Double-click to open the EFI J9 manual");
+    EXPECT_EQ(w.imgEFi_J9->statusTip(), w.imgEFi_J9->toolTip());
+    w.AppHint("#Map Generator -> Generate base map.");
+    EXPECT_EQ(w.Painel(2), "#Map Generator -> Generate base map.");
 }
 
 TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)
@@ -96,7 +97,7 @@ TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)
     EXPECT_EQ(caixas[0].title, "Atención");
     EXPECT_EQ(caixas[0].buttons, QStringList({"Ok", "Cancelar"}));
     EXPECT_TRUE(caixas[0].text.contains("Texto do aviso"));
-    EXPECT_EQ(caixas[1].title, "Confirmation");
+    EXPECT_EQ(caixas[1].title, "Confirmación");
     EXPECT_EQ(caixas[1].buttons, QStringList({"&Sí", "&No"}));
 }
 
@@ -179,5 +180,5 @@ TEST_F(Textos, PreferencesReloadChannelRangesAndLanguage)
     w.Ganchos.MostrarPreferencias = [] { ConfigLocal().SetIdioma(tEN); };
     QTest::mouseClick(w.btnConfigurarCoresLogger, Qt::LeftButton);
     EXPECT_EQ(datalogger->chamadas, QStringList({"CarregarEscalasCanais"}));
-    EXPECT_EQ(w.btnConfigurarCoresLogger->text(), "Customise\ncolors");
+    EXPECT_EQ(w.btnConfigurarCoresLogger->text(), "Customize\ncolors");
 }

@@ -27,7 +27,6 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
     EcuEmTempoReal driver(ecu);
     TformPrincipal &w = MostrarJanelaEmTempoReal(janela, driver);
     ASSERT_TRUE(w.EuFTDI->Conectado);
-    w.MapaSalvo = true;
 
     // The exchanges: the reset's wait, then per block a step request (15 bytes, a
     // 4-byte acknowledge) and the block's request (15 bytes, the block); an upload is

@@ -101,7 +101,8 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
     EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 1);
     EXPECT_EQ(MapaAtual()->ControleMapa.NomeMapa2, QStringLiteral("Mapa 5").rightJustified(20));
     EXPECT_EQ(MapaAtual()->Injecao.Mapa3DComplementar[0].Lista[0], int8_t(sim.block(2)[16]));
-    EXPECT_FALSE(MapaAtual()->JaSalvo);
+    EXPECT_EQ(janela.chegadas, QList<TOrigemMapa>{TOrigemMapa::ECU});
+    EXPECT_EQ(janela.perguntasMapa, 1);
     EXPECT_EQ(download.BlocoDownload, 3);
     EXPECT_EQ(link.iMapaBaixado, 3);
     EXPECT_FALSE(tempoRealDuranteOEnvio);

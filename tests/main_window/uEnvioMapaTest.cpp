@@ -61,7 +61,7 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
     EditarUmValor();
     const Currency novo = MapaAtual()->Ignicao.IgnicaoXRPM[10];
     janela.tempoReal = true;
-    janela.respostas = {false};
+    janela.perguntasMapa = 0;
 
     EXPECT_TRUE(envio.EnviarMapaECU());
 
@@ -95,8 +95,9 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
     montagem.ConverterBuffersEmMapa();
     EXPECT_EQ(MapaAtual()->Ignicao.IgnicaoXRPM[10], novo);
 
-    EXPECT_EQ(janela.salvarJanelas, 1);
-    EXPECT_EQ(janela.perguntas, QStringList{QStringLiteral("Deseja salvar as alterações do mapa no PC?")});
+    // The one question about the map, once, before anything is sent.
+    EXPECT_EQ(janela.perguntasMapa, 1);
+    EXPECT_TRUE(janela.perguntas.isEmpty());
     EXPECT_EQ(janela.status, QStringList{QStringLiteral("Operação realizada com sucesso!")});
     EXPECT_TRUE(janela.mensagens.isEmpty());
     EXPECT_EQ(envio.PassoEnvio, 0);
@@ -112,7 +113,6 @@ TEST_F(EnvioMapa, MapaDeArquivoSemDownloadEnviaOBloco0EAvisaDosOutros)
     auto m = std::make_unique<TZembrax>();
     m->CarregarDados();
     DefinirMapaAtual(std::move(m));
-    janela.mapaSalvo = true;
 
     EXPECT_TRUE(envio.EnviarMapaECU());
 
@@ -139,7 +139,6 @@ TEST_F(EnvioMapa, NomeCurtoDoMapaAtivoVaiAlinhadoADireitaNoSeuLugar)
     MapaAtual()->ControleMapa.MapaAtivo = 2;
     MapaAtual()->ControleMapa.NomeMapa2 = QStringLiteral("abc");
     MapaAtual()->Injecao.Mapa3DComplementar[1].Lista[2] = -7;
-    janela.mapaSalvo = true;
 
     EXPECT_TRUE(envio.EnviarMapaECU());
 
@@ -156,7 +155,6 @@ TEST_F(EnvioMapa, RepeticaoNoPasso3VoltaUmPasso)
 {
     Baixar();
     sim.failFrame(primeiroQuadro + 2, Fault::repeat6());
-    janela.mapaSalvo = true;
     EXPECT_TRUE(envio.EnviarMapaECU());
     EXPECT_EQ(tamanhos(), (QList<int>{15, 896, 15, 15, 15, 128, 15, 256}));
 }
@@ -165,7 +163,6 @@ TEST_F(EnvioMapa, Bloco0RecusadoEEnviadoDeNovo)
 {
     Baixar();
     sim.failFrame(primeiroQuadro + 1, Fault::repeat6());
-    janela.mapaSalvo = true;
     EXPECT_TRUE(envio.EnviarMapaECU());
     EXPECT_EQ(tamanhos(), (QList<int>{15, 896, 15, 896, 15, 128, 15, 256}));
     EXPECT_EQ(sim.blockWrites(0), 1);
@@ -192,7 +189,6 @@ TEST_F(EnvioMapa, FalhasDoEcuEmCadaQuadro)
         {"adaptador desligado", Fault::unplug(), Falha},
     };
     Baixar();
-    janela.mapaSalvo = true;
     int celula = 0;
     for (const Caso &c : casos) {
         for (int quadro = 0; quadro < 6; ++quadro) {
@@ -228,7 +224,6 @@ TEST_F(EnvioMapa, FalhasDoEcuEmCadaQuadro)
 TEST_F(EnvioMapa, RespostasInesperadasSemFimFalhamComMensagem)
 {
     Baixar();
-    janela.mapaSalvo = true;
     sim.failNext(Req::UploadStep, Fault::wrongLength(10), 100);
     EXPECT_FALSE(envio.EnviarMapaECU());
     EXPECT_EQ(sim.count(Req::UploadStep), TDownloadMapa::MaxRepeticoes + 1);
@@ -242,7 +237,6 @@ TEST_F(EnvioMapa, SenhaDoMapaPedidaACadaEnvio)
     sim.setBlock(0, ComSenha(Imagem(), 493, "7777"));
     modal.answer(DigitarSenhas({QStringLiteral("7777")}));
     Baixar();
-    janela.mapaSalvo = true;
 
     // Refused: nothing sent, no box, nothing said.
     modal.answer(DigitarSenhas(QStringList(6, QStringLiteral("1234"))));
@@ -260,7 +254,6 @@ TEST_F(EnvioMapa, SenhaDoMapaPedidaACadaEnvio)
 TEST_F(EnvioMapa, TempoEsgotadoAvisaUmaVezEEncerraOEnvio)
 {
     Baixar();
-    janela.mapaSalvo = true;
     janela.aoTracar = [&](const QString &t) {
         if (t == QLatin1String("Enviando pedido de buffer 1")) {
             download.TimeOutTimer();
@@ -290,14 +283,14 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
     janela.aoTracar = [&](const QString &t) {
         if (t == QLatin1String("Tamanho: 4")) ativoDuranteATroca = MapaAtual()->ControleMapa.MapaAtivo;
     };
-    janela.respostas = {false, false};
+    janela.respostas = {false};
+    janela.perguntasMapa = 0;
     modal.answer(EscolherLinha(2));
 
     EXPECT_TRUE(envio.btnTrocarMapaClick());
 
-    EXPECT_EQ(janela.perguntas.value(0),
-              QStringLiteral("Deseja salvar as alterações do seu mapa atual no PC?\n1 - \" Mapa 2 \""));
-    EXPECT_EQ(janela.perguntas.value(1), QStringLiteral("Deseja baixar o novo mapa selecionado?"));
+    EXPECT_EQ(janela.perguntasMapa, 1);
+    EXPECT_EQ(janela.perguntas, QStringList{QStringLiteral("Deseja baixar o novo mapa selecionado?")});
     QByteArray esperado = recebido;
     esperado[16] = 3;
     esperado.replace(82, 20, QByteArray(17, ' ') + "Rua");
@@ -318,11 +311,14 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
 TEST_F(EnvioMapa, TrocaSeguidaDoDownloadDoMapaNovo)
 {
     Baixar();
-    janela.respostas = {false, true};
+    janela.respostas = {true};
     modal.answer(EscolherLinha(4));
+    const int perguntasAntes = janela.perguntasMapa;
     EXPECT_TRUE(envio.btnTrocarMapaClick());
     EXPECT_EQ(tamanhos(), (QList<int>{15, 128, 15, 15, 15, 15, 15, 15}));
     EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 5);
+    // The map was asked about once, by the change: the download that follows asks nothing.
+    EXPECT_EQ(janela.perguntasMapa, perguntasAntes + 1);
 }
 
 TEST_F(EnvioMapa, TrocaSemBloco1DesteProgramaNaoEnviaNada)
@@ -392,8 +388,8 @@ TEST_F(EnvioMapa, TrocaNaoConfirmadaNaoMudaOMapaAtivo)
         ASSERT_EQ(janela.mensagens.size(), 1);
         EXPECT_TRUE(janela.mensagens[0].startsWith(
             QStringLiteral("A ECU não confirmou a troca do mapa ativo.\nO mapa ativo não foi alterado.")));
-        // Only the save question: no offer to download.
-        EXPECT_EQ(janela.perguntas.size(), 1);
+        // No offer to download.
+        EXPECT_TRUE(janela.perguntas.isEmpty());
         EXPECT_TRUE(janela.botoes[TBotaoMapa::Baixar]);
         EXPECT_FALSE(janela.progresso);
         sim.advanceMs(6000);

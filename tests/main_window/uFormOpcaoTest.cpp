@@ -63,7 +63,7 @@ TEST(FormOpcao, TextosNaLinguaEscolhida)
     const Caso casos[] = {
         {tBR, "Para continuar...", "    Selecione uma opção", "Gerar\nNovo", "Baixar\nda ECU"},
         {tEN, "To continue...", "    Select an option", "Generate\nNew", "Receive\nfrom ECU"},
-        {tFR, "Pour continuer…", "    Sélectionnez une option", "Nouveau", "Télécharger\ndepuis l'ECU"},
+        {tFR, "Pour continuer…", "    Sélectionnez une option", "Générer\nnouvelle", "Télécharger\ndepuis l'ECU"},
         {tES, "Para continuar...", "    Seleccione una opción", "Generar\nnuevo", "Recibir\nde la ECU"},
     };
     for (const Caso &c : casos) {

@@ -71,7 +71,7 @@ TEST_F(MapaECUPrincipal, BaixarEditarEnviarPelosBotoes)
 
     w.btnECU_Enviar->click();
 
-    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja salvar as alterações do mapa no PC?")));
+    EXPECT_TRUE(modal.last().text.startsWith(QStringLiteral("Deseja salvar as alterações do mapa no PC?")));
     EXPECT_EQ(tamanhosDesde(primeiro), (QList<int>{15, 896, 15, 128, 15, 256}));
     QByteArray bloco0(EtiquetaBloco[0]);
     for (int i = 16; i < 896; ++i) bloco0.append(char(MapaAtual()->RX[i]));
@@ -92,12 +92,13 @@ TEST_F(MapaECUPrincipal, TrocarMapaAtivoPeloBotao)
 {
     TformPrincipal &w = conectada();
     w.btnECU_Baixar->click();
-    modal.click(QStringLiteral("Não")).answer(EscolherLinha(3)).click(QStringLiteral("Não"));
+    // The map just read and not edited: no question about saving it.
+    modal.answer(EscolherLinha(3)).click(QStringLiteral("Não"));
 
     w.btnTrocarMapa->click();
 
-    EXPECT_EQ(modal.shown().size(), 3);
-    EXPECT_EQ(modal.shown()[1].className, QStringLiteral("TformMapas"));
+    EXPECT_EQ(modal.shown().size(), 2);
+    EXPECT_EQ(modal.shown()[0].className, QStringLiteral("TformMapas"));
     EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja baixar o novo mapa selecionado?")));
     EXPECT_EQ(ecu.block(1)[16], 4);
     EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 4);

@@ -131,18 +131,18 @@ TEST_F(AjustesAdicionais, TextsFollowTheLanguageSetting)
     auto partida = Abrir(1);
     EXPECT_EQ(partida->Header->Caption(), QString(13, ' ') + "Engine start");
     EXPECT_EQ(partida->Edit(QStringLiteral("edtRotacaoMaximaNaPartida"))->LabelCaption(),
-              QStringLiteral("RPM limiter Considered departure"));
+              QStringLiteral("Maximum RPM taken as cranking"));
     auto bomba = Abrir(11);
-    EXPECT_EQ(bomba->Combo(QStringLiteral("rdgBombaCombustivel"))->itemText(2), QStringLiteral("OFF"));
+    EXPECT_EQ(bomba->Combo(QStringLiteral("rdgBombaCombustivel"))->itemText(2), QStringLiteral("Off"));
     EXPECT_EQ(bomba->Combo(QStringLiteral("rdgBombaCombustivel"))->LabelCaption(), QStringLiteral("Fuel pump"));
     auto atuador = Abrir(9);
     EXPECT_EQ(atuador->Edit(QStringLiteral("edtDesligarAtuadorAcimaDe"))->LabelCaption(),
-              QStringLiteral("Desligar atuador acima de"));
+              QStringLiteral("Turn actuator off above"));
     EXPECT_EQ(atuador->Edit(QStringLiteral("edtDesligarAtuadorAcimaDe"))->toolTip(),
-              QStringLiteral("Informe a temperatura em graus que o atuador irá desligar.")) << "hints stay Portuguese";
+              QStringLiteral("Enter the temperature in degrees at which the actuator switches off."));
     auto boost = Abrir(13);
     EXPECT_EQ(qobject_cast<TFormTabelaBoost *>(boost.get())->cdsBoost.FieldByName(QStringLiteral("Legenda"))->AsString(),
-              QStringLiteral("ROTATION"));
+              QStringLiteral("RPM"));
 }
 
 // ---- save models ----------------------------------------------------------------------------------
@@ -398,9 +398,9 @@ TEST_F(AjustesAdicionais, DataloggerStartChoiceRulesTheStartRpmAndTheJ9Note)
     EXPECT_EQ(Mapa().DataLogger.RotacaoInicioRPM, 2600) << "kept";
     EXPECT_TRUE(nota->isHidden());
     Escolher(f->Combo(QStringLiteral("cbxInicio")), 2);
-    EXPECT_EQ(f->Combo(QStringLiteral("cbxInicio"))->currentText(), QStringLiteral("BOUTON ESQ J9"));
+    EXPECT_EQ(f->Combo(QStringLiteral("cbxInicio"))->currentText(), QStringLiteral("Bouton gauche J9"));
     EXPECT_FALSE(nota->isHidden());
-    EXPECT_EQ(nota->text(), QStringLiteral("Opção ativada apenas para a injeção EFI-J9"));
+    EXPECT_EQ(nota->text(), QStringLiteral("Option activée uniquement pour l'injection EFI-J9"));
     EXPECT_EQ(Mapa().DataLogger.InicioPor, 2);
 }
 

@@ -27,21 +27,21 @@ TDefinicaoForm DefinicaoTeste(TModeloSalvar modelo, TOrdemExibicao ordem = TOrde
     d.Campos = {
         CampoCheck("chkAtivado", NO_MAPA(AjustesAdicionais.ShiftAlert.Ativado), txtAtivadoPergunta),
         CampoInteiro("edtRotacao", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno),
-                     Texto2("Rotação", "Rotation"), 1000, 0, 100, 1000)
+                     {"Rotação", "RPM", "Régime", "RPM"}, 1000, 0, 100, 1000)
             .Ate(LimiteRotacaoMaxima())
             .Unidade_("RPM"),
-        CampoInteiro("edtCorte", NO_MAPA(AjustesAdicionais.ModoBurnout.CorteArrancadaRPM), Texto2("Corte", "Cut"),
+        CampoInteiro("edtCorte", NO_MAPA(AjustesAdicionais.ModoBurnout.CorteArrancadaRPM), {"Corte", "Cut", "Coupure", "Corte"},
                      1000, 16000, 100, 1000)
             .Centenas(),
         CampoInteiro("edtDesliga", NO_MAPA(AjustesAdicionais.Eletroventilador.DesacionarAbaixo),
-                     Texto2("Desligar abaixo de", "Off below"), 0, 150, 1, 5),
+                     {"Desligar abaixo de", "Off below", "Arrêt en dessous de", "Apagar por debajo de"}, 0, 150, 1, 5),
         CampoInteiro("edtLiga", NO_MAPA(AjustesAdicionais.Eletroventilador.AcionarAcima),
-                     Texto2("Ligar acima de", "On above"), 0, 150, 1, 5)
+                     {"Ligar acima de", "On above", "Marche au-dessus de", "Encender por encima de"}, 0, 150, 1, 5)
             .De(LimiteDoCampo("edtDesliga")),
-        CampoCombo("cbxSinal", NO_MAPA(AjustesAdicionais.ControleDeBOOST.SinalDeSaida), Texto2("Sinal", "Signal"),
-                   {{{"Normal", "Normal", "Normal", "Normal"}, tpNormal}, {Texto2("Invertido", "Inverted"), tpInvertido}})
+        CampoCombo("cbxSinal", NO_MAPA(AjustesAdicionais.ControleDeBOOST.SinalDeSaida), {"Sinal", "Signal", "Signal", "Señal"},
+                   {{{"Normal", "Normal", "Normal", "Normal"}, tpNormal}, {{"Invertido", "Inverted", "Inversé", "Invertido"}, tpInvertido}})
             .Traduzidos(),
-        CampoReal("edtPonto", NO_MAPA(AjustesAdicionais.ModoBurnout.PontoFixoNoCorte), Texto2("Ponto", "Advance"), -10,
+        CampoReal("edtPonto", NO_MAPA(AjustesAdicionais.ModoBurnout.PontoFixoNoCorte), {"Ponto", "Advance", "Avance", "Avance"}, -10,
                   30, Currency::fromRaw(2500), 1)
             .Digitavel()
             .Unidade_(txtGrausAPMS),

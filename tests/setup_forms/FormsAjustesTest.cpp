@@ -98,7 +98,7 @@ TEST_F(FormsAjustes, CaptionsSpeakTheChosenLanguage)
     };
     const Caso casos[] = {
         {"BR", "Saída de ignição 1", "Saida auxiliar 2", "Ativar verificação de pressão?"},
-        {"EN", "Ignition output 1", "Auxiliary Output 2", "Actived check pressure?"},
+        {"EN", "Ignition output 1", "Auxiliary output 2", "Enable pressure check?"},
         {"FR", "Sortie d'allumage 1", "Sortie auxiliaire 2", "Vérifier la pression ?"},
         {"ES", "Salida de encendido 1", "Salida auxiliar 2", "¿Verificar la presión?"},
     };

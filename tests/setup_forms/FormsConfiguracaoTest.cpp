@@ -102,14 +102,14 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
     IdiomaNoConfig ingles(QStringLiteral("EN"));
     auto motor = Abrir<TformCaracteristicasDoMotor>();
     EXPECT_EQ(motor->Header->Caption(), QString(13, ' ') + "Settings engine");
-    EXPECT_EQ(motor->Edit("edtRotacaoMaxima")->LabelCaption(), QStringLiteral("RPM limiter"));
+    EXPECT_EQ(motor->Edit("edtRotacaoMaxima")->LabelCaption(), QStringLiteral("Maximum RPM"));
     EXPECT_EQ(motor->Combo("cbxMapa3D")->itemText(0), QStringLiteral("No"));
     auto ignicao = Abrir<TformConfiguracaoIgnicao>();
-    EXPECT_EQ(ignicao->Combo("cbxSensorRotacao")->itemText(1), QStringLiteral("VR"));
-    EXPECT_EQ(ignicao->findChild<QLabel *>("lbUnidade_edtAjusteFino")->text(), QStringLiteral("° TDC"));
+    EXPECT_EQ(ignicao->Combo("cbxSensorRotacao")->itemText(1), QStringLiteral("Inductive"));
+    EXPECT_EQ(ignicao->findChild<QLabel *>("lbUnidade_edtAjusteFino")->text(), QStringLiteral("° BTDC"));
     auto injecao = Abrir<TformConfiguracaoInjecao>();
-    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->LabelCaption(), QStringLiteral("Resolution the bank ( A )"));
-    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Média  ( 20,00 ) us"));
+    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->LabelCaption(), QStringLiteral("Bank resolution ( A )"));
+    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20,00 ) us"));
 }
 
 // ---- engine characteristics ----------------------------------------------------------------

@@ -111,8 +111,8 @@ FtdiChipUsb::FtdiChipUsb(SimulatedEcu &ecu, const FtdiChip &chip, int latencyMs,
     : m_ecu(ecu), m_chip(chip), m_latencyPadrao(latencyMs), m_latencyFixa(fixedLatency)
 {
     m_ecu.setChip(chip, latencyMs, fixedLatency);
+    // The ECU sends unasked only through sendUnasked(), which holds the lock.
     m_ecu.setLineTap([this](const SimulatedEcu::LineReply &r) {
-        std::lock_guard<std::mutex> g(m_lock);
         naLinha(r);
         m_mudou.notify_all();
     });
@@ -175,6 +175,19 @@ void FtdiChipUsb::plug()
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_presente = true;
+}
+
+void FtdiChipUsb::advanceToUs(uint64_t us)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_ecu.advanceToUs(us);
+    m_mudou.notify_all();
+}
+
+uint64_t FtdiChipUsb::sendUnasked(const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_ecu.sendUnasked(bytes);
 }
 
 int FtdiChipUsb::opens() const

@@ -14,6 +14,10 @@
 // else, as with a driver without a reader). A read made on the installing thread
 // itself takes the time a real read takes: up to the next packet.
 //
+// The test's own moves of the clock and the ECU's unasked bytes go through
+// advanceToUs() and sendUnasked() here, under the chip's lock: the readers read the
+// clock and the line under it, from their threads.
+//
 // POWER. The chip keeps its receive buffer, what is still on the line to it and what
 // it still sends to the ECU while it stays plugged: closing and opening it again
 // starts from all that, and the first read after the open gets it. unplug() empties it.
@@ -46,6 +50,9 @@ public:
     void setReaderExpected(bool e) { m_esperaLeitor = e; }
     void unplug();
     void plug();
+    // SimulatedEcu::advanceToUs and sendUnasked, under the chip's lock.
+    void advanceToUs(uint64_t us);
+    uint64_t sendUnasked(const QByteArray &bytes);
 
     int opens() const;
     int openPorts() const;

@@ -181,7 +181,8 @@ public:
         EntregaChip delivery;
     };
     LineReply lineSide(const QByteArray &frame, uint64_t firstByteUs, bool lineOk, bool &unplug);
-    // Where the line's bytes go when another model of the adapter sits on it (FtdiChipUsb).
+    // Where the line's bytes go when another model of the adapter sits on it (FtdiChipUsb);
+    // its reader threads read this clock then, so the test moves it through that model.
     void setLineTap(std::function<void(const LineReply &)> tap) { m_lineTap = std::move(tap); }
 
     // Bytes the ECU puts on the line to adapter 0 unasked (a line left streaming), from

@@ -464,6 +464,51 @@ QStringList NumerosForaDoFormato(QWidget *pagina)
     return out;
 }
 
+QStringList ControlesForaDaVista(QWidget *pagina)
+{
+    QStringList out;
+    for (const QWidget *w : pagina->findChildren<QWidget *>()) {
+        if (w->isWindow() || !Mostrado(w, pagina) || !Controle(w)) continue;
+        bool rolaParaBaixo = false, dentroDeOutro = false;
+        for (const QWidget *p = w->parentWidget(); p && p != pagina; p = p->parentWidget()) {
+            // A panel folded to nothing (or to one pixel) shows nothing of its own: not a cut control.
+            if (const QRect v = AreaVisivel(p, pagina, p->rect()); v.width() <= 1 || v.height() <= 1)
+                dentroDeOutro = true;
+            // The parts of a tab bar, combo box, spin box or view are the toolkit's.
+            if (qobject_cast<const QTabBar *>(p) || qobject_cast<const QComboBox *>(p) ||
+                qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QAbstractItemView *>(p))
+                dentroDeOutro = true;
+            // A scroll area scrolls down with its bar or the wheel (some hide the bar).
+            if (qobject_cast<const QAbstractScrollArea *>(p)) rolaParaBaixo = true;
+        }
+        if (dentroDeOutro) continue;
+        const QRect inteiro(w->mapTo(pagina, QPoint(0, 0)), w->size());
+        // Across and down apart: a control scrolled out of sight below still tells
+        // whether its width fits.
+        int esquerda = inteiro.left(), direita = inteiro.right(), topo = inteiro.top(), base = inteiro.bottom();
+        for (const QWidget *p = w->parentWidget(); p; p = p == pagina ? nullptr : p->parentWidget()) {
+            const QRect r(p->mapTo(pagina, QPoint(0, 0)), p->size());
+            esquerda = std::max(esquerda, r.left());
+            direita = std::min(direita, r.right());
+            topo = std::max(topo, r.top());
+            base = std::min(base, r.bottom());
+        }
+        const QRect visivel(QPoint(esquerda, topo), QPoint(direita, base));
+        const bool cortadoDoLado = std::max(0, direita - esquerda + 1) < inteiro.width() - 1;
+        const bool cortadoEmBaixo = !rolaParaBaixo && std::max(0, base - topo + 1) < inteiro.height() - 1;
+        if (cortadoDoLado || cortadoEmBaixo)
+            out << Linha("fora da vista", w,
+                         QStringLiteral("%1x%2 em (%3,%4), à vista %5x%6")
+                             .arg(inteiro.width())
+                             .arg(inteiro.height())
+                             .arg(inteiro.x())
+                             .arg(inteiro.y())
+                             .arg(std::max(0, visivel.width()))
+                             .arg(std::max(0, visivel.height())));
+    }
+    return out;
+}
+
 // Room a window frame takes beside its title: its buttons and margins.
 constexpr int FolgaDoTitulo = 3 * 28 + 16;
 
@@ -529,5 +574,6 @@ QStringList FalhasVisuais(QWidget *pagina)
     const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
            CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina) + TituloSemEspaco(pagina) +
+           ControlesForaDaVista(pagina) +
            TextosEmPortugues(pagina, IdiomaEscolhido());
 }

@@ -15,6 +15,9 @@
 //    text the page shows: labels, buttons, edits, headers, cells, progress bars and
 //    the chart's tick labels, axis titles and read-outs;
 //  - "título cortado": a window narrower than its title and the frame's buttons;
+//  - "fora da vista": a control the page shows only in part, or not at all: cut at the
+//    page's or a frame's edge, or pushed sideways behind a horizontal scroll bar (below
+//    the fold of a page that scrolls down is in view: scrolling reaches it);
 //  - "português": while English, French or Spanish is chosen, a text the page shows
 //    (those above, the window's title, tab and group titles) holding a word only
 //    Portuguese has ("Deseja", "alterações", "Não", "Sim", a word in "-ção"/"-ções").
@@ -41,6 +44,7 @@ QStringList ControlesSobrepostos(QWidget *pagina);
 QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem);
 QStringList NumerosForaDoFormato(QWidget *pagina);
 QStringList TituloSemEspaco(QWidget *pagina);
+QStringList ControlesForaDaVista(QWidget *pagina);
 // For the language index given (0..3): nothing for Portuguese.
 QStringList TextosEmPortugues(QWidget *pagina, int idioma);
 // The Portuguese-only words of one text (empty: none).

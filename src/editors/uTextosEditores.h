@@ -1,0 +1,56 @@
+#pragma once
+// The four-language texts the table editors share: their pop-up menus, value dialogs,
+// questions and axis titles. Each editor reads them in the language chosen when it is
+// made.
+
+#include "uLanguage.h"
+
+// ---- pop-up menus ------------------------------------------------------------------------
+inline const TTexto txtMenuAdicionar = {"Adicionar (+)", "Add (+)", "Ajouter (+)", "Añadir (+)"};
+inline const TTexto txtMenuDiminuir = {"Diminuir (-)", "Decrease (-)", "Diminuer (-)", "Disminuir (-)"};
+inline const TTexto txtMenuAdicionarPerc = {"Adicionar ( % )", "Add ( % )", "Ajouter ( % )", "Añadir ( % )"};
+inline const TTexto txtMenuDiminuirPerc = {"Diminuir ( % )", "Decrease ( % )", "Diminuer ( % )", "Disminuir ( % )"};
+inline const TTexto txtMenuAdicionarPonto = {"(+) Adicionar +0,25°", "(+) Add +0,25°", "(+) Ajouter +0,25°",
+                                             "(+) Añadir +0,25°"};
+inline const TTexto txtMenuRetirarPonto = {"( - ) Retirar  -0,25°", "( - ) Remove  -0,25°", "( - ) Retirer  -0,25°",
+                                           "( - ) Quitar  -0,25°"};
+inline const TTexto txtMenuAdicionarBancada = {"( + ) Adicionar", "( + ) Add", "( + ) Ajouter", "( + ) Añadir"};
+inline const TTexto txtMenuDiminuirBancada = {"( - ) Diminuir", "( - ) Decrease", "( - ) Diminuer", "( - ) Disminuir"};
+inline const TTexto txtMenuInterpolarAtalho = {"&Interpolar", "&Interpolate", "&Interpoler", "&Interpolar"};
+inline const TTexto txtMenuInterpolar = {"Interpolar", "Interpolate", "Interpoler", "Interpolar"};
+inline const TTexto txtMenuInformarValor = {"Informar valor", "Enter value", "Saisir une valeur", "Introducir valor"};
+inline const TTexto txtMenuZerarCorrecoes = {"Zerar correções", "Reset corrections to zero",
+                                             "Remettre les corrections à zéro", "Poner las correcciones a cero"};
+inline const TTexto txtMenuZerarCorrecao = {"Zerar correção", "Reset correction to zero",
+                                            "Remettre la correction à zéro", "Poner la corrección a cero"};
+inline const TTexto txtMenuRepitirUltimo = {"Repitir &ultimo valor", "Repeat &last value",
+                                            "Répéter la &dernière valeur", "Repetir el ú&ltimo valor"};
+inline const TTexto txtMenuRepetirUltimoLinha = {"Repetir &ultimo valor ( Linha )", "Repeat &last value ( Row )",
+                                                 "Répéter la &dernière valeur ( Ligne )",
+                                                 "Repetir el ú&ltimo valor ( Fila )"};
+inline const TTexto txtMenuRepetirUltimoLinhaA = {"Repetir &ultimo valor ( linha )", "Repeat &last value ( row )",
+                                                  "Répéter la &dernière valeur ( ligne )",
+                                                  "Repetir el ú&ltimo valor ( fila )"};
+inline const TTexto txtMenuAjusteIgnicao = {"Ajuste de ignição", "Ignition adjustment", "Réglage de l'allumage",
+                                            "Ajuste de encendido"};
+inline const TTexto txtMenuRepetirValorFixo = {"Repetir valor fixo", "Repeat a fixed value",
+                                               "Répéter une valeur fixe", "Repetir un valor fijo"};
+inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default", "Rétablir les valeurs par défaut",
+                                            "Restablecer valores de fábrica"};
+
+// ---- value dialogs -----------------------------------------------------------------------
+inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
+                                              "Añadir un porcentaje"};
+inline const TTexto txtAdicionar = {"Adicionar", "Add", "Ajouter", "Añadir"};
+inline const TTexto txtDiminuir = {"Diminuir", "Decrease", "Diminuer", "Disminuir"};
+inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", "Valor fijo"};
+inline const TTexto txtValor = {"Valor", "Value", "Valeur", "Valor"};
+
+// ---- axis titles -------------------------------------------------------------------------
+inline const TTexto txtEixoCorrecaoPonto = {"Correção em ponto de ignição ( ° )", "Ignition advance correction ( ° )",
+                                            "Correction du point d'allumage ( ° )",
+                                            "Corrección del punto de encendido ( ° )"};
+inline const TTexto txtEixoMAPAdmissao = {"MAP - Pressão no coletor de admissão", "MAP - Intake manifold pressure",
+                                          "MAP - Pression dans le collecteur d'admission",
+                                          "MAP - Presión en el colector de admisión"};
+inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "Rotación"};
