@@ -22,12 +22,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-const TTexto txtLimiteGraficos = {sLimiteGraficos, "It is not possible to open more than 15 charts at the same time.",
-                                  "Impossible d'ouvrir plus de 15 graphiques en même temps.",
-                                  "No es posible abrir más de 15 gráficos al mismo tiempo."};
-} // namespace
-
 TServicosGraficos::TServicosGraficos(TformPrincipal &principal)
     : FPrincipal(principal), FComandos(std::make_unique<TComandosDatalogger>(*this))
 {
