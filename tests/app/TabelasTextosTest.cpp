@@ -70,6 +70,8 @@ const QStringList kIguaisEmTodos = {
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
     "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "de carga", "Tipo de corte", "Alta ( 1,00 ) us",
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
+    "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
+    "www.zembrax.com.br ou suporte@zembrax.com.br",
 };
 
 // A code has at most one lower-case letter ("12v", "A / B", "#1", "MAP,TPS"); a numbered

@@ -60,6 +60,8 @@ TEST_F(BenchmarkTransferenciaMapa, DISABLED_DownloadEEnvioComEsperasReais)
         Currency &v = MapaAtual()->Ignicao.IgnicaoXRPM[30];
         v = v == Currency(20) ? Currency(21) : Currency(20);
         driver.bytes = 0;
+        // The edit is in no file: the upload offers to save it first.
+        modal.click(QStringLiteral("&Não"));
         t.start();
         EXPECT_TRUE(w.MapaECU->Envio().EnviarMapaECU());
         envio << double(t.nsecsElapsed()) / 1e6;

@@ -188,7 +188,7 @@ TEST(MembrosAjustes, DefinitionsCarryTheFamilyRules)
         EXPECT_EQ(d.RolagemAmpla, l.rolagem);
         EXPECT_TRUE(d.RotulosSecundarios);
     }
-    EXPECT_EQ(TituloDoForm(DefinicaoMembro(3), 1), QString(13, ' ') + "Decceleration fuel Cut-off");
+    EXPECT_EQ(TituloDoForm(DefinicaoMembro(3), 1), QString(13, ' ') + "Deceleration fuel cut-off");
     EXPECT_EQ(TituloDoForm(DefinicaoMembro(15), 2), QString(13, ' ') + "Anti-lag");
     EXPECT_EQ(TituloDoForm(DefinicaoMembro(6), 0), QString(13, ' ') + "Controle de lenta por ponto");
 }

@@ -255,7 +255,9 @@ TEST_F(Diagrama, ThePreviewExportsThePageToPdfOpensItWhereItCanAndSaysWhere)
         EXPECT_EQ(caixa.contains(MensagemPdfGravado(c.idioma, QString(), false).section(QStringLiteral("\r\n"), -1)),
                   !c.visualizador)
             << caixa.toStdString();
-        EXPECT_EQ(modal.shown()[2].title, QStringLiteral("Diagrama de instalação")) << "the preview, closed last";
+        const QString titulos[] = {"Diagrama de instalação", "Installation diagram", "Schéma d'installation",
+                                   "Diagrama de instalación"};
+        EXPECT_EQ(modal.shown()[2].title, titulos[c.idioma]) << "the preview, closed last";
         EXPECT_EQ(abertos.size(), c.visualizador ? 1 : 0);
         if (!abertos.isEmpty()) {
             EXPECT_EQ(abertos[0].toLocalFile(), arquivo);
