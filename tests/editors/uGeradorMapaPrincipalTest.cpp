@@ -42,6 +42,8 @@ protected:
         TformPrincipal &w = mostrar();
         w.TimerAbout->stop();
         w.TimerAtualizacao->stop();
+        // The status panel is read after the act, however long a loaded machine takes.
+        w.TimerStatusBar->setInterval(std::chrono::hours(1));
         return w;
     }
     // With no map open, the fuel entry's start choice answered "Gerar Novo": the generator's page.

@@ -152,6 +152,8 @@ protected:
         TformPrincipal &w = mostrar(parametros);
         w.TimerAbout->stop();
         w.TimerAtualizacao->stop();
+        // The status panel is read after the act, however long a loaded machine takes.
+        w.TimerStatusBar->setInterval(std::chrono::hours(1));
         return w;
     }
 
