@@ -255,9 +255,10 @@ void TPaginasEditores::mostrarRecusa(TEuForm *form, const QString &detalhe)
     const int idioma = Idioma();
     TEuEdit *campo = CampoRecusado(form, idioma);
     const QString rotulo = campo ? campo->LabelCaption().trimmed() : QString();
-    QString texto = !rotulo.isEmpty()
-                        ? Traduzir(txtCampoRecusado, idioma).arg(form->Caption(), campo->text(), rotulo)
-                        : Traduzir(txtPaginaRecusou, idioma).arg(form->Caption());
+    // The page as the menu names it in the user's language, as the page question does.
+    const QString pagina = NomeDaPagina(form->FMenuId, *form);
+    QString texto = !rotulo.isEmpty() ? Traduzir(txtCampoRecusado, idioma).arg(pagina, campo->text(), rotulo)
+                                      : Traduzir(txtPaginaRecusou, idioma).arg(pagina);
     texto += u'\n' + (campo ? MotivoRecusa(*campo, idioma) : detalhe) + u'\n' + Traduzir(txtCorrijaOValor, idioma);
     if (campo) {
         campo->setFocus(Qt::OtherFocusReason);

@@ -236,7 +236,7 @@ TEST_F(PaginaRecusaTexto, RecusaNaLinguaEscolhida)
     ConfigLocal().SetIdioma(tBR);
     ASSERT_EQ(respostas.caixas.size(), 1);
     EXPECT_EQ(respostas.caixas.first().text,
-              "The page \"Ajuste rápido\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
+              "The page \"Quick adjustment\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
               "The field accepts whole numbers only.\n"
               "Correct the value and try again; the map and the page stay open.");
 }
