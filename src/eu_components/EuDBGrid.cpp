@@ -6,6 +6,7 @@
 #include "Currency.h"
 #include "EuDialogs.h"
 #include "Seams.h"
+#include "uLanguage.h"
 #include "uCores.h"
 
 #include <QAbstractTableModel>
@@ -178,6 +179,28 @@ private:
     TEuDBGrid *FGrid;
 };
 
+// The find dialog's and the right-click menu's texts.
+const TTexto txtLocalizarRotulo = {"Localizar:", "Find:", "Rechercher :", "Buscar:"};
+const TTexto txtLocalizarProxima = {"Localizar próxima", "Find next", "Suivant", "Buscar siguiente"};
+const TTexto txtDirecao = {"Direção", "Direction", "Direction", "Dirección"};
+const TTexto txtAcima = {"Acima", "Up", "Vers le haut", "Hacia arriba"};
+const TTexto txtAbaixo = {"Abaixo", "Down", "Vers le bas", "Hacia abajo"};
+const TTexto txtMaiusculas = {"Diferenciar maiúsculas e minúsculas", "Match case", "Respecter la casse",
+                              "Coincidir mayúsculas y minúsculas"};
+const TTexto txtPalavraInteira = {"Palavra inteira", "Whole word", "Mot entier", "Palabra completa"};
+const TTexto txtLocalizarTitulo = {"Localizar :: ", "Find :: ", "Rechercher :: ", "Buscar :: "};
+const TTexto txtCopiarCelula = {"Copiar a célula selecionada", "Copy the selected cell", "Copier la cellule sélectionnée",
+                                "Copiar la celda seleccionada"};
+const TTexto txtCopiarRegistro = {"Copiar o registro corrente", "Copy the current record",
+                                  "Copier l'enregistrement courant", "Copiar el registro actual"};
+const TTexto txtCopiarTodos = {"Copiar todos os registros", "Copy all records", "Copier tous les enregistrements",
+                               "Copiar todos los registros"};
+const TTexto txtContarRegistros = {"Contar registros", "Count records", "Compter les enregistrements",
+                                   "Contar registros"};
+const TTexto txtRegistros = {"%1 registro(s)", "%1 record(s)", "%1 enregistrement(s)", "%1 registro(s)"};
+const TTexto txtApagarRegistro = {"Delete record?", "Delete record?", "Supprimer l'enregistrement ?",
+                                  "¿Eliminar el registro?"};
+
 // The find dialog: text, direction, and a find button whose search does nothing.
 class TFindDialog : public QDialog {
 public:
@@ -185,39 +208,60 @@ public:
     {
         setObjectName(QStringLiteral("FindDialog"));
         auto *grade = new QGridLayout(this);
-        auto *rotulo = new QLabel(QStringLiteral("Localizar:"), this);
+        FRotulo = new QLabel(this);
         FindText = new QLineEdit(this);
         FindText->setObjectName(QStringLiteral("FindText"));
-        rotulo->setBuddy(FindText);
-        auto *localizar = new QPushButton(QStringLiteral("Localizar próxima"), this);
-        localizar->setObjectName(QStringLiteral("btnLocalizar"));
-        localizar->setDefault(true);
-        auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-        cancelar->setObjectName(QStringLiteral("btnCancelar"));
-        auto *direcao = new QGroupBox(QStringLiteral("Direção"), this);
-        auto *lDirecao = new QHBoxLayout(direcao);
-        auto *acima = new QRadioButton(QStringLiteral("Acima"), direcao);
-        Abaixo = new QRadioButton(QStringLiteral("Abaixo"), direcao);
+        FRotulo->setBuddy(FindText);
+        FLocalizar = new QPushButton(this);
+        FLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
+        FLocalizar->setDefault(true);
+        FCancelar = new QPushButton(this);
+        FCancelar->setObjectName(QStringLiteral("btnCancelar"));
+        FDirecao = new QGroupBox(this);
+        auto *lDirecao = new QHBoxLayout(FDirecao);
+        FAcima = new QRadioButton(FDirecao);
+        Abaixo = new QRadioButton(FDirecao);
         Abaixo->setChecked(true); // frDown
-        lDirecao->addWidget(acima);
+        lDirecao->addWidget(FAcima);
         lDirecao->addWidget(Abaixo);
         // frHideMatchCase, frHideWholeWord
-        auto *maiusculas = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e minúsculas"), this);
-        auto *inteira = new QCheckBox(QStringLiteral("Palavra inteira"), this);
-        maiusculas->setVisible(false);
-        inteira->setVisible(false);
-        grade->addWidget(rotulo, 0, 0);
+        FMaiusculas = new QCheckBox(this);
+        FInteira = new QCheckBox(this);
+        FMaiusculas->setVisible(false);
+        FInteira->setVisible(false);
+        grade->addWidget(FRotulo, 0, 0);
         grade->addWidget(FindText, 0, 1);
-        grade->addWidget(localizar, 0, 2);
-        grade->addWidget(direcao, 1, 1);
-        grade->addWidget(cancelar, 1, 2);
-        grade->addWidget(maiusculas, 2, 0, 1, 2);
-        grade->addWidget(inteira, 3, 0, 1, 2);
-        connect(localizar, &QPushButton::clicked, this, [] { /* no search is made */ });
-        connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+        grade->addWidget(FLocalizar, 0, 2);
+        grade->addWidget(FDirecao, 1, 1);
+        grade->addWidget(FCancelar, 1, 2);
+        grade->addWidget(FMaiusculas, 2, 0, 1, 2);
+        grade->addWidget(FInteira, 3, 0, 1, 2);
+        connect(FLocalizar, &QPushButton::clicked, this, [] { /* no search is made */ });
+        connect(FCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    // The dialog is kept between searches: each showing speaks the language chosen then.
+    void AplicarTextos(int idioma)
+    {
+        FRotulo->setText(Traduzir(txtLocalizarRotulo, idioma));
+        FLocalizar->setText(Traduzir(txtLocalizarProxima, idioma));
+        FCancelar->setText(Traduzir(txtBotaoCancelar, idioma));
+        FDirecao->setTitle(Traduzir(txtDirecao, idioma));
+        FAcima->setText(Traduzir(txtAcima, idioma));
+        Abaixo->setText(Traduzir(txtAbaixo, idioma));
+        FMaiusculas->setText(Traduzir(txtMaiusculas, idioma));
+        FInteira->setText(Traduzir(txtPalavraInteira, idioma));
     }
     QLineEdit *FindText;
     QRadioButton *Abaixo;
+
+private:
+    QLabel *FRotulo;
+    QPushButton *FLocalizar;
+    QPushButton *FCancelar;
+    QGroupBox *FDirecao;
+    QRadioButton *FAcima;
+    QCheckBox *FMaiusculas;
+    QCheckBox *FInteira;
 };
 
 QColor Cor(uint32_t windowsColor) { return TCores::DeNumero(windowsColor); }
@@ -891,12 +935,13 @@ void TEuDBGrid::FetchAll()
 void TEuDBGrid::ContarRegistros()
 {
     FetchAll();
-    ShowInfo(QStringLiteral("%1 registro(s)").arg(LinkActive() ? FDataSet->RecordCount() : 0));
+    ShowInfo(Traduzir(txtRegistros).arg(LinkActive() ? FDataSet->RecordCount() : 0));
 }
 
 QMenu *TEuDBGrid::GetPopupMenu()
 {
     const bool temRegistro = HasCurrentRecord();
+    const int idioma = IndiceIdioma();
     auto item = [this](QAction *&a, void (TEuDBGrid::*acao)()) {
         if (!a) {
             a = new QAction(this);
@@ -907,13 +952,13 @@ QMenu *TEuDBGrid::GetPopupMenu()
     item(FCopyRecordMenuItem, &TEuDBGrid::CopyRecord);
     item(FCopyAllMenuItem, &TEuDBGrid::CopyAll);
     item(FRecordCountMenuItem, &TEuDBGrid::ContarRegistros);
-    FCopyCellMenuItem->setText(QStringLiteral("Copiar a célula selecionada"));
+    FCopyCellMenuItem->setText(Traduzir(txtCopiarCelula, idioma));
     FCopyCellMenuItem->setEnabled(temRegistro && !(FOptions & dgRowSelect));
-    FCopyRecordMenuItem->setText(QStringLiteral("Copiar o registro corrente"));
+    FCopyRecordMenuItem->setText(Traduzir(txtCopiarRegistro, idioma));
     FCopyRecordMenuItem->setEnabled(temRegistro);
-    FCopyAllMenuItem->setText(QStringLiteral("Copiar todos os registros"));
+    FCopyAllMenuItem->setText(Traduzir(txtCopiarTodos, idioma));
     FCopyAllMenuItem->setEnabled(temRegistro);
-    FRecordCountMenuItem->setText(QStringLiteral("Contar registros"));
+    FRecordCountMenuItem->setText(Traduzir(txtContarRegistros, idioma));
     FRecordCountMenuItem->setEnabled(temRegistro);
 
     QMenu *menu = FPopupMenu;
@@ -943,7 +988,9 @@ void TEuDBGrid::ShowFindDialog()
     if ((FOptions & dgRowSelect) || !LinkActive() || !SelectedColumn()) return;
     if (!FFindDialog) FFindDialog = new TFindDialog(this);
     const TField *f = SelectedField();
-    FFindDialog->setWindowTitle(QStringLiteral("Localizar :: ") + (f ? f->DisplayName() : SelectedColumn()->FieldName()));
+    const int idioma = IndiceIdioma();
+    static_cast<TFindDialog *>(FFindDialog)->AplicarTextos(idioma);
+    FFindDialog->setWindowTitle(Traduzir(txtLocalizarTitulo, idioma) + (f ? f->DisplayName() : SelectedColumn()->FieldName()));
     FFindDialog->adjustSize();
     FFindDialog->winId(); // the window exists, so its frame is known
     if (const QScreen *tela = screen()) {
@@ -1061,7 +1108,7 @@ void TEuDBGrid::BaseKeyDown(int &Key, Qt::KeyboardModifiers Shift, QKeyEvent *e)
     if (Key == Qt::Key_Delete && mods == Qt::ControlModifier && LinkActive()) {
         if (!FReadOnly && HasCurrentRecord() &&
             (!(FOptions & dgConfirmDelete) ||
-             MessageDlg(QStringLiteral("Delete record?"), TMsgDlgType::mtConfirmation, mbOK | mbCancel) == mrOk))
+             MessageDlg(Traduzir(txtApagarRegistro), TMsgDlgType::mtConfirmation, mbOK | mbCancel) == mrOk))
             FDataSet->Delete();
         e->accept();
         return;

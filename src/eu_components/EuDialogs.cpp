@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "UTraducao.h"
+#include "uLanguage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -233,7 +234,7 @@ void TJanelaPseudoModal::Fechar(int modalResult)
 void TJanelaPseudoModal::Cancelar(QObject *sender, bool confirmar,
                                   const std::function<void(QObject *, bool &)> &onCancel)
 {
-    bool cancelar = !confirmar || AskYesNo(QStringLiteral("Deseja cancelar esta operação?"));
+    bool cancelar = !confirmar || AskYesNo(Traduzir(txtDesejaCancelarOperacao));
     if (onCancel) onCancel(sender, cancelar);
     if (cancelar) Fechar(mrCancel);
 }

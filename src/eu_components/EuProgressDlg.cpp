@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uLanguage.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -11,7 +12,11 @@
 #include <QPushButton>
 
 namespace {
-const QString FormatoTempo = QStringLiteral("Tempo decorrido: %1:%2:%3");
+// %1 hours, %2 minutes, %3 seconds.
+const TTexto txtTempoDecorrido = {"Tempo decorrido: %1:%2:%3", "Elapsed time: %1:%2:%3", "Temps écoulé : %1:%2:%3",
+                                  "Tiempo transcurrido: %1:%2:%3"};
+const TTexto txtAguardeTitulo = {"Aguarde", "Please wait", "Veuillez patienter", "Espere"};
+const TTexto txtConcluido = {"%1% concluído.", "%1% completed.", "%1 % terminé.", "%1% completado."};
 
 QString DoisDigitos(uint64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -29,16 +34,18 @@ TEuProgressDlg::TEuProgressDlg(QObject *AOwner)
     : QObject(AOwner), FForm(std::make_unique<TJanelaPseudoModal>(Qt::Dialog | Qt::FramelessWindowHint))
 {
     FForm->setObjectName(QStringLiteral("FForm"));
-    FForm->setWindowTitle(QStringLiteral("Aguarde"));
+    FIdioma = IndiceIdioma();
+    FForm->setWindowTitle(Traduzir(txtAguardeTitulo, FIdioma));
     CorDeFundo(FForm.get(), TCores::DeNumero(0x32281E));
     FForm->resize(450, 100);
 
-    FCaptionLabel = Rotulo(FForm.get(), "FCaptionLabel", QStringLiteral("Processamento demorado..."));
+    FCaptionLabel = Rotulo(FForm.get(), "FCaptionLabel", Traduzir(txtProcessamentoDemorado, FIdioma));
     QFont f = FCaptionLabel->font();
     f.setPointSize(14);
     FCaptionLabel->setFont(f);
-    FElapsedTimeLabel = Rotulo(FForm.get(), "FElapsedTimeLabel", FormatoTempo.arg(DoisDigitos(0), DoisDigitos(0), DoisDigitos(0)));
-    FPercentLabel = Rotulo(FForm.get(), "FPercentLabel", QStringLiteral("%1% concluído.").arg(0));
+    FElapsedTimeLabel = Rotulo(FForm.get(), "FElapsedTimeLabel", QString());
+    FPercentLabel = Rotulo(FForm.get(), "FPercentLabel", Traduzir(txtConcluido, FIdioma).arg(0));
+    MostrarTempo(0);
 
     FProgressBar = new QProgressBar(FForm.get());
     FProgressBar->setObjectName(QStringLiteral("FProgressBar"));
@@ -46,7 +53,7 @@ TEuProgressDlg::TEuProgressDlg(QObject *AOwner)
     FProgressBar->setValue(0);
     FProgressBar->setTextVisible(false);
 
-    FCancelButton = new QPushButton(QStringLiteral("&Cancelar"), FForm.get());
+    FCancelButton = new QPushButton(Traduzir(txtBotaoCancelarCaixa, FIdioma), FForm.get());
     FCancelButton->setObjectName(QStringLiteral("FCancelButton"));
     FCancelButton->setAutoDefault(false);
     connect(FCancelButton, &QPushButton::clicked, this, [this] { CancelClick(); });
@@ -189,16 +196,21 @@ void TEuProgressDlg::UpdatePercent()
 {
     // Integer arithmetic: 29 of 100 is 29 %, never 28.
     const int64_t pct = FMax == 0 ? 0 : int64_t(FPosition) * 100 / FMax;
-    FPercentLabel->setText(QStringLiteral("%1% concluído.").arg(pct));
+    FPercentLabel->setText(Traduzir(txtConcluido, FIdioma).arg(pct));
     FPercentLabel->adjustSize();
 }
 
 void TEuProgressDlg::UpdateElapsedTime()
 {
-    const uint64_t e = GetTickCount64() - FStartTick;
-    FElapsedTimeLabel->setText(FormatoTempo.arg(DoisDigitos(e / 3600000), DoisDigitos(e % 3600000 / 60000),
-                                                DoisDigitos(e % 60000 / 1000)));
+    MostrarTempo(GetTickCount64() - FStartTick);
     FElapsedTimeLabel->adjustSize();
+}
+
+void TEuProgressDlg::MostrarTempo(uint64_t e)
+{
+    FElapsedTimeLabel->setText(Traduzir(txtTempoDecorrido, FIdioma)
+                                   .arg(DoisDigitos(e / 3600000), DoisDigitos(e % 3600000 / 60000),
+                                        DoisDigitos(e % 60000 / 1000)));
 }
 
 void TEuProgressDlg::CancelClick() { FForm->Cancelar(this, FConfirmCancel, FOnCancel); }

@@ -66,6 +66,7 @@ private:
     void ArrangeControls();
     void SetRange(int min, int max);
     void UpdateElapsedTime();
+    void MostrarTempo(uint64_t ms);
     void UpdatePercent();
 
     std::unique_ptr<TJanelaPseudoModal> FForm;
@@ -74,6 +75,7 @@ private:
     QLabel *FElapsedTimeLabel;
     QLabel *FPercentLabel;
     QProgressBar *FProgressBar;
+    int FIdioma = 0; // the texts' language, read when the box is built
     uint64_t FStartTick = 0;
     bool FCanceled = false;
     bool FConfirmCancel = true;

@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "Seams.h"
 #include "SysUtils.h"
+#include "uLanguage.h"
 
 #include <QGuiApplication>
 #include <QCoreApplication>
@@ -15,21 +16,23 @@ namespace {
 constexpr int Margem = 15;
 constexpr int BotaoL = 75;
 constexpr int BotaoA = 25;
+const TTexto txtAguardeTitulo = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
 } // namespace
 
 TEuWaitDlg::TEuWaitDlg(QObject *AOwner)
     : QObject(AOwner), FForm(std::make_unique<TJanelaPseudoModal>(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
 {
     FForm->setObjectName(QStringLiteral("FForm"));
-    FForm->setWindowTitle(QStringLiteral("Aguarde..."));
+    const int idioma = IndiceIdioma();
+    FForm->setWindowTitle(Traduzir(txtAguardeTitulo, idioma));
 
-    FLabel = new QLabel(QStringLiteral("Processamento demorado..."), FForm.get());
+    FLabel = new QLabel(Traduzir(txtProcessamentoDemorado, idioma), FForm.get());
     FLabel->setObjectName(QStringLiteral("FLabel"));
     FLabel->setTextFormat(Qt::PlainText);
     FLabel->setWordWrap(true);
     FLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    FBtnCancel = new QPushButton(QStringLiteral("&Cancelar"), FForm.get());
+    FBtnCancel = new QPushButton(Traduzir(txtBotaoCancelarCaixa, idioma), FForm.get());
     FBtnCancel->setObjectName(QStringLiteral("FBtnCancel"));
     FBtnCancel->setAutoDefault(false);
     FBtnCancel->hide();

@@ -27,3 +27,14 @@ inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};
 inline const TTexto txtBotaoSimMaiusculo = {"SIM", "YES", "OUI", "SÍ"};
 inline const TTexto txtBotaoNaoMaiusculo = {"NÃO", "NO", "NON", "NO"};
 inline const TTexto txtBotaoCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
+
+// ---- the progress and wait boxes --------------------------------------------------------
+
+inline const TTexto txtProcessamentoDemorado = {"Processamento demorado...", "Lengthy processing...",
+                                                "Traitement long...", "Procesamiento demorado..."};
+inline const TTexto txtBotaoCancelarCaixa = {"&Cancelar", "&Cancel", "&Annuler", "&Cancelar"};
+inline const TTexto txtDesejaCancelarOperacao = {"Deseja cancelar esta operação?", "Do you want to cancel this operation?",
+                                                 "Voulez-vous annuler cette opération ?", "¿Desea cancelar esta operación?"};
+
+// An error of no known kind.
+inline const TTexto txtErroDesconhecido = {"Erro desconhecido", "Unknown error", "Erreur inconnue", "Error desconocido"};

@@ -3,10 +3,16 @@
 // insert/delete guards, the shortcut, the wheel, cell colours and hints.
 #include "EuDBGrid.h"
 #include "ModalHelper.h"
+#include "VerificacaoVisual.h"
+#include "uLanguageFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QHeaderView>
 #include <QMenu>
@@ -320,6 +326,64 @@ TEST_F(EuDBGridTest, ShiftF3ShowsTheFindDialogAtTheBottomRightAndTheShortcutClic
     grade.SetButtonStyle(QStringLiteral("NOME"), cbsEllipsis);
     Tecla(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(cliques, 1);
+}
+
+// The right-click menu, its record count and the find dialog in English, French and
+// Spanish: every text in the chosen language, none Portuguese.
+TEST_F(EuDBGridTest, MenuCountAndFindDialogSpeakTheChosenLanguage)
+{
+    struct Linha {
+        const char *idioma;
+        QStringList menu;
+        const char *contagem;
+        QStringList busca; // title, label, buttons, direction group and its choices
+    };
+    const Linha linhas[] = {
+        {"EN",
+         {"Copy the selected cell", "Copy the current record", "Copy all records", "Count records"},
+         "3 record(s)",
+         {"Find :: Nome", "Find:", "Find next", "Cancel", "Direction", "Up", "Down"}},
+        {"FR",
+         {"Copier la cellule sélectionnée", "Copier l'enregistrement courant", "Copier tous les enregistrements",
+          "Compter les enregistrements"},
+         "3 enregistrement(s)",
+         {"Rechercher :: Nome", "Rechercher :", "Suivant", "Annuler", "Direction", "Vers le haut", "Vers le bas"}},
+        {"ES",
+         {"Copiar la celda seleccionada", "Copiar el registro actual", "Copiar todos los registros", "Contar registros"},
+         "3 registro(s)",
+         {"Buscar :: Nome", "Buscar:", "Buscar siguiente", "Cancelar", "Dirección", "Hacia arriba", "Hacia abajo"}},
+    };
+    grade.show();
+    grade.SetSelectedIndex(0);
+    // Each language over the same grid: the kept menu and find dialog follow the change.
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.idioma);
+        IdiomaNoConfig idioma(QString::fromLatin1(l.idioma));
+        QStringList menu;
+        for (QAction *a : grade.GetPopupMenu()->actions()) menu << a->text();
+        EXPECT_EQ(menu.join(u'|').toStdString(), l.menu.join(u'|').toStdString());
+
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        QStringList busca;
+        modal.answer([&](QDialog *d) {
+            busca << d->windowTitle();
+            for (QWidget *w : d->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(d)) continue;
+                if (auto *r = qobject_cast<QLabel *>(w)) busca << r->text();
+                if (auto *b = qobject_cast<QPushButton *>(w)) busca << b->text();
+                if (auto *g = qobject_cast<QGroupBox *>(w)) busca << g->title();
+                if (auto *b = qobject_cast<QRadioButton *>(w)) busca << b->text();
+            }
+            return 0;
+        });
+        grade.GetPopupMenu()->actions()[3]->trigger();
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(l.contagem));
+        grade.ShowFindDialog();
+        EXPECT_EQ(busca.join(u'|').toStdString(), l.busca.join(u'|').toStdString());
+        for (const QString &t : menu + busca + QStringList{modal.shown()[0].title})
+            EXPECT_TRUE(PalavrasEmPortugues(t).isEmpty()) << t.toStdString();
+    }
 }
 
 TEST_F(EuDBGridTest, WheelStepsOneRecord)

@@ -3,6 +3,8 @@
 #include "ModalHelper.h"
 #include "Seams.h"
 #include "SysUtils.h"
+#include "VerificacaoVisual.h"
+#include "uLanguageFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -190,4 +192,48 @@ TEST_F(ProgressDlg, ShowTwiceKeepsTheStartTime)
     dlg.StepIt(false);
     EXPECT_EQ(ctl("FElapsedTimeLabel")->text(), "Tempo decorrido: 00:00:01") << "a new show starts the clock again";
     dlg.Close();
+}
+
+// In English, French and Spanish the box and its cancel question show no Portuguese.
+TEST(ProgressDlgIdioma, EveryTextAndTheCancelQuestionInTheChosenLanguage)
+{
+    struct Linha {
+        const char *idioma;
+        QStringList textos; // title, caption, elapsed time, percent after one of two steps, button
+        const char *pergunta, *titulo, *nao;
+    };
+    const Linha linhas[] = {
+        {"EN",
+         {"Please wait", "Lengthy processing...", "Elapsed time: 00:00:00", "50% completed.", "&Cancel"},
+         "Do you want to cancel this operation?", "Confirmation", "&No"},
+        {"FR",
+         {"Veuillez patienter", "Traitement long...", "Temps écoulé : 00:00:00", "50 % terminé.", "&Annuler"},
+         "Voulez-vous annuler cette opération ?", "Confirmation", "&Non"},
+        {"ES",
+         {"Espere", "Procesamiento demorado...", "Tiempo transcurrido: 00:00:00", "50% completado.", "&Cancelar"},
+         "¿Desea cancelar esta operación?", "Confirmación", "&No"},
+    };
+    SetTickSource([] { return uint64_t(1000); });
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.idioma);
+        IdiomaNoConfig idioma(QString::fromLatin1(l.idioma));
+        TEuProgressDlg dlg;
+        dlg.SetMax(2);
+        dlg.Show();
+        dlg.StepIt(false);
+        auto *f = dlg.Form();
+        const QStringList textos = {dlg.Title(), dlg.Caption(), f->findChild<QLabel *>("FElapsedTimeLabel")->text(),
+                                    f->findChild<QLabel *>("FPercentLabel")->text(),
+                                    f->findChild<QPushButton *>("FCancelButton")->text()};
+        EXPECT_EQ(textos.join(u'|').toStdString(), l.textos.join(u'|').toStdString());
+        ModalScript modal;
+        modal.click(QString::fromUtf8(l.nao));
+        f->findChild<QPushButton *>("FCancelButton")->click();
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(l.pergunta));
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(l.titulo));
+        for (const QString &t : textos + QStringList{modal.last().text, modal.last().title} + modal.last().buttons)
+            EXPECT_TRUE(PalavrasEmPortugues(t).isEmpty()) << t.toStdString();
+        dlg.Close();
+    }
+    SetTickSource({});
 }

@@ -2,6 +2,8 @@
 #include "EuWaitDlg.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
+#include "VerificacaoVisual.h"
+#include "uLanguageFixture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -110,4 +112,35 @@ TEST(WaitDlg, OnCancelWithoutConfirmation)
     botao(d)->click();
     EXPECT_FALSE(d.Visible());
     EXPECT_TRUE(d.Canceled());
+}
+
+// In English, French and Spanish the box and its cancel question show no Portuguese.
+TEST(WaitDlgIdioma, EveryTextAndTheCancelQuestionInTheChosenLanguage)
+{
+    struct Linha {
+        const char *idioma;
+        QStringList textos; // title, message, button
+        const char *pergunta, *nao;
+    };
+    const Linha linhas[] = {
+        {"EN", {"Please wait...", "Lengthy processing...", "&Cancel"}, "Do you want to cancel this operation?", "&No"},
+        {"FR", {"Veuillez patienter...", "Traitement long...", "&Annuler"}, "Voulez-vous annuler cette opération ?", "&Non"},
+        {"ES", {"Espere...", "Procesamiento demorado...", "&Cancelar"}, "¿Desea cancelar esta operación?", "&No"},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.idioma);
+        IdiomaNoConfig idioma(QString::fromLatin1(l.idioma));
+        TEuWaitDlg d;
+        d.SetShowCancel(true);
+        d.Show();
+        const QStringList textos = {d.Title(), rotulo(d)->text(), botao(d)->text()};
+        EXPECT_EQ(textos.join(u'|').toStdString(), l.textos.join(u'|').toStdString());
+        ModalScript modal;
+        modal.click(QString::fromUtf8(l.nao));
+        botao(d)->click();
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(l.pergunta));
+        for (const QString &t : textos + QStringList{modal.last().text, modal.last().title} + modal.last().buttons)
+            EXPECT_TRUE(PalavrasEmPortugues(t).isEmpty()) << t.toStdString();
+        d.Close();
+    }
 }
