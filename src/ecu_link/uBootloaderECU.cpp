@@ -20,21 +20,21 @@ const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", 
                                  "Archivo no encontrado:"};
 const TTexto txtMaisAntiga = {
     "A versão da firmware da sua injeção é superior a versão que você quer atualizar",
-    "The firmware version of your injection is higher than the version you want to update",
-    "La version du micrologiciel de votre injection est supérieure à la version que vous souhaitez mettre à jour.",
-    "La versión del firmware de su inyección es superior a la versión que desea actualizar"};
+    "The firmware version of your ECU is higher than the version you want to update",
+    "La version du micrologiciel de votre calculateur est supérieure à la version que vous souhaitez mettre à jour.",
+    "La versión del firmware de su ECU es superior a la versión que desea actualizar"};
 const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
                                       "Do you really want to update the firmware?",
                                       "Voulez-vous vraiment mettre à jour le firmware?",
                                       "¿Desea realmente actualizar el firmware?"};
 const TTexto txtMesmaVersao = {"A Versão do arquivo é igual a sua versão da injeção!",
-                               "The File version is the same as your version of the injection!",
-                               "La version du fichier est la même que votre version de l'injection!",
-                               "¡La versión del archivo es igual a su versión de la inyección!"};
+                               "The file version is the same as your ECU's version!",
+                               "La version du fichier est la même que celle de votre calculateur !",
+                               "¡La versión del archivo es igual a la versión de su ECU!"};
 const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção?",
-                                       "Do you really want to update your injection?",
-                                       "Voulez-vous vraiment mettre à jour votre injection?",
-                                       "¿Desea realmente actualizar su inyección?"};
+                                       "Do you really want to update your ECU?",
+                                       "Voulez-vous vraiment mettre à jour votre calculateur ?",
+                                       "¿Desea realmente actualizar su ECU?"};
 const TTexto txtCancelou = {"Você cancelou a atualização de firmware!", "You have canceled the firmware update!",
                             "Vous avez annulé la mise à jour du firmware!", "¡Ha cancelado la actualización de firmware!"};
 const TTexto txtInicio = {"Verificando versão bootloader", "Checking bootloader version",
@@ -55,15 +55,15 @@ const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", 
                           "Validando CRC del archivo..."};
 const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",
                        "Nouveau firmware mis à jour avec succès ...", "Nuevo firmware actualizado con éxito ..."};
-const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your injection and connect again!",
-                            "Débranchez votre injection et rebranchez-la!",
-                            "¡Desconecte su inyección y vuelva a conectar!"};
-const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your injection and reconnect it",
-                          "Veuillez déconnecter votre injection et la reconnecter",
-                          "Por favor desconecte su inyección y vuelva a conectarla"};
+const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your ECU and connect it again!",
+                            "Débranchez votre calculateur et rebranchez-le !",
+                            "¡Desconecte su ECU y vuelva a conectarla!"};
+const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your ECU and reconnect it",
+                          "Veuillez déconnecter votre calculateur et le reconnecter",
+                          "Por favor desconecte su ECU y vuelva a conectarla"};
 const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
                               "Nouveau firmware mis à jour avec succès!", "¡Nuevo firmware actualizado con éxito!"};
-const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation de l'ECU", "Inicializando ECU"};
+const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation du calculateur", "Inicializando ECU"};
 const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory erased!", "Mémoire flash effacée!",
                            "¡Memoria FLASH borrada!"};
 const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\" cable",
@@ -90,6 +90,7 @@ const TTexto txtMotivo[] = {
     {"O quadro não é de programação", "The frame is not a program frame",
      "La trame n'est pas une trame de programmation", "La trama no es de programación"},
     {"Registro hex inválido", "Invalid hex record", "Enregistrement hex invalide", "Registro hex inválido"},
+    {"Arquivo grande demais", "File too large", "Fichier trop volumineux", "Archivo demasiado grande"},
 };
 const TTexto txtModeloErrado = {"O arquivo de firmware é da ECU %1 e a ECU é %2.",
                                 "The firmware file is for ECU %1 and the ECU is %2.",
@@ -123,6 +124,17 @@ const TTexto txtSemCRC = {"A ECU não respondeu à validação do CRC!", "The EC
 const TTexto txtRefazer = {"Execute a atualização de firmware novamente.", "Run the firmware update again.",
                            "Exécutez à nouveau la mise à jour du firmware.",
                            "Ejecute la actualización de firmware nuevamente."};
+
+// The firmware tab's lines and the status bar's fields during the update.
+const TTexto txtCancelouLog = {"Você cancelou a atualização de firmware.", "You have canceled the firmware update.",
+                               "Vous avez annulé la mise à jour du firmware.",
+                               "Ha cancelado la actualización de firmware."};
+const TTexto txtVersao = {" Versão: ", " Version: ", " Version : ", " Versión: "};
+const TTexto txtPosicao = {"Posição: ", "Position: ", "Position : ", "Posición: "};
+const TTexto txtPercentual = {"Percentual: ", "Percentage: ", "Pourcentage : ", "Porcentaje: "};
+const TTexto txtErroRegistro = {"Erro!", "Error!", "Erreur !", "¡Error!"};
+const TTexto txtVersaoBootloader = {"Bootleader versão: ", "Bootloader version: ",
+                                    "Version du chargeur de démarrage : ", "Versión del bootloader: "};
 
 const QString kRecuo = QStringLiteral("    ");
 
@@ -289,7 +301,7 @@ bool TBootloaderECU::BootloaderAtualizarFirmware(const QString &eECU)
         if (!m_janela.Perguntar(Traduzir(txtMesmaVersao, idioma) + QStringLiteral("\r\n") +
                                 Traduzir(txtMesmaVersaoPergunta, idioma))) {
             m_janela.MostrarMensagem(Traduzir(txtCancelou, idioma));
-            log(QStringLiteral("    Você cancelou a atualização de firmware."));
+            log(kRecuo + Traduzir(txtCancelouLog, idioma));
             return false;
         }
     }
@@ -342,9 +354,9 @@ bool TBootloaderECU::executar()
 
     const int total = int(m_pacote.Quadros.size());
     m_janela.DefinirProgresso(0, total, 0);
-    log(QStringLiteral("    ECU ") + b.ModeloECUArquivo + QStringLiteral(" Versão: ") + b.VersaoArquivo);
-    log(kRecuo + Traduzir(txtProgramando, idioma) + u' ' + b.ModeloECUArquivo + QStringLiteral(" Versão: ") +
-        b.VersaoArquivo);
+    const QString versao = Traduzir(txtVersao, idioma) + b.VersaoArquivo;
+    log(QStringLiteral("    ECU ") + b.ModeloECUArquivo + versao);
+    log(kRecuo + Traduzir(txtProgramando, idioma) + u' ' + b.ModeloECUArquivo + versao);
 
     b.Programar = true;
     for (int i = 0; i < total; ++i) {
@@ -379,17 +391,18 @@ TBootloaderECU::TEnvioRegistro TBootloaderECU::programarRegistro(int indice)
     const int numero = indice + 1;
     m_janela.AvancarProgresso();
     b.ProgramarErro = false;
-    m_janela.TextoPainel(1, QStringLiteral("Posição: ") + QString::number(numero) + QStringLiteral(" / ") +
+    const int idioma = m_janela.Idioma();
+    m_janela.TextoPainel(1, Traduzir(txtPosicao, idioma) + QString::number(numero) + QStringLiteral(" / ") +
                                 QString::number(total));
     const double percentual = std::round(double(numero) * 10000.0 / double(total)) / 100.0;
-    m_janela.TextoPainel(2, QStringLiteral("Percentual: ") + FormatFloat(QStringLiteral("0.00%"), percentual));
+    m_janela.TextoPainel(2, Traduzir(txtPercentual, idioma) + FormatFloat(QStringLiteral("0.00%"), percentual));
     b.PosicaoLoop = numero;
     for (int envio = 0; envio <= RepeticoesPrograma; ++envio) {
         m_quadroAceito = false;
         const bool respondeu = enviar(m_pacote.Quadros.at(indice), EsperaResposta, TamanhoRespostaCurta);
         if (m_quadroAceito) return TEnvioRegistro::Aceito;
         b.ProgramarErro = true;
-        log(QStringLiteral("    Erro!"));
+        log(kRecuo + Traduzir(txtErroRegistro, idioma));
         if (!respondeu || !link().Conectado) return TEnvioRegistro::SemResposta;
     }
     return TEnvioRegistro::Recusado;
@@ -467,7 +480,7 @@ void TBootloaderECU::EuFTDIReceberBootloader(int Tamanho)
         const uint8_t minor = uint8_t(payload.at(1)), major = uint8_t(payload.at(2));
         b.Minor = minor;
         b.Major = major;
-        log(QStringLiteral("    Bootleader versão: ") + QString::number(minor) + u'.' + QString::number(major));
+        log(kRecuo + Traduzir(txtVersaoBootloader, idioma) + QString::number(minor) + u'.' + QString::number(major));
         b.Versao = false;
         b.VersaoOK = true;
     }

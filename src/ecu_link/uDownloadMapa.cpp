@@ -12,8 +12,11 @@
 namespace {
 
 constexpr int IntervaloTimeOut = 30000;
-const QString kMensagemTimeOut =
-    QStringLiteral("Ops... Ocorreu algum problema na comunicação\r\nRe-conecte sua injeção e tente novamente!");
+const TTexto txtTimeOut = {
+    "Ops... Ocorreu algum problema na comunicação\r\nRe-conecte sua injeção e tente novamente!",
+    "Oops... A communication problem occurred\r\nReconnect your ECU and try again!",
+    "Oups... Un problème de communication est survenu\r\nRebranchez le calculateur et réessayez !",
+    "Ups... Ocurrió algún problema en la comunicación\r\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"};
 
 // The blocks whose stored check does not match their bytes, each traced; read before
 // the assembly normalises block 0's start-password bytes.
@@ -101,7 +104,7 @@ void TDownloadMapa::TimeOutTimer()
     m_tempoEsgotado = true;
     m_janela.TimeOut()->stop();
     m_janela.CaixaProgresso().LiberarCaixa();
-    m_janela.MostrarInformacao(ComQuebras(kMensagemTimeOut));
+    m_janela.MostrarInformacao(ComQuebras(Traduzir(txtTimeOut, m_janela.Idioma())));
     m_janela.HabilitarDiagrama(false);
 }
 
@@ -150,7 +153,7 @@ bool TDownloadMapa::BaixarMapaECU(bool pPerguntar)
             } catch (const EAbort &) {
                 // No reply after the link's last poll.
             } catch (const Exception &e) {
-                erro = e.message();
+                erro = TextoDoErro(e, m_janela.Idioma());
             }
             // The map password may be asked below: the time-out must not strike meanwhile.
             m_janela.TimeOut()->stop();
@@ -176,8 +179,8 @@ bool TDownloadMapa::BaixarMapaECU(bool pPerguntar)
         } catch (const EAbort &) {
             // The map password was refused: the open map stays, nothing is said.
         } catch (const Exception &e) {
-            if (!novoMapa) falhou(e.message());
-            else m_janela.MostrarMensagem(e.message());
+            if (!novoMapa) falhou(TextoDoErro(e, m_janela.Idioma()));
+            else m_janela.MostrarMensagem(TextoDoErro(e, m_janela.Idioma()));
         } catch (const std::exception &e) {
             if (!novoMapa) falhou(QString::fromLocal8Bit(e.what()));
             else m_janela.MostrarMensagem(QString::fromLocal8Bit(e.what()));

@@ -62,7 +62,7 @@ bool TEnvioMapa::EnviarMapaECU()
     } catch (const EAbort &) {
         return false;
     } catch (const Exception &e) {
-        m_janela.MostrarMensagem(e.message());
+        m_janela.MostrarMensagem(TextoDoErro(e, m_janela.Idioma()));
         return false;
     }
 
@@ -93,7 +93,7 @@ bool TEnvioMapa::EnviarMapaECU()
             }
         } catch (const EAbort &) {
         } catch (const Exception &e) {
-            erro = e.message();
+            erro = TextoDoErro(e, m_janela.Idioma());
         } catch (const std::exception &e) {
             erro = Erro(e);
         }
@@ -309,7 +309,7 @@ bool TEnvioMapa::btnTrocarMapaClick()
         SolicitarTrocaDeMapa();
     } catch (const EAbort &) {
     } catch (const Exception &e) {
-        erro = e.message();
+        erro = TextoDoErro(e, m_janela.Idioma());
     } catch (const std::exception &e) {
         erro = Erro(e);
     }

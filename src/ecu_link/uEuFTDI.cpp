@@ -3,6 +3,7 @@
 #include "AppEnv.h"
 #include "LibFtdiDriver.h"
 #include "SeamsTempo.h"
+#include "uTabelaTextos.h"
 
 #include <QFile>
 #include <QTimer>
@@ -26,30 +27,48 @@ void EsperarAte(uint64_t fim)
 const QByteArray kDescricaoFT230X = QByteArrayLiteral("FT230X Basic UART");
 
 struct TextosStatus {
-    const char *ingles;
-    const char *portugues;
+    const char *ingles; // the debug file's words
+    TTexto texto;       // what the user reads
 };
 
 // Index = status code.
 const TextosStatus kTextos[] = {
-    {"", "Comando enviado com sucesso..."},
-    {" - Handle inválido...", "Handle inválido..."},
-    {" - Device not found...", "USB não encontrado..."},
-    {" - Serviço ja esta aberto...", "Erro ao abrir o USB"},
-    {" - General IO error...", "Erro no drive IO USB"},
-    {" - Insufficient resources...", "Recursos insuficientes..."},
-    {" - Invalid parameter...", "Parâmetros inválido..."},
-    {" - Invalid baud rate...", "Inválido BAUD RADE"},
-    {" Device not opened for erase...", "USB não aberto para \"apagar\""},
-    {" Device not opened for write...", "USB não aberto para \"escrever\""},
-    {" - Failed to write...", "Erro ao tentar escrever \"write\""},
-    {" - EEPROM read failed...", "Erro ao tentar ler na EEPROM"},
-    {" - EEPROM write failed...", "Erro ao tentar gravar na EEPROM"},
-    {" - EEPROM erase failed...", "Erro ao tentar apagar a EEPROM"},
-    {" - EEPROM not present...", "Não foi encontrada a EEPROM"},
-    {" - EEPROM not programmed...", "EEPROM não programada..."},
-    {" - Invalid arguments...", "Argumentos inválido..."},
-    {" - Other error ...", "Outros erros relacionado ao USB"},
+    {"", {"Comando enviado com sucesso...", "Command sent successfully...", "Commande envoyée avec succès...",
+          "Comando enviado con éxito..."}},
+    {" - Handle inválido...", {"Handle inválido...", "Invalid handle...", "Descripteur invalide...",
+                               "Identificador inválido..."}},
+    {" - Device not found...", {"USB não encontrado...", "USB not found...", "USB introuvable...",
+                                "USB no encontrado..."}},
+    {" - Serviço ja esta aberto...", {"Erro ao abrir o USB", "Error opening the USB", "Erreur à l'ouverture de l'USB",
+                                      "Error al abrir el USB"}},
+    {" - General IO error...", {"Erro no drive IO USB", "USB IO driver error", "Erreur du pilote d'E/S USB",
+                                "Error en el controlador de E/S USB"}},
+    {" - Insufficient resources...", {"Recursos insuficientes...", "Insufficient resources...",
+                                      "Ressources insuffisantes...", "Recursos insuficientes..."}},
+    {" - Invalid parameter...", {"Parâmetros inválido...", "Invalid parameters...", "Paramètres invalides...",
+                                 "Parámetros inválidos..."}},
+    {" - Invalid baud rate...", {"Inválido BAUD RADE", "Invalid baud rate", "Débit en bauds invalide",
+                                 "Velocidad en baudios inválida"}},
+    {" Device not opened for erase...", {"USB não aberto para \"apagar\"", "USB not opened for \"erase\"",
+                                         "USB non ouvert pour \"effacer\"", "USB no abierto para \"borrar\""}},
+    {" Device not opened for write...", {"USB não aberto para \"escrever\"", "USB not opened for \"write\"",
+                                         "USB non ouvert pour \"écrire\"", "USB no abierto para \"escribir\""}},
+    {" - Failed to write...", {"Erro ao tentar escrever \"write\"", "Error while trying to write",
+                               "Erreur lors de la tentative d'écriture", "Error al intentar escribir"}},
+    {" - EEPROM read failed...", {"Erro ao tentar ler na EEPROM", "Error while trying to read the EEPROM",
+                                  "Erreur lors de la lecture de l'EEPROM", "Error al intentar leer la EEPROM"}},
+    {" - EEPROM write failed...", {"Erro ao tentar gravar na EEPROM", "Error while trying to write to the EEPROM",
+                                   "Erreur lors de l'écriture dans l'EEPROM", "Error al intentar grabar en la EEPROM"}},
+    {" - EEPROM erase failed...", {"Erro ao tentar apagar a EEPROM", "Error while trying to erase the EEPROM",
+                                   "Erreur lors de l'effacement de l'EEPROM", "Error al intentar borrar la EEPROM"}},
+    {" - EEPROM not present...", {"Não foi encontrada a EEPROM", "The EEPROM was not found", "L'EEPROM est introuvable",
+                                  "No se encontró la EEPROM"}},
+    {" - EEPROM not programmed...", {"EEPROM não programada...", "EEPROM not programmed...",
+                                     "EEPROM non programmée...", "EEPROM no programada..."}},
+    {" - Invalid arguments...", {"Argumentos inválido...", "Invalid arguments...", "Arguments invalides...",
+                                 "Argumentos inválidos..."}},
+    {" - Other error ...", {"Outros erros relacionado ao USB", "Other USB-related error", "Autre erreur liée à l'USB",
+                            "Otro error relacionado con el USB"}},
 };
 constexpr FtStatus kUltimoStatus = ft::OtherError;
 
@@ -503,7 +522,25 @@ void TEuFTDI::ReportarStatus(const QString &rotulo, FtStatus status)
 
 void TEuFTDI::TextoStatus(FtStatus status, QString &texto)
 {
-    if (statusConhecido(status)) texto = QString::fromUtf8(kTextos[status].portugues);
+    if (statusConhecido(status)) texto = Traduzir(kTextos[status].texto, idPortugues);
+}
+
+QString TEuFTDI::TextoStatus(FtStatus status, int idioma)
+{
+    return statusConhecido(status) ? Traduzir(kTextos[status].texto, idioma) : QString();
+}
+
+QString EEuFTDI::Mensagem(int idioma) const
+{
+    // A status the table does not know keeps the text it was raised with.
+    const QString texto = TEuFTDI::TextoStatus(m_status, idioma);
+    return texto.isEmpty() ? message() : texto;
+}
+
+QString TextoDoErro(const Exception &e, int idioma)
+{
+    if (const auto *usb = dynamic_cast<const EEuFTDI *>(&e)) return usb->Mensagem(idioma);
+    return e.message();
 }
 
 QString TEuFTDI::TextoStatus(FtStatus status)

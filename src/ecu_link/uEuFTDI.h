@@ -21,14 +21,20 @@ class QTimer;
 enum TModo { mdMapa = 0, mdLogger = 1, mdTouch = 2, mdEnviar = 3, mdBootloader = 4, mdTempoReal = 5, mdFormat = 6 };
 
 // A driver failure that ended an exchange (a write that did not go out). The
-// message is the Portuguese status text; the operation that started the chain shows it.
+// message is the Portuguese status text, for the logs; the operation that started the
+// chain shows Mensagem in the user's language.
 class EEuFTDI : public Exception {
 public:
     EEuFTDI(const QString &message, FtStatus status) : Exception(message), m_status(status) {}
     FtStatus status() const { return m_status; }
+    QString Mensagem(int idioma) const;
 private:
     FtStatus m_status;
 };
+
+// The detail a failure box shows under its text: a USB failure's status in the
+// language given, any other error's own message.
+QString TextoDoErro(const Exception &e, int idioma);
 
 struct TBuffers {
     int ByteRX = 1024;
@@ -141,6 +147,8 @@ public:
     void ReportarStatus(const QString &rotulo, FtStatus status);
     static void TextoStatus(FtStatus status, QString &texto);
     static QString TextoStatus(FtStatus status);
+    // The status text in a language (0..3); empty for a status the table does not know.
+    static QString TextoStatus(FtStatus status, int idioma);
     static QString ArquivoDebug();
 
     // While an exchange chain runs the link is busy: the watch timer, real-time ticks

@@ -34,15 +34,15 @@ const TTexto txtBuscandoInformacoes = {"Buscando informaçõoes do logger", "Sea
 const TTexto txtFormatado = {"Logger formatado com sucesso!", "Logger formatted successfully!",
                              "Enregistreur formaté avec succès!", "¡Logger formateado con éxito!"};
 const TTexto txtPerguntaFormatar = {"Deseja formatar o logger da sua injeção?",
-                                    "Do you want to format the logger for your injection?",
-                                    "Voulez-vous formater l'enregistreur pour votre injection?",
-                                    "¿Desea formatear el logger de su inyección?"};
+                                    "Do you want to format your ECU's logger?",
+                                    "Voulez-vous formater l'enregistreur de votre calculateur ?",
+                                    "¿Desea formatear el logger de su ECU?"};
 const TTexto txtFormatando = {"Formatando logger...", "Formatting logger ...", "Formatage de l'enregistreur ...",
                               "Formateando logger..."};
 const TTexto txtTouchRecusado = {"A injeção conectada não possui display touch!",
-                                 "The connected injection has no touch display!",
-                                 "L'injection connectée n'a pas d'écran tactile!",
-                                 "¡La inyección conectada no tiene pantalla táctil!"};
+                                 "The connected ECU has no touch display!",
+                                 "Le calculateur connecté n'a pas d'écran tactile !",
+                                 "¡La ECU conectada no tiene pantalla táctil!"};
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
                                  "Voulez-vous calibrer l'écran tactile?", "¿Desea calibrar la pantalla táctil?"};
 const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\ntactile",

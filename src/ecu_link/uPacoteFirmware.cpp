@@ -115,7 +115,7 @@ bool LerArquivoPacoteFirmware(const QString &arquivo, TPacoteFirmware &pacote, T
     }
     if (f.size() > DataPacket::MaxPacketBytes) {
         pacote = {};
-        return falha(erro, TMotivoPacote::Ilegivel, 0, QStringLiteral("arquivo grande demais"));
+        return falha(erro, TMotivoPacote::GrandeDemais, 0);
     }
     return LerPacoteFirmware(f.readAll(), pacote, erro);
 }

@@ -25,6 +25,7 @@ enum class TMotivoPacote {
     CRC,            // the frame's CRC-16
     Comando,        // not a program-flash frame
     Hex,            // a broken Intel HEX record in the frame's data
+    GrandeDemais,   // the file is larger than any package can be
 };
 
 struct TErroPacote {

@@ -134,7 +134,7 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
     coluna->addStretch(1);
     auto *corpo = new QHBoxLayout;
     corpo->addLayout(coluna);
-    P3D = new TSuperficie3D(this);
+    P3D = new TSuperficie3D(this, IndiceIdioma());
     P3D->setObjectName(QStringLiteral("P3D"));
     corpo->addWidget(P3D, 1);
     layout->addLayout(corpo, 1);

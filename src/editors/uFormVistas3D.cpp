@@ -86,7 +86,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     Grid->CorDaCelula = [this](int l, int c) { return CorDaCelula(l, c); };
     FLarguraColunaMinima = Grid->horizontalHeader()->defaultSectionSize();
     coluna->addWidget(Grid, 1);
-    P3D = new TSuperficie3D(this);
+    P3D = new TSuperficie3D(this, IndiceIdioma());
     P3D->setObjectName(QStringLiteral("P3D"));
     coluna->addWidget(P3D, 2);
     corpo->addLayout(coluna, 1);

@@ -190,7 +190,7 @@ bool TFormEmailDlg::EnviarEmail()
                                                      VariavelSegredo(sChaveSenhaSmtp) + u'.'
                                                : QString();
         if (r.Falha == TFalhaRede::Autenticacao &&
-            CorrigirContaEmail(conta, Traduzir(TextosEmail::ContaRecusada) + r.Mensagem + origem +
+            CorrigirContaEmail(conta, Traduzir(TextosEmail::ContaRecusada) + r.Detalhe(IndiceIdioma()) + origem +
                                           Traduzir(TextosEmail::InformeSenha))) {
             FContaDigitada = conta;
             contaDigitada = true;
@@ -199,8 +199,8 @@ bool TFormEmailDlg::EnviarEmail()
         }
         QString texto;
         if (r.Falha == TFalhaRede::Cancelada) texto = Traduzir(TextosEmail::EnvioCancelado);
-        else if (FalhaDeConexao(r.Falha)) texto = Traduzir(TextosEmail::ErroConexao) + r.Mensagem;
-        else texto = Traduzir(TextosEmail::ErroEnvio) + r.Mensagem;
+        else if (FalhaDeConexao(r.Falha)) texto = Traduzir(TextosEmail::ErroConexao) + r.Detalhe(IndiceIdioma());
+        else texto = Traduzir(TextosEmail::ErroEnvio) + r.Detalhe(IndiceIdioma());
         MessageDlg(texto, TMsgDlgType::mtError, mbOK);
         return false;
     }

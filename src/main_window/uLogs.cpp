@@ -2,6 +2,7 @@
 
 #include "AppEnv.h"
 #include "uConfigLogger.h"
+#include "uLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +26,28 @@ TEstadoLogs &estado()
     return e;
 }
 
-// Once per failure spell: the next successful open reports again.
-void relatarFalha(bool &jaRelatada, const QString &mensagem)
+// What went wrong, before the file's name and the system's reason.
+const TTexto txtCriarPasta = {"Não foi possível criar a pasta de log: ", "Could not create the log folder: ",
+                              "Impossible de créer le dossier du journal : ", "No fue posible crear la carpeta del log: "};
+const TTexto txtAbrirLog = {"Não foi possível abrir o log: ", "Could not open the log: ",
+                            "Impossible d'ouvrir le journal : ", "No fue posible abrir el log: "};
+const TTexto txtLogFechado = {"O log não está aberto: ", "The log is not open: ", "Le journal n'est pas ouvert : ",
+                              "El log no está abierto: "};
+const TTexto txtGravarLog = {"Não foi possível gravar o log: ", "Could not write the log: ",
+                             "Impossible d'écrire le journal : ", "No fue posible grabar el log: "};
+const TTexto txtLerLog = {"Não foi possível ler o log: ", "Could not read the log: ", "Impossible de lire le journal : ",
+                          "No fue posible leer el log: "};
+
+// Once per failure spell: the next successful open reports again. The warning stream
+// gets the Portuguese; the notice the user reads, the chosen language.
+void relatarFalha(bool &jaRelatada, const TTexto &motivo, const QString &detalhe)
 {
     if (jaRelatada) return;
     jaRelatada = true;
-    qWarning("%s", qUtf8Printable(mensagem));
+    qWarning("%s", qUtf8Printable(Traduzir(motivo, idPortugues) + detalhe));
     if (estado().aviso) {
         try {
-            estado().aviso(mensagem);
+            estado().aviso(Traduzir(motivo) + detalhe);
         } catch (...) {
         }
     }
@@ -66,14 +80,12 @@ bool AbrirTrace()
     const QString pasta = AppPath() + QStringLiteral("log");
     const QString nome = NomeArquivoTrace(Date());
     if (!QDir().mkpath(pasta)) {
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("Não foi possível criar a pasta de log: ") + pasta);
+        relatarFalha(e.falhaTraceRelatada, txtCriarPasta, pasta);
         return false;
     }
     auto f = std::make_unique<QFile>(nome);
     if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        relatarFalha(e.falhaTraceRelatada,
-                     QStringLiteral("Não foi possível abrir o log: ") + nome + QStringLiteral(" (") + f->errorString() +
-                         u')');
+        relatarFalha(e.falhaTraceRelatada, txtAbrirLog, nome + QStringLiteral(" (") + f->errorString() + u')');
         return false;
     }
     e.trace = std::move(f);
@@ -89,13 +101,13 @@ void GravarTrace(const QString &texto)
 {
     auto &e = estado();
     if (!e.trace) {
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("O log não está aberto: ") + NomeArquivoTrace(Date()));
+        relatarFalha(e.falhaTraceRelatada, txtLogFechado, NomeArquivoTrace(Date()));
         return;
     }
     const QByteArray linha = (LinhaTrace(Now(), texto) + u'\n').toUtf8();
     if (e.trace->write(linha) != linha.size() || !e.trace->flush())
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("Não foi possível gravar o log: ") + e.trace->fileName() +
-                                               QStringLiteral(" (") + e.trace->errorString() + u')');
+        relatarFalha(e.falhaTraceRelatada, txtGravarLog,
+                     e.trace->fileName() + QStringLiteral(" (") + e.trace->errorString() + u')');
 }
 
 // ---- debug list ---------------------------------------------------------------------
@@ -115,7 +127,7 @@ void AbrirLogger()
     QFile f(ArquivoLogger());
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly)) {
-        relatarFalha(e.falhaLoggerRelatada, QStringLiteral("Não foi possível ler o log: ") + f.fileName());
+        relatarFalha(e.falhaLoggerRelatada, txtLerLog, f.fileName());
         return;
     }
     QString texto = QString::fromUtf8(f.readAll());
@@ -143,7 +155,7 @@ void FecharLogger()
     }
     if (ok) ok = f.commit();
     else f.cancelWriting();
-    if (!ok) relatarFalha(e.falhaLoggerRelatada, QStringLiteral("Não foi possível gravar o log: ") + f.fileName());
+    if (!ok) relatarFalha(e.falhaLoggerRelatada, txtGravarLog, f.fileName());
     else e.falhaLoggerRelatada = false;
 }
 

@@ -72,6 +72,8 @@ void TRedeJanela::btnEnviarMapaEmailClick()
 void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }
 void TRedeJanela::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
 
+int TRedeJanela::Idioma() const { return m_janela.iIdioma; }
+
 void TRedeJanela::MostrarErro(const QString &texto) { MessageDlg(texto, TMsgDlgType::mtError, mbOK); }
 
 void TRedeJanela::MostrarAtualizacao(const TAtualizador &dados) { ShowUpdateForm(dados); }

@@ -27,6 +27,7 @@ public:
     void MostrarErro(const QString &texto) override;
     void MostrarAtualizacao(const TAtualizador &dados) override;
     void CursorEspera(bool ligado) override;
+    int Idioma() const override;
 
 private:
     void legendas();

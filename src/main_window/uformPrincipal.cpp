@@ -10,6 +10,7 @@
 #include "Seams.h"
 #include "ZxApplication.h"
 #include "uArquivosMapaJanela.h"
+#include "uEuFTDI.h"
 #include "uConfigLocal.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
@@ -525,16 +526,18 @@ void TformPrincipal::Protegido(const std::function<void()> &acao)
         acao();
     } catch (const EAbort &) {
     } catch (const Exception &e) {
-        AppException(e.message());
+        AppException(TextoDoErro(e, iIdioma));
     } catch (const std::exception &e) {
         AppException(QString::fromUtf8(e.what()));
     } catch (...) {
-        AppException(QStringLiteral("Erro desconhecido"));
+        AppException(QString());
     }
 }
 
-void TformPrincipal::AppException(const QString &mensagem)
+void TformPrincipal::AppException(const QString &erro)
 {
+    // An empty message: an exception of no known kind.
+    const QString mensagem = erro.isEmpty() ? Traduzir(txtErroDesconhecido, iIdioma) : erro;
     GravarLog(mensagem);
     GravarTrace(mensagem);
     // An error raised while its box is up is only logged.

@@ -180,7 +180,7 @@ public:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
     // An error that escaped an event handler: debug list, trace file, warning box.
-    void AppException(const QString &mensagem);
+    void AppException(const QString &erro);
     // The hint of the control under the mouse, shown in panel 2 in Portuguese only.
     void AppHint(const QString &dica);
     void TimerAboutTimer();

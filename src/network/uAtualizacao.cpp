@@ -18,6 +18,14 @@ const QString kData = QStringLiteral("Data1");
 const QString kFirmwareJ9 = QStringLiteral("FirmwareJ9");
 const QString kFirmwareX9 = QStringLiteral("FirmwareX9");
 
+const TTexto txtMensagemOriginal = {"Mensagem original: ", "Original message: ", "Message d'origine : ",
+                                    "Mensaje original: "};
+// %1 the name the server gave.
+const TTexto txtModuloInvalido = {"Nome de módulo inválido no servidor: \"%1\"",
+                                  "Invalid module name on the server: \"%1\"",
+                                  "Nom de module invalide sur le serveur : \"%1\"",
+                                  "Nombre de módulo inválido en el servidor: \"%1\""};
+
 QString LerChave(const TIniFile &ini, const QString &chave)
 {
     return ini.ReadString(sSecaoAtualizacoes, chave, QString());
@@ -136,19 +144,26 @@ TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
     const QString iniBaixado = AppPath() + sAtualizacoesIni;
 
     // A failure after the connection: told and traced, and the program goes on.
-    auto falhar = [&](const QString &mensagem) {
+    // The trace gets the Portuguese; the box, the cause in the user's language, then
+    // the server's or libcurl's own words.
+    const int idioma = m_janela.Idioma();
+    auto falharCom = [&](const QString &trace, const QString &causa, const QString &original) {
         sessao.Fechar();
         QFile::remove(iniBaixado);
         cursor.reset();
-        m_janela.GravarTrace(QStringLiteral("Verificação de atualização: ") + mensagem);
-        m_janela.MostrarErro(sErroProcesso + QStringLiteral("\r\rMensagem original: \r") + mensagem);
+        m_janela.GravarTrace(QStringLiteral("Verificação de atualização: ") + trace);
+        QString texto = Traduzir(txtErroProcesso, idioma) + QStringLiteral("\r\r") + causa;
+        if (!original.isEmpty())
+            texto += QStringLiteral("\r\r") + Traduzir(txtMensagemOriginal, idioma) + QStringLiteral("\r") + original;
+        m_janela.MostrarErro(texto);
         return TResultadoVerificacao::Erro;
     };
+    auto falhar = [&](const TResultadoRede &r) { return falharCom(r.Mensagem, r.Causa(idioma), r.DaBiblioteca()); };
 
     TResultadoRede r;
     switch (ConectarFTPAtualizacao(sessao, &r)) {
     case TConexaoAtualizacao::Conectado: break;
-    case TConexaoAtualizacao::SemPasta: return falhar(r.Mensagem);
+    case TConexaoAtualizacao::SemPasta: return falhar(r);
     case TConexaoAtualizacao::SemConexao:
         m_janela.GravarTrace(QStringLiteral("Verificação de atualização: sem conexão com o servidor (") +
                              NomeFalhaRede(r.Falha) + QStringLiteral("): ") + r.Mensagem);
@@ -156,7 +171,7 @@ TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
     }
 
     r = sessao.FtpBaixar(CaminhoRemoto(sAtualizacoesIni), iniBaixado, true);
-    if (!r.Ok()) return falhar(r.Mensagem);
+    if (!r.Ok()) return falhar(r);
 
     bool encontrada = false;
     if (TemModulo(iniBaixado)) {
@@ -164,20 +179,21 @@ TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
         LerVersoes(DadosAtualizacao);
         const QString modulo = DadosAtualizacao.ModuloDisponivel;
         if (!NomeModuloValido(modulo))
-            return falhar(QStringLiteral("Nome de módulo inválido no servidor: \"%1\"").arg(modulo));
+            return falharCom(Traduzir(txtModuloInvalido, idPortugues).arg(modulo),
+                             Traduzir(txtModuloInvalido, idioma).arg(modulo), QString());
         qint64 tamanho = -1;
         r = sessao.FtpTamanho(CaminhoRemoto(modulo), tamanho);
-        if (!r.Ok()) return falhar(r.Mensagem);
+        if (!r.Ok()) return falhar(r);
         DadosAtualizacao.TamanhoArquivo =
             uint32_t(std::clamp<qint64>(tamanho, 0, std::numeric_limits<uint32_t>::max()));
 
         if (VersaoMaisNova(DadosAtualizacao.VersaoInstalada, DadosAtualizacao.VersaoDisponivel) ||
             !TemModulo(AppPath() + sVersoesIni)) {
             r = sessao.FtpBaixar(CaminhoRemoto(sChangeLog), AppPath() + sChangeLog, true);
-            if (!r.Ok()) return falhar(r.Mensagem);
+            if (!r.Ok()) return falhar(r);
             encontrada = true;
         } else {
-            m_janela.TextoStatus(sNenhumaAtualizacao);
+            m_janela.TextoStatus(Traduzir(txtNenhumaAtualizacao, idioma));
         }
     }
     sessao.Fechar();

@@ -29,8 +29,14 @@ inline const QString sVersoesIni = QStringLiteral("VersoesV1.ini");
 inline const QString sAtualizacoesIni = QStringLiteral("AtualizacoesV1.ini");
 inline const QString sChangeLog = QStringLiteral("change_log_v1.txt");
 inline const QString sSecaoAtualizacoes = QStringLiteral("Atualizacoes");
-inline const QString sNenhumaAtualizacao = QStringLiteral("Nenhuma atualização disponível no momento...");
-inline const QString sErroProcesso = QStringLiteral("Ocorreu um erro durante o processo.");
+inline const TTexto txtNenhumaAtualizacao = {"Nenhuma atualização disponível no momento...",
+                                             "No update available at the moment...",
+                                             "Aucune mise à jour disponible pour le moment...",
+                                             "Ninguna actualización disponible por el momento..."};
+inline const TTexto txtErroProcesso = {"Ocorreu um erro durante o processo.", "An error occurred during the process.",
+                                       "Une erreur est survenue pendant le processus.",
+                                       "Ocurrió un error durante el proceso."};
+inline const QString sErroProcesso = txtErroProcesso[idPortugues];
 
 // "/Softwares/" + name.
 QString CaminhoRemoto(const QString &arquivo);
@@ -73,6 +79,8 @@ public:
     virtual void MostrarAtualizacao(const TAtualizador &dados) = 0;
     // The hourglass over the whole program while the check runs (false restores the cursor).
     virtual void CursorEspera(bool ligado) = 0;
+    // The language of the texts shown (0..3).
+    virtual int Idioma() const = 0;
 };
 
 enum class TResultadoVerificacao { SemServidor, SemConexao, SemAtualizacao, Encontrada, Erro };

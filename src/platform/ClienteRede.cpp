@@ -91,6 +91,53 @@ QByteArray EnderecoSmtp(const QString &endereco)
     return '<' + limpo.trimmed().toUtf8() + '>';
 }
 
+// This module's own reasons; a %1 is the server or the file, a %2 the system's words.
+const TTexto txtOutraTransferencia = {"Outra transferência está em andamento", "Another transfer is in progress",
+                                      "Un autre transfert est en cours", "Otra transferencia está en curso"};
+const TTexto txtServidorInvalido = {"Servidor inválido: \"%1\"", "Invalid server: \"%1\"", "Serveur invalide : \"%1\"",
+                                    "Servidor inválido: \"%1\""};
+const TTexto txtLibcurlNaoIniciou = {"libcurl não iniciou", "libcurl did not start", "libcurl n'a pas démarré",
+                                     "libcurl no se inició"};
+const TTexto txtCancelada = {"Transferência cancelada", "Transfer canceled", "Transfert annulé",
+                             "Transferencia cancelada"};
+const TTexto txtNaoCriou = {"Não foi possível criar \"%1\": %2", "Could not create \"%1\": %2",
+                            "Impossible de créer \"%1\" : %2", "No fue posible crear \"%1\": %2"};
+const TTexto txtNaoGravou = {"Não foi possível gravar \"%1\": %2", "Could not write \"%1\": %2",
+                             "Impossible d'écrire \"%1\" : %2", "No fue posible grabar \"%1\": %2"};
+const TTexto txtSemDestinatario = {"Nenhum destinatário informado", "No recipient given", "Aucun destinataire indiqué",
+                                   "Ningún destinatario informado"};
+
+// The kind of a failure libcurl reported, said before its own words.
+const TTexto txtCausa[] = {
+    {"", "", "", ""},
+    {"Sem conexão com o servidor", "No connection to the server", "Pas de connexion avec le serveur",
+     "Sin conexión con el servidor"},
+    {"O servidor recusou o usuário ou a senha", "The server refused the user or the password",
+     "Le serveur a refusé l'utilisateur ou le mot de passe", "El servidor rechazó el usuario o la contraseña"},
+    {"O certificado do servidor não foi aceito", "The server's certificate was not accepted",
+     "Le certificat du serveur n'a pas été accepté", "El certificado del servidor no fue aceptado"},
+    {"Não foi possível entrar na pasta do servidor", "The server's folder could not be entered",
+     "Impossible d'entrer dans le dossier du serveur", "No fue posible entrar en la carpeta del servidor"},
+    {"O arquivo não existe no servidor", "The file does not exist on the server",
+     "Le fichier n'existe pas sur le serveur", "El archivo no existe en el servidor"},
+    {"Não foi possível gravar o arquivo no PC", "The file could not be written on the PC",
+     "Impossible d'écrire le fichier sur le PC", "No fue posible grabar el archivo en el PC"},
+    txtCancelada,
+    {"Falha na transferência", "The transfer failed", "Échec du transfert", "Falló la transferencia"},
+};
+
+// A failure of this module's own: every language filled with the same arguments.
+template <typename... Args>
+void Recusar(TResultadoRede &r, TFalhaRede falha, const TTexto &texto, const Args &...args)
+{
+    r.Falha = falha;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if constexpr (sizeof...(Args) > 0) r.Motivo[i] = texto[i].arg(args...);
+        else r.Motivo[i] = texto[i];
+    }
+    r.Mensagem = r.Motivo[idPortugues];
+}
+
 } // namespace
 
 struct TSessaoRede::TDados {
@@ -148,8 +195,7 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
 {
     TResultadoRede r;
     if (m_ocupada.exchange(true)) {
-        r.Falha = TFalhaRede::Outra;
-        r.Mensagem = QStringLiteral("Outra transferência está em andamento");
+        Recusar(r, TFalhaRede::Outra, txtOutraTransferencia);
         return r;
     }
     struct Liberar {
@@ -163,8 +209,7 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
     if (m_conta.Porta > 0) url.setPort(m_conta.Porta);
     url.setPath(caminho);
     if (m_conta.Host.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty()) {
-        r.Falha = TFalhaRede::Conexao;
-        r.Mensagem = QStringLiteral("Servidor inválido: \"%1\"").arg(m_conta.Host);
+        Recusar(r, TFalhaRede::Conexao, txtServidorInvalido, m_conta.Host);
         return r;
     }
 
@@ -172,8 +217,7 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
     else curl_easy_reset(d->curl);
     CURL *c = d->curl;
     if (!c) {
-        r.Falha = TFalhaRede::Outra;
-        r.Mensagem = QStringLiteral("libcurl não iniciou");
+        Recusar(r, TFalhaRede::Outra, txtLibcurlNaoIniciou);
         return r;
     }
     m_cancelar = false;
@@ -227,7 +271,7 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
     if (rc == CURLE_ABORTED_BY_CALLBACK && !m_cancelar) r.Falha = TFalhaRede::Outra;
     if (!r.Ok()) {
         r.Mensagem = d->erro[0] ? QString::fromUtf8(d->erro).trimmed() : QString::fromUtf8(curl_easy_strerror(rc));
-        if (r.Falha == TFalhaRede::Cancelada) r.Mensagem = QStringLiteral("Transferência cancelada");
+        if (r.Falha == TFalhaRede::Cancelada) Recusar(r, TFalhaRede::Cancelada, txtCancelada);
     }
     return r;
 }
@@ -264,8 +308,7 @@ TResultadoRede TSessaoRede::FtpBaixar(const QString &arquivo, const QString &des
     QSaveFile saida(destino);
     if (!saida.open(QIODevice::WriteOnly)) {
         TResultadoRede r;
-        r.Falha = TFalhaRede::ArquivoLocal;
-        r.Mensagem = QStringLiteral("Não foi possível criar \"%1\": %2").arg(destino, saida.errorString());
+        Recusar(r, TFalhaRede::ArquivoLocal, txtNaoCriou, destino, saida.errorString());
         return r;
     }
     TResultadoRede r = executar(QStringLiteral("ftp"), arquivo, [&](void *c) {
@@ -278,8 +321,7 @@ TResultadoRede TSessaoRede::FtpBaixar(const QString &arquivo, const QString &des
         return r;
     }
     if (!saida.commit()) {
-        r.Falha = TFalhaRede::ArquivoLocal;
-        r.Mensagem = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString());
+        Recusar(r, TFalhaRede::ArquivoLocal, txtNaoGravou, destino, saida.errorString());
     }
     return r;
 }
@@ -299,8 +341,7 @@ TResultadoRede TSessaoRede::SmtpEnviar(const QString &remetente, const QStringLi
     } soltar{lista};
     if (!lista) {
         TResultadoRede r;
-        r.Falha = TFalhaRede::Outra;
-        r.Mensagem = QStringLiteral("Nenhum destinatário informado");
+        Recusar(r, TFalhaRede::Outra, txtSemDestinatario);
         return r;
     }
 
@@ -335,3 +376,17 @@ QString NomeFalhaRede(TFalhaRede falha)
     }
     return QString();
 }
+
+QString TResultadoRede::Detalhe(int idioma) const
+{
+    return Motivo[idPortugues].isEmpty() ? Mensagem : Traduzir(Motivo, idioma);
+}
+
+QString TResultadoRede::Causa(int idioma) const
+{
+    if (Ok()) return QString();
+    if (!Motivo[idPortugues].isEmpty()) return Traduzir(Motivo, idioma);
+    return Traduzir(txtCausa[int(Falha)], idioma);
+}
+
+QString TResultadoRede::DaBiblioteca() const { return Motivo[idPortugues].isEmpty() ? Mensagem : QString(); }

@@ -7,6 +7,8 @@
 // Credentials go to libcurl as options, never into a URL, and no text this module
 // produces holds them: errors carry libcurl's description and the server's reply code.
 
+#include "uTabelaTextos.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,8 +42,15 @@ struct TResultadoRede {
     TFalhaRede Falha = TFalhaRede::Nenhuma;
     int Codigo = 0;             // libcurl's result code
     long RespostaServidor = 0;  // last reply code of the server, 0 when none
-    QString Mensagem;           // empty on success
+    QString Mensagem;           // for the logs: libcurl's words, or this module's own in Portuguese; empty on success
+    TTexto Motivo;              // this module's own reason in the four languages; empty when libcurl's
     bool Ok() const { return Falha == TFalhaRede::Nenhuma; }
+    // The reason in a language (0..3): this module's own, else libcurl's words as they are.
+    QString Detalhe(int idioma) const;
+    // The cause in a language: this module's own reason, else the kind of failure.
+    QString Causa(int idioma) const;
+    // libcurl's own words; empty for this module's own reasons.
+    QString DaBiblioteca() const;
 };
 
 // Bytes moved so far and the total (0 when unknown), on the caller's thread.

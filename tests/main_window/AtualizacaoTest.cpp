@@ -55,6 +55,8 @@ public:
     void MostrarErro(const QString &t) override { erros << t; }
     void MostrarAtualizacao(const TAtualizador &d) override { mostradas << d; }
     void CursorEspera(bool) override {}
+    int Idioma() const override { return idioma; }
+    int idioma = 0;
 };
 
 class AtualizacaoTest : public ::testing::Test {
@@ -154,7 +156,7 @@ TEST_F(AtualizacaoTest, VersaoNovaBaixaOChangeLogEMostraAJanela)
         } else {
             EXPECT_EQ(r, TResultadoVerificacao::SemAtualizacao);
             EXPECT_TRUE(janela.mostradas.isEmpty());
-            EXPECT_EQ(janela.status, QStringList{sNenhumaAtualizacao});
+            EXPECT_EQ(janela.status, QStringList{Traduzir(txtNenhumaAtualizacao, idPortugues)});
             EXPECT_FALSE(QFile::exists(AppPath() + sAtualizacoesIni));
         }
     }
@@ -212,7 +214,8 @@ TEST_F(AtualizacaoTest, FalhasNuncaEncerramEUmServidorForaDoArNaoApareceNada)
         EXPECT_TRUE(janela.mostradas.isEmpty());
         if (c.esperado == TResultadoVerificacao::Erro) {
             ASSERT_EQ(janela.erros.size(), 1);
-            EXPECT_TRUE(janela.erros[0].startsWith(sErroProcesso + QStringLiteral("\r\rMensagem original: \r")));
+            // The cause first; libcurl's words, when there are any, under "Mensagem original".
+            EXPECT_TRUE(janela.erros[0].startsWith(sErroProcesso + QStringLiteral("\r\r")));
             EXPECT_FALSE(janela.erros[0].contains(QStringLiteral("será fechado")));
             EXPECT_FALSE(janela.traces.isEmpty()) << "the error is logged";
         } else {

@@ -5,12 +5,14 @@
 #include "JanelaBootloaderTeste.h"
 
 #include "AppEnv.h"
+#include "VerificacaoVisual.h"
 #include "uFormGeracaoX9.h"
 #include "uFormInformarECU.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -439,6 +441,76 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
                                                         : QStringList{"    Você cancelou a atualização de firmware."});
         }
         janela.respostas.clear();
+    }
+}
+
+// The firmware tab's lines, its status-bar fields, its questions and boxes, and a refused
+// package's reason, in English, French and Spanish: no text the Portuguese run showed
+// comes back (names and numbers aside), and none holds a Portuguese-only word.
+TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
+{
+    struct Linha {
+        int idioma;
+        QStringList esperados; // a few of the texts, as the language writes them
+        QStringList partilhados; // written as Portuguese writes them
+    };
+    const Linha linhas[] = {
+        {0, {}, {}},
+        {1,
+         {"    You have canceled the firmware update.", "Position: 40 / 40", "Percentage: 100.00%",
+          "    ECU J9 Version: 8.52.0", "    Bootloader version: 2.6", "The file could not be read",
+          "The file version is the same as your ECU's version!\r\nDo you really want to update your ECU?"},
+         {}},
+        {2,
+         {"    Vous avez annulé la mise à jour du firmware.", "Position : 40 / 40", "Pourcentage : 100.00%",
+          "    ECU J9 Version : 8.52.0", "Le fichier n'a pas pu être lu",
+          "La version du fichier est la même que celle de votre calculateur !\r\n"
+          "Voulez-vous vraiment mettre à jour votre calculateur ?"},
+         {}},
+        {3,
+         {"    Ha cancelado la actualización de firmware.", "Posición: 40 / 40", "Porcentaje: 100.00%",
+          "    ECU J9 Versión: 8.52.0", "No se pudo leer el archivo",
+          "¡La versión del archivo es igual a la versión de su ECU!\r\n¿Desea realmente actualizar su ECU?"},
+         {"    Inicializando ECU"}},
+    };
+    QSet<QString> portugues;
+    QString leitor;
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.idioma);
+        janela.idioma = l.idioma;
+        janela.log.clear();
+        janela.mensagens.clear();
+        janela.perguntas.clear();
+        janela.status.clear();
+        // The same version, refused and then accepted; then a file that is no package.
+        const QString arquivo = gravarPadrao(QStringLiteral("8.52.0"));
+        janela.respostas = {false, true};
+        EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+        EXPECT_TRUE(road.BootloaderAtualizarFirmware(arquivo));
+        GravarArquivo(arquivo, QByteArray(300, 'x'));
+        EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
+
+        QStringList textos = janela.log + janela.perguntas + janela.status;
+        textos << janela.paineis[1] << janela.paineis[2];
+        for (const QString &m : janela.mensagens) textos << m.split(QStringLiteral("\r\n"));
+        // The file's path and the package reader's own words are the same in every language.
+        if (l.idioma == 0)
+            for (const QString &t : textos)
+                if (t.startsWith(QStringLiteral("O arquivo não pôde ser lido: "))) leitor = t.mid(t.indexOf(u':'));
+        ASSERT_FALSE(leitor.isEmpty());
+        for (QString &t : textos) t.remove(arquivo).remove(leitor);
+        if (l.idioma == 0) {
+            for (const QString &t : textos) portugues.insert(t);
+            continue;
+        }
+        for (const QString &e : l.esperados)
+            EXPECT_TRUE(textos.contains(e) || janela.perguntas.contains(e)) << e.toStdString();
+        for (const QString &t : textos) {
+            if (t.trimmed().isEmpty() || l.partilhados.contains(t)) continue;
+            EXPECT_FALSE(portugues.contains(t)) << t.toStdString();
+            EXPECT_TRUE(PalavrasEmPortugues(t).isEmpty()) << t.toStdString();
+        }
+        esperarFimLimpo();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PrincipalFixture.h"
 
+#include "VerificacaoVisual.h"
+#include "uConfigLocal.h"
 #include "uConfigLogger.h"
 
 using Logs = PrincipalFixture;
@@ -54,6 +56,41 @@ TEST_F(Logs, TraceFileThatCannotBeOpenedIsReportedOnceAndNothingStops)
     EXPECT_EQ(w.iIdioma, 0);
     EXPECT_EQ(w.pgPrincipal->count(), 5);
     QFile::remove(AppPath() + "log");
+}
+
+// The status bar's notice of a log that cannot be written speaks the chosen language.
+TEST_F(Logs, TheLogFailureNoticeSpeaksTheChosenLanguage)
+{
+    struct Linha {
+        TIdioma idioma;
+        const char *aviso;
+    };
+    const Linha linhas[] = {
+        {tBR, "Não foi possível criar a pasta de log: "},
+        {tEN, "Could not create the log folder: "},
+        {tFR, "Impossible de créer le dossier du journal : "},
+        {tES, "No fue posible crear la carpeta del log: "},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(int(l.idioma));
+        // A log that opens ends the previous failure's spell: the next one is told again.
+        janela.reset();
+        ASSERT_TRUE(AbrirTrace());
+        FecharTrace();
+        QDir(AppPath() + "log").removeRecursively();
+        QFile bloqueio(AppPath() + "log");
+        ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        ConfigLocal().SetIdioma(l.idioma);
+
+        TformPrincipal &w = criar();
+        EXPECT_EQ(w.Painel(1), QString::fromUtf8(l.aviso) + AppPath() + "log");
+        if (l.idioma != tBR) {
+            EXPECT_TRUE(PalavrasEmPortugues(w.Painel(1)).isEmpty()) << w.Painel(1).toStdString();
+        }
+        QFile::remove(AppPath() + "log");
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(Logs, DebugListCollectsOnlyInDebugModeAndOnlyOnceCreated)

@@ -3,7 +3,9 @@
 #include "EuProgressDlg.h"
 #include "Seams.h"
 #include "ZxApplication.h"
+#include "uConfigLocal.h"
 #include "uConfigLogger.h"
+#include "uEuFTDI.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -332,6 +334,39 @@ TEST_F(Principal, ErrorsThatEscapeAHandlerAreTracedAndShownButTheSilentAbortIsNo
     ASSERT_GE(trace.size(), 2);
     EXPECT_EQ(trace[trace.size() - 2], "14/03/2024 - 09:05:07.250 | Falha no teste");
     EXPECT_EQ(trace.last(), "14/03/2024 - 09:05:07.250 | Falha no evento");
+}
+
+// An error of no known kind and a USB failure that escape a handler are worded in the
+// chosen language.
+TEST_F(Principal, UnknownErrorsAndUsbFailuresAreShownInTheChosenLanguage)
+{
+    TformPrincipal &w = mostrar();
+    struct Linha {
+        TIdioma idioma;
+        const char *desconhecido, *usb;
+    };
+    const Linha linhas[] = {
+        {tBR, "Erro desconhecido", "USB não encontrado..."},
+        {tEN, "Unknown error", "USB not found..."},
+        {tFR, "Erreur inconnue", "USB introuvable..."},
+        {tES, "Error desconocido", "USB no encontrado..."},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(int(l.idioma));
+        ConfigLocal().SetIdioma(l.idioma);
+        w.CarregarTraducao();
+        ModalScript modal;
+        modal.click("Ok").click("Ok").click("Ok");
+        w.Protegido([] { throw 42; });
+        ZxApplication::EntregarProtegido([]() -> bool { throw 42; });
+        w.Protegido([] { throw EEuFTDI(TEuFTDI::TextoStatus(ft::DeviceNotFound), ft::DeviceNotFound); });
+        ASSERT_EQ(modal.shown().size(), 3);
+        EXPECT_TRUE(modal.shown()[0].text.contains(QString::fromUtf8(l.desconhecido))) << modal.shown()[0].text.toStdString();
+        EXPECT_TRUE(modal.shown()[1].text.contains(QString::fromUtf8(l.desconhecido))) << modal.shown()[1].text.toStdString();
+        EXPECT_TRUE(modal.shown()[2].text.contains(QString::fromUtf8(l.usb))) << modal.shown()[2].text.toStdString();
+    }
+    ConfigLocal().SetIdioma(tBR);
+    w.CarregarTraducao();
 }
 
 TEST_F(Principal, OneShotTimersOpenTheAboutBoxAndTheUpdateCheck)

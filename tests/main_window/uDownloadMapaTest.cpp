@@ -6,6 +6,7 @@
 #include "JanelaMapaTeste.h"
 
 #include "EuDialogs.h"
+#include "VerificacaoVisual.h"
 #include "uConfigLocal.h"
 #include "uTextosMapa.h"
 
@@ -310,6 +311,55 @@ TEST_F(DownloadMapa, TempoEsgotadoAvisaUmaVezEEncerraODownload)
     EsperarFimLimpo();
     // Once the transfer ended, a tick does nothing.
     download.TimeOutTimer();
+}
+
+// In English, French and Spanish the failure box of an adapter pulled out names the USB
+// failure, and the time-out box says what to do, in that language and in no Portuguese.
+TEST_F(DownloadMapa, UsbFailureAndTimeOutBoxesSpeakTheChosenLanguage)
+{
+    struct Linha {
+        TIdioma idioma;
+        const char *detalhe, *tempoEsgotado;
+    };
+    const Linha linhas[] = {
+        {tEN, "USB IO driver error", "Oops... A communication problem occurred\nReconnect your ECU and try again!"},
+        {tFR, "Erreur du pilote d'E/S USB",
+         "Oups... Un problème de communication est survenu\nRebranchez le calculateur et réessayez !"},
+        {tES, "Error en el controlador de E/S USB",
+         "Ups... Ocurrió algún problema en la comunicación\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(int(l.idioma));
+        ConfigLocal().SetIdioma(l.idioma);
+        if (!sim.plugged()) sim.plug();
+        if (!link.Conectado) link.Conectar();
+        ASSERT_TRUE(link.Conectado);
+        AbrirMapaAntigo();
+        janela.mensagens.clear();
+        sim.failFrame(int(sim.frames().size()), Fault::unplug());
+        EXPECT_FALSE(download.BaixarMapaECU());
+        ASSERT_EQ(janela.mensagens.size(), 1);
+        const QStringList linhasCaixa = janela.mensagens[0].split(u'\n');
+        EXPECT_EQ(linhasCaixa.last(), QString::fromUtf8(l.detalhe));
+        EXPECT_TRUE(PalavrasEmPortugues(janela.mensagens[0]).isEmpty()) << janela.mensagens[0].toStdString();
+        sim.advanceMs(6000);
+        sim.plug();
+        link.Conectar();
+        ASSERT_TRUE(link.Conectado);
+
+        janela.aoTracar = [&](const QString &t) {
+            if (t == QLatin1String("i Mapa baixado: 2")) download.TimeOutTimer();
+        };
+        modal.result(mrOk);
+        EXPECT_FALSE(download.BaixarMapaECU());
+        janela.aoTracar = nullptr;
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(l.tempoEsgotado));
+        for (const QString &t : QStringList{modal.last().text, modal.last().title} + modal.last().buttons)
+            EXPECT_TRUE(PalavrasEmPortugues(t).isEmpty()) << t.toStdString();
+        sim.advanceMs(6000);
+        link.Resetar();
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(DownloadMapa, LinkOcupadoNaoComecaOutroDownload)

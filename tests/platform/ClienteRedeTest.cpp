@@ -188,6 +188,48 @@ TEST_F(FtpTest, FalhasSeparadasPorTipoSemTocarNoArquivoAntigo)
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zembrax.bin")});
 }
 
+// What the user reads of a failure, in each language: this module's own reasons whole,
+// libcurl's failures as their kind with libcurl's words kept apart.
+TEST_F(FtpTest, ReasonsAndCausesInTheChosenLanguage)
+{
+    struct Linha {
+        int idioma;
+        const char *semDestinatario, *servidorInvalido, *semConexao;
+    };
+    const Linha linhas[] = {
+        {idPortugues, "Nenhum destinatário informado", "Servidor inválido: \"\"", "Sem conexão com o servidor"},
+        {idIngles, "No recipient given", "Invalid server: \"\"", "No connection to the server"},
+        {idFrances, "Aucun destinataire indiqué", "Serveur invalide : \"\"", "Pas de connexion avec le serveur"},
+        {idEspanhol, "Ningún destinatario informado", "Servidor inválido: \"\"", "Sin conexión con el servidor"},
+    };
+    TServidorTeste parado;
+    ASSERT_TRUE(IniciarServidorFtp(parado, raiz.path(), kUsuario, kSenha));
+    TContaRede desligado = conta();
+    desligado.Porta = parado.Porta();
+    parado.Parar();
+    TSessaoRede smtp(conta());
+    const TResultadoRede semDestinatario = smtp.SmtpEnviar(kUsuario, {QStringLiteral(" ")}, QByteArray("x"));
+    TSessaoRede semNome{TContaRede{}};
+    const TResultadoRede servidorInvalido = semNome.FtpListar(QStringLiteral("/Softwares"));
+    TSessaoRede s(desligado);
+    const TResultadoRede semConexao = s.FtpListar(QStringLiteral("/Softwares"));
+    ASSERT_EQ(semConexao.Falha, TFalhaRede::Conexao);
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.idioma);
+        EXPECT_EQ(semDestinatario.Detalhe(l.idioma), QString::fromUtf8(l.semDestinatario));
+        EXPECT_EQ(semDestinatario.Causa(l.idioma), QString::fromUtf8(l.semDestinatario));
+        EXPECT_TRUE(semDestinatario.DaBiblioteca().isEmpty());
+        EXPECT_EQ(servidorInvalido.Causa(l.idioma), QString::fromUtf8(l.servidorInvalido));
+        EXPECT_EQ(semConexao.Causa(l.idioma), QString::fromUtf8(l.semConexao));
+        // libcurl's own words, as it wrote them, whatever the language.
+        EXPECT_EQ(semConexao.Detalhe(l.idioma), semConexao.Mensagem);
+        EXPECT_EQ(semConexao.DaBiblioteca(), semConexao.Mensagem);
+        EXPECT_FALSE(semConexao.Mensagem.isEmpty());
+    }
+    // The logs keep the Portuguese.
+    EXPECT_EQ(semDestinatario.Mensagem, QStringLiteral("Nenhum destinatário informado"));
+}
+
 TEST_F(FtpTest, CancelarNoProgressoDeixaOArquivoAntigo)
 {
     const QString destino = local.filePath(QStringLiteral("Zembrax.bin"));

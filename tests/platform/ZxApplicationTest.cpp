@@ -36,7 +36,8 @@ TEST_F(ZxApp, EscapingExceptionsAreCaught)
     EXPECT_EQ(relatos[0], "Cks não bate!");
     EXPECT_EQ(relatos[1], "'x' inválido");
     EXPECT_EQ(relatos[2], "falha");
-    EXPECT_FALSE(relatos[3].isEmpty());
+    // No known kind: the reporter words it, in the user's language.
+    EXPECT_TRUE(relatos[3].isEmpty());
 }
 
 TEST_F(ZxApp, AThrowingReporterDoesNotEscapeEither)

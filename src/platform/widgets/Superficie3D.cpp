@@ -1,5 +1,7 @@
 #include "Superficie3D.h"
 
+#include "uTabelaTextos.h"
+
 #include "SysUtils.h"
 
 #include <QApplication>
@@ -265,7 +267,7 @@ void AplicarCamera(Q3DSurface *s, const TModeloSuperficie &m, const QSize &taman
 
 bool TSuperficie3D::OpenGLDisponivel() { return InfoOpenGL().Disponivel; }
 
-TSuperficie3D::TSuperficie3D(QWidget *parent) : QWidget(parent), FNula(!OpenGLDisponivel())
+TSuperficie3D::TSuperficie3D(QWidget *parent, int idioma) : QWidget(parent), FNula(!OpenGLDisponivel())
 {
     if (!FNula) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -274,7 +276,11 @@ TSuperficie3D::TSuperficie3D(QWidget *parent) : QWidget(parent), FNula(!OpenGLDi
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *aviso = new QLabel(QStringLiteral("Gráfico 3D indisponível: sem OpenGL nesta tela."), this);
+    static const TTexto txtSemOpenGL = {"Gráfico 3D indisponível: sem OpenGL nesta tela.",
+                                        "3D chart unavailable: no OpenGL on this display.",
+                                        "Graphique 3D indisponible : pas d'OpenGL sur cet écran.",
+                                        "Gráfico 3D no disponible: sin OpenGL en esta pantalla."};
+    auto *aviso = new QLabel(Traduzir(txtSemOpenGL, idioma), this);
     aviso->setObjectName(QStringLiteral("lbSemOpenGL"));
     aviso->setAlignment(Qt::AlignCenter);
     // The pages around it are dark whatever palette they pass down: the notice paints its own.

@@ -64,7 +64,8 @@ private:
 class TSuperficie3D : public QWidget {
     Q_OBJECT
 public:
-    explicit TSuperficie3D(QWidget *parent = nullptr);
+    // idioma: the language of the notice shown where there is no OpenGL (0..3).
+    explicit TSuperficie3D(QWidget *parent = nullptr, int idioma = 0);
     ~TSuperficie3D() override;
 
     TModeloSuperficie &Modelo() { return FModelo; }

@@ -21,7 +21,7 @@ void Relatar(const QString &message)
         }
     } catch (...) {
     }
-    qWarning("%s", qUtf8Printable(message));
+    qWarning("%s", message.isEmpty() ? "Erro desconhecido" : qUtf8Printable(message));
 }
 } // namespace
 
@@ -45,7 +45,7 @@ bool ZxApplication::EntregarProtegido(const std::function<bool()> &entregar)
     } catch (const std::exception &e) {
         Relatar(QString::fromUtf8(e.what()));
     } catch (...) {
-        Relatar(QStringLiteral("Erro desconhecido"));
+        Relatar(QString());
     }
     return false;
 }

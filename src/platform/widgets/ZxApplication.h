@@ -13,6 +13,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // An exception of no known kind is reported with an empty message: the reporter
+    // says so in the user's language.
     using Reporter = std::function<void(const QString &message)>;
     static void SetExceptionReporter(Reporter reporter); // empty restores the default
 
