@@ -5,6 +5,7 @@
 // The check runs once, shortly after the main window shows; a failed check never ends
 // the program.
 
+#include "uTabelaTextos.h"
 #include "ClienteRede.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ inline const QString sChangeLog = QStringLiteral("change_log_v1.txt");
 inline const QString sSecaoAtualizacoes = QStringLiteral("Atualizacoes");
 inline const QString sNenhumaAtualizacao = QStringLiteral("Nenhuma atualização disponível no momento...");
 inline const QString sErroProcesso = QStringLiteral("Ocorreu um erro durante o processo.");
+inline const TTexto txtErroProcesso = {sErroProcesso, "An error occurred during the process.",
+                                       "Une erreur s'est produite pendant le processus.",
+                                       "Ocurrió un error durante el proceso."};
 
 // "/Softwares/" + name.
 QString CaminhoRemoto(const QString &arquivo);
@@ -50,11 +54,11 @@ bool VersaoMaisNova(const QString &instalada, const QString &disponivel);
 // separators and control characters are refused.
 bool NomeModuloValido(const QString &nome);
 
-// Texts of the download's progress.
-QString TextoContador(qint64 feitos, qint64 tamanho);
+// Texts of the download's progress, in the language index given.
+QString TextoContador(qint64 feitos, qint64 tamanho, int idioma = idPortugues);
 // "Download " + hours, minutes and seconds, each "%2d" followed by ':'.
-QString TextoTempo(double segundos);
-QString TextoStatus(double kbPorSegundo, double segundos);
+QString TextoTempo(double segundos, int idioma = idPortugues);
+QString TextoStatus(double kbPorSegundo, double segundos, int idioma = idPortugues);
 // 0..100; a module of size 0 shows 0.
 int PercentualBaixado(qint64 feitos, qint64 tamanho);
 
