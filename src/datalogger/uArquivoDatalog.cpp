@@ -2,6 +2,8 @@
 
 #include "DataPacketXml.h"
 #include "uCanaisDatalog.h"
+#include "uLanguage.h"
+#include "uTextosJanela.h"
 
 #include <QFile>
 #include <algorithm>
@@ -74,7 +76,7 @@ double getFloat(const TClientDataSet &cds, const QString &nome)
 {
     const TField *f = cds.FieldByName(nome);
     const double v = f->AsFloat();
-    if (!std::isfinite(v) || std::abs(v) > 1e9) throw Exception(QStringLiteral("Valor inválido em ") + nome);
+    if (!std::isfinite(v) || std::abs(v) > 1e9) throw Exception(Traduzir(txtValorInvalidoEm) + nome);
     return Currency::fromDouble(v).toDouble();
 }
 double getFloat(const TClientDataSet &cds, const char *nome) { return getFloat(cds, QString::fromLatin1(nome)); }
@@ -250,7 +252,7 @@ namespace {
 TField *exigir(const TClientDataSet &cds, const QString &nome)
 {
     TField *f = cds.FindField(nome);
-    if (!f) falha(QStringLiteral("Campo ausente: ") + nome);
+    if (!f) falha(Traduzir(txtCampoAusente) + nome);
     return f;
 }
 
@@ -298,7 +300,7 @@ QVector<int32_t> codigos(const TBytesCanal &b, bool comSinal, int n)
 int amostras(const TClientDataSet &cds, const QList<TBytesCanal> &canais)
 {
     const int declarado = exigir(cds, QStringLiteral("Amostras"))->AsInteger();
-    if (declarado < 0) falha(QStringLiteral("Quantidade de amostras negativa"));
+    if (declarado < 0) falha(Traduzir(txtAmostrasNegativa));
     int n = declarado;
     for (const TBytesCanal &b : canais)
         if (b.Lido()) n = std::min(n, b.Tamanho());
@@ -309,7 +311,7 @@ int amostras(const TClientDataSet &cds, const QList<TBytesCanal> &canais)
 
 TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
 {
-    if (cds.RecordCount() < 1) falha(QStringLiteral("Arquivo sem registro"));
+    if (cds.RecordCount() < 1) falha(Traduzir(txtArquivoSemRegistro));
     TArquivoDatalog a;
     a.Comparador = EuExisteCampo(cds, QStringLiteral("LoggerComparador"));
     TGravacao &g = a.Gravacao;
@@ -329,7 +331,7 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
     a.StartPoint = getFloat(cds, "StartPoint");
     const int frequencia = exigir(cds, QStringLiteral("Frequencia"))->AsInteger();
     if (frequencia <= 0 || frequencia > 65535)
-        falha(QStringLiteral("Período de amostragem inválido: %1").arg(frequencia));
+        falha(Traduzir(txtPeriodoInvalido) + QStringLiteral(": %1").arg(frequencia));
     g.FrequenciaMs = frequencia;
 
     // The first sample's time, from the start point: three decimals; above 1000 it was
@@ -415,10 +417,21 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
     return a;
 }
 
+void CarregarArquivoDados(TClientDataSet &cds, const QString &caminho)
+{
+    try {
+        cds.LoadFromFile(caminho);
+        cds.First();
+    } catch (const EDatabaseError &e) {
+        throw Exception(Traduzir(txtDadosIlegiveis) + e.message());
+    } catch (const EConvertError &e) {
+        throw Exception(Traduzir(txtDadosIlegiveis) + e.message());
+    }
+}
+
 TArquivoDatalog LerArquivoDatalog(const QString &caminho)
 {
     TClientDataSet cds;
-    cds.LoadFromFile(caminho);
-    cds.First();
+    CarregarArquivoDados(cds, caminho);
     return LerDataSetDatalog(cds);
 }

@@ -10,6 +10,7 @@
 #include "uEscolherArquivo.h"
 #include "uJanelaMapa.h"
 #include "uTextosMapa.h"
+#include "uTextosJanela.h"
 #include "uServicosGraficos.h"
 #include "uformPrincipal.h"
 
@@ -94,7 +95,7 @@ void TComandosDatalogger::btnAbrirLoggerClick()
     // With every slot taken the user learns it before choosing a file.
     if (FServicos.AvisarLimite()) return;
     QString escolhido;
-    if (!EscolherArquivo(&p, false, Traduzir(txtTituloAbrir, p.iIdioma), MapearPastaWindows(kPastaLogs), QStringLiteral("Logger zembrax (*.zmbx)"),
+    if (!EscolherArquivo(&p, false, Traduzir(txtTituloAbrir, p.iIdioma), MapearPastaWindows(kPastaLogs), Traduzir(txtFiltroLogger, p.iIdioma),
                          QStringLiteral("zmbx"), escolhido))
         return;
     const QString arquivo = QDir::cleanPath(QFileInfo(escolhido).absoluteFilePath());

@@ -1,6 +1,8 @@
 #include "uComparacao.h"
 
 #include "uCanaisDatalog.h"
+#include "uLanguage.h"
+#include "uTextosJanela.h"
 #include "uZembrax.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMe
             algum = true;
         }
     }
-    if (passo <= 0) throw Exception(QStringLiteral("Período de amostragem inválido"));
+    if (passo <= 0) throw Exception(Traduzir(txtPeriodoInvalido));
     const int n = algum ? int((fim - inicio) / passo) + 1 : 0;
     g.FrequenciaMs = int(passo / 1000);
     g.Base = {inicio, passo};

@@ -53,7 +53,6 @@ const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de la
 const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than point %s!",
                                  "Le point %s ne peut pas être inférieur au point %s!",
                                  "¡El punto %s no puede ser menor que el punto %s!"};
-const QString kFiltroControle = QStringLiteral("Zembrax largada (*.zmbl)");
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
 // kept within [minimo, maximo]; true when the key was a step.
@@ -336,7 +335,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
 {
     QString arquivo;
     if (!EscolherArquivo(this, false, Traduzir(txtLocalizarControle, iIdioma), MapearPastaWindows(sPastaControle),
-                         kFiltroControle, QStringLiteral("zmbl"), arquivo))
+                         Traduzir(txtFiltroLargada, iIdioma), QStringLiteral("zmbl"), arquivo))
         return;
     TPontosControle p;
     try {
@@ -356,7 +355,7 @@ void TMDIChild::ImgSalvarControleClick()
 {
     QString arquivo;
     if (!EscolherArquivo(this, true, Traduzir(txtJanelaSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
-                         kFiltroControle, QStringLiteral("zmbl"), arquivo))
+                         Traduzir(txtFiltroLargada, iIdioma), QStringLiteral("zmbl"), arquivo))
         return;
     // The save dialog leaves overwriting to the writer: another control's file is not lost unasked.
     if (QFileInfo::exists(arquivo) && !Confirmar(Traduzir(txtSobreporControle, iIdioma) + QStringLiteral("\r\n") + arquivo))

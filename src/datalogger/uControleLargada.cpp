@@ -1,5 +1,7 @@
 #include "uControleLargada.h"
 
+#include "uLanguage.h"
+#include "uTextosJanela.h"
 #include "uZembraxAjustesAdicionais.h"
 
 #include <cmath>
@@ -17,7 +19,7 @@ Currency ler(const TClientDataSet &cds, const QString &nome, bool tempo)
     if (f->IsNull()) return Currency(0);
     const double v = f->AsFloat();
     const double maximo = tempo ? TempoMaximo.toDouble() : RPMMaximo;
-    if (!std::isfinite(v) || v < 0 || v > maximo) throw Exception(QStringLiteral("Valor fora da faixa em ") + nome);
+    if (!std::isfinite(v) || v < 0 || v > maximo) throw Exception(Traduzir(txtForaDaFaixaEm) + nome);
     return Currency::fromDouble(v);
 }
 
@@ -58,7 +60,7 @@ void SalvarArquivoControle(const QString &caminho, const TPontosControle &p)
 
 TPontosControle LerDataSetControle(const TClientDataSet &cds)
 {
-    if (cds.RecordCount() != 1) throw Exception(QStringLiteral("Arquivo de controle sem o seu registro"));
+    if (cds.RecordCount() != 1) throw Exception(Traduzir(txtControleSemRegistro));
     TPontosControle p;
     p.Tempo[0] = ler(cds, QStringLiteral("CTTInicial"), true);
     p.RPM[0] = ler(cds, QStringLiteral("CTInicial"), false);
@@ -74,8 +76,7 @@ TPontosControle LerDataSetControle(const TClientDataSet &cds)
 TPontosControle LerArquivoControle(const QString &caminho)
 {
     TClientDataSet cds;
-    cds.LoadFromFile(caminho);
-    cds.First();
+    CarregarArquivoDados(cds, caminho);
     return LerDataSetControle(cds);
 }
 

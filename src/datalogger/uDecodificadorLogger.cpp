@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "uCanaisDatalog.h"
+#include "uTextosJanela.h"
 
 #include <cmath>
 
@@ -81,10 +82,9 @@ TGravacao DecodificarLogger(const TAmostrasLogger &amostras, const TCabecalhoLog
 {
     const int n = amostras.Linhas() - LinhasDescartadasLogger;
     if (n <= 0)
-        throw Exception(QStringLiteral("Logger sem amostras: ") + QString::number(amostras.Linhas()) +
-                        QStringLiteral(" linha(s)"));
+        throw Exception(Traduzir(txtLoggerSemAmostras, idioma).arg(amostras.Linhas()));
     const int64_t periodoUs = std::llround(cabecalho.FracaoTempo * 1000);
-    if (periodoUs <= 0) throw Exception(QStringLiteral("Taxa de amostragem do logger inválida: 0"));
+    if (periodoUs <= 0) throw Exception(Traduzir(txtTaxaInvalida, idioma));
 
     TGravacao g;
     g.DeviceName = sDispositivoLogger;

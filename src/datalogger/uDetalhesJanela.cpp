@@ -24,13 +24,17 @@ const TTexto txtLimparDetalhes = {"Deseja limpar os detalhes do logger?", "Do yo
 
 // Per mark: caption prefix, its cursor and link, where the "Final" stretch begins.
 struct TMarca {
-    const char *Prefixo;
+    TTexto Prefixo;
     int Cursor;
     int Ligacao;
     int InicioFinal; // -1: the "Final" stretch is left as it is
 };
 const TMarca kMarcas[5] = {
-    {"60 pés - ", 1, 0, 2}, {"100m - ", 2, 1, -1}, {"201m - ", 3, 2, 3}, {"300m - ", 6, 3, 6}, {"402m - ", 7, 4, 7},
+    {{"60 pés - ", "60 ft - ", "60 pieds - ", "60 pies - "}, 1, 0, 2},
+    {EmTodos(QStringLiteral("100m - ")), 2, 1, -1},
+    {EmTodos(QStringLiteral("201m - ")), 3, 2, 3},
+    {EmTodos(QStringLiteral("300m - ")), 6, 3, 6},
+    {EmTodos(QStringLiteral("402m - ")), 7, 4, 7},
 };
 
 // The time edits of the page with their field.
@@ -162,7 +166,7 @@ void TMDIChild::GerarMarcacaoTempo(TTipoTempo Tipo, double Tempo, double Km)
     m.Cursor(k.Cursor).Visivel = true;
     TLigacaoScope &l = m.Ligacao(k.Ligacao);
     l.RotuloVertical = true;
-    l.Texto = QString::fromUtf8(k.Prefixo) + FormatFloat(QStringLiteral("#.###"), Tempo) + QStringLiteral("s");
+    l.Texto = Traduzir(k.Prefixo, iIdioma) + FormatFloat(QStringLiteral("#.###"), Tempo) + QStringLiteral("s");
     if (Km != 0) l.Texto += QStringLiteral(" - ") + FormatFloat(QStringLiteral("###"), Km) + QStringLiteral("km/h");
     const TDetalhesLogger &d = FDetalhes;
     if (Tipo == cl201) l.Inicio = d.DL_100mts != 0 ? 2 : 1;

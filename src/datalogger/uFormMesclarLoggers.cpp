@@ -8,6 +8,7 @@
 #include "uConstantes.h"
 #include "uEscolherArquivo.h"
 #include "uLanguage.h"
+#include "uTextosJanela.h"
 #include "UTraducao.h"
 #include "uPaginasJanela.h"
 #include "uZembrax.h"
@@ -32,7 +33,7 @@ const TTexto txtCanais = {"Selecione até 3 canais", "Select up to 3 channels", 
 const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
                                    "Seleccione el logger"};
 const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
-const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
+const TTexto txtSonda = {"SONDA", "LAMBDA", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
                              "Please give the logger comparison a name", "Veuillez nommer la comparaison",
                              "Por favor informe un nombre del comparador de loggers"};
@@ -115,7 +116,7 @@ void TformMesclarLoggers::escolherArquivo(TEuComboEdit *edit)
 {
     QString arquivo;
     if (EscolherArquivo(this, false, Traduzir(txtSelecioneLogger),
-                        MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), QStringLiteral("Logger zembrax (*.zmbx)"),
+                        MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), Traduzir(txtFiltroLogger),
                         QStringLiteral("zmbx"), arquivo))
         edit->setText(arquivo);
 }

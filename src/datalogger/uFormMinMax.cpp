@@ -30,7 +30,7 @@ const TLinhaMinMax kLinhas[15] = {
     {TagRotacao, {"RPM", "RPM", "RPM", "RPM"}, false},
     {TagMAP, kBar, false},
     {TagTPS, kPorcento, false},
-    {3, {"° APMS", "° BTDC", "° av. PMH", "° APMS"}, false},
+    {3, txtGrausAPMS, false},
     {TagTIA, kMs, true},
     {5, kPorcento, false},
     {TagTIB, kMs, true},
@@ -95,7 +95,8 @@ void TformMinMax::CriarDataSet()
     d.Add(QStringLiteral("NomeCanal"), ftWideString, 50);
     d.Add(QStringLiteral("Min"), ftFloat);
     d.Add(QStringLiteral("Max"), ftFloat);
-    d.Add(QStringLiteral("Legenda"), ftWideString, 8);
+    // Room for the longest unit, "° av. PMH".
+    d.Add(QStringLiteral("Legenda"), ftWideString, 10);
     cds.CreateDataSet();
     cds.FieldByName(QStringLiteral("Id"))->SetVisible(false);
     cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(Traduzir(txtNomeCanal));

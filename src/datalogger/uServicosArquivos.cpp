@@ -275,7 +275,7 @@ void TServicosGraficos::SalvarLoggerComo()
     if (FPrincipal.pgMestreLogger->count() == 0) return;
     QString arquivo;
     if (EscolherArquivo(&FPrincipal, true, Traduzir(txtJanelaSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
-                        QStringLiteral("Zembrax logger (*.zmbx)"), QStringLiteral("zmbx"), arquivo))
+                        Traduzir(txtFiltroLoggerSalvar, FPrincipal.iIdioma), QStringLiteral("zmbx"), arquivo))
         SalvarAlteracoesGrafico(arquivo);
 }
 
@@ -317,7 +317,7 @@ TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar
     return construirComAviso(FPrincipal, [&]() -> TMDIChild * {
         TArquivoDatalog a1 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger1));
         TArquivoDatalog a2 = LerArquivoDatalog(MapearPastaWindows(pMesclar.Logger2));
-        if (a1.Comparador || a2.Comparador) throw Exception(QStringLiteral("Um comparador não se compara"));
+        if (a1.Comparador || a2.Comparador) throw Exception(Traduzir(txtComparadorNaoCompara, FPrincipal.iIdioma));
         passo(FPrincipal);
         TComparacao comparacao = MesclarGravacoes(a1.Gravacao, a2.Gravacao, pMesclar);
         passo(FPrincipal);

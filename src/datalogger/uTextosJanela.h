@@ -20,3 +20,41 @@ inline const TTexto txtJanelaGraficoSelecionado = {"Gráfico selecionado", "Sele
                                                    "Gráfico seleccionado"};
 // The read-out of a temperature sensor that is not plugged in.
 inline const TTexto txtJanelaDesligado = {"Deslig.", "Off", "Débr.", "Desc."};
+
+// ---- why a recording or launch-control file is refused ----------------------------------
+inline const TTexto txtCampoAusente = {"Campo ausente: ", "Missing field: ", "Champ manquant : ", "Campo ausente: "};
+inline const TTexto txtValorInvalidoEm = {"Valor inválido em ", "Invalid value in ", "Valeur invalide dans ",
+                                          "Valor inválido en "};
+inline const TTexto txtAmostrasNegativa = {"Quantidade de amostras negativa", "Negative number of samples",
+                                           "Nombre d'échantillons négatif", "Cantidad de muestras negativa"};
+inline const TTexto txtArquivoSemRegistro = {"Arquivo sem registro", "File without a record",
+                                             "Fichier sans enregistrement", "Archivo sin registro"};
+inline const TTexto txtPeriodoInvalido = {"Período de amostragem inválido", "Invalid sampling period",
+                                          "Période d'échantillonnage invalide", "Período de muestreo inválido"};
+inline const TTexto txtForaDaFaixaEm = {"Valor fora da faixa em ", "Value out of range in ", "Valeur hors plage dans ",
+                                        "Valor fuera de rango en "};
+inline const TTexto txtControleSemRegistro = {"Arquivo de controle sem o seu registro",
+                                              "Launch-control file without its record",
+                                              "Fichier de contrôle de départ sans son enregistrement",
+                                              "Archivo de control de salida sin su registro"};
+inline const TTexto txtComparadorNaoCompara = {"Um comparador não se compara", "A comparison cannot be compared again",
+                                               "Une comparaison ne peut pas être comparée à nouveau",
+                                               "Una comparación no puede compararse de nuevo"};
+// A logger downloaded from the ECU that cannot be read.
+inline const TTexto txtLoggerSemAmostras = {"Logger sem amostras: %1 linha(s)", "Logger without samples: %1 line(s)",
+                                            "Journal sans échantillons : %1 ligne(s)",
+                                            "Logger sin muestras: %1 línea(s)"};
+inline const TTexto txtTaxaInvalida = {"Taxa de amostragem do logger inválida: 0", "Invalid logger sampling rate: 0",
+                                       "Fréquence d'échantillonnage du journal invalide : 0",
+                                       "Tasa de muestreo del logger inválida: 0"};
+// Put before the file reader's own message, which stays as the reader gives it.
+inline const TTexto txtDadosIlegiveis = {"O arquivo não pôde ser lido: ", "The file could not be read: ",
+                                          "Le fichier n'a pas pu être lu : ", "No fue posible leer el archivo: "};
+
+// ---- file types of the open and save dialogs --------------------------------------------------
+inline const TTexto txtFiltroLogger = {"Logger zembrax (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal zembrax (*.zmbx)",
+                                       "Logger zembrax (*.zmbx)"};
+inline const TTexto txtFiltroLoggerSalvar = {"Zembrax logger (*.zmbx)", "Zembrax logger (*.zmbx)",
+                                             "Journal zembrax (*.zmbx)", "Logger zembrax (*.zmbx)"};
+inline const TTexto txtFiltroLargada = {"Zembrax largada (*.zmbl)", "Zembrax launch control (*.zmbl)",
+                                        "Contrôle de départ zembrax (*.zmbl)", "Control de salida zembrax (*.zmbl)"};

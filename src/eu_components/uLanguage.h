@@ -17,6 +17,9 @@ inline const QString EspacoCabecalho = QString(13, QLatin1Char(' '));
 // Header caption: the 13 blanks, then the entry.
 QString Cabecalho(const TTexto &texto, int idioma);
 
+// The unit of the ignition advance, degrees before top dead centre.
+inline const TTexto txtGrausAPMS = {"° APMS", "° BTDC", "° av. PMH", "° APMS"};
+
 // ---- texts of the confirmation and warning boxes ---------------------------------------
 
 inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmación"};

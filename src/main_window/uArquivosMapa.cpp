@@ -217,7 +217,8 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
     }
     if (versao < 1.5) {
         const QString atencao = Traduzir(txtCaptionAtencao, m_janela.Idioma());
-        CaixaTarefa(m_janela.Janela(), atencao, atencao, sVersaoArquivoDesatualizada, TIconeTarefa::Aviso,
+        CaixaTarefa(m_janela.Janela(), atencao, atencao,
+                    Traduzir(txtVersaoArquivoDesatualizada, m_janela.Idioma()), TIconeTarefa::Aviso,
                     TBotoesTarefa::OkCancelar);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "Seams.h"
 #include "uConstantes.h"
 #include "uContasRede.h"
+#include "uLanguage.h"
 #include "uLogs.h"
 
 #include <QApplication>
@@ -27,6 +28,34 @@ namespace {
 
 const QString kPrincipal = QStringLiteral("Principal");
 const QString kAtualizacaoAutomatica = QStringLiteral("AtualizacaoAutomatica");
+
+const TTexto txtTituloAutomatica = {"Atualização automática", "Automatic update", "Mise à jour automatique",
+                                    "Actualización automática"};
+const TTexto txtTitulo = {"Atualização", "Update", "Mise à jour", "Actualización"};
+const TTexto txtDisponivel = {"Atualização disponível para download", "Update available for download",
+                              "Mise à jour disponible au téléchargement", "Actualización disponible para descargar"};
+const TTexto txtVersaoDisponivel = {"Versão disponível", "Available version", "Version disponible", "Versión disponible"};
+const TTexto txtVersaoInstalada = {"Versão instalada", "Installed version", "Version installée", "Versión instalada"};
+const TTexto txtStatus = {"Status:", "Status:", "État :", "Estado:"};
+const TTexto txtVerificar = {"Verificar atualizações automaticamente?", "Check for updates automatically?",
+                             "Vérifier les mises à jour automatiquement ?", "¿Verificar actualizaciones automáticamente?"};
+const TTexto txtBaixar = {"Baixar atualização", "Download update", "Télécharger la mise à jour", "Descargar actualización"};
+const TTexto txtSair = {"Sair", "Exit", "Quitter", "Salir"};
+const TTexto txtFechar = {"Fechar", "Close", "Fermer", "Cerrar"};
+const TTexto txtDataVersao = {"Data versão: ", "Version date: ", "Date de la version : ", "Fecha de la versión: "};
+const TTexto txtSelecionePasta = {"Selecione a pasta", "Select the folder", "Sélectionnez le dossier",
+                                  "Seleccione la carpeta"};
+const TTexto txtSucesso = {"Download realizado com sucesso", "Download completed successfully",
+                           "Téléchargement réussi", "Descarga realizada con éxito"};
+const TTexto txtCancelado = {"Download cancelado", "Download cancelled", "Téléchargement annulé", "Descarga cancelada"};
+const TTexto txtModuloInvalido = {"Nome de módulo inválido no servidor: \"%1\"", "Invalid module name on the server: \"%1\"",
+                                  "Nom de module invalide sur le serveur : \"%1\"",
+                                  "Nombre de módulo inválido en el servidor: \"%1\""};
+const TTexto txtDesabilitar = {
+    "Opção de verificar atualização automática esta desabilitada\r\nDeseja mesmo desabilitar?",
+    "The option to check for updates automatically is disabled\r\nDo you really want to disable it?",
+    "L'option de vérifier automatiquement les mises à jour est désactivée\r\nVoulez-vous vraiment la désactiver ?",
+    "La opción de verificar actualizaciones automáticamente está desactivada\r\n¿Desea realmente desactivarla?"};
 
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto = QString())
 {
@@ -50,13 +79,13 @@ QFrame *PainelBranco(QWidget *pai, const char *nome)
 
 } // namespace
 
-TformAtualizacao::TformAtualizacao(QWidget *parent) : QDialog(parent)
+TformAtualizacao::TformAtualizacao(QWidget *parent) : QDialog(parent), iIdioma(IndiceIdioma())
 {
     setObjectName(QStringLiteral("formAtualizacao"));
-    setWindowTitle(QStringLiteral("Atualização automática"));
+    setWindowTitle(Traduzir(txtTituloAutomatica, iIdioma));
     resize(640, 480);
 
-    lbAtualizacao = Rotulo(this, "lbAtualizacao", QStringLiteral("Atualização disponível para download"));
+    lbAtualizacao = Rotulo(this, "lbAtualizacao", Traduzir(txtDisponivel, iIdioma));
     QFont fTitulo = lbAtualizacao->font();
     fTitulo.setPointSize(16);
     fTitulo.setBold(true);
@@ -93,21 +122,21 @@ TformAtualizacao::TformAtualizacao(QWidget *parent) : QDialog(parent)
     mmChangeLog->setReadOnly(true);
     mmChangeLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    lblStatus = Rotulo(this, "lblStatus", QStringLiteral("Status:"));
+    lblStatus = Rotulo(this, "lblStatus", Traduzir(txtStatus, iIdioma));
     lblContador = Rotulo(this, "lblContador");
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
 
-    ckbAtualizacaoAutomatica = new QCheckBox(QStringLiteral("Verificar atualizações automaticamente?"), this);
+    ckbAtualizacaoAutomatica = new QCheckBox(Traduzir(txtVerificar, iIdioma), this);
     ckbAtualizacaoAutomatica->setObjectName(QStringLiteral("ckbAtualizacaoAutomatica"));
-    btnBaixarAtualizacao = new QPushButton(QStringLiteral("Baixar atualização"), this);
+    btnBaixarAtualizacao = new QPushButton(Traduzir(txtBaixar, iIdioma), this);
     btnBaixarAtualizacao->setObjectName(QStringLiteral("btnBaixarAtualizacao"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new QPushButton(Traduzir(txtBotaoCancelar, iIdioma), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setVisible(false);
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair = new QPushButton(Traduzir(txtSair, iIdioma), this);
     btnSair->setObjectName(QStringLiteral("btnSair"));
     for (QPushButton *b : {btnBaixarAtualizacao, btnCancelar, btnSair}) b->setAutoDefault(false);
 
@@ -148,19 +177,20 @@ void TformAtualizacao::FormShow()
 {
     CarregarIni();
     CarregarDados();
-    setWindowTitle(QStringLiteral("Atualização"));
-    lbAtualizacao->setText(QStringLiteral("Atualização disponível para download"));
-    lbVersaoDisp->setText(QStringLiteral("Versão disponível"));
-    lbVersaoInst->setText(QStringLiteral("Versão instalada"));
-    ckbAtualizacaoAutomatica->setText(QStringLiteral("Verificar atualizações automaticamente?"));
-    btnBaixarAtualizacao->setText(QStringLiteral("Baixar atualização"));
-    btnSair->setText(QStringLiteral("Fechar"));
+    setWindowTitle(Traduzir(txtTitulo, iIdioma));
+    lbAtualizacao->setText(Traduzir(txtDisponivel, iIdioma));
+    lbVersaoDisp->setText(Traduzir(txtVersaoDisponivel, iIdioma));
+    lbVersaoInst->setText(Traduzir(txtVersaoInstalada, iIdioma));
+    ckbAtualizacaoAutomatica->setText(Traduzir(txtVerificar, iIdioma));
+    btnBaixarAtualizacao->setText(Traduzir(txtBaixar, iIdioma));
+    btnSair->setText(Traduzir(txtFechar, iIdioma));
+    const QString dataVersao = Traduzir(txtDataVersao, iIdioma);
     lbVersaoZAVAdevivaDisponivel->setText(QStringLiteral("ZAV Adeviva V1: ") + FDados.VersaoDisponivel);
-    lbDataVersaoDisponivel->setText(QStringLiteral("Data versão: ") + FDados.DataDisponivel);
+    lbDataVersaoDisponivel->setText(dataVersao + FDados.DataDisponivel);
     lbFirmwareDisponivelJ9->setText(QStringLiteral("Firmware J9: ") + FDados.FirmwareDisponivelJ9);
     lbFirmwareDisponivelX9->setText(QStringLiteral("Firmware X9: ") + FDados.FirmwareDisponivelX9);
     lbVersaoZAVAdevivaInstalada->setText(QStringLiteral("ZAV Adeviva V1: ") + FDados.VersaoInstalada);
-    lbDataVersaoInstalada->setText(QStringLiteral("Data versão: ") + FDados.DataInstalada);
+    lbDataVersaoInstalada->setText(dataVersao + FDados.DataInstalada);
     lbFirmwareInstaladaJ9->setText(QStringLiteral("Firmware J9: ") + FDados.FirmwareInstaladaJ9);
     lbFirmwareInstaladaX9->setText(QStringLiteral("Firmware X9: ") + FDados.FirmwareInstaladaX9);
     QFile log(AppPath() + sChangeLog);
@@ -200,12 +230,12 @@ TConexaoAtualizacao TformAtualizacao::ConectarFTP(TResultadoRede *resultado)
 void TformAtualizacao::erro(const QString &mensagem)
 {
     GravarTrace(QStringLiteral("Download da atualização: ") + mensagem);
-    MessageDlg(sErroProcesso + QStringLiteral("\r\r") + mensagem, TMsgDlgType::mtError, mbOK);
+    MessageDlg(Traduzir(txtErroProcesso, iIdioma) + QStringLiteral("\r\r") + mensagem, TMsgDlgType::mtError, mbOK);
 }
 
 void TformAtualizacao::btnBaixarAtualizacaoClick()
 {
-    QFileDialog escolha(this, QStringLiteral("Selecione a pasta"), selDir.isEmpty() ? DataRoot() : selDir);
+    QFileDialog escolha(this, Traduzir(txtSelecionePasta, iIdioma), selDir.isEmpty() ? DataRoot() : selDir);
     escolha.setObjectName(QStringLiteral("SelecionarPasta"));
     escolha.setFileMode(QFileDialog::Directory);
     escolha.setOption(QFileDialog::ShowDirsOnly);
@@ -229,13 +259,13 @@ void TformAtualizacao::btnBaixarAtualizacaoClick()
         btnBaixarAtualizacao->setEnabled(false);
         btnSair->setEnabled(true);
         GravarTrace(QStringLiteral("Atualização baixada: ") + destino);
-        ShowInfo(QStringLiteral("Download realizado com sucesso") + QStringLiteral("\r\n") + destino);
+        ShowInfo(Traduzir(txtSucesso, iIdioma) + QStringLiteral("\r\n") + destino);
         return;
     }
     btnBaixarAtualizacao->setEnabled(true);
     btnSair->setEnabled(true);
     if (r.Falha == TFalhaRede::Cancelada) {
-        lblStatus->setText(QStringLiteral("Download cancelado"));
+        lblStatus->setText(Traduzir(txtCancelado, iIdioma));
     } else if (!conectou && r.Falha != TFalhaRede::Pasta) {
         // As at the start: no connection, no message.
         GravarTrace(QStringLiteral("Download da atualização: sem conexão com o servidor: ") + r.Mensagem);
@@ -252,7 +282,7 @@ TResultadoRede TformAtualizacao::baixar(QString &destino, bool &conectou)
     const QString modulo = FDados.ModuloDisponivel;
     if (!NomeModuloValido(modulo)) {
         r.Falha = TFalhaRede::Outra;
-        r.Mensagem = QStringLiteral("Nome de módulo inválido no servidor: \"%1\"").arg(modulo);
+        r.Mensagem = Traduzir(txtModuloInvalido, iIdioma).arg(modulo);
         return r;
     }
     IdFTP->AoProgresso = [this](qint64 feitos, qint64) { IdFTPWork(feitos); };
@@ -280,17 +310,16 @@ void TformAtualizacao::IdFTPWork(qint64 AWorkCount)
     btnBaixarAtualizacao->setEnabled(false);
     btnSair->setEnabled(false);
     const double segundos = std::max(0.0, (Now() - STime) * 86400.0);
-    lblContador->setText(TextoContador(AWorkCount, m_tamanho));
+    lblContador->setText(TextoContador(AWorkCount, m_tamanho, iIdioma));
     if (segundos > 0) Tempo_Medio = double(AWorkCount) / 1024.0 / segundos;
-    lblStatus->setText(TextoStatus(Tempo_Medio, segundos));
+    lblStatus->setText(TextoStatus(Tempo_Medio, segundos, iIdioma));
     Gauge1->setValue(PercentualBaixado(AWorkCount, m_tamanho));
 }
 
 void TformAtualizacao::btnSairClick()
 {
     if (!ckbAtualizacaoAutomatica->isChecked()) {
-        if (!AskYesNo(QStringLiteral("Opção de verificar atualização automática esta desabilitada") +
-                      QStringLiteral("\r\n") + QStringLiteral("Deseja mesmo desabilitar?")))
+        if (!AskYesNo(Traduzir(txtDesabilitar, iIdioma)))
             return;
         SalvarIni();
     }

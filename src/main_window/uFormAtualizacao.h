@@ -24,6 +24,9 @@ public:
     explicit TformAtualizacao(QWidget *parent = nullptr);
     ~TformAtualizacao() override;
 
+    // The language the texts are given in, read once at construction.
+    const int iIdioma;
+
     QFrame *pnlVersaoDisponivel;
     QLabel *lbAtualizacao;
     QPlainTextEdit *mmChangeLog;

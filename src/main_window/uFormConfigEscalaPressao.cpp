@@ -2,12 +2,28 @@
 
 #include "EuDialogs.h"
 #include "EuStdCtrls.h"
+#include "uLanguage.h"
 #include "uUtils.h"
+
+namespace {
+
+const TTexto txtTitulo = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
+                          "Configurar escala de presión"};
+const TTexto txtVoltagemAtual = {"Voltagem atual", "Current voltage", "Tension actuelle", "Voltaje actual"};
+const TTexto txtInicioVoltagem = {"Inicio voltagem", "Voltage start", "Début tension", "Inicio voltaje"};
+const TTexto txtFimVoltagem = {"Fim voltagem", "Voltage end", "Fin tension", "Fin voltaje"};
+const TTexto txtInicioPressao = {"Inicio pressão", "Pressure start", "Début pression", "Inicio presión"};
+const TTexto txtFimPressao = {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"};
+const TTexto txtValidar = {"Validar", "Validate", "Valider", "Validar"};
+const TTexto txtResultado = {"Resultado", "Result", "Résultat", "Resultado"};
+
+} // namespace
 
 TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormConfigEscalaPressao"));
-    setWindowTitle(QStringLiteral("Configurar escala pressão"));
+    const int idioma = IndiceIdioma();
+    setWindowTitle(Traduzir(txtTitulo, idioma));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(270, 260);
@@ -22,21 +38,21 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
         e->setText(texto);
         return e;
     };
-    edtValorAtual = campo("edtValorAtual", QStringLiteral("Voltagem atual"), QString(), 15, 30);
-    edtInicioVoltagem = campo("edtInicioVoltagem", QStringLiteral("Inicio voltagem"), QStringLiteral("0,50"), 15, 85);
-    edtFimVoltagem = campo("edtFimVoltagem", QStringLiteral("Fim voltagem"), QStringLiteral("5"), 140, 85);
-    edtInicioPressao = campo("edtInicioPressao", QStringLiteral("Inicio pressão"), QStringLiteral("0"), 15, 140);
-    edtFimPressao = campo("edtFimPressao", QStringLiteral("Fim pressão"), QStringLiteral("17"), 140, 140);
+    edtValorAtual = campo("edtValorAtual", Traduzir(txtVoltagemAtual, idioma), QString(), 15, 30);
+    edtInicioVoltagem = campo("edtInicioVoltagem", Traduzir(txtInicioVoltagem, idioma), QStringLiteral("0,50"), 15, 85);
+    edtFimVoltagem = campo("edtFimVoltagem", Traduzir(txtFimVoltagem, idioma), QStringLiteral("5"), 140, 85);
+    edtInicioPressao = campo("edtInicioPressao", Traduzir(txtInicioPressao, idioma), QStringLiteral("0"), 15, 140);
+    edtFimPressao = campo("edtFimPressao", Traduzir(txtFimPressao, idioma), QStringLiteral("17"), 140, 140);
     for (TEuEdit *e : {edtInicioVoltagem, edtFimVoltagem, edtInicioPressao, edtFimPressao}) {
         e->SetDisplayFormat(QStringLiteral("0.00"));
         e->SetAlignment(Qt::AlignRight);
     }
 
-    btnValidar = new TEuButton(QStringLiteral("Validar"), this);
+    btnValidar = new TEuButton(Traduzir(txtValidar, idioma), this);
     btnValidar->setObjectName(QStringLiteral("btnValidar"));
     btnValidar->setGeometry(15, 190, 110, 27);
 
-    edtPressao = campo("edtPressao", QStringLiteral("Resultado"), QString(), 140, 194);
+    edtPressao = campo("edtPressao", Traduzir(txtResultado, idioma), QString(), 140, 194);
     edtPressao->SetReadOnly(true);
     edtPressao->SetDisabledColor(QColor(Qt::lightGray));
     edtPressao->setFocusPolicy(Qt::ClickFocus);

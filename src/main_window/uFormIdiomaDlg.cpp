@@ -16,13 +16,10 @@
 
 namespace {
 
-const TTexto txtIdioma = {"Idioma", "Language", "Langue", "Idioma"};
-const TTexto txtBR = {"Português", "Portuguese", "Portugais", "Portugués"};
-const TTexto txtEN = {"Ingles", "English", "Anglais", "Inglés"};
-const TTexto txtFR = {"Frances", "French", "Français", "Francés"};
-const TTexto txtES = {"Espanhol", "Spanish", "Espagnol", "Español"};
-const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès!",
-                            "¡Cambio realizado con éxito!"};
+// Title and heading in the language highlighted; each language is named in its own words,
+// so a user who has not chosen yet finds theirs.
+const TTexto txtSelecione = {"Selecione o idioma", "Select the language", "Sélectionnez la langue",
+                             "Seleccione el idioma"};
 
 QFrame *painel(QWidget *pai, const char *nome, QLabel *&img, const char *nomeImg, int idioma, QLabel *&lb,
                const char *nomeLb, const QString &texto)
@@ -55,22 +52,22 @@ TformIdiomaDlg::TformIdiomaDlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("formIdiomaDlg"));
     // Closing it before the main window exists must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Idioma"));
+    setWindowTitle(Traduzir(txtPrefIdiomas, idPortugues));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(375, 362);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    pnlIdioma = new QLabel(QStringLiteral("Selecione o idioma"), this);
+    pnlIdioma = new QLabel(Traduzir(txtSelecione, idPortugues), this);
     pnlIdioma->setObjectName(QStringLiteral("pnlIdioma"));
     pnlIdioma->setFixedHeight(41);
     pnlIdioma->setAlignment(Qt::AlignCenter);
     pnlIdioma->setStyleSheet(QStringLiteral("background: #808080; color: white; font-weight: bold;"));
     l->addWidget(pnlIdioma);
     pnlBR = painel(this, "pnlBR", ImgBR, "ImgBR", 0, lbBR, "lbBR", QStringLiteral("Português"));
-    pnlEN = painel(this, "pnlEN", ImgEN, "ImgEN", 1, lbEN, "lbEN", QStringLiteral("Inglês"));
-    pnlFR = painel(this, "pnlFR", ImgFR, "ImgFR", 2, lbFR, "lbFR", QStringLiteral("Frances"));
-    pnlES = painel(this, "pnlES", ImgES, "ImgES", 3, lbES, "lbES", QStringLiteral("Espanhol"));
+    pnlEN = painel(this, "pnlEN", ImgEN, "ImgEN", 1, lbEN, "lbEN", QStringLiteral("English"));
+    pnlFR = painel(this, "pnlFR", ImgFR, "ImgFR", 2, lbFR, "lbFR", QStringLiteral("Français"));
+    pnlES = painel(this, "pnlES", ImgES, "ImgES", 3, lbES, "lbES", QStringLiteral("Español"));
     for (QFrame *p : {pnlBR, pnlEN, pnlFR, pnlES}) {
         l->addWidget(p);
         p->installEventFilter(this);
@@ -107,6 +104,7 @@ void TformIdiomaDlg::showEvent(QShowEvent *e)
     Preparar();
     DesmarcarPaineis();
     marcar(Painel(FIdioma), true);
+    traduzir();
 }
 
 bool TformIdiomaDlg::eventFilter(QObject *obj, QEvent *e)
@@ -132,6 +130,12 @@ void TformIdiomaDlg::marcar(QFrame *painel, bool marcado)
                               .arg(painel->objectName(), marcado ? QStringLiteral("white") : QStringLiteral("#C0C0C0")));
 }
 
+void TformIdiomaDlg::traduzir()
+{
+    setWindowTitle(Traduzir(txtPrefIdiomas, FIdioma));
+    pnlIdioma->setText(Traduzir(txtSelecione, FIdioma));
+}
+
 void TformIdiomaDlg::DesmarcarPaineis()
 {
     for (int i = 0; i < 4; ++i) marcar(Painel(i), false);
@@ -145,7 +149,7 @@ void TformIdiomaDlg::escolher(int idioma)
     setResult(QDialog::Accepted);
     // The language applies to this run either way; only a written choice is a success.
     if (AplicarIdiomaEscolhido())
-        ShowInfo(Traduzir(txtAlterado, FIdioma));
+        ShowInfo(Traduzir(txtPrefSucesso, FIdioma));
     else
         ShowWarning(Traduzir(txtConfigNaoGravada, FIdioma).arg(ConfigLocal().ArquivoConfig()));
     done(QDialog::Accepted);
@@ -153,11 +157,7 @@ void TformIdiomaDlg::escolher(int idioma)
 
 bool TformIdiomaDlg::AplicarIdiomaEscolhido()
 {
-    pnlIdioma->setText(Traduzir(txtIdioma, FIdioma));
-    lbBR->setText(Traduzir(txtBR, FIdioma));
-    lbEN->setText(Traduzir(txtEN, FIdioma));
-    lbFR->setText(Traduzir(txtFR, FIdioma));
-    lbES->setText(Traduzir(txtES, FIdioma));
+    traduzir();
     static const TIdioma idiomas[4] = {tBR, tEN, tFR, tES};
     return ConfigLocal().SetIdioma(idiomas[FIdioma]) && ConfigLocal().SetIdiomaInformado(true);
 }

@@ -47,6 +47,8 @@ private:
     bool AplicarIdiomaEscolhido();
     void escolher(int idioma);
     void marcar(QFrame *painel, bool marcado);
+    // Title and heading in the language highlighted.
+    void traduzir();
 
     int FIdioma = 0;
 };

@@ -42,52 +42,80 @@ struct TLinhaCanal {
     const TTexto *Texto; // nullptr: the label keeps its design caption
     const char *Design;
     int Canal;           // axis-scale channel, -1 for none
-    const char *Titulo;
+    TTexto Titulo;
     const char *Formato;
-    const char *Unidade;
+    TTexto Unidade;
 };
 
 const TLinhaCanal kLinhas[] = {
     {&TfrmPerCores::lbSonda, "lbSonda", &TfrmPerCores::Sonda1, &TCorCanal::Sonda1, "Sonda1", &txtPrefSonda, nullptr,
-     0, "Sonda ( Lambda )", "0.00", "lambda"},
+     0, {"Sonda ( Lambda )", "Lambda probe", "Sonde ( Lambda )", "Sonda ( Lambda )"}, "0.00", EmTodos(QStringLiteral("lambda"))},
     {&TfrmPerCores::lbRotacao, "lbRotacao", &TfrmPerCores::Rotacao, &TCorCanal::Rotacao, "Rotacao", &txtPrefRotacao,
-     nullptr, 1, "Roração ( RPM )", "0,000", "RPM"},
+     nullptr, 1, {"Rotação ( RPM )", "Engine speed ( RPM )", "Régime ( RPM )", "Rotación ( RPM )"}, "0,000",
+     EmTodos(QStringLiteral("RPM"))},
     {&TfrmPerCores::lbMap, "lbMap", &TfrmPerCores::Map, &TCorCanal::Map, "Map", &txtPrefMap, nullptr, 2,
-     "MAP ( Pressão no coletor de admissão )", "0.00", "bar"},
+     {"MAP ( Pressão no coletor de admissão )", "MAP ( Intake manifold pressure )",
+      "MAP ( Pression du collecteur d'admission )", "MAP ( Presión en el colector de admisión )"},
+     "0.00", EmTodos(QStringLiteral("bar"))},
     {&TfrmPerCores::lbTPS, "lbTPS", &TfrmPerCores::Tps, &TCorCanal::Tps, "Tps", &txtPrefTPS, nullptr, 3,
-     "TPS ( Posição da borboleta )", "0", "%"},
+     {"TPS ( Posição da borboleta )", "TPS ( Throttle position )", "TPS ( Position du papillon )",
+      "TPS ( Posición de la mariposa )"},
+     "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbPontoIgnicao, "lbPontoIgnicao", &TfrmPerCores::Ponto, &TCorCanal::Ponto, "Ponto",
-     &txtPrefPonto, nullptr, 4, "Ponto ignição ( Avanço )", "0.00", "° APMS"},
+     &txtPrefPonto, nullptr, 4,
+     {"Ponto ignição ( Avanço )", "Ignition timing ( Advance )", "Point d'allumage ( Avance )",
+      "Punto de encendido ( Avance )"},
+     "0.00", txtGrausAPMS},
     {&TfrmPerCores::lbDwell, "lbDwell", &TfrmPerCores::Dwell, &TCorCanal::Dwell, "Dwell", nullptr, "Dwell", -1,
-     nullptr, nullptr, nullptr},
+     {}, nullptr, {}},
     {&TfrmPerCores::lbTempoInjecaoA, "lbTempoInjecaoA", &TfrmPerCores::TIA, &TCorCanal::TIA, "TIA", &txtPrefTIA,
-     nullptr, 5, "T.I ( A ) Tempo de injeção", "0.000", "ms"},
+     nullptr, 5,
+     {"T.I ( A ) Tempo de injeção", "T.I ( A ) Injection time", "T.I ( A ) Temps d'injection",
+      "T.I ( A ) Tiempo de inyección"},
+     "0.000", EmTodos(QStringLiteral("ms"))},
     {&TfrmPerCores::lbDutyA, "lbDutyA", &TfrmPerCores::DutyA, &TCorCanal::DutyA, "DutyA", &txtPrefDutyA, nullptr, 6,
-     "Duty ( A ) Abertura do bico", "0", "%"},
+     {"Duty ( A ) Abertura do bico", "Duty ( A ) Injector opening", "Duty ( A ) Ouverture de l'injecteur",
+      "Duty ( A ) Apertura del inyector"},
+     "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbTempoInjecaoB, "lbTempoInjecaoB", &TfrmPerCores::TIB, &TCorCanal::TIB, "TIB", &txtPrefTIB,
-     nullptr, 7, "T.I ( B ) Tempo de injeção", "0.000", "ms"},
+     nullptr, 7,
+     {"T.I ( B ) Tempo de injeção", "T.I ( B ) Injection time", "T.I ( B ) Temps d'injection",
+      "T.I ( B ) Tiempo de inyección"},
+     "0.000", EmTodos(QStringLiteral("ms"))},
     {&TfrmPerCores::lbDutyB, "lbDutyB", &TfrmPerCores::DutyB, &TCorCanal::DutyB, "DutyB", &txtPrefDutyB, nullptr, 8,
-     "Duty ( B ) Abertura do bico", "0", "%"},
+     {"Duty ( B ) Abertura do bico", "Duty ( B ) Injector opening", "Duty ( B ) Ouverture de l'injecteur",
+      "Duty ( B ) Apertura del inyector"},
+     "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbBateria, "lbBateria", &TfrmPerCores::Bateria, &TCorCanal::Bateria, "Bateria",
-     &txtPrefBateria, nullptr, 9, "Bateria ( Voltagem )", "0.00", "volts"},
+     &txtPrefBateria, nullptr, 9,
+     {"Bateria ( Voltagem )", "Battery ( Voltage )", "Batterie ( Tension )", "Batería ( Voltaje )"}, "0.00",
+     EmTodos(QStringLiteral("volts"))},
     {&TfrmPerCores::lbBotaoTwoStep, "lbBotaoTwoStep", &TfrmPerCores::BtTwoStep, &TCorCanal::BtTwoStep, "BtTwoStep",
-     &txtPrefTwoStep, nullptr, -1, nullptr, nullptr, nullptr},
+     &txtPrefTwoStep, nullptr, -1, {}, nullptr, {}},
     {&TfrmPerCores::lbVentoinha, "lbVentoinha", &TfrmPerCores::Ventoinha, &TCorCanal::Ventoinha, "Ventoinha",
-     &txtPrefVentoinha, nullptr, -1, nullptr, nullptr, nullptr},
+     &txtPrefVentoinha, nullptr, -1, {}, nullptr, {}},
     {&TfrmPerCores::lbShiftLight, "lbShiftLight", &TfrmPerCores::ShiftLight, &TCorCanal::ShiftLight, "ShiftLight",
-     nullptr, "Shift light", -1, nullptr, nullptr, nullptr},
+     nullptr, "Shift light", -1, {}, nullptr, {}},
     {&TfrmPerCores::lbTempMotor, "lbTempMotor", &TfrmPerCores::TempMotor, &TCorCanal::TempMotor, "TempMotor",
-     &txtPrefTempMotor, nullptr, 10, "Temperatura do motor", "0", "°C"},
+     &txtPrefTempMotor, nullptr, 10, txtPrefTempMotor, "0", EmTodos(QStringLiteral("°C"))},
     {&TfrmPerCores::lbTempAr, "lbTempAr", &TfrmPerCores::TempAr, &TCorCanal::TempAr, "TempAr", &txtPrefTempAr,
-     nullptr, 11, "Temperatura do ar", "0", "°C"},
+     nullptr, 11, txtPrefTempAr, "0", EmTodos(QStringLiteral("°C"))},
     {&TfrmPerCores::lbPressaoOleo, "lbPressaoOleo", &TfrmPerCores::PressaoOleo, &TCorCanal::PressaoOleo,
-     "PressaoOleo", &txtPrefPressaoOleo, nullptr, 12, "Sensor de pressão óleo", "0.00", "bar"},
+     "PressaoOleo", &txtPrefPressaoOleo, nullptr, 12,
+     {"Sensor de pressão óleo", "Oil pressure sensor", "Capteur de pression d'huile", "Sensor de presión de aceite"},
+     "0.00", EmTodos(QStringLiteral("bar"))},
     {&TfrmPerCores::lbPressaoCombustivel, "lbPressaoCombustivel", &TfrmPerCores::PressaoComb, &TCorCanal::PressaoComb,
-     "PressaoComb", &txtPrefPressaoComb, nullptr, 13, "Sensor de pressão combustível", "0.00", "bar"},
+     "PressaoComb", &txtPrefPressaoComb, nullptr, 13,
+     {"Sensor de pressão combustível", "Fuel pressure sensor", "Capteur de pression de carburant",
+      "Sensor de presión de combustible"},
+     "0.00", EmTodos(QStringLiteral("bar"))},
     {&TfrmPerCores::lbCorrecaoSonda, "lbCorrecaoSonda", &TfrmPerCores::CorrecaoSonda, &TCorCanal::CorrecaoSonda,
-     "CorrecaoSonda", &txtPrefCorrecaoSonda, nullptr, 14, "Correção da sonda lambda", "0", "%"},
+     "CorrecaoSonda", &txtPrefCorrecaoSonda, nullptr, 14,
+     {"Correção da sonda lambda", "Lambda probe correction", "Correction de la sonde lambda",
+      "Corrección de la sonda lambda"},
+     "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbControle, "lbControle", &TfrmPerCores::ControleTracao, &TCorCanal::ControleTracao,
-     "ControleTracao", &txtPrefControle, nullptr, -1, nullptr, nullptr, nullptr},
+     "ControleTracao", &txtPrefControle, nullptr, -1, {}, nullptr, {}},
 };
 
 // A folder as typed is usable when it is an absolute path (a "C:\Zembrax\..." folder
@@ -371,8 +399,7 @@ void TfrmPerCores::EditarEscala(int canal)
 {
     for (const TLinhaCanal &l : kLinhas) {
         if (l.Canal != canal) continue;
-        if (EditChannelScale(canal, QString::fromUtf8(l.Titulo), QString::fromUtf8(l.Formato),
-                             QString::fromUtf8(l.Unidade)))
+        if (EditChannelScale(canal, l.Titulo, QString::fromUtf8(l.Formato), Traduzir(l.Unidade, iIdioma)))
             ShowInfo(Traduzir(txtPrefSucesso, iIdioma)); // written by the dialog itself
         return;
     }
@@ -403,7 +430,7 @@ bool TfrmPerCores::btnSalvarClick()
 {
     for (TEuComboEdit *e : {edtPastaLogger, edtPastaMapa}) {
         if (PastaValida(e->text())) continue;
-        Aviso(QStringLiteral("Pasta inválida: \"%1\"").arg(e->text()));
+        Aviso(Traduzir(txtPrefPastaInvalida, iIdioma).arg(e->text()));
         pagConfig->setCurrentWidget(tabConfiguracoes);
         e->setFocus();
         return false;

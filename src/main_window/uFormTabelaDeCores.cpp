@@ -134,6 +134,7 @@ void TformTabelaDeCores::Idioma()
     iIdioma = IndiceIdioma();
     setWindowTitle(Traduzir(txtPrefCanaisLoggers, iIdioma).trimmed());
     lbCorSelecionada->setText(Traduzir(txtPrefCorSelecionada, iIdioma).trimmed());
+    lbCanal->setText(Traduzir(txtPrefCanal, iIdioma));
     btnSalvar->setText(Traduzir(txtPrefSalvar, iIdioma).trimmed());
 }
 

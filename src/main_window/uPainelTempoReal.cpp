@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uTextosPreferencias.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -23,6 +24,9 @@ const TTexto kLegendas[] = {
     {"Pressão comb.", "Fuel pressure", "Pression carb.", "Presión comb."},
     {"Pressão óleo", "Oil pressure", "Pression huile", "Presión aceite"},
 };
+
+const TTexto txtBorboleta = {"Borboleta ( TPS )", "Throttle ( TPS )", "Papillon ( TPS )", "Mariposa ( TPS )"};
+const TTexto txtVentoinha = {"Ventoinha", "Fan", "Ventilateur", "Ventilador"};
 
 template <class T> T *nomeado(T *w, const char *nome)
 {
@@ -52,7 +56,11 @@ QLabel *valor(QWidget *pai, const char *nome, const QString &texto)
     QPalette pl = l->palette();
     pl.setColor(QPalette::WindowText, TCores::Claro());
     l->setPalette(pl);
-    l->setFixedSize(QFontMetrics(f).horizontalAdvance(QStringLiteral("-00,000 ° APMS")), QFontMetrics(f).height() + 2);
+    // Wide enough for the advance in its longest unit, in whichever language.
+    int largura = 0;
+    for (int i = idPortugues; i <= idEspanhol; ++i)
+        largura = std::max(largura, QFontMetrics(f).horizontalAdvance(QStringLiteral("-00,000 ") + Traduzir(txtGrausAPMS, i)));
+    l->setFixedSize(largura, QFontMetrics(f).height() + 2);
     opaco(l);
     return l;
 }
@@ -79,7 +87,7 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     gaugeRPM = nomeado(new TEuGaugeAngular(painel), "gaugeRPM");
     gaugeRPM->setEscala(0, 10);
     gaugeRPM->setDivisoes(10);
-    gaugeRPM->setLegendas(QStringLiteral("Rotação (RPM)"), QStringLiteral("1/min"), QStringLiteral(" x 1000"));
+    gaugeRPM->setLegendas(QString(), QStringLiteral("1/min"), QStringLiteral(" x 1000"));
     gaugeRPM->setDecimais(2);
     gaugeMAP = nomeado(new TEuGaugeAngular(painel), "gaugeMAP");
     gaugeMAP->setEscala(-1, 4);
@@ -89,7 +97,7 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     gaugeTPS = nomeado(new TEuGaugeAngular(painel), "gaugeTPS");
     gaugeTPS->setEscala(0, 100);
     gaugeTPS->setDivisoes(10);
-    gaugeTPS->setLegendas(QStringLiteral("Borboleta ( TPS )"), QStringLiteral("%"));
+    gaugeTPS->setLegendas(QString(), QStringLiteral("%"));
     for (TEuGaugeAngular *g : {gaugeRPM, gaugeMAP, gaugeTPS}) {
         g->setFixedSize(g->sizeHint());
         g->setCorFundo(TCores::Fundo());
@@ -143,7 +151,7 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     colLeds->setContentsMargins(6, 8, 6, 8);
     ledCorte = led(leds, "ledCorte", QStringLiteral("Two Step"), QColor(0xff, 0x30, 0x30));
     ledShift = led(leds, "ledShift", QStringLiteral("Shift light"), QColor(0xff, 0xc0, 0x20));
-    ledVentoinha = led(leds, "ledVentoinha", QStringLiteral("Ventoinha"), QColor(0x30, 0xa0, 0xff));
+    ledVentoinha = led(leds, "ledVentoinha", QString(), QColor(0x30, 0xa0, 0xff));
     ledTempoReal = led(leds, "ledTempoReal", QString(), QColor(0x30, 0xe0, 0x30));
     for (TEuLed *l : {ledCorte, ledShift, ledVentoinha, ledTempoReal}) colLeds->addWidget(l);
     colLeds->addStretch(1);
@@ -156,7 +164,7 @@ void TPainelTempoReal::mostrarRepouso()
 {
     lbTempInjA->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
     lbTempInjB->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
-    lbPonto->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° AMPS"));
+    lbPonto->setText(FormatFloat(QStringLiteral("0.0"), 0) + u' ' + Traduzir(txtGrausAPMS, m_idioma));
     lbTensaoBateria->setText(FormatFloat(QStringLiteral("0.0"), 13.4) + QStringLiteral(" volts"));
     lbPressComb->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
     lbPressOleo->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
@@ -169,7 +177,7 @@ void TPainelTempoReal::Mostrar(const TLeituraTempoReal &l)
     gaugeMAP->setValor(l.MAP);
     lbTempInjA->setText(FormatFloat(QStringLiteral("0.000"), l.TIA) + QStringLiteral(" ms"));
     lbTempInjB->setText(FormatFloat(QStringLiteral("0.000"), l.TIB) + QStringLiteral(" ms"));
-    lbPonto->setText(FormatFloat(QStringLiteral("0.00"), l.PontoIgnicao) + QStringLiteral(" ° APMS"));
+    lbPonto->setText(FormatFloat(QStringLiteral("0.00"), l.PontoIgnicao) + u' ' + Traduzir(txtGrausAPMS, m_idioma));
     if (const auto c = TemperaturaCelsius(l.TempMotor)) lbTempMotor->setText(temperatura(*c));
     if (const auto c = TemperaturaCelsius(l.TempAr)) lbTempAr->setText(temperatura(*c));
     gaugeTPS->setValor(l.TPS);
@@ -192,6 +200,10 @@ void TPainelTempoReal::MostrarPressoes(bool comb, bool oleo)
 
 void TPainelTempoReal::CarregarTraducao(int idioma)
 {
+    m_idioma = idioma;
+    gaugeRPM->setLegendas(Traduzir(txtPrefRotacao, idioma), QStringLiteral("1/min"), QStringLiteral(" x 1000"));
+    gaugeTPS->setLegendas(Traduzir(txtBorboleta, idioma), QStringLiteral("%"));
+    ledVentoinha->setLegenda(Traduzir(txtVentoinha, idioma));
     for (int i = 0; i < NumValores; ++i) m_legendas[size_t(i)]->setText(Traduzir(kLegendas[i], idioma));
     // The number format may have changed since (the window applies its own when shown).
     if (!m_leituraMostrada) mostrarRepouso();

@@ -38,4 +38,5 @@ private:
     enum { InjA, InjB, Ponto, Bateria, TempMotor, TempAr, PressComb, PressOleo, NumValores };
     std::array<QLabel *, NumValores> m_legendas{};
     bool m_leituraMostrada = false;
+    int m_idioma = 0;
 };

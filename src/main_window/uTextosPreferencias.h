@@ -51,6 +51,7 @@ inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda p
                                             "Correction sonde lambda", "Corrección sonda lambda"};
 inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "Contrôle de régime",
                                        "Control de rotación"};
+inline const TTexto txtPrefCanal = {"Canal", "Channel", "Canal", "Canal"};
 inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};
 inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
@@ -61,5 +62,7 @@ inline const TTexto txtConfigNaoGravada = {
     "Impossible d'enregistrer la configuration dans :\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
 inline const TTexto txtPrefSucessoIdioma = {"Alteração realizada com sucesso!", "Changed successfully!",
                                             "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
+inline const TTexto txtPrefPastaInvalida = {"Pasta inválida: \"%1\"", "Invalid folder: \"%1\"",
+                                            "Dossier invalide : \"%1\"", "Carpeta inválida: \"%1\""};
 inline const TTexto txtPrefSelecionePasta = {"Selecione uma opção", "Select an option", "Sélectionnez une option",
                                              "Seleccione una opción"};

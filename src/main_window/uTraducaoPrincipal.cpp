@@ -10,7 +10,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
     static const std::vector<TLegendaControle> tabela = {
         {"tbAtualizacao", false, {"Atualização de firmware", "Firmware upgrade", "Mise à jour du firmware", "Actualización de firmware"}},
         {"btnBootloaderAtualizar", false, {"Atualizar firmware", "Update firmware", "Mettre à jour le firmware", "Actualizar firmware"}},
-        {"btnLoggerTouch", false, {"Touch", "Touch", "Tactile", "Touch"}},
+        {"btnLoggerTouch", false, {"Touch", "Touch", "Tactile", "Táctil"}},
         {"tbManuais", false, {"Manuais", "Handbooks", "Manuels", "Manuales"}},
         {"tabConfig", false, {"Configurações", "Settings", "Paramètres", "Ajustes"}},
         {"btnNovo", false, {"Gerar\r\nNovo", "Generate\r\nNew", "Générer\r\nnouvelle", "Generar\r\nnuevo"}},
@@ -39,6 +39,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"btnFormatarLogger", false, {"Formatar\r\nlogger", "Format\r\nlogger", "Formater\r\njournal", "Formatear\r\nlogger"}},
         {"btnInformacoesLogger", false, {"Informações\r\nLogger", "Logger\r\ninformation", "Infos\r\njournal", "Información\r\nlogger"}},
         {"btnFecharLoggAtual", false, {"Fechar logger\r\natual", "Close current\r\nlogger", "Fermer ce\r\njournal", "Cerrar logger\r\nactual"}},
+        {"btnZoomOriginal", false, {"Zoom\r\noriginal", "Original\r\nzoom", "Zoom\r\nd'origine", "Zoom\r\noriginal"}},
         {"btnMesclarLoggers", false, {"Mesclar\r\nloggers", "Merge\r\nloggers", "Fusionner\r\njournaux", "Combinar\r\nloggers"}},
         {"btnConfigurarCoresLogger", false, {"Personalizar\r\ncores", "Customize\r\ncolors", "Personnaliser\r\nles couleurs", "Personalizar\r\ncolores"}},
         {"btnLoggerMinMax", false, {"Min / Max", "Min / Max", "Min / Max", "Min / Max"}},

@@ -19,15 +19,28 @@ namespace {
 
 QString Secao(int canal) { return QStringLiteral("canal") + QString::number(canal); }
 
+const TTexto txtTitulo = {"Configurar escala", "Configure scale", "Configurer l'échelle", "Configurar escala"};
+const TTexto txtValorMinimo = {"Valor mínimo", "Minimum value", "Valeur minimale", "Valor mínimo"};
+const TTexto txtValorMaximo = {"Valor máximo", "Maximum value", "Valeur maximale", "Valor máximo"};
+const TTexto txtAutomatico = {"Automático?", "Automatic?", "Automatique ?", "¿Automático?"};
+const TTexto txtNumerosInvalidos = {"Informe números válidos para o valor mínimo e o valor máximo.",
+                                    "Enter valid numbers for the minimum and the maximum value.",
+                                    "Saisissez des nombres valides pour la valeur minimale et la valeur maximale.",
+                                    "Informe números válidos para el valor mínimo y el valor máximo."};
+const TTexto txtMinimoMaior = {"O valor mínimo deve ser menor que o valor máximo.",
+                               "The minimum value must be less than the maximum value.",
+                               "La valeur minimale doit être inférieure à la valeur maximale.",
+                               "El valor mínimo debe ser menor que el valor máximo."};
+
 } // namespace
 
-TformConfigEixo::TformConfigEixo(QWidget *parent) : QDialog(parent)
+TformConfigEixo::TformConfigEixo(QWidget *parent) : QDialog(parent), iIdioma(IndiceIdioma())
 {
     setObjectName(QStringLiteral("formConfigEixo"));
-    setWindowTitle(QStringLiteral("Configurar escala"));
+    setWindowTitle(Traduzir(txtTitulo, iIdioma));
     setFixedSize(330, 250);
 
-    Header = new QLabel(QStringLiteral("                     Configurar escala"), this);
+    Header = new QLabel(QStringLiteral("                     ") + Traduzir(txtTitulo, iIdioma), this);
     Header->setObjectName(QStringLiteral("Header"));
     Header->setGeometry(0, 0, width(), 40);
     QFont fh = Header->font();
@@ -57,19 +70,19 @@ TformConfigEixo::TformConfigEixo(QWidget *parent) : QDialog(parent)
         sigla->setGeometry(208, y, 100, 24);
         return e;
     };
-    edtMin = valor("edtMin", QStringLiteral("Valor mínimo"), 100, siglaMin, "siglaMin");
-    edtMax = valor("edtMax", QStringLiteral("Valor máximo"), 150, siglaMax, "siglaMax");
+    edtMin = valor("edtMin", Traduzir(txtValorMinimo, iIdioma), 100, siglaMin, "siglaMin");
+    edtMax = valor("edtMax", Traduzir(txtValorMaximo, iIdioma), 150, siglaMax, "siglaMax");
 
     ckbAutomatico = new QCheckBox(this);
     ckbAutomatico->setObjectName(QStringLiteral("ckbAutomatico"));
     ckbAutomatico->setGeometry(10, height() - 36, 20, 24);
-    lbAutomatico = new QLabel(QStringLiteral("Automático?"), this);
+    lbAutomatico = new QLabel(Traduzir(txtAutomatico, iIdioma), this);
     lbAutomatico->setObjectName(QStringLiteral("lbAutomatico"));
     lbAutomatico->setGeometry(32, height() - 36, 90, 24);
-    btnSalvar = new QPushButton(QStringLiteral("Salvar"), this);
+    btnSalvar = new QPushButton(Traduzir(txtPrefSalvar, iIdioma), this);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
     btnSalvar->setGeometry(width() - 180, height() - 38, 80, 27);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar = new QPushButton(Traduzir(txtBotaoCancelar, iIdioma), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setGeometry(width() - 90, height() - 38, 80, 27);
     for (QPushButton *b : {btnSalvar, btnCancelar}) b->setAutoDefault(false);
@@ -131,29 +144,30 @@ bool TformConfigEixo::btnSalvarClick()
     const bool automatico = ckbAutomatico->isChecked();
     if (!TryStrToFloat(edtMin->text().trimmed().isEmpty() ? QStringLiteral("0") : edtMin->text().trimmed(), minimo) ||
         !TryStrToFloat(edtMax->text().trimmed().isEmpty() ? QStringLiteral("0") : edtMax->text().trimmed(), maximo)) {
-        ShowWarning(QStringLiteral("Informe números válidos para o valor mínimo e o valor máximo."));
+        ShowWarning(Traduzir(txtNumerosInvalidos, iIdioma));
         return false;
     }
     if (!automatico && minimo >= maximo) {
-        ShowWarning(QStringLiteral("O valor mínimo deve ser menor que o valor máximo."));
+        ShowWarning(Traduzir(txtMinimoMaior, iIdioma));
         return false;
     }
     TIniFile ini(sArquivoConfig);
     const QString secao = Secao(FCanal);
-    const bool gravou = ini.WriteString(secao, QStringLiteral("nome"), lbNomeMapa->text()) &&
+    const bool gravou = ini.WriteString(secao, QStringLiteral("nome"), NomeNoArquivo.isEmpty() ? lbNomeMapa->text() : NomeNoArquivo) &&
                         ini.WriteBool(secao, QStringLiteral("automatico"), automatico) &&
                         ini.WriteFloat(secao, QStringLiteral("min"), minimo) &&
                         ini.WriteFloat(secao, QStringLiteral("max"), maximo);
     // The dialog stays open: no success is told for a scale that was not written.
-    if (!gravou) ShowWarning(Traduzir(txtConfigNaoGravada, IndiceIdioma()).arg(ini.FileName()));
+    if (!gravou) ShowWarning(Traduzir(txtConfigNaoGravada, iIdioma).arg(ini.FileName()));
     return gravou;
 }
 
-bool EditChannelScale(int canal, const QString &titulo, const QString &formato, const QString &unidade)
+bool EditChannelScale(int canal, const TTexto &titulo, const QString &formato, const QString &unidade)
 {
     TformConfigEixo form;
     form.FCanal = canal;
-    form.lbNomeMapa->setText(titulo);
+    form.lbNomeMapa->setText(Traduzir(titulo, form.iIdioma));
+    form.NomeNoArquivo = Traduzir(titulo, idPortugues);
     form.edtMin->SetDisplayFormat(formato);
     form.edtMax->SetDisplayFormat(formato);
     form.siglaMin->setText(unidade);

@@ -2,6 +2,8 @@
 // The axis scale of one datalogger channel: automatic, or a minimum and a maximum,
 // kept in section "canal" + channel number of Config.ini.
 
+#include "uTabelaTextos.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -26,6 +28,10 @@ public:
     QLabel *lbAutomatico;
     int FCanal = 0;
     QString sCanalNome;
+    // The channel's name as Config.ini keeps it, whatever the language (empty: the label's).
+    QString NomeNoArquivo;
+    // The language the texts were given in, read once at construction.
+    const int iIdioma;
 
     void FormShow();
     void CarregarDados();
@@ -39,4 +45,5 @@ protected:
 };
 
 // True when the scale of the channel was saved.
-bool EditChannelScale(int canal, const QString &titulo, const QString &formato, const QString &unidade);
+// The title is the channel's name in the four languages.
+bool EditChannelScale(int canal, const TTexto &titulo, const QString &formato, const QString &unidade);

@@ -333,7 +333,11 @@ void TformPrincipal::FormKeyDown(int key)
     case Qt::Key_F7: {
         const bool ligado = !ConfigLogger().ModoDebug();
         ConfigLogger().SetModoDebug(ligado);
-        MostrarMensagem(ligado ? QStringLiteral("Modo DEBUG Habilitado!") : QStringLiteral("Modo DEBUG Desabilitado!"));
+        static const TTexto habilitado = {"Modo DEBUG Habilitado!", "DEBUG mode enabled!", "Mode DEBUG activé !",
+                                          "¡Modo DEBUG habilitado!"};
+        static const TTexto desabilitado = {"Modo DEBUG Desabilitado!", "DEBUG mode disabled!", "Mode DEBUG désactivé !",
+                                            "¡Modo DEBUG deshabilitado!"};
+        MostrarMensagem(Traduzir(ligado ? habilitado : desabilitado, iIdioma));
         break;
     }
     default:

@@ -98,26 +98,34 @@ bool NomeModuloValido(const QString &nome)
     return true;
 }
 
-QString TextoContador(qint64 feitos, qint64 tamanho)
+namespace {
+const TTexto txtTransmitidos = {"Transmitidos: ", "Transferred: ", "Transférés : ", "Transmitidos: "};
+const TTexto txtKbDe = {" Kb de ", " Kb of ", " Kb sur ", " Kb de "};
+const TTexto txtRestam = {"; Restam: ", "; Left: ", "; Restants : ", "; Restan: "};
+const TTexto txtDownload = {"Download ", "Download ", "Téléchargement ", "Descarga "};
+const TTexto txtTransferencia = {"Tranferência: ", "Transfer: ", "Transfert : ", "Transferencia: "};
+} // namespace
+
+QString TextoContador(qint64 feitos, qint64 tamanho, int idioma)
 {
     const qint64 transmitidos = feitos / 1024;
     const qint64 total = tamanho / 1024;
     auto f = [](qint64 kb) { return FormatFloat(QStringLiteral("##,##"), double(kb)); };
-    return QStringLiteral("Transmitidos: ") + f(transmitidos) + QStringLiteral(" Kb de ") + f(total) +
-           QStringLiteral(" Kb") + QStringLiteral("; Restam: ") + f(total - transmitidos) + QStringLiteral(" Kb");
+    return Traduzir(txtTransmitidos, idioma) + f(transmitidos) + Traduzir(txtKbDe, idioma) + f(total) +
+           QStringLiteral(" Kb") + Traduzir(txtRestam, idioma) + f(total - transmitidos) + QStringLiteral(" Kb");
 }
 
-QString TextoTempo(double segundos)
+QString TextoTempo(double segundos, int idioma)
 {
     const qint64 s = qint64(segundos);
-    return QStringLiteral("Download ") +
+    return Traduzir(txtDownload, idioma) +
            QString::asprintf("%2d:%2d:%2d:", int(s / 3600), int((s % 3600) / 60), int(s % 60));
 }
 
-QString TextoStatus(double kbPorSegundo, double segundos)
+QString TextoStatus(double kbPorSegundo, double segundos, int idioma)
 {
-    return QStringLiteral("Tranferência: ") + FormatFloat(QStringLiteral("0.00"), kbPorSegundo) +
-           QStringLiteral(" Kb/s") + QStringLiteral("; ") + (segundos > 0 ? TextoTempo(segundos) : QString());
+    return Traduzir(txtTransferencia, idioma) + FormatFloat(QStringLiteral("0.00"), kbPorSegundo) +
+           QStringLiteral(" Kb/s") + QStringLiteral("; ") + (segundos > 0 ? TextoTempo(segundos, idioma) : QString());
 }
 
 int PercentualBaixado(qint64 feitos, qint64 tamanho)

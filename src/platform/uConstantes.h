@@ -55,8 +55,11 @@ inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"
                                        "¡Por favor cargue o cree un nuevo \"MAPA\"!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
 inline const QString sAguarde = QStringLiteral("Aguarde...");
-inline const QString sVersaoArquivoDesatualizada =
-    QStringLiteral("Versão do arquivo desatualizado!\rFavor baixar novamente!");
+inline const TTexto txtVersaoArquivoDesatualizada = {
+    "Versão do arquivo desatualizado!\rFavor baixar novamente!", "Outdated file version!\rPlease download it again!",
+    "Version du fichier obsolète !\rVeuillez le télécharger à nouveau !",
+    "¡Versión del archivo desactualizada!\r¡Por favor descárguelo de nuevo!"};
+inline const QString sVersaoArquivoDesatualizada = txtVersaoArquivoDesatualizada[idPortugues];
 inline const QString sErroAbrirLoggerPC = QStringLiteral(
     "Não foi possível abrir o logger do PC\rPossiveis poblemas: \rVersão desatualizada, Arquivo corrompido!");
 inline const QString sErroAbrirLoggerECU = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");

@@ -14,3 +14,6 @@ using TTexto = std::array<QString, 4>;
 
 // Entry of a table for a language index; an index outside 0..3 reads Portuguese.
 QString Traduzir(const TTexto &texto, int idioma);
+
+// A text every language writes alike (a unit, a distance).
+inline TTexto EmTodos(const QString &texto) { return {texto, texto, texto, texto}; }

@@ -47,4 +47,3 @@ void RegistrarMembro(int tag, std::function<TEuForm *(TZembrax &)> fabrica);
 
 inline const TTexto txtAtivadoPergunta = {"Ativado?", "Enabled?", "Activé ?", "¿Activado?"};
 inline const TTexto txtAtivado = {"Ativado", "Enabled", "Activé", "Activado"};
-inline const TTexto txtGrausAPMS = {"° APMS", "° BTDC", "° av. PMH", "° APMS"};

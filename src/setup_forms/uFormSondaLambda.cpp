@@ -181,6 +181,10 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
     return d;
 }
 
+namespace {
+const TTexto txtEixoSonda = {"Sonda", "Lambda probe", "Sonde", "Sonda"};
+} // namespace
+
 TFormMalhaFechada::TFormMalhaFechada(TZembrax &mapa, QWidget *parent) : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
 {
     auto *conteudo = findChild<QScrollArea *>()->widget();
@@ -197,7 +201,7 @@ TFormMalhaFechada::TFormMalhaFechada(TZembrax &mapa, QWidget *parent) : TFormCon
     m.EixoX().SetTitulo(QStringLiteral("MAP ( bar )"));
     m.EixoX().SetFaixa(-1, 1);
     m.EixoX().SetIncremento(0.1);
-    m.EixoY().SetTitulo(QStringLiteral("Sonda"));
+    m.EixoY().SetTitulo(Traduzir(txtEixoSonda, iIdioma));
     m.EixoY().SetFaixa(0, 2);
     m.EixoY().SetIncremento(0.1);
     m.EixoY().SetFormatoRotulo(QStringLiteral("0.0"));
@@ -220,7 +224,11 @@ void TFormMalhaFechada::unidadesDosAlvos()
 }
 
 // The language puts the table's unit back: the probe's one goes over it again.
-void TFormMalhaFechada::AposIdioma() { unidadesDosAlvos(); }
+void TFormMalhaFechada::AposIdioma()
+{
+    unidadesDosAlvos();
+    ChartControle->Modelo().EixoY().SetTitulo(Traduzir(txtEixoSonda, iIdioma));
+}
 
 void TFormMalhaFechada::AposCarregar()
 {

@@ -251,7 +251,7 @@ TEST_F(PreferenciasTest, EscalaDoCanalLidaEGravadaSoComNumerosValidos)
     ModalScript modal;
     modal.answer([](QDialog *d) {
         auto *e = qobject_cast<TformConfigEixo *>(d);
-        EXPECT_EQ(e->lbNomeMapa->text(), QStringLiteral("Roração ( RPM )"));
+        EXPECT_EQ(e->lbNomeMapa->text(), QStringLiteral("Rotação ( RPM )"));
         EXPECT_EQ(e->siglaMax->text(), QStringLiteral("RPM"));
         EXPECT_FALSE(e->ckbAutomatico->isChecked());
         EXPECT_TRUE(e->edtMin->isEnabled() && e->edtMax->isEnabled());
@@ -276,7 +276,7 @@ TEST_F(PreferenciasTest, EscalaDoCanalLidaEGravadaSoComNumerosValidos)
     });
     QTest::mouseClick(f.lbRotacao, Qt::LeftButton);
     EXPECT_EQ(modal.last().text, QStringLiteral("Alteração realizada com sucesso!"));
-    EXPECT_EQ(ini.ReadString("canal1", "nome", "?"), QStringLiteral("Roração ( RPM )"));
+    EXPECT_EQ(ini.ReadString("canal1", "nome", "?"), QStringLiteral("Rotação ( RPM )"));
     EXPECT_EQ(ini.ReadString("canal1", "automatico", "?"), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(ini.ReadFloat("canal1", "min", 0), 800.5);
     EXPECT_DOUBLE_EQ(ini.ReadFloat("canal1", "max", 0), 9000);

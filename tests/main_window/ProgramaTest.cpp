@@ -104,7 +104,8 @@ TEST_F(Programa, FirstStartAsksTheLanguageAndStoresTheChoice)
         auto *dlg = qobject_cast<TformIdiomaDlg *>(d);
         portuguesMarcado = dlg->pnlBR->styleSheet().contains("white") && !dlg->pnlEN->styleSheet().contains("white");
         QTest::mouseClick(dlg->pnlEN, Qt::LeftButton);
-        EXPECT_EQ(dlg->lbFR->text(), "French");
+        // Each language named in its own words, whichever is chosen.
+        EXPECT_EQ(dlg->lbFR->text(), "Français");
         return dlg->result();
     });
     modal.click("Ok");

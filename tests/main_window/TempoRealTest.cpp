@@ -96,7 +96,7 @@ TEST_F(TempoRealPrincipal, OQuadroTrabalhadoNoPainelENoRegistroVivo)
     TPainelTempoReal &p = painel(w);
     // The start texts, in the program's number format.
     EXPECT_EQ(p.lbTempInjA->text(), QStringLiteral("0,000 ms"));
-    EXPECT_EQ(p.lbPonto->text(), QStringLiteral("0,0 ° AMPS"));
+    EXPECT_EQ(p.lbPonto->text(), QStringLiteral("0,0 ° APMS"));
     EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("13,4 volts"));
     ecu.setRealTimeFrame(QuadroTrabalhado());
     const int primeiro = int(ecu.frames().size());
