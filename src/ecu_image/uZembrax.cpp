@@ -52,6 +52,17 @@ void TControleMapa::SetNomeMapaAtivo(const QString &nome)
     }
 }
 
+void TControleMapa::CopiarNomes(const TControleMapa &de)
+{
+    MapaAtivo = de.MapaAtivo;
+    NomeMapa1 = de.NomeMapa1;
+    NomeMapa2 = de.NomeMapa2;
+    NomeMapa3 = de.NomeMapa3;
+    NomeMapa4 = de.NomeMapa4;
+    NomeMapa5 = de.NomeMapa5;
+    NomeMapaSemSlot = de.NomeMapaSemSlot;
+}
+
 Currency TZembrax::ResolucaoIncrementoA() const
 {
     return Currency::fromRaw(int64_t(Configuracoes.ResolucaoMAPA_A) * 10); // code x 0.001
@@ -70,6 +81,12 @@ static std::unique_ptr<TZembrax> &mapaAtualRef()
     return mapa;
 }
 
+static std::function<void()> &avisoMapaAtual()
+{
+    static std::function<void()> aviso;
+    return aviso;
+}
+
 TZembrax *MapaAtual()
 {
     return mapaAtualRef().get();
@@ -82,7 +99,10 @@ void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa)
     std::unique_ptr<TZembrax> antigo = std::move(mapaAtualRef());
     mapaAtualRef() = std::move(mapa);
     antigo.reset();
+    if (avisoMapaAtual()) avisoMapaAtual()();
 }
+
+void DefinirAvisoMapaAtual(std::function<void()> aviso) { avisoMapaAtual() = std::move(aviso); }
 
 // ---- operations ------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 enum TTipoGeracao : int { geracao1, geracao2 };
@@ -184,6 +185,8 @@ public:
     // The name of slot MapaAtivo; for any other number, NomeMapaSemSlot.
     QString NomeMapaAtivo() const;
     void SetNomeMapaAtivo(const QString &nome);
+    // The active map and every name taken from de; the passwords stay, as the image has them.
+    void CopiarNomes(const TControleMapa &de);
 };
 
 // Function codes of the auxiliary outputs, the inputs and the ignition outputs.
@@ -257,12 +260,17 @@ public:
     int VersaoManager = 0;
     std::array<uint8_t, TamanhoImagem> Buff{};  // the image as loaded
     std::array<uint8_t, 901> BuffBackup{};      // the undo copy (0..896 used)
+    // The rest of the map as it arrived, for the undo: the complementary map's block
+    // (xMap_04) and the names, which are no part of the image. Empty until it arrives.
+    QByteArray Bloco04Backup;
+    TControleMapa ControleBackup;
 
-    // The undo copy becomes the map's own image: the image it was built from (RX8), or,
+    // The undo copy becomes the map as it arrived: the image it was built from (RX8), or,
     // with pCodificado, its encoding (RX), for a map built from none (a new one) or just
-    // written to its file. Done once each time a map arrives, by the one routine that
-    // receives every map.
-    void GuardarImagemDesfazer(bool pCodificado);
+    // written to its file; bloco04, the complementary map's block that came with it; and
+    // its names. Done once each time a map arrives, by the one routine that receives
+    // every map.
+    void GuardarImagemDesfazer(bool pCodificado, const QByteArray &bloco04);
 
     // Steps in ms of the bank A and bank B main maps.
     Currency ResolucaoIncrementoA() const;
@@ -346,6 +354,9 @@ bool CampoDaImagem(const char *campo);
 TZembrax *MapaAtual();
 // Makes mapa the current map and releases the one held before; nullptr closes the map.
 void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa);
+// Called after each change of the current map (one arrives or goes, by any path); the
+// main window sets from it what is live only while a map is open. Empty: nothing.
+void DefinirAvisoMapaAtual(std::function<void()> aviso);
 
 // ---- shared axes and default tables ----------------------------------------------
 

@@ -334,10 +334,12 @@ void TZembrax::SalvarCopias()
 void TZembrax::Salvar(TBlocosMapa &blocos) { salvarImagem(&blocos); }
 void TZembrax::Salvar() { salvarImagem(g_blocos); }
 
-void TZembrax::GuardarImagemDesfazer(bool pCodificado)
+void TZembrax::GuardarImagemDesfazer(bool pCodificado, const QByteArray &bloco04)
 {
     const int n = pCodificado ? RX.Count() : RX8.Count();
     for (int i = 0; i < TamanhoImagem && i < n; ++i) BuffBackup[size_t(i)] = pCodificado ? RX[i] : uint8_t(RX8[i]);
+    Bloco04Backup = bloco04;
+    ControleBackup = ControleMapa;
 }
 
 void TZembrax::salvarImagem(TBlocosMapa *blocos)

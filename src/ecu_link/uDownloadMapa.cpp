@@ -105,7 +105,6 @@ void TDownloadMapa::TimeOutTimer()
     m_janela.TimeOut()->stop();
     m_janela.CaixaProgresso().LiberarCaixa();
     m_janela.MostrarInformacao(ComQuebras(Traduzir(txtTimeOut, m_janela.Idioma())));
-    m_janela.HabilitarDiagrama(false);
 }
 
 // ---- the download ----------------------------------------------------------------------
@@ -185,7 +184,6 @@ bool TDownloadMapa::BaixarMapaECU(bool pPerguntar)
             if (!novoMapa) falhou(QString::fromLocal8Bit(e.what()));
             else m_janela.MostrarMensagem(QString::fromLocal8Bit(e.what()));
         }
-        m_janela.HabilitarDiagrama(true);
         m_janela.HabilitarBotao(TBotaoMapa::Baixar, link().Conectado);
     }
     m_janela.CaixaProgresso().FecharCaixa();

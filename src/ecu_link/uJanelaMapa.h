@@ -54,14 +54,11 @@ public:
     virtual bool ModoLista() const = 0;
 
     virtual void HabilitarBotao(TBotaoMapa botao, bool habilitar) = 0;
-    virtual void HabilitarDiagrama(bool habilitar) = 0;
     // Closes the docked editor pages when more than the first page is open, and shows page 0.
     virtual void FecharPaginas() = 0;
     virtual void MostrarMenu() = 0;
     // Docks the bank-A main fuel map editor (slot 1), creating it when the slot is empty.
     virtual void AbrirMapaInjecao() = 0;
-    // Pulls the open editors' edits into the current map.
-    virtual void SalvarJanelas() = 0;
     // Drops the open editors' edits: their pages close, or reload when they refuse to.
     virtual void DescartarJanelas() = 0;
     // The one question about the current map before an act sends or replaces it (its
@@ -72,6 +69,8 @@ public:
     // which keeps arquivo, the file of the map it replaced). The window records the map's
     // file and its undo image there.
     virtual void MapaChegou(TOrigemMapa origem, const QString &arquivo) = 0;
+    // The current map is the map as it arrived (for a map with a file: as its file holds it).
+    virtual bool MapaComoChegou() = 0;
     // Empties the hidden logger grid and its row and column counters.
     virtual void LimparGradeLogger() = 0;
 

@@ -136,16 +136,22 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     } liberar{caixa};
     AbrirCaixa(m_janela, Traduzir(txtCarregandoMapa, m_janela.Idioma()), false);
 
+    // The whole map as it arrived: the image, the complementary map and the names (a map
+    // never recorded as arrived keeps the window's block and names, as before).
     const QString nomeArquivo = atual->NomeArquivo;
-    const QString nomeSemSlot = atual->ControleMapa.NomeMapaSemSlot; // no part of the image
+    const bool registrado = !atual->Bloco04Backup.isEmpty();
+    const TControleMapa nomes = atual->ControleBackup;
     // Built aside: a refused map password leaves the window's blocks as they were.
     TBlocosMapa blocos = m_janela.Blocos();
     QByteArray &x00 = blocos.xMap_00;
     for (int i = 0; i < TamanhoImagem && i < x00.size(); ++i) x00[i] = char(atual->BuffBackup[size_t(i)]);
+    if (registrado) blocos.xMap_04 = atual->Bloco04Backup;
     // Read before the assembly normalises the start-password bytes.
     const bool cksBate = CksBate(x00, 0);
     ConverterBuffersEmMapa(blocos, caixa.Caixa());
     m_janela.Blocos() = blocos;
+    TZembrax *novo = MapaAtual();
+    if (novo && registrado) novo->ControleMapa.CopiarNomes(nomes);
     if (!cksBate) {
         m_janela.GravarTrace(QStringLiteral("Cks não bate: bloco 0 (desfazer)"));
         m_janela.Avisar(ComQuebras(Traduzir(txtCksDesfazer, m_janela.Idioma())));
@@ -154,13 +160,12 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     // map is shown and before anything could pull them into it.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
-    TZembrax *novo = MapaAtual();
-    if (novo) {
-        novo->ControleMapa.NomeMapaSemSlot = nomeSemSlot;
-        // The restored map is still its file's map.
-        m_janela.MapaChegou(TOrigemMapa::Desfazer, nomeArquivo);
-    }
-    // After the notice of a damaged image, no success is told.
-    if (novo && cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
+    novo = MapaAtual();
+    // The restored map is still its file's map.
+    if (novo) m_janela.MapaChegou(TOrigemMapa::Desfazer, nomeArquivo);
+    // Success only for a map back as it arrived, and not after the notice of a damaged image.
+    const bool comoChegou = novo && m_janela.MapaComoChegou();
+    if (novo && !comoChegou) m_janela.GravarTrace(QStringLiteral("Desfazer: o mapa não voltou a ser o que chegou"));
+    if (comoChegou && cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
     if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
 }

@@ -33,6 +33,13 @@ const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to clo
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
                                     "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};
+// A map let go unsaved goes by mail as a copy: its failure is no failed save.
+const TTexto txtErroCopiaEmail = {"Não foi possível fazer a cópia do mapa para o e-mail: ",
+                                  "The copy of the map for the e-mail could not be made: ",
+                                  "Impossible de faire la copie de la carte pour l'e-mail : ",
+                                  "No fue posible hacer la copia del mapa para el e-mail: "};
+// The copy's file name for a map with neither a file nor a name; plain letters.
+const TTexto txtNomeCopia = {"mapa", "map", "carte", "mapa"};
 const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did not choose any of the options.",
                             "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
@@ -236,9 +243,7 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
     TBlocosMapa &blocos = m_janela.Blocos();
     const TZembrax *anterior = MapaAtual();
     const QByteArray map00 = blocos.xMap_00, map04 = blocos.xMap_04, backup = xMap_Backup;
-    const QString nomeAnterior = m_janela.NomeMapa();
     try {
-        m_janela.DefinirNomeMapa(pNome);
         blocos.xMap_00.replace(0, TamanhoBloco00, conteudo.Bloco00);
         xMap_Backup = conteudo.Bloco00;
         blocos.xMap_04.replace(0, TamanhoBloco04, conteudo.Bloco04);
@@ -261,7 +266,6 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
             blocos.xMap_00 = map00;
             blocos.xMap_04 = map04;
             xMap_Backup = backup;
-            m_janela.DefinirNomeMapa(nomeAnterior);
         }
         recusarArquivo(m_janela.Idioma(), senhaRecusada(std::current_exception()) ? txtSenhaNaoConfirmada
                                                                                   : txtArquivoDanificado,
@@ -365,7 +369,8 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         MapaChegou(TOrigemMapa::Salvo, pNome);
         return true;
     } catch (...) {
-        ShowWarning(Traduzir(txtErroSalvarMapa) + mensagemDe(std::current_exception()));
+        ShowWarning(Traduzir(comoArquivo ? txtErroSalvarMapa : txtErroCopiaEmail, m_janela.Idioma()) +
+                    mensagemDe(std::current_exception()));
         return false;
     }
 }
@@ -420,9 +425,18 @@ void TArquivosMapa::MapaChegou(TOrigemMapa origem, const QString &arquivo)
     const bool codificado = origem == TOrigemMapa::Gerador || origem == TOrigemMapa::Salvo;
     try {
         if (origem == TOrigemMapa::Gerador) mapa->Salvar(m_janela.Blocos());
-        mapa->GuardarImagemDesfazer(codificado);
+        // The window's blocks hold the complementary map that came with it.
+        mapa->GuardarImagemDesfazer(codificado, m_janela.Blocos().xMap_04);
     } catch (const Exception &) {
         // A map with no image to encode keeps its undo copy as it is.
+    }
+    // The undo returns to this map as it arrived; a map the undo brought keeps that aim.
+    if (origem != TOrigemMapa::Desfazer) {
+        try {
+            m_conteudoChegada = conteudoCodificado(*mapa);
+        } catch (const Exception &) {
+            m_conteudoChegada.clear();
+        }
     }
     switch (origem) {
     case TOrigemMapa::Gerador:
@@ -440,6 +454,18 @@ void TArquivosMapa::MapaChegou(TOrigemMapa origem, const QString &arquivo)
         // an edit is a change of the map's own encoding.
         lembrarMapaAtual();
         break;
+    }
+}
+
+bool TArquivosMapa::MapaComoChegou()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return false;
+    if (m_mapaDoArquivo) return !temAlteracoes(*mapa);
+    try {
+        return !m_conteudoChegada.isEmpty() && conteudoCodificado(*mapa) == m_conteudoChegada;
+    } catch (const Exception &) {
+        return false;
     }
 }
 
@@ -483,7 +509,6 @@ void TArquivosMapa::AbrirMapaDialogo()
     const QString arquivo = dialogoArquivo(false, Traduzir(txtSelecioneOMapa, m_janela.Idioma()), QString());
     if (arquivo.isEmpty() || !SubstituirPeloArquivo(arquivo)) return;
     m_janela.AbrirMapaInjecao();
-    m_janela.HabilitarDiagrama(true);
     // A map opened over the damaged-check warning is no plain success.
     if (!m_abertoComAviso) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
 }
@@ -495,7 +520,8 @@ bool TArquivosMapa::SalvarMapa(bool pAviso, bool pSobrepor)
         return false;
     }
     AoSair habilitar{[this] { m_janela.HabilitarBotao(IJanelaArquivosMapa::btSalvar, true); }};
-    m_janela.SalvarJanelas();
+    // Escape on a page's question cancels the save, as it does "Salvar como".
+    if (!m_janela.SalvarJanelas()) return false;
     return gravarMapa(pAviso, pSobrepor);
 }
 
@@ -564,8 +590,7 @@ void TArquivosMapa::fecharMapa()
     m_janela.MostrarPaginaPrincipal();
     DefinirMapaAtual(nullptr);
     lembrarArquivo(nullptr, QByteArray());
-    // As at a start with no map: nothing to draw a diagram of.
-    m_janela.HabilitarDiagrama(false);
+    m_conteudoChegada.clear();
 }
 
 void TArquivosMapa::btnFecharMapaClick()
@@ -609,7 +634,7 @@ QString TArquivosMapa::ArquivoDoMapaMostrado(const QString &pastaCopia)
     // Let go unsaved: the copy holds what a save would have written to its file.
     QString nome = QFileInfo(mapa->NomeArquivo).fileName();
     if (nome.isEmpty()) nome = NomeDeArquivoSeguro(mapa->ControleMapa.NomeMapaAtivo().trimmed());
-    if (nome.isEmpty()) nome = QStringLiteral("mapa");
+    if (nome.isEmpty()) nome = Traduzir(txtNomeCopia, m_janela.Idioma());
     if (QFileInfo(nome).suffix().compare(kExtensao, Qt::CaseInsensitive) != 0) nome += u'.' + kExtensao;
     const QString copia = QDir(pastaCopia).filePath(nome);
     const QString nomeGravado = mapa->NomeArquivo.isEmpty() ? copia : mapa->NomeArquivo;

@@ -24,13 +24,11 @@ public:
     virtual QWidget *Janela() = 0;
     virtual int Idioma() const = 0;
     virtual TBlocosMapa &Blocos() = 0;
-    // Path of the map file last read.
-    virtual void DefinirNomeMapa(const QString &nome) = 0;
-    virtual QString NomeMapa() const = 0;
     // Builds the current map from the block buffers; the silent abort when the map
     // password is refused.
     virtual void ConverterBuffersEmMapa() = 0;
-    // Offers the open pages' edits to the map; false when a question was cancelled.
+    // Offers the open pages' edits to the map, asking for each; false when a question was
+    // cancelled: the act that asked goes no further.
     virtual bool SalvarJanelas() = 0;
     // Moves the open pages' unsaved edits into the current map without asking, so that
     // one question about the map covers them. False when a page refused its text: the
@@ -45,7 +43,6 @@ public:
     virtual void MostrarMenu() = 0;
     virtual void AbrirMapaInjecao() = 0;
     virtual void AbrirGeradorDeMapa() = 0;
-    virtual void HabilitarDiagrama(bool habilitar) = 0;
     virtual void HabilitarBotao(TBotao botao, bool habilitar) = 0;
     virtual void StatusBar(const QString &texto) = 0;
     virtual void MostrarMensagem(const QString &texto) = 0;
@@ -119,6 +116,8 @@ public:
     // to arquivo, or restored by the undo (arquivo: the file of the map it replaced).
     // Sets the map's file, its undo image, and what its edits are counted from.
     void MapaChegou(TOrigemMapa origem, const QString &arquivo);
+    // The current map is the map as it arrived: for a map with a file, as its file holds it.
+    bool MapaComoChegou();
 
     void btnNovoClick();
     void btnAbrirClick();
@@ -158,6 +157,8 @@ private:
     // The blocks of the map as last read from or written to a file.
     const TZembrax *m_mapaDoArquivo = nullptr;
     QByteArray m_conteudoDoArquivo;
+    // The current map's encoded blocks as it arrived (the undo's aim); empty when unknown.
+    QByteArray m_conteudoChegada;
     bool m_abertoComAviso = false;
 };
 

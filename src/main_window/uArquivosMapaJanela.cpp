@@ -42,7 +42,6 @@ TArquivosMapaJanela::TArquivosMapaJanela(TformPrincipal &janela) : m_janela(jane
     janela.Ganchos.AbrirMapa = [this](const QString &arquivo) { return m_arquivos.SubstituirPeloArquivo(arquivo); };
     janela.Ganchos.LiberarMapa = [this] { return m_arquivos.PerguntarSalvarAlteracoes(); };
     janela.Ganchos.RegistrarExtensao = [] { RegistrarExtensao(); };
-    janela.Ganchos.SalvarMapa = [this] { m_arquivos.SalvarMapa(true, true); };
     janela.Ganchos.EscolherNovoMapa = [this] { m_arquivos.EscolherNovoMapa(); };
 }
 
@@ -51,8 +50,6 @@ TArquivosMapaJanela::~TArquivosMapaJanela() = default;
 QWidget *TArquivosMapaJanela::Janela() { return &m_janela; }
 int TArquivosMapaJanela::Idioma() const { return m_janela.iIdioma; }
 TBlocosMapa &TArquivosMapaJanela::Blocos() { return m_janela.Blocos; }
-void TArquivosMapaJanela::DefinirNomeMapa(const QString &nome) { m_janela.FNomeMapa = nome; }
-QString TArquivosMapaJanela::NomeMapa() const { return m_janela.FNomeMapa; }
 void TArquivosMapaJanela::ConverterBuffersEmMapa() { m_janela.MapaECU->Montagem().ConverterBuffersEmMapa(); }
 
 bool TArquivosMapaJanela::SalvarJanelas()
@@ -104,14 +101,19 @@ void TArquivosMapaJanela::AbrirGeradorDeMapa()
     if (TMenuLateral *menu = MenuLateral(m_janela)) menu->AbrirGeradorDeMapa();
 }
 
-void TArquivosMapaJanela::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(habilitar); }
-
 void TArquivosMapaJanela::HabilitarBotao(TBotao botao, bool habilitar)
 {
     switch (botao) {
     case btAbrir: m_janela.btnAbrir->setEnabled(habilitar); break;
-    case btSalvar: m_janela.btnSalvar->setEnabled(habilitar); break;
-    case btSalvarComo: m_janela.btnSalvarComo->setEnabled(habilitar); break;
+    // Held while they run; given back, they follow the map's rule.
+    case btSalvar:
+        if (habilitar) m_janela.HabilitarAcoesMapa();
+        else m_janela.btnSalvar->setEnabled(false);
+        break;
+    case btSalvarComo:
+        if (habilitar) m_janela.HabilitarAcoesMapa();
+        else m_janela.btnSalvarComo->setEnabled(false);
+        break;
     }
 }
 

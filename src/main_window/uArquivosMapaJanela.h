@@ -23,8 +23,6 @@ public:
     QWidget *Janela() override;
     int Idioma() const override;
     TBlocosMapa &Blocos() override;
-    void DefinirNomeMapa(const QString &nome) override;
-    QString NomeMapa() const override;
     void ConverterBuffersEmMapa() override;
     bool SalvarJanelas() override;
     bool PuxarJanelas() override;
@@ -35,7 +33,6 @@ public:
     void MostrarMenu() override;
     void AbrirMapaInjecao() override;
     void AbrirGeradorDeMapa() override;
-    void HabilitarDiagrama(bool habilitar) override;
     void HabilitarBotao(TBotao botao, bool habilitar) override;
     void StatusBar(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;

@@ -232,11 +232,12 @@ TResultadoRede TFormEmailDlg::enviarCom(const TContaRede &conta, const QByteArra
     return r;
 }
 
-bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada)
+bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada,
+                        const QString &nomeMostrado)
 {
     TFormEmailDlg form;
     form.FContaDigitada = contaDigitada;
-    form.lbArquivo->setText(arquivo);
+    form.lbArquivo->setText(nomeMostrado.isEmpty() ? arquivo : nomeMostrado);
     form.FNomeArquivo = arquivo;
     return ExecModal(&form) == QDialog::Accepted;
 }

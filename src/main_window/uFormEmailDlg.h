@@ -60,5 +60,7 @@ private:
 };
 
 // Shows the dialog for the file; true when the mail was sent. contaDigitada: an account
-// just typed, not stored yet.
-bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada = std::nullopt);
+// just typed, not stored yet. nomeMostrado: the file line's text, when the file sent is a
+// copy of the one the tuner knows (empty: arquivo).
+bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada = std::nullopt,
+                        const QString &nomeMostrado = QString());

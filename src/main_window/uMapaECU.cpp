@@ -70,8 +70,6 @@ void TMapaECU::HabilitarBotao(TBotaoMapa botao, bool habilitar)
     }
 }
 
-void TMapaECU::HabilitarDiagrama(bool habilitar) { m_janela.HabilitarDiagrama(habilitar); }
-
 void TMapaECU::FecharPaginas()
 {
     if (m_janela.JvMestre->count() > 1) {
@@ -89,11 +87,6 @@ void TMapaECU::AbrirMapaInjecao()
     if (m_janela.Ganchos.AbrirMapaInjecao) m_janela.Ganchos.AbrirMapaInjecao();
 }
 
-void TMapaECU::SalvarJanelas()
-{
-    if (m_janela.Ganchos.SalvarJanelas) m_janela.Ganchos.SalvarJanelas();
-}
-
 void TMapaECU::DescartarJanelas()
 {
     if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
@@ -107,6 +100,11 @@ bool TMapaECU::PerguntarSalvarAlteracoes()
 void TMapaECU::MapaChegou(TOrigemMapa origem, const QString &arquivo)
 {
     if (m_janela.ArquivosMapa) m_janela.ArquivosMapa->Arquivos().MapaChegou(origem, arquivo);
+}
+
+bool TMapaECU::MapaComoChegou()
+{
+    return m_janela.ArquivosMapa && m_janela.ArquivosMapa->Arquivos().MapaComoChegou();
 }
 void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
 bool TMapaECU::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }

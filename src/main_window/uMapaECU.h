@@ -47,14 +47,13 @@ public:
     int Idioma() const override;
     bool ModoLista() const override;
     void HabilitarBotao(TBotaoMapa botao, bool habilitar) override;
-    void HabilitarDiagrama(bool habilitar) override;
     void FecharPaginas() override;
     void MostrarMenu() override;
     void AbrirMapaInjecao() override;
-    void SalvarJanelas() override;
     void DescartarJanelas() override;
     bool PerguntarSalvarAlteracoes() override;
     void MapaChegou(TOrigemMapa origem, const QString &arquivo) override;
+    bool MapaComoChegou() override;
     void LimparGradeLogger() override;
     bool TempoRealAtivo() const override;
     void PararTempoReal() override;

@@ -509,7 +509,6 @@ void TMenuLateral::AbrirGeradorDeMapa()
     const QString classe = QStringLiteral("TFormGeradorDeMapa");
     AbrirFormularioNaPagina(FormularioDoSlot(99, classe, LegendaDaClasse(classe), true), 99, false, false, QString(),
                             false, false);
-    if (FJanelaMenu.HabilitarDiagrama) FJanelaMenu.HabilitarDiagrama(true);
 }
 
 // ---- the main window ---------------------------------------------------------------------------
@@ -524,7 +523,6 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     j.Perguntar = [&janela](const QString &texto) { return janela.Perguntar(texto); };
     j.PerguntarCancelavel = [&janela](const QString &texto) { return janela.PerguntarCancelavel(texto); };
     j.AplicarCoresMenu = [&janela] { janela.AplicarCoresMenu(); };
-    j.HabilitarDiagrama = [&janela](bool habilitar) { janela.HabilitarDiagrama(habilitar); };
     j.Protegido = [&janela](const std::function<void()> &acao) { janela.Protegido(acao); };
     j.EscolherNovoMapa = [&janela] {
         if (janela.Ganchos.EscolherNovoMapa) janela.Ganchos.EscolherNovoMapa();

@@ -75,7 +75,6 @@ struct TJanelaMenu : TJanelaEditores {
     std::function<void()> AplicarCoresMenu;
     // The start choice offered while no map is open.
     std::function<void()> EscolherNovoMapa;
-    std::function<void(bool)> HabilitarDiagrama;
     // Runs a click's work; errors go to the window's error handler. Empty: ExecutarProtegido.
     std::function<void(const std::function<void()> &)> Protegido;
 };

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -55,18 +56,23 @@ void TRedeJanela::TimerAtualizacaoTimer()
 void TRedeJanela::btnEnviarMapaEmailClick()
 {
     if (!MapaAtual() || !m_janela.ArquivosMapa) return;
+    // The mail carries the map as the tuner sees it: what differs from its file is asked
+    // about first, and a map let go unsaved goes as a copy that lives while it is mailed.
+    QTemporaryDir pastaCopia;
+    if (!pastaCopia.isValid()) throw Exception(pastaCopia.errorString());
+    const QString arquivo = m_janela.ArquivosMapa->Arquivos().ArquivoDoMapaMostrado(pastaCopia.path());
+    const TZembrax *mapa = MapaAtual();
+    if (arquivo.isEmpty() || !mapa) return;
+    // The account comes after the map's question: a Cancel there leaves no account just typed behind.
     std::optional<TContaRede> digitada;
     if (ServidorEmail().isEmpty()) {
         TContaRede conta = ContaEmail();
         if (!PedirContaEmail(conta)) return;
         digitada = conta;
     }
-    // The mail carries the map as the tuner sees it: what differs from its file is asked
-    // about first, and a map let go unsaved goes as a copy that lives while it is mailed.
-    QTemporaryDir pastaCopia;
-    if (!pastaCopia.isValid()) throw Exception(pastaCopia.errorString());
-    const QString arquivo = m_janela.ArquivosMapa->Arquivos().ArquivoDoMapaMostrado(pastaCopia.path());
-    if (!arquivo.isEmpty()) EnviarMapaPorEmail(arquivo, digitada);
+    // The tuner knows the map by its own file, not by the copy's place.
+    const QString mostrado = mapa->NomeArquivo.isEmpty() ? QFileInfo(arquivo).fileName() : mapa->NomeArquivo;
+    EnviarMapaPorEmail(arquivo, digitada, mostrado);
 }
 
 void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }

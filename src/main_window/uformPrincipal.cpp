@@ -88,6 +88,8 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     new TRedeJanela(*this); // the update check, the e-mail button and the preferences; a child of the window
     Firmware = std::make_unique<TFirmwareJanela>(*this);
     LoggerECU = std::make_unique<TLoggerJanela>(*this);
+    DefinirAvisoMapaAtual([this] { HabilitarAcoesMapa(); });
+    HabilitarAcoesMapa();
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
     connect(btnEsconder, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -120,6 +122,7 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
 TformPrincipal::~TformPrincipal()
 {
     qApp->removeEventFilter(m_filtro.get());
+    if (formPrincipal == this) DefinirAvisoMapaAtual({});
     if (ServicosJanela() == this) RegistrarServicosJanela(nullptr);
     SetIniErrorReporter({});
     ZxApplication::SetExceptionReporter({});
@@ -214,7 +217,6 @@ void TformPrincipal::formShow()
         resize(tela->availableGeometry().size());
     TextoPainel(0, TextoDesconectada());
     MostrarMenu();
-    HabilitarDiagrama(false);
     FCloseTab = 1;
 
     // The data folders the dialogs start in: a missing one would make them propose the
@@ -270,7 +272,6 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
     if (extensao == QLatin1String(".mzmbx")) {
         pgPrincipal->setCurrentWidget(tbECU);
         if (Ganchos.AbrirMapa && Ganchos.AbrirMapa(parametro) && MapaAtual()) {
-            HabilitarDiagrama(true);
             // Not after the warning that the file's stored check does not match.
             if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
                 StatusBar(Traduzir(txtMapaAberto, iIdioma) + u'\r' + parametro);

@@ -60,8 +60,6 @@ struct TGanchosPrincipal {
     std::function<bool()> LimparJanelas;
     // Closes (or reloads) every docked editor page without saving its edits.
     std::function<void()> DescartarJanelas;
-    // Saves the current map to its file with the success notice, overwriting without asking.
-    std::function<void()> SalvarMapa;
     // Before the current map goes: its unsaved edits are saved, let go or kept as the
     // user answers; false when the map must stay.
     std::function<bool()> LiberarMapa;
@@ -108,7 +106,6 @@ public:
     void SetComando(TComando c) { LinkECU->SetComando(c); }
 
     // ---- state read and written by the protocol roads, map files and datalogger --------
-    QString FNomeMapa;
     QString FNomeLogger;
     bool FConectandoIniciar = false;
     int FCloseTab = 1;
@@ -219,7 +216,9 @@ public:
     void StatusTxt(const QString &sTexto) override;
     void TimerStatusBarTimer();
     void TimerStatusTimer();
-    void HabilitarDiagrama(bool habilitar);
+    // The map's actions (diagram, save, save as, mail, close, rename, undo) are live
+    // exactly while a map is open; set each time a map arrives or goes.
+    void HabilitarAcoesMapa();
     // The ten chart tools of the datalogger tab.
     void Botoes(bool Habilitar);
     void tbManuaisShow();

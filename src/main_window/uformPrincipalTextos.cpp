@@ -216,10 +216,15 @@ void TformPrincipal::TimerStatusTimer()
 
 // ---- buttons --------------------------------------------------------------------------------------------
 
-void TformPrincipal::HabilitarDiagrama(bool habilitar)
+void TformPrincipal::HabilitarAcoesMapa()
 {
-    btnGerarDiagrama->setEnabled(habilitar);
-    btnGerarDiagramaECU->setEnabled(habilitar);
+    const bool aberto = MapaAtual() != nullptr;
+    for (QToolButton *b : {btnGerarDiagrama, btnGerarDiagramaECU, btnSalvar, btnSalvarComo, btnFecharMapa,
+                           btnDesfazerAlteracoes})
+        b->setEnabled(aberto);
+    // Made by the map files and the mail beside the ones above.
+    for (const char *nome : {"btnNomeMapa", "btnEnviarMapaEmail"})
+        if (auto *b = findChild<QToolButton *>(QLatin1String(nome))) b->setEnabled(aberto);
 }
 
 void TformPrincipal::Botoes(bool Habilitar)

@@ -4,6 +4,8 @@
 #include "EuStdCtrlsBase.h"
 #include "Seams.h"
 #include "SysUtils.h"
+#include "AppEnv.h"
+#include "uConstantes.h"
 #include "uCores.h"
 #include "uZembrax.h"
 #include "uLanguage.h"
@@ -267,14 +269,27 @@ QImage ImagemDiagrama(const TZembrax &mapa, double dpi, const QDateTime &quando)
 }
 
 namespace {
-QString EscolherArquivoPdf(QWidget *dono)
+// The file name offered, in the user's language; plain letters, as a file name goes anywhere.
+const TTexto txtArquivoDiagrama = {"Diagrama.pdf", "Diagram.pdf", "Diagramme.pdf", "Diagrama.pdf"};
+
+// Beside the map's own file while its folder is there; else in the maps folder.
+QString PastaDoPdf(const TZembrax &mapa)
 {
-    QFileDialog dlg(dono, Traduzir(txtExportarPdf, IndiceIdioma()), QString(), QStringLiteral("PDF (*.pdf)"));
+    const QFileInfo doMapa(mapa.NomeArquivo);
+    if (!mapa.NomeArquivo.isEmpty() && doMapa.absoluteDir().exists()) return doMapa.absolutePath();
+    const QString pasta = MapearPastaWindows(sPastaMapas);
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString EscolherArquivoPdf(QWidget *dono, const TZembrax &mapa, int idioma)
+{
+    QFileDialog dlg(dono, Traduzir(txtExportarPdf, idioma), PastaDoPdf(mapa), QStringLiteral("PDF (*.pdf)"));
     dlg.setObjectName(QStringLiteral("SaveDialog"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QStringLiteral("pdf"));
-    dlg.selectFile(QStringLiteral("Diagrama.pdf"));
+    dlg.selectFile(Traduzir(txtArquivoDiagrama, idioma));
     if (ExecModal(&dlg) != QDialog::Accepted) return QString();
     QString arquivo = dlg.selectedFiles().value(0);
     if (arquivo.isEmpty() || QFileInfo(arquivo).isDir()) return QString();
@@ -307,7 +322,7 @@ void VisualizarDiagrama(const TZembrax &mapa, int idioma)
         exportar->setToolTip(Traduzir(txtExportarPdf, idioma));
         QObject::connect(exportar, &QAction::triggered, &dlg, [&dlg, &mapa, idioma] {
             ExecutarProtegido([&] {
-                const QString arquivo = EscolherArquivoPdf(&dlg);
+                const QString arquivo = EscolherArquivoPdf(&dlg, mapa, idioma);
                 if (arquivo.isEmpty()) return;
                 if (!GerarPdfDiagrama(mapa, arquivo))
                     throw Exception(Traduzir({"Não foi possível gravar o arquivo %1", "Could not write the file %1",

@@ -15,6 +15,7 @@
 #include "SimulatedEcu.h"
 #include "VerificacaoVisual.h"
 #include "uArquivoDatalog.h"
+#include "uArquivosMapaJanela.h"
 #include "uCanaisDatalog.h"
 #include "uConfigLocal.h"
 #include "uEuForm.h"
@@ -51,7 +52,7 @@ protected:
         const QString arquivo = pasta.filePath(QStringLiteral("mapa.mzmbx"));
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         MapaAtual()->NomeArquivo = arquivo;
-        janela->Ganchos.SalvarMapa();
+        EXPECT_TRUE(janela->ArquivosMapa->Arquivos().SalvarAlteracoesMapa(arquivo, true));
         EXPECT_TRUE(janela->Ganchos.AbrirMapa(arquivo));
         MapaAtual()->NomeArquivo = arquivo; // as the open dialog leaves it
         janela->MostrarMenu();

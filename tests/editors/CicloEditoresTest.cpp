@@ -47,14 +47,13 @@ public:
     int Idioma() const override { return IndiceIdioma(); }
     bool ModoLista() const override { return ConfigLogger().ModoLista(); }
     void HabilitarBotao(TBotaoMapa, bool) override {}
-    void HabilitarDiagrama(bool) override {}
     void FecharPaginas() override { menu.LimparJanelas(); }
     void MostrarMenu() override {}
     void AbrirMapaInjecao() override { menu.AbrirMapaInjecao(); }
-    void SalvarJanelas() override { menu.SalvarJanelas(); }
     void DescartarJanelas() override { menu.DescartarJanelas(); }
     bool PerguntarSalvarAlteracoes() override { return true; }
     void MapaChegou(TOrigemMapa, const QString &) override {}
+    bool MapaComoChegou() override { return true; }
     void LimparGradeLogger() override {}
     bool TempoRealAtivo() const override { return false; }
     void PararTempoReal() override {}

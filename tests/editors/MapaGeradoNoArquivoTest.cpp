@@ -19,13 +19,10 @@ namespace {
 class JanelaArquivos : public IJanelaArquivosMapa {
 public:
     TBlocosMapa blocos;
-    QString nome;
 
     QWidget *Janela() override { return nullptr; }
     int Idioma() const override { return 0; }
     TBlocosMapa &Blocos() override { return blocos; }
-    void DefinirNomeMapa(const QString &n) override { nome = n; }
-    QString NomeMapa() const override { return nome; }
     void ConverterBuffersEmMapa() override { DefinirMapaAtual(MontarMapa(blocos.xMap_00, blocos.xMap_04)); }
     bool SalvarJanelas() override { return true; }
     void LimparJanelas() override {}
@@ -35,7 +32,6 @@ public:
     void MostrarMenu() override {}
     void AbrirMapaInjecao() override {}
     void AbrirGeradorDeMapa() override {}
-    void HabilitarDiagrama(bool) override {}
     void HabilitarBotao(TBotao, bool) override {}
     void StatusBar(const QString &) override {}
     void MostrarMensagem(const QString &) override {}

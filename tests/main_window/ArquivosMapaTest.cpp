@@ -36,7 +36,6 @@ namespace {
 class JanelaFalsa : public IJanelaArquivosMapa {
 public:
     TBlocosMapa blocos;
-    QString nomeMapa;
     QStringList chamadas;
     int idioma = 0;
     int paginas = 1;
@@ -50,8 +49,6 @@ public:
     QWidget *Janela() override { return nullptr; }
     int Idioma() const override { return idioma; }
     TBlocosMapa &Blocos() override { return blocos; }
-    void DefinirNomeMapa(const QString &nome) override { nomeMapa = nome; }
-    QString NomeMapa() const override { return nomeMapa; }
     void ConverterBuffersEmMapa() override
     {
         chamadas << "ConverterBuffersEmMapa";
@@ -76,7 +73,6 @@ public:
     void MostrarMenu() override { chamadas << "MostrarMenu"; }
     void AbrirMapaInjecao() override { chamadas << "AbrirMapaInjecao"; }
     void AbrirGeradorDeMapa() override { chamadas << "AbrirGeradorDeMapa"; }
-    void HabilitarDiagrama(bool h) override { chamadas << QStringLiteral("HabilitarDiagrama(%1)").arg(h); }
     void HabilitarBotao(TBotao b, bool h) override { chamadas << QStringLiteral("HabilitarBotao(%1,%2)").arg(b).arg(h); }
     void StatusBar(const QString &t) override { chamadas << "StatusBar:" + t; }
     void MostrarMensagem(const QString &t) override { chamadas << "MostrarMensagem:" + t; }
@@ -303,7 +299,7 @@ TEST_F(ArquivosMapaTest, MapaGravadoELidoDeVoltaDaOsMesmosBlocos)
     EXPECT_EQ(lido->NomeMapa, "teste.mzmbx");
     EXPECT_EQ(lido->Versao, Currency(2));
     EXPECT_EQ(lido->VersaoManager, versaoManager);
-    EXPECT_EQ(janela.nomeMapa, arquivo);
+    EXPECT_EQ(lido->NomeArquivo, arquivo);
     EXPECT_TRUE(janela.chamadas.contains("MostrarMenu"));
 }
 
@@ -411,7 +407,7 @@ TEST_F(ArquivosMapaTest, ArquivoQueNaoEhMapaEhRecusadoComAMensagemENadaMuda)
     };
 
     TZembrax &anterior = novoMapa();
-    janela.nomeMapa = "anterior.mzmbx";
+    anterior.NomeArquivo = "anterior.mzmbx";
     arquivos.xMap_Backup = "backup";
     const TBlocosMapa blocos = janela.blocos;
     int idioma = 0;
@@ -434,7 +430,7 @@ TEST_F(ArquivosMapaTest, ArquivoQueNaoEhMapaEhRecusadoComAMensagemENadaMuda)
         EXPECT_EQ(MapaAtual(), &anterior);
         EXPECT_EQ(janela.blocos.xMap_00, blocos.xMap_00);
         EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
-        EXPECT_EQ(janela.nomeMapa, "anterior.mzmbx");
+        EXPECT_EQ(anterior.NomeArquivo, "anterior.mzmbx");
         EXPECT_EQ(arquivos.xMap_Backup, "backup");
         EXPECT_TRUE(janela.chamadas.isEmpty()) << janela.chamadas.join(", ").toStdString();
     }
@@ -462,7 +458,7 @@ TEST_F(ArquivosMapaTest, SenhaRecusadaMostraAMensagemEDevolveOsBuffers)
 {
     TZembrax &anterior = novoMapa();
     const TBlocosMapa blocos = janela.blocos;
-    janela.nomeMapa = "anterior.mzmbx";
+    anterior.NomeArquivo = "anterior.mzmbx";
     const QString arquivo = pasta + "senha.mzmbx";
     PacoteMapa p;
     p.bloco04 = QByteArray(256, '\x05');
@@ -475,7 +471,7 @@ TEST_F(ArquivosMapaTest, SenhaRecusadaMostraAMensagemEDevolveOsBuffers)
     EXPECT_TRUE(trace().contains("Erro ao abrir MAPA: " + arquivo + ": Operation aborted"));
     EXPECT_EQ(MapaAtual(), &anterior);
     EXPECT_EQ(janela.blocos.xMap_04, blocos.xMap_04);
-    EXPECT_EQ(janela.nomeMapa, "anterior.mzmbx");
+    EXPECT_EQ(anterior.NomeArquivo, "anterior.mzmbx");
     EXPECT_FALSE(janela.chamadas.contains("MostrarMenu"));
 }
 
@@ -634,8 +630,7 @@ TEST_F(ArquivosMapaTest, AbrirPeloDialogoDocaOEditorEAvisa)
     EXPECT_EQ(MapaAtual()->NomeArquivo, pasta + "abrir.mzmbx");
     EXPECT_EQ(janela.chamadas,
               QStringList({"HabilitarBotao(0,0)", "DescartarJanelas", "MostrarPaginaPrincipal", "ConverterBuffersEmMapa",
-                           "MostrarMenu", "AbrirMapaInjecao", "HabilitarDiagrama(1)",
-                           "StatusBar:Operação realizada com sucesso!", "HabilitarBotao(0,1)"}));
+                           "MostrarMenu", "AbrirMapaInjecao", "StatusBar:Operação realizada com sucesso!", "HabilitarBotao(0,1)"}));
 }
 
 // A file whose stored check does not match its image: the question names the file and
@@ -727,9 +722,7 @@ TEST_F(ArquivosMapaTest, FecharMapaSemAlteracoesNaoPerguntaMais)
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), nullptr);
     EXPECT_EQ(lerArquivo(pasta + "limpo.mzmbx"), antes);
-    // With no map, nothing to draw a diagram of, as at a start with none.
-    EXPECT_EQ(janela.chamadas, QStringList({"PuxarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal",
-                                            "HabilitarDiagrama(0)"}));
+    EXPECT_EQ(janela.chamadas, QStringList({"PuxarJanelas", "DescartarJanelas", "MostrarPaginaPrincipal"}));
 }
 
 TEST_F(ArquivosMapaTest, FecharMapaAlteradoOfereceSalvarDescartarECancelar)

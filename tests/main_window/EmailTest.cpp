@@ -4,6 +4,7 @@
 // breaks that must not become headers, the failures that keep the dialog open, the
 // stored fields, and the account asked when none is set.
 
+#include "../ecu_image/MontarMapa.h"
 #include "AppEnv.h"
 #include "EuStdCtrls.h"
 #include "IniFile.h"
@@ -12,6 +13,7 @@
 #include "Segredos.h"
 #include "ServidoresRede.h"
 #include "uConstantes.h"
+#include "uArquivosMapaJanela.h"
 #include "uContasRede.h"
 #include "uEmail.h"
 #include "uFormContaEmail.h"
@@ -459,13 +461,15 @@ TEST_F(EmailJanelaTest, BotaoSemMapaNadaFazESemServidorPedeAConta)
         botao->click();
         EXPECT_TRUE(modal.shown().isEmpty());
     }
-    DefinirMapaAtual(std::make_unique<TZembrax>());
-    MapaAtual()->NomeArquivo = AppPath() + QStringLiteral("mapa.mzmbx");
+    // A map as its file holds it: nothing to ask about the map before the account.
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    ASSERT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(AppPath() + QStringLiteral("mapa.mzmbx"), true));
     ModalScript modal;
     modal.click(QStringLiteral("btnCancelar"));
     botao->click();
     ASSERT_EQ(modal.shown().size(), 1);
     EXPECT_EQ(modal.last().className, QStringLiteral("TformContaEmail"));
+    QFile::remove(AppPath() + QStringLiteral("mapa.mzmbx"));
 }
 
 } // namespace

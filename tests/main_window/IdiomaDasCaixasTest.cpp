@@ -111,7 +111,8 @@ TEST_F(IdiomaDasCaixas, MapButtonsValueDialogsAndSmallDialogsShowNoPortuguese)
         {"salvar: pergunta", true, false, [&] { w.btnSalvar->click(); }, {nao}},
         {"salvar: arquivo", true, false, [&] { w.btnSalvar->click(); }, {sim, fecha}},
         {"salvar: sucesso", true, true, [&] { w.btnSalvar->click(); }, {sim}},
-        {"salvar: sem mapa", false, false, [&] { w.btnSalvar->click(); }, {sim, fecha}},
+        // The button is off with no map; the save's own refusal still speaks the language.
+        {"salvar: sem mapa", false, false, [&] { w.ArquivosMapa->Arquivos().SalvarMapa(true, false); }, {fecha}},
         {"salvar como", true, false, [&] { w.btnSalvarComo->click(); }, {fecha}},
         {"fechar mapa: cancelado", true, false, [&] { w.btnFecharMapa->click(); }, {nao, fecha}},
         {"desfazer", true, false, [&] { w.btnDesfazerAlteracoes->click(); }, {nao}},

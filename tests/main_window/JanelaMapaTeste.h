@@ -45,8 +45,7 @@ public:
     QStringList trace, log, status, statusAviso, mensagens, perguntas, avisos;
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     std::map<TBotaoMapa, bool> botoes;
-    bool diagrama = false;
-    int paginasFechadas = 0, menus = 0, editores = 0, salvarJanelas = 0, gradeLimpa = 0,
+    int paginasFechadas = 0, menus = 0, editores = 0, gradeLimpa = 0,
         janelasDescartadas = 0;
     // The one question about the map: how often asked, and its answer (true: go on).
     int perguntasMapa = 0;
@@ -83,11 +82,9 @@ public:
     int Idioma() const override { return IndiceIdioma(); }
     bool ModoLista() const override { return ConfigLogger().ModoLista(); }
     void HabilitarBotao(TBotaoMapa b, bool h) override { botoes[b] = h; }
-    void HabilitarDiagrama(bool h) override { diagrama = h; }
     void FecharPaginas() override { ++paginasFechadas; }
     void MostrarMenu() override { ++menus; }
     void AbrirMapaInjecao() override { ++editores; }
-    void SalvarJanelas() override { ++salvarJanelas; }
     void DescartarJanelas() override { ++janelasDescartadas; }
     bool PerguntarSalvarAlteracoes() override
     {
@@ -100,9 +97,10 @@ public:
         chegadas << origem;
         if (TZembrax *m = MapaAtual()) {
             m->NomeArquivo = arquivo;
-            m->GuardarImagemDesfazer(false);
+            m->GuardarImagemDesfazer(false, blocos.xMap_04);
         }
     }
+    bool MapaComoChegou() override { return true; }
     void LimparGradeLogger() override { ++gradeLimpa; }
     bool TempoRealAtivo() const override { return tempoReal; }
     void PararTempoReal() override

@@ -1,10 +1,11 @@
 // In the real main window: what the map buttons offer before, while and after a map is
-// open, and "Salvar como..." from the map's own folder, with the page question before it
-// cancelled by Escape.
+// open, and "Salvar como..." from the map's own folder, with the page question before
+// "Salvar" and "Salvar como..." cancelled by Escape.
 
 #include "PrincipalFixture.h"
 
 #include "../ecu_image/MontarMapa.h"
+#include "JanelaMapaTeste.h"
 #include "uArquivosMapaJanela.h"
 #include "uEuForm.h"
 #include "uRegistroFormularios.h"
@@ -79,6 +80,19 @@ protected:
         w.btnAbrir->click();
         ASSERT_NE(MapaAtual(), nullptr);
     }
+    // The map's own actions follow whether a map is open; the new and open buttons are always there.
+    static void verificarAcoes(TformPrincipal &w)
+    {
+        const bool aberto = MapaAtual() != nullptr;
+        for (const char *botao : {"btnGerarDiagramaECU", "btnGerarDiagrama", "btnSalvar", "btnSalvarComo", "btnFecharMapa",
+                                  "btnNomeMapa", "btnEnviarMapaEmail", "btnDesfazerAlteracoes", "btnNovo", "btnAbrir"}) {
+            SCOPED_TRACE(botao);
+            auto *b = w.findChild<QToolButton *>(QLatin1String(botao));
+            ASSERT_NE(b, nullptr);
+            const bool sempre = QLatin1String(botao) == "btnNovo" || QLatin1String(botao) == "btnAbrir";
+            EXPECT_EQ(b->isEnabled(), sempre || aberto);
+        }
+    }
     static QByteArray bytes(const QString &arquivo)
     {
         QFile f(arquivo);
@@ -86,42 +100,80 @@ protected:
     }
 };
 
-// Enabled states of the map's actions: a start with no map, a map opened, the map closed
-// again. Closing leaves every action as a start with no map has it.
-TEST_F(MapaAbertoAcoes, TheMapsActionsAfterAStartWithNoMapAnOpenAndAClose)
+// The map's actions are live exactly while a map is open, whichever way it came or went:
+// not at a start with none, nor when "Gerar Novo" only opens the generator's page, nor
+// after a download that failed or was cancelled; "Gerar Novo" and "Abrir do PC" always.
+TEST_F(MapaAbertoAcoes, TheMapsActionsAreLiveExactlyWhileAMapIsOpen)
 {
+    using Req = SimulatedEcu::Request;
     const QString arquivo = arquivoDeMapa();
+    ecu.plug();
+    ecu.setBlock(0, Imagem());
+    const QByteArray bloco0 = ecu.block(0);
     TformPrincipal &w = mostrarSemTimers();
-    struct Acao {
-        const char *botao;
-        bool semMapa, aberto, fechado;
-    };
-    // The file and mail buttons answer a click with no map by asking for one: they stay enabled.
-    const Acao acoes[] = {
-        {"btnGerarDiagramaECU", false, true, false}, {"btnGerarDiagrama", false, true, false},
-        {"btnNovo", true, true, true},               {"btnAbrir", true, true, true},
-        {"btnSalvar", true, true, true},             {"btnSalvarComo", true, true, true},
-        {"btnFecharMapa", true, true, true},         {"btnNomeMapa", true, true, true},
-        {"btnEnviarMapaEmail", true, true, true},    {"btnDesfazerAlteracoes", true, true, true},
-    };
-    const auto verificar = [&](const char *quando, bool Acao::*esperado) {
-        for (const Acao &a : acoes) {
-            SCOPED_TRACE(std::string(quando) + ": " + a.botao);
-            auto *b = w.findChild<QToolButton *>(QLatin1String(a.botao));
-            ASSERT_NE(b, nullptr);
-            EXPECT_EQ(b->isEnabled(), a.*esperado);
-        }
-    };
-    verificar("start with no map", &Acao::semMapa);
-    abrir(w, arquivo);
-    verificar("map open", &Acao::aberto);
-    {
-        ModalScript modal;
+    const auto fechar = [&](ModalScript &modal) {
         modal.click(QStringLiteral("&Sim"));
         w.btnFecharMapa->click();
+    };
+    const struct Passo {
+        const char *nome;
+        std::function<void(ModalScript &)> ato;
+        bool aberto;
+    } passos[] = {
+        {"start with no map", [](ModalScript &) {}, false},
+        {"the generator's page opened, nothing generated", [&](ModalScript &) { w.btnNovo->click(); }, false},
+        {"a download that failed",
+         [&](ModalScript &modal) {
+             ecu.failNext(Req::MapStep, SimulatedEcu::Fault::noReply(), 40);
+             modal.click(QStringLiteral("Ok"));
+             w.btnECU_Baixar->click();
+         },
+         false},
+        {"a download cancelled at the map password",
+         [&](ModalScript &modal) {
+             ecu.setBlock(0, ComSenha(Imagem(), 493, "4321"));
+             modal.result(QDialog::Rejected);
+             w.btnECU_Baixar->click();
+             ecu.setBlock(0, bloco0);
+         },
+         false},
+        {"generated",
+         [&](ModalScript &) {
+             DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+             w.ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
+         },
+         true},
+        {"closed, its save question answered No",
+         [&](ModalScript &modal) {
+             modal.click(QStringLiteral("&Sim")).click(QStringLiteral("&Não"));
+             w.btnFecharMapa->click();
+         },
+         false},
+        {"opened", [&](ModalScript &) { abrir(w, arquivo); }, true},
+        {"closed again", fechar, false},
+        {"downloaded", [&](ModalScript &) { w.btnECU_Baixar->click(); }, true},
+        {"undone", [&](ModalScript &modal) {
+             modal.click(QStringLiteral("&Sim"));
+             w.btnDesfazerAlteracoes->click();
+         }, true},
+        {"closed after the download", fechar, false},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.nome);
+        {
+            ModalScript modal;
+            p.ato(modal);
+        }
+        ASSERT_EQ(MapaAtual() != nullptr, p.aberto);
+        verificarAcoes(w);
     }
-    ASSERT_EQ(MapaAtual(), nullptr);
-    verificar("map closed", &Acao::fechado);
+    // From the command line, at the start.
+    janela.reset();
+    DefinirMapaAtual(nullptr);
+    SCOPED_TRACE("command line");
+    TformPrincipal &outra = mostrar({arquivo});
+    ASSERT_NE(MapaAtual(), nullptr);
+    verificarAcoes(outra);
 }
 
 // The save dialog starts in the folder of the map's own file; where that folder is gone,
@@ -151,15 +203,17 @@ TEST_F(MapaAbertoAcoes, SaveAsStartsBesideTheMapsOwnFile)
     }
 }
 
-// The page question before "Salvar como...": Yes saves the page, No lets its edits
-// wait; both go on to the save dialog. Escape or the box's close cancel: no dialog, the
-// page keeps its edits and the map its file.
-TEST_F(MapaAbertoAcoes, EscapeOnThePageQuestionCancelsSaveAs)
+// The page question before "Salvar" and "Salvar como...": Yes saves the page, No lets
+// its edits wait; both go on (Salvar writes the map's file, Salvar como shows its
+// dialog). Escape or the box's close cancel the whole command: nothing written, no
+// success said, the page keeps its edits and the map its file.
+TEST_F(MapaAbertoAcoes, EscapeOnThePageQuestionCancelsSaveAndSaveAs)
 {
     const QString arquivo = arquivoDeMapa();
     TformPrincipal &w = mostrarSemTimers();
+    // The status panel is read after the act, however long a loaded machine takes.
+    w.TimerStatusBar->setInterval(std::chrono::hours(1));
     abrir(w, arquivo);
-    const QByteArray antes = bytes(arquivo);
     TEuForm *pagina = nullptr;
     for (TEuForm *f : w.findChildren<TEuForm *>())
         if (dynamic_cast<PaginaComAlteracao *>(f)) pagina = f;
@@ -169,7 +223,7 @@ TEST_F(MapaAbertoAcoes, EscapeOnThePageQuestionCancelsSaveAs)
     const struct {
         const char *nome;
         Resposta resposta;
-        bool dialogo;
+        bool segue;
         int salvos;
     } casos[] = {
         {"Yes", Sim, true, 1},
@@ -177,29 +231,44 @@ TEST_F(MapaAbertoAcoes, EscapeOnThePageQuestionCancelsSaveAs)
         {"Escape", Esc, false, 0},
         {"the box's close", FecharCaixa, false, 0},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nome);
-        PaginaComAlteracao::salvos = 0;
-        pagina->SetTemAlteracao(true);
-        ModalScript modal;
-        switch (c.resposta) {
-        case Sim: modal.click(QStringLiteral("&Sim")); break;
-        case Nao: modal.click(QStringLiteral("Não")); break;
-        case Esc: modal.key(Qt::Key_Escape); break;
-        case FecharCaixa: modal.close(); break;
+    for (const bool salvarComo : {false, true}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(salvarComo ? "Salvar como / " : "Salvar / ") + c.nome);
+            PaginaComAlteracao::salvos = 0;
+            pagina->SetTemAlteracao(true);
+            const QByteArray antes = bytes(arquivo);
+            w.StatusBar(QString());
+            ModalScript modal;
+            // "Salvar" asks first whether to save the map on the PC.
+            if (!salvarComo) modal.click(QStringLiteral("&Sim"));
+            switch (c.resposta) {
+            case Sim: modal.click(QStringLiteral("&Sim")); break;
+            case Nao: modal.click(QStringLiteral("Não")); break;
+            case Esc: modal.key(Qt::Key_Escape); break;
+            case FecharCaixa: modal.close(); break;
+            }
+            const bool dialogo = c.segue && salvarComo;
+            if (dialogo) modal.result(QDialog::Rejected);
+            (salvarComo ? w.btnSalvarComo : w.btnSalvar)->click();
+
+            const int pergunta = salvarComo ? 0 : 1;
+            ASSERT_GE(modal.shown().size(), pergunta + 1);
+            EXPECT_TRUE(modal.shown()[pergunta].text.contains(QStringLiteral("Existe alterações no mapa Mapa principal")));
+            EXPECT_EQ(modal.shown()[pergunta].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
+            EXPECT_EQ(modal.shown().size(), pergunta + 1 + (dialogo ? 1 : 0));
+            EXPECT_EQ(PaginaComAlteracao::salvos, c.salvos);
+            EXPECT_EQ(pagina->TemAlteracao(), c.salvos == 0);
+            EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+            if (c.segue && !salvarComo) {
+                EXPECT_TRUE(w.Painel(1).startsWith(QStringLiteral("Mapa salvo com sucesso!"))) << w.Painel(1).toStdString();
+            } else {
+                EXPECT_EQ(bytes(arquivo), antes);
+                EXPECT_EQ(w.Painel(1), QString());
+            }
+            EXPECT_TRUE(w.btnSalvar->isEnabled());
+            EXPECT_TRUE(w.btnSalvarComo->isEnabled());
         }
-        if (c.dialogo) modal.result(QDialog::Rejected);
-        w.btnSalvarComo->click();
-        ASSERT_GE(modal.shown().size(), 1);
-        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Existe alterações no mapa Mapa principal")));
-        EXPECT_EQ(modal.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
-        EXPECT_EQ(modal.shown().size(), c.dialogo ? 2 : 1);
-        EXPECT_EQ(PaginaComAlteracao::salvos, c.salvos);
-        EXPECT_EQ(pagina->TemAlteracao(), c.salvos == 0);
-        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-        EXPECT_TRUE(w.btnSalvarComo->isEnabled());
     }
-    EXPECT_EQ(bytes(arquivo), antes);
 }
 
 } // namespace

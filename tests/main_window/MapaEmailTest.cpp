@@ -104,7 +104,8 @@ TEST_F(MapaEmail, MapaAlteradoPerguntaUmaVezEEnviaOQueEstaNaTela)
                 EXPECT_EQ(bytesDoArquivo(base1), original);
                 EXPECT_NE(enviado.arquivo, base1);
                 EXPECT_EQ(QFileInfo(enviado.arquivo).fileName(), "base1.mzmbx");
-                EXPECT_EQ(enviado.rotulo, enviado.arquivo);
+                // The dialog names the map's file, not the copy's place.
+                EXPECT_EQ(enviado.rotulo, base1);
                 EXPECT_FALSE(QFileInfo::exists(enviado.arquivo));
                 ASSERT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(base1, true));
                 EXPECT_EQ(enviado.bytes, bytesDoArquivo(base1));
@@ -162,6 +163,58 @@ TEST_F(MapaEmail, MapaIgualAoArquivoVaiSemPergunta)
     EXPECT_EQ(outro.arquivo, novo);
     EXPECT_EQ(outro.bytes, bytesDoArquivo(novo));
     EXPECT_FALSE(outro.bytes.isEmpty());
+}
+
+// With no mail server set, the map question comes first and the account after it: a
+// Cancel on the map question asks for no account, and a Cancel on the account mails
+// nothing once the map was let go.
+TEST_F(MapaEmail, SemServidorOMapaEhPerguntadoAntesDaConta)
+{
+    const struct {
+        const char *nome;
+        Resposta resposta;
+        bool conta;
+    } casos[] = {{"Não, then the account cancelled", Resposta::Nao, true},
+                 {"Cancelar on the map question", Resposta::Cancelar, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TformPrincipal &w = mostrarComECU(false);
+        ModalScript modal;
+        abrirEMudar(w, Mudanca::Configuracao, modal);
+        const int antes = int(modal.shown().size());
+        responder(modal, c.resposta);
+        if (c.conta) modal.click(QStringLiteral("btnCancelar"));
+        enviarPorEmail(w);
+
+        ASSERT_EQ(int(modal.shown().size()), antes + (c.conta ? 2 : 1));
+        EXPECT_EQ(modal.shown()[antes].text, "Deseja salvar as alterações do mapa no PC?\r\nbase1.mzmbx");
+        if (c.conta) {
+            EXPECT_EQ(modal.shown()[antes + 1].className, "TformContaEmail");
+        }
+        janela.reset();
+        DefinirMapaAtual(nullptr);
+    }
+}
+
+// A map let go unsaved goes as a copy; a copy that cannot be made says so, not that the
+// map was not saved, and nothing is mailed.
+TEST_F(MapaEmail, CopiaQueNaoSeFazDizQueACopiaFalhou)
+{
+    const QByteArray original = bytesDoArquivo(base1);
+    TformPrincipal &w = mostrarComServidor();
+    ModalScript modal;
+    abrirEMudar(w, Mudanca::Configuracao, modal);
+    // An image that cannot be encoded.
+    MapaAtual()->RX.Clear();
+    const int antes = int(modal.shown().size());
+    modal.click("&Não").click("Ok");
+    enviarPorEmail(w);
+    ASSERT_EQ(int(modal.shown().size()), antes + 2);
+    EXPECT_TRUE(modal.last().text.startsWith("Não foi possível fazer a cópia do mapa para o e-mail: ")) << modal.last().text.toStdString();
+    EXPECT_FALSE(modal.last().text.contains("Erro ao salvar mapa"));
+    EXPECT_EQ(bytesDoArquivo(base1), original);
+    // The map that cannot be encoded is not asked about when the window goes.
+    DefinirMapaAtual(nullptr);
 }
 
 } // namespace

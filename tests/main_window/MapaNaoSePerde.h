@@ -21,6 +21,9 @@ inline const Currency kValorEditado = Currency::fromDouble(10.5);
 inline const QString kNomeEditado = QStringLiteral("Pista molhada");
 inline constexpr int kCelula = 5;
 inline constexpr int kSlotPagina = 7;
+// A cell of the complementary 3-D fuel map (block 2 of the ECU, xMap_04).
+inline constexpr int kLinhaComplementar = 2, kColunaComplementar = 3;
+inline constexpr int8_t kComplementarEditado = 37;
 
 // An editor page holding a typed cell not yet written into the map, as a table editor
 // holds it until its Salvar.
@@ -32,7 +35,7 @@ public:
     }
 };
 
-enum class Mudanca { CelulaNaPagina, Configuracao, NomeDoMapa };
+enum class Mudanca { CelulaNaPagina, Configuracao, NomeDoMapa, Complementar3D };
 enum class Resposta { Sim, Nao, Cancelar, Escape };
 // How base1 became the open map: the open dialog, or the command line (a file manager's
 // double click) at the program's start.
@@ -49,6 +52,7 @@ inline const char *nome(Mudanca m)
     case Mudanca::CelulaNaPagina: return "célula na página";
     case Mudanca::Configuracao: return "campo de configuração";
     case Mudanca::NomeDoMapa: return "nome do mapa";
+    case Mudanca::Complementar3D: return "mapa 3D complementar";
     }
     return "";
 }
@@ -70,6 +74,8 @@ inline bool temAMudanca(const TZembrax &mapa, Mudanca m)
     case Mudanca::CelulaNaPagina: return mapa.Ignicao.IgnicaoXRPM[kCelula] == kValorEditado;
     case Mudanca::Configuracao: return mapa.Configuracoes.TipoDeBobina == tpCentelhaPerdida;
     case Mudanca::NomeDoMapa: return mapa.ControleMapa.NomeMapaAtivo() == kNomeEditado;
+    case Mudanca::Complementar3D:
+        return mapa.Injecao.Mapa3DComplementar[kLinhaComplementar].Lista[kColunaComplementar] == kComplementarEditado;
     }
     return false;
 }
@@ -193,6 +199,10 @@ protected:
             // With an ECU there the rename offers to upload the map.
             if (w.btnECU_Baixar->isEnabled()) modal.click("&Não");
             w.ArquivosMapa->btnNomeMapa->click();
+            break;
+        case Mudanca::Complementar3D:
+            mapa.Injecao.Mapa3DComplementar[kLinhaComplementar].Lista[kColunaComplementar] = kComplementarEditado;
+            mapa.Salvar(w.Blocos);
             break;
         }
     }

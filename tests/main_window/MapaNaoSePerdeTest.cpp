@@ -151,82 +151,124 @@ TEST_F(MapaNaoSePerde, SairComMapaNuncaSalvoEDialogoCanceladoMantemAJanelaEOMapa
     EXPECT_EQ(bytesDoArquivo(base2), antes);
 }
 
-// "Desfazer alterações" after each way a map arrives: the map the tuner started from
-// comes back (the one just saved, for a saved map), success is told, its file is still
-// its file, and the map then counts as its file holds it.
-TEST_F(MapaNaoSePerde, DesfazerVoltaAoMapaComQueOTunerComecou)
+// Readable in a failure's message.
+std::string texto(const QStringList &l) { return l.join(u' ').toStdString(); }
+std::string texto(const QByteArray &b) { return b.toHex(' ').toStdString(); }
+
+// The names a map carries outside its image: the active slot, the five slots' names and
+// the name of a map in none of them.
+QStringList nomesDoMapa(const TZembrax &m)
 {
-    enum class Como { Aberto, LinhaDeComando, Baixado, Salvo };
+    const TControleMapa &c = m.ControleMapa;
+    return {QString::number(c.MapaAtivo), c.NomeMapa1, c.NomeMapa2, c.NomeMapa3, c.NomeMapa4, c.NomeMapa5,
+            c.NomeMapaSemSlot};
+}
+
+// "Desfazer alterações" after each way a map arrives and each kind of change: the whole
+// map comes back as it arrived (the image, the complementary map's block, the names),
+// success is told, its file is still its file and untouched, and no save question
+// follows: the map counts as its file (or the ECU) holds it.
+TEST_F(MapaNaoSePerde, DesfazerTrazOMapaInteiroComoChegou)
+{
+    enum class Como { Gerado, Aberto, LinhaDeComando, Baixado, Salvo, Desfeito };
     const struct {
         Como como;
         const char *nome;
-    } chegadas[] = {{Como::Aberto, "aberto pelo diálogo"},
+    } chegadas[] = {{Como::Gerado, "gerado"},
+                    {Como::Aberto, "aberto pelo diálogo"},
                     {Como::LinhaDeComando, "linha de comando"},
                     {Como::Baixado, "baixado da ECU"},
-                    {Como::Salvo, "aberto, mudado e salvo"}};
+                    {Como::Salvo, "aberto, mudado e salvo"},
+                    {Como::Desfeito, "aberto, mudado e desfeito"}};
+    const Mudanca mudancas[] = {Mudanca::CelulaNaPagina, Mudanca::Configuracao, Mudanca::NomeDoMapa,
+                                Mudanca::Complementar3D};
     const QByteArray original = bytesDoArquivo(base1);
     for (const auto &chegada : chegadas) {
-        SCOPED_TRACE(chegada.nome);
-        regravar(base1, original);
-        TformPrincipal &w = mostrarComECU(chegada.como == Como::Baixado,
-                                          chegada.como == Como::LinhaDeComando ? QStringList{base1} : QStringList{});
-        ModalScript modal;
-        if (chegada.como == Como::Aberto || chegada.como == Como::Salvo) {
-            modal.click("&Sim").answer(escolher(base1));
-            w.btnAbrir->click();
-        } else if (chegada.como == Como::Baixado) {
-            w.btnECU_Baixar->click();
-        }
-        ASSERT_NE(MapaAtual(), nullptr);
-        if (chegada.como == Como::Salvo) {
-            MapaAtual()->Configuracoes.TipoDeBobina = tpCentelhaPerdida;
-            MapaAtual()->Salvar(w.Blocos);
+        for (const Mudanca m : mudancas) {
+            SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QString::fromUtf8(chegada.nome), QString::fromUtf8(nome(m))).toStdString());
+            regravar(base1, original);
+            TformPrincipal &w = mostrarComECU(chegada.como == Como::Baixado,
+                                              chegada.como == Como::LinhaDeComando ? QStringList{base1} : QStringList{});
+            ModalScript modal;
+            switch (chegada.como) {
+            case Como::Gerado:
+                // As the generator's page hands a new map over: no file, its undo copy its encoding.
+                DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+                w.ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
+                break;
+            case Como::Aberto:
+            case Como::Salvo:
+            case Como::Desfeito:
+                modal.click("&Sim").answer(escolher(base1));
+                w.btnAbrir->click();
+                break;
+            case Como::Baixado: w.btnECU_Baixar->click(); break;
+            case Como::LinhaDeComando: break;
+            }
+            ASSERT_NE(MapaAtual(), nullptr);
+            if (chegada.como == Como::Salvo) {
+                // An ignition cell, a change none of the rows below makes.
+                TZembrax &mapa = *MapaAtual();
+                mapa.Ignicao.IgnicaoXRPM[kCelula + 1] = Currency(12);
+                mapa.Salvar(w.Blocos);
+                modal.click("&Sim");
+                w.btnSalvar->click();
+            } else if (chegada.como == Como::Desfeito) {
+                mudar(w, *MapaAtual(), Mudanca::Complementar3D, modal);
+                modal.click("&Sim");
+                w.btnDesfazerAlteracoes->click();
+            }
+            ASSERT_NE(MapaAtual(), nullptr);
+            const QString arquivo = chegada.como == Como::Gerado || chegada.como == Como::Baixado ? QString() : base1;
+            EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+            const QStringList inicio = retrato(*MapaAtual()), nomes = nomesDoMapa(*MapaAtual());
+            const QByteArray imagem = ImagemRX(*MapaAtual()), bloco2 = w.Blocos.xMap_04;
+            const QByteArray noArquivo = bytesDoArquivo(base1);
+
+            mudar(w, *MapaAtual(), m, modal);
+            if (m != Mudanca::CelulaNaPagina) {
+                ASSERT_TRUE(temAMudanca(*MapaAtual(), m));
+            }
+            w.StatusBar(QString());
+            const int antes = int(modal.shown().size());
             modal.click("&Sim");
-            w.btnSalvar->click();
-        }
-        const QString arquivo = chegada.como == Como::Baixado ? QString() : base1;
-        const QString nomeArquivo = QFileInfo(arquivo).fileName();
-        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-        const QStringList inicio = retrato(*MapaAtual());
-        const QByteArray noArquivo = bytesDoArquivo(base1);
+            w.btnDesfazerAlteracoes->click();
 
-        // A fuel cell and an ignition cell changed.
-        TZembrax *mapa = MapaAtual();
-        mapa->Injecao.MapaPrincipal_A[3] = mapa->Injecao.MapaPrincipal_A[3] + Currency(1);
-        mapa->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
-        mapa->Salvar(w.Blocos);
-        ASSERT_NE(retrato(*mapa), inicio);
-        w.StatusBar(QString());
-        modal.click("&Sim");
-        w.btnDesfazerAlteracoes->click();
+            ASSERT_NE(MapaAtual(), nullptr);
+            EXPECT_TRUE(modal.last().text.endsWith("Deseja voltar as alterações realizadas no mapa?"));
+            EXPECT_FALSE(temAMudanca(*MapaAtual(), m));
+            EXPECT_EQ(texto(retrato(*MapaAtual())), texto(inicio));
+            EXPECT_EQ(texto(nomesDoMapa(*MapaAtual())), texto(nomes));
+            // The image, and the complementary map's block an upload or a save takes from the window.
+            EXPECT_EQ(texto(ImagemRX(*MapaAtual())), texto(imagem));
+            EXPECT_EQ(texto(w.Blocos.xMap_04), texto(bloco2));
+            EXPECT_EQ(w.Painel(1), "Operação realizada com sucesso!");
+            EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+            EXPECT_EQ(bytesDoArquivo(base1), noArquivo);
+            EXPECT_TRUE(w.ArquivosMapa->Arquivos().MapaComoChegou());
+            EXPECT_EQ(perguntasDeSalvar(modal, antes), QStringList());
 
-        ASSERT_NE(MapaAtual(), nullptr);
-        EXPECT_TRUE(modal.last().text.endsWith("Deseja voltar as alterações realizadas no mapa?"));
-        EXPECT_EQ(retrato(*MapaAtual()), inicio);
-        EXPECT_EQ(w.Painel(1), "Operação realizada com sucesso!");
-        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-        EXPECT_EQ(bytesDoArquivo(base1), noArquivo);
-
-        // As its file (or the ECU) holds it: the map's question finds nothing to ask.
-        const int antes = int(modal.shown().size());
-        EXPECT_TRUE(w.ArquivosMapa->Arquivos().PerguntarSalvarAlteracoes());
-        EXPECT_EQ(int(modal.shown().size()), antes);
-
-        // Changed again, the question at the exit names the map's file, and Sim writes there.
-        if (!arquivo.isEmpty()) {
-            MapaAtual()->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
-            modal.click("&Sim");
-            EXPECT_TRUE(w.close());
-            EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\n" + nomeArquivo);
-            EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"base1.mzmbx", "base2.mzmbx"}));
-            EXPECT_NE(bytesDoArquivo(base1), noArquivo);
+            // As its file (or the ECU) holds it: the map's question finds nothing to ask.
+            if (chegada.como != Como::Gerado) {
+                const int perguntas = int(modal.shown().size());
+                EXPECT_TRUE(w.ArquivosMapa->Arquivos().PerguntarSalvarAlteracoes());
+                EXPECT_EQ(int(modal.shown().size()), perguntas);
+            }
+            // Changed again, the question at the exit names the map's file, and Sim writes there.
+            if (!arquivo.isEmpty() && m == Mudanca::Configuracao) {
+                mudar(w, *MapaAtual(), Mudanca::CelulaNaPagina, modal);
+                modal.click("&Sim");
+                EXPECT_TRUE(w.close());
+                EXPECT_EQ(modal.last().text, "Deseja salvar as alterações do mapa no PC?\r\nbase1.mzmbx");
+                EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList({"base1.mzmbx", "base2.mzmbx"}));
+                janela.reset();
+                DefinirMapaAtual(nullptr);
+                EXPECT_TRUE(arquivoTemAMudanca(Mudanca::CelulaNaPagina));
+            }
             janela.reset();
             DefinirMapaAtual(nullptr);
-            EXPECT_TRUE(arquivoTemAMudanca(Mudanca::CelulaNaPagina));
+            ecu.unplug();
         }
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        ecu.unplug();
     }
 }
 

@@ -65,7 +65,6 @@ protected:
             return cancelar ? int(mrCancel) : resposta ? int(mrYes) : int(mrNo);
         };
         j.EscolherNovoMapa = [this] { ++escolhas; };
-        j.HabilitarDiagrama = [this](bool h) { diagrama = h; };
         menu = std::make_unique<TMenuLateral>(j);
     }
     void TearDown() override
@@ -105,7 +104,6 @@ protected:
     bool resposta = true;
     bool cancelar = false;
     int escolhas = 0;
-    bool diagrama = false;
 };
 
 TEST_F(MenuFixture, BuildsTheGroupsAndThe48EntriesInOrder)
@@ -249,7 +247,6 @@ TEST_F(MenuFixture, WithoutAMapEntriesOfferTheStartChoiceAndOnlyTheGeneratorOpen
     EXPECT_EQ(ClasseDoFormulario(menu->Formulario(99)), QStringLiteral("TFormGeradorDeMapa"));
     EXPECT_EQ(corDoRotulo("lbGeradorMapaBase"), TCores::GeradorMapa());
     EXPECT_EQ(corDoRotulo("lbSubSensores"), TCores::Texto());
-    EXPECT_TRUE(diagrama);
 }
 
 TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)

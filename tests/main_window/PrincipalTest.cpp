@@ -261,7 +261,6 @@ TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIs
             passos << "LiberarMapa";
             return c.liberarMapa;
         };
-        w.Ganchos.SalvarMapa = [&] { passos << "SalvarMapa"; };
         w.Ganchos.SalvarJanelas = [&] {
             passos << "SalvarJanelas";
             return true;

@@ -112,7 +112,6 @@ TEST_F(DownloadMapa, DownloadCompletoFazSeisQuadrosComSuasEsperasETrace)
     EXPECT_EQ(janela.gradeLimpa, 1);
     EXPECT_EQ(janela.menus, 1);
     EXPECT_EQ(janela.editores, 1);
-    EXPECT_TRUE(janela.diagrama);
     EXPECT_EQ(sim.resets(), 1);
     EsperarFimLimpo();
 }

@@ -130,7 +130,6 @@ TEST_F(MontagemMapa, DesfazerDepoisDoDownloadRestauraAImagemBaixada)
     EXPECT_EQ(janela.editores, 2);
     // The open editors' edits of the undone map are dropped, not pulled into the restored one.
     EXPECT_EQ(janela.janelasDescartadas, 1);
-    EXPECT_EQ(janela.salvarJanelas, 0);
     EXPECT_FALSE(janela.progresso);
 }
 

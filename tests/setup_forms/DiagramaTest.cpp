@@ -3,12 +3,15 @@
 // message with no map open; page 1 is written as an image.
 #include "FormularioTeste.h"
 #include "ModalHelper.h"
+#include "AppEnv.h"
 #include "Seams.h"
+#include "uConstantes.h"
 #include "uRelatorioDiagrama.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -264,6 +267,56 @@ TEST_F(Diagrama, ThePreviewExportsThePageToPdfOpensItWhereItCanAndSaysWhere)
         }
         EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Nitro progressivo")));
     }
+}
+
+// The export's save dialog starts beside the map's own file (a map from the command line
+// too, whatever folder the program started in), or in the maps folder for a map with no
+// file or whose folder is gone; the name offered is in the user's language.
+TEST_F(Diagrama, TheExportStartsBesideTheMapsFileWithANameInTheUsersLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pastaDoMapa = dir.filePath(QStringLiteral("clientes"));
+    ASSERT_TRUE(QDir().mkpath(pastaDoMapa));
+    const QString pastaMapas = QDir(MapearPastaWindows(sPastaMapas)).absolutePath();
+    // Started elsewhere: the working folder is neither.
+    const QString trabalho = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const struct {
+        const char *nome;
+        QString arquivoDoMapa;
+        int idioma;
+        QString pasta, proposto;
+    } casos[] = {
+        {"map with its file, Portuguese", pastaDoMapa + QStringLiteral("/cliente.mzmbx"), 0, pastaDoMapa, "Diagrama.pdf"},
+        {"map with its file, English", pastaDoMapa + QStringLiteral("/cliente.mzmbx"), 1, pastaDoMapa, "Diagram.pdf"},
+        {"map with no file, French", QString(), 2, pastaMapas, "Diagramme.pdf"},
+        {"its folder gone, Spanish", dir.filePath(QStringLiteral("sumida/cliente.mzmbx")), 3, pastaMapas, "Diagrama.pdf"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mapa().NomeArquivo = c.arquivoDoMapa;
+        QString pasta, proposto;
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            if (auto *exportar = d->findChild<QAction *>(QStringLiteral("actExportarPdf"))) exportar->trigger();
+            d->reject();
+            return int(d->result());
+        });
+        modal.answer([&](QDialog *d) {
+            if (auto *f = qobject_cast<QFileDialog *>(d)) {
+                pasta = f->directory().absolutePath();
+                proposto = QFileInfo(f->selectedFiles().value(0)).fileName();
+            }
+            d->reject();
+            return int(d->result());
+        });
+        GerarDiagrama(&Mapa(), c.idioma, [](const QString &) { ADD_FAILURE() << "no message with a map"; });
+        EXPECT_EQ(pasta, c.pasta);
+        EXPECT_EQ(proposto, c.proposto);
+    }
+    QDir::setCurrent(trabalho);
+    Mapa().NomeArquivo.clear();
 }
 
 // The words after the export, in each language: the file, then the note when it was not opened.
