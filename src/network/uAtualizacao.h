@@ -56,11 +56,11 @@ bool VersaoMaisNova(const QString &instalada, const QString &disponivel);
 // separators and control characters are refused.
 bool NomeModuloValido(const QString &nome);
 
-// Texts of the download's progress.
-QString TextoContador(qint64 feitos, qint64 tamanho);
+// Texts of the download's progress, in the language index given.
+QString TextoContador(qint64 feitos, qint64 tamanho, int idioma = idPortugues);
 // "Download " + hours, minutes and seconds, each "%2d" followed by ':'.
-QString TextoTempo(double segundos);
-QString TextoStatus(double kbPorSegundo, double segundos);
+QString TextoTempo(double segundos, int idioma = idPortugues);
+QString TextoStatus(double kbPorSegundo, double segundos, int idioma = idPortugues);
 // 0..100; a module of size 0 shows 0.
 int PercentualBaixado(qint64 feitos, qint64 tamanho);
 
