@@ -478,11 +478,6 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
                                     c.Maximo, c.Cor, c.Tag);
         m.SetAmostras(i, tempos(c), c.Valores());
     }
-    Extremos.clear();
-    for (const TCanalGravacao &c : Gravacao.Canais) {
-        double lo = 0, hi = 0;
-        if (c.Extremos(lo, hi)) Extremos[c.Tag] = {lo, hi};
-    }
     NewSave_DeviceName = Gravacao.DeviceName;
     NewSave_DataHora = Gravacao.DataHora;
     NewSave_Serial = Gravacao.Serial;
