@@ -327,7 +327,8 @@ int TMDIChild::AdicionaCanal(int, const QString &NomeCanal, const QString &NomeE
     c.Eixo.Titulo = NomeEixo;
     c.Eixo.Minimo = ZoomMin;
     c.Eixo.Maximo = ZoomMax;
-    c.Eixo.CorLinha = c.Eixo.CorTexto = c.Eixo.CorTitulo = corTextoLayout();
+    // Each axis in the colour of the channel it is titled with, however the window is built.
+    c.Eixo.CorLinha = c.Eixo.CorTexto = c.Eixo.CorTitulo = c.Cor;
     TModeloScope &m = SLScope1->Modelo();
     const int indice = m.QuantidadeCanais();
     c.Eixo.Visivel = indice == 0;
@@ -455,7 +456,6 @@ void TMDIChild::Sonda()
     TModeloScope &m = SLScope1->Modelo();
     if (m.QuantidadeCanais() == 0) return;
     m.Canal(0).Largura = 1;
-    aplicarCoresEixo(0, corCanal(TCorCanal::Cor(TCorCanal().Sonda1)));
     m.Alterado();
 }
 
@@ -477,11 +477,6 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
         const int i = AdicionaCanal(0, c.Nome, c.TituloEixo, c.Minimo, c.Maximo, c.Formato, c.Unidade, c.Minimo,
                                     c.Maximo, c.Cor, c.Tag);
         m.SetAmostras(i, tempos(c), c.Valores());
-    }
-    Extremos.clear();
-    for (const TCanalGravacao &c : Gravacao.Canais) {
-        double lo = 0, hi = 0;
-        if (c.Extremos(lo, hi)) Extremos[c.Tag] = {lo, hi};
     }
     NewSave_DeviceName = Gravacao.DeviceName;
     NewSave_DataHora = Gravacao.DataHora;
@@ -967,7 +962,6 @@ void TMDIChild::pintarLayout()
 
 void TMDIChild::AplicarLayout()
 {
-    const QColor textoAntes = corTextoLayout();
     FEscuro = ConfigLocal().Escuro();
     pintarLayout();
     TModeloScope &m = SLScope1->Modelo();
@@ -975,10 +969,7 @@ void TMDIChild::AplicarLayout()
         TCanalScope &c = m.Canal(i);
         const QColor pedida = FCoresCanais.value(c.Tag, c.Cor);
         c.Cor = corCanal(pedida);
-        // An axis in the layout's text colour takes the new one; one in a colour of its
-        // own (the selected channel's, the probe's) keeps it, readable on the new background.
-        const QColor eixo = i == AtualMarcado ? pedida : c.Eixo.CorTexto;
-        aplicarCoresEixo(i, eixo == textoAntes ? corTextoLayout() : corCanal(eixo));
+        aplicarCoresEixo(i, c.Cor);
         if (i >= MaxLinhas) continue;
         if (fLabelValor[size_t(i)]) corTexto(fLabelValor[size_t(i)], corCanal(pedida));
         if (fLabelNome[size_t(i)] && i == AtualMarcado) corTexto(fLabelNome[size_t(i)], corCanal(pedida));

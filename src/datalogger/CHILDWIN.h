@@ -109,9 +109,6 @@ public:
     // The launch-control curve of the recording (NewDataLogger_CT... fields).
     TControleLargadaLogger Controle;
     bool NewDataLogger_PontoTracao = false;
-    // Smallest and largest decoded value of each channel, by tag, as the builder found
-    // them (a later cut does not change them).
-    QMap<int, std::pair<double, double>> Extremos;
     // ---- launch-control curve (the "Controle" page) ----
     // The page, built the first time it is needed (PaginaDeControle); nullptr until then.
     TPaginaControle *PaginaControle = nullptr;

@@ -30,11 +30,16 @@ struct TCanalComparador {
     int TagOrigem; // the normal layout's channel it compares
     const char *CampoLo;
     const char *CampoHi;
+    // The channel's AntesDoInicio: the axis points before its recording starts.
+    const char *CampoAntes;
 };
 const TCanalComparador kComparador[6] = {
-    {"RPM 1", 0, TagRotacao, "cnhRPMLO1", "cnhRPMHI1"}, {"RPM 2", 1, TagRotacao, "cnhRPMLO2", "cnhRPMHI2"},
-    {"TPS 1", 3, TagTPS, "cnhTPS1", nullptr},           {"TPS 2", 4, TagTPS, "cnhTPS2", nullptr},
-    {"MAP 1", 5, TagMAP, "cnhMAPLO1", "cnhMAPHI1"},     {"MAP 2", 6, TagMAP, "cnhMAPLO2", "cnhMAPHI2"},
+    {"RPM 1", 0, TagRotacao, "cnhRPMLO1", "cnhRPMHI1", "InicioRPM1"},
+    {"RPM 2", 1, TagRotacao, "cnhRPMLO2", "cnhRPMHI2", "InicioRPM2"},
+    {"TPS 1", 3, TagTPS, "cnhTPS1", nullptr, "InicioTPS1"},
+    {"TPS 2", 4, TagTPS, "cnhTPS2", nullptr, "InicioTPS2"},
+    {"MAP 1", 5, TagMAP, "cnhMAPLO1", "cnhMAPHI1", "InicioMAP1"},
+    {"MAP 2", 6, TagMAP, "cnhMAPLO2", "cnhMAPHI2", "InicioMAP2"},
 };
 
 void campo(TFieldDefs &defs, const char *nome, TFieldType tipo, int tamanho = 0)
@@ -169,6 +174,7 @@ void PrepararDadosComparador(TClientDataSet &cds, int Tamanho)
         campo(d, n, ftBytes, tamanhoBytes(Tamanho));
     camposDetalhesEControle(d);
     d.Add(kTempoInicial, ftFloat);
+    for (const TCanalComparador &k : kComparador) campo(d, k.CampoAntes, ftInteger);
     cds.CreateDataSet();
 }
 
@@ -200,8 +206,12 @@ void MontarDataSetDatalog(TClientDataSet &cds, const TArquivoDatalog &a)
     if (a.Comparador) {
         cds.FieldByName(QStringLiteral("LoggerComparador"))->SetAsBoolean(true);
         cds.FieldByName(QStringLiteral("Nome"))->SetAsString(a.Nome);
-        for (const TCanalComparador &k : kComparador)
-            if (const TCanalGravacao *c = g.CanalPorTag(k.Tag)) escreverCanal(cds, *c, k.CampoLo, k.CampoHi, n);
+        for (const TCanalComparador &k : kComparador) {
+            const TCanalGravacao *c = g.CanalPorTag(k.Tag);
+            if (!c) continue;
+            escreverCanal(cds, *c, k.CampoLo, k.CampoHi, n);
+            cds.FieldByName(QString::fromLatin1(k.CampoAntes))->SetAsInteger(c->AntesDoInicio);
+        }
     } else {
         cds.FieldByName(QStringLiteral("Versao"))->SetAsInteger(kVersao);
         cds.FieldByName(QStringLiteral("NumeroLog"))->SetAsInteger(g.NumeroLog);
@@ -352,9 +362,11 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
             const TCanalComparador &k = kComparador[i];
             TCanalGravacao &c = g.AdicionarCanal(k.Tag);
             c.Codigos = codigos(canais[i], false, n);
-            // As in a normal file: TPS stops at 100 % (only a comparison built from two
-            // recordings shows it above).
+            // As in a normal file and in the comparison as built: TPS stops at 100 %.
             c.Escala = CanalDatalogPorTag(k.TagOrigem)->Escala;
+            // Older comparisons do not say where their recordings start.
+            if (TField *antes = cds.FindField(QString::fromLatin1(k.CampoAntes)); antes && !antes->IsNull())
+                c.AntesDoInicio = std::clamp(antes->AsInteger(), 0, c.Count());
         }
     } else {
         for (const char *nome : {"ValorInjecaoMS", "DeviceName", "DataHora", "NumeroLog", "NumeroCanais", "Serial"})

@@ -20,14 +20,18 @@ const TPar kPares[3] = {
     {&TMesclarLogger::MAP, TagMAP, {5, 6}},
 };
 
-// The recording's code at each grid point of the axis.
-QVector<int32_t> colocar(const TCanalGravacao &c, int64_t inicioUs, int64_t passoUs, int n)
+// The recording's code at each grid point of the axis; `antes`: the points before it starts.
+QVector<int32_t> colocar(const TCanalGravacao &c, int64_t inicioUs, int64_t passoUs, int n, int &antes)
 {
     QVector<int32_t> r(n, 0);
     const int64_t periodo = c.Tempo.PeriodoUs;
+    antes = 0;
     for (int j = 0; j < n; ++j) {
         const int64_t t = inicioUs + j * passoUs;
-        if (t < c.Tempo.InicioUs) continue;
+        if (t < c.Tempo.InicioUs) {
+            ++antes;
+            continue;
+        }
         const int64_t i = periodo > 0 ? (t - c.Tempo.InicioUs) / periodo : 0;
         r[j] = c.Codigos[int(std::min<int64_t>(i, c.Count() - 1))];
     }
@@ -70,15 +74,10 @@ TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMe
             const TCanalGravacao *origem = gs[k]->CanalPorTag(p.TagOrigem);
             if (!origem || origem->Count() == 0) continue;
             TCanalGravacao &c = g.AdicionarCanal(p.Tags[k]);
-            c.Codigos = colocar(*origem, inicio, passo, n);
+            c.Codigos = colocar(*origem, inicio, passo, n, c.AntesDoInicio);
+            // Its recording's rule, TPS's limit too: the comparison shows what the
+            // recordings' windows and its own file show.
             c.Escala = origem->Escala;
-            // The comparison shows TPS without its upper limit.
-            c.Escala.CodigoMaximo = INT32_MAX;
-            TCanalGravacao decodificados = *origem;
-            decodificados.Escala = c.Escala;
-            double lo = 0, hi = 0;
-            decodificados.Extremos(lo, hi);
-            r.Extremos[p.Tags[k]] = {lo, hi};
         }
     }
     return r;

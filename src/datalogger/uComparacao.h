@@ -4,8 +4,6 @@
 
 #include "uGravacao.h"
 
-#include <QMap>
-#include <utility>
 
 struct TMesclarLogger;
 
@@ -14,15 +12,12 @@ inline constexpr int TagsComparacao[6] = {0, 1, 3, 4, 5, 6};
 
 struct TComparacao {
     TGravacao Gravacao;
-    // Smallest and largest decoded value of each channel, by its tag here, from its own
-    // recording's samples (not the grid's, which holds 0 before a recording starts).
-    QMap<int, std::pair<double, double>> Extremos;
 };
 
 // Both recordings on one axis whose step is the finer of the two periods, each placed
 // by its own times (integer microseconds) from the earlier first sample: a grid point
-// takes the recording's sample at or before it, 0 before the recording starts, and its
-// last value after it ends. Channels whose recording has no samples of them are left
+// takes the recording's sample at or before it, 0 before the recording starts (counted in
+// the channel's AntesDoInicio), and its last value after it ends. Channels whose recording has no samples of them are left
 // out. Header values are those of the first recording; the channels have codes and
 // rules only (DescreverArquivoDatalog names them).
 TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMesclarLogger &m);

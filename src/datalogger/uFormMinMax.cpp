@@ -136,13 +136,15 @@ void TformMinMax::AdicionarLinha(int id, const QString &nome, int tag, bool tres
     cds.Append();
     cds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
     cds.FieldByName(QStringLiteral("NomeCanal"))->SetAsString(nome);
-    const auto e = FJanela.Extremos.constFind(tag);
-    // A recording without samples of the channel leaves its cells empty.
-    if (e != FJanela.Extremos.cend()) {
+    // The samples the window holds now (after its cuts); a recording without samples of
+    // the channel leaves its cells empty.
+    const TCanalGravacao *c = FJanela.Gravacao.CanalPorTag(tag);
+    double lo = 0, hi = 0;
+    if (c && c->Extremos(lo, hi)) {
         // Rounded once, from the value (a second rounding of four decimals can differ).
         const int casas = tresDecimais ? 3 : 4;
-        cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(Currency::fromDouble(e->first, casas));
-        cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(Currency::fromDouble(e->second, casas));
+        cds.FieldByName(QStringLiteral("Min"))->SetAsCurrency(Currency::fromDouble(lo, casas));
+        cds.FieldByName(QStringLiteral("Max"))->SetAsCurrency(Currency::fromDouble(hi, casas));
     }
     cds.FieldByName(QStringLiteral("Legenda"))->SetAsString(legenda);
     cds.Post();

@@ -1,6 +1,6 @@
 #pragma once
 // TformMinMax: the smallest and largest value of the 15 measured channels of a chart
-// window, as its builder found them, in a read-only grid.
+// window, from the samples it holds when the table opens, in a read-only grid.
 
 #include "ClientDataSet.h"
 
@@ -29,7 +29,7 @@ public:
 private:
     void CarregarGravacao();
     void CarregarComparacao();
-    // One row; the channel's extremes are the window's pair of `tag`.
+    // One row; the extremes are those of the window's channel `tag`.
     void AdicionarLinha(int id, const QString &nome, int tag, bool tresDecimais, const QString &legenda);
     const TMDIChild &FJanela;
 };

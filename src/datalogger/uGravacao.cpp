@@ -30,8 +30,9 @@ QVector<double> TCanalGravacao::Tempos() const
 bool TCanalGravacao::Extremos(double &minimo, double &maximo) const
 {
     minimo = maximo = 0;
-    if (Codigos.isEmpty()) return false;
-    const auto [lo, hi] = std::minmax_element(Codigos.cbegin(), Codigos.cend());
+    const auto inicio = Codigos.cbegin() + std::clamp<qsizetype>(AntesDoInicio, 0, Codigos.size());
+    if (inicio == Codigos.cend()) return false;
+    const auto [lo, hi] = std::minmax_element(inicio, Codigos.cend());
     // The rule is linear: the extreme codes give the extreme values (a negative factor swaps them).
     const double a = Escala.Valor(*lo);
     const double b = Escala.Valor(*hi);
@@ -106,6 +107,7 @@ bool TGravacao::CortarInicio(int64_t marcaUs)
         if (i <= 0) continue;
         c.Codigos.remove(0, i);
         c.Tempo.InicioUs += int64_t(i) * c.Tempo.PeriodoUs;
+        c.AntesDoInicio = std::max(c.AntesDoInicio - i, 0);
     }
     return true;
 }
@@ -118,6 +120,7 @@ bool TGravacao::CortarFim(int64_t marcaUs)
     for (TCanalGravacao &c : Canais) {
         const int i = c.PrimeiroEmOuApos(marcaUs);
         if (i < c.Count()) c.Codigos.resize(i);
+        c.AntesDoInicio = std::min(c.AntesDoInicio, c.Count());
     }
     return true;
 }

@@ -343,7 +343,6 @@ TMDIChild *TServicosGraficos::AbreGrafico_Mesclar(const TMesclarLogger &pMesclar
             j.NewSave_DiretorioArquivo.clear();
             j.FArquivoCompleto.clear();
             j.NewSave_NomeArquivo = pMesclar.Nome;
-            j.Extremos = comparacao.Extremos;
             sombrearAntesDoZero(j);
             j.FMapaMax = mapaMax;
         });

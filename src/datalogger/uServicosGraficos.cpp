@@ -174,12 +174,12 @@ TMDIChild *TServicosGraficos::AbrirGravacao(TGravacao gravacao, const QString &l
     return janela;
 }
 
-void TServicosGraficos::Fechar(TMDIChild *janela)
+void TServicosGraficos::Fechar(TMDIChild *janela, bool perguntar)
 {
     if (!janela) return;
     // The window may save and ask: it stays in its slot until it has closed, and stays
     // open when its user kept it.
-    if (!janela->FormCloseQuery()) return;
+    if (perguntar && !janela->FormCloseQuery()) return;
     janela->FormClose();
     if (janela->FId >= 0 && janela->FId < MaxGraficos && FChild[size_t(janela->FId)] == janela)
         FChild[size_t(janela->FId)] = nullptr;
@@ -293,6 +293,14 @@ QString TServicosGraficos::NomeArquivoGrafico(int i) const
 }
 
 void TServicosGraficos::FecharGrafico(int i) { Fechar(Janela(i)); }
+
+bool TServicosGraficos::LiberarGrafico(int i)
+{
+    TMDIChild *janela = Janela(i);
+    return !janela || janela->FormCloseQuery();
+}
+
+void TServicosGraficos::DescartarGrafico(int i) { Fechar(Janela(i), false); }
 
 void TServicosGraficos::RedimensionarTitulo(int i)
 {

@@ -66,8 +66,9 @@ public:
     // `preparar` runs on the filled window before FormActive (header fields, FMapaMax ...).
     TMDIChild *AbrirGravacao(TGravacao gravacao, const QString &legendaAba, const QString &nomeArquivo,
                              const std::function<void(TMDIChild &)> &preparar = {});
-    // Closes a window (it asks to save a changed recording), empties its slot and frees its tab.
-    void Fechar(TMDIChild *janela);
+    // Closes a window (it asks to save a changed recording unless its user already let it
+    // go: `perguntar` false), empties its slot and frees its tab.
+    void Fechar(TMDIChild *janela, bool perguntar = true);
     // The close button of a chart tab.
     void CloseTabeProc(QObject *Sender);
     // Sets a window's tab caption (the recording's name), then captions every tab: a
@@ -120,6 +121,8 @@ public:
     bool ExisteGrafico(int i) const override;
     QString NomeArquivoGrafico(int i) const override;
     void FecharGrafico(int i) override;
+    bool LiberarGrafico(int i) override;
+    void DescartarGrafico(int i) override;
     void RedimensionarTitulo(int i) override;
     // Every open chart window takes the layout (dark or light) of the settings now.
     void AplicarLayout();

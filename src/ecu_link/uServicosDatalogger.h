@@ -47,6 +47,12 @@ public:
     // Closes the chart window in slot i (it asks to save a changed recording and frees
     // itself) and clears the slot; nothing when the slot is empty.
     virtual void FecharGrafico(int i) = 0;
+    // The program's end asks about every window before it closes any: LiberarGrafico asks
+    // what closing the window in slot i would ask (a changed recording is saved, let go
+    // or kept), closing nothing; true when it may close (an empty slot too).
+    // DescartarGrafico then closes it unasked and clears the slot.
+    virtual bool LiberarGrafico(int i) = 0;
+    virtual void DescartarGrafico(int i) = 0;
     // Sets the chart title's colour of the window in slot i from the palette.
     virtual void RedimensionarTitulo(int i) = 0;
 };
@@ -63,5 +69,7 @@ public:
     bool ExisteGrafico(int) const override { return false; }
     QString NomeArquivoGrafico(int) const override { return {}; }
     void FecharGrafico(int) override {}
+    bool LiberarGrafico(int) override { return true; }
+    void DescartarGrafico(int) override {}
     void RedimensionarTitulo(int) override {}
 };

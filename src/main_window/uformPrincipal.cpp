@@ -487,14 +487,23 @@ void TformPrincipal::closeEvent(QCloseEvent *e)
 bool TformPrincipal::FormCloseQuery()
 {
     ProgressDownload.reset();
+    // Every question first, closing nothing: a Cancel, an Escape or a save that did not
+    // happen on any of them leaves every window as it was. An error while asking leaves
+    // through the caller, which keeps everything too.
     if (MapaAtual() && Ganchos.LiberarMapa && !Ganchos.LiberarMapa()) return false;
-    // Every slot: after earlier closes a window may sit in a slot above the number of
-    // tabs. A window still there after its close was kept by its user.
+    // Every slot: after earlier closes a window may sit in a slot above the number of tabs.
+    for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i)
+        if (m_datalogger->ExisteGrafico(i) && !m_datalogger->LiberarGrafico(i)) return false;
+    // Everything was let go: the windows close unasked.
     for (int i = 0; i < IServicosDatalogger::MaxGraficos; ++i) {
         if (!m_datalogger->ExisteGrafico(i)) continue;
-        // A window whose save failed says so and stays, and so does the program.
-        Protegido([&] { m_datalogger->FecharGrafico(i); });
-        if (m_datalogger->ExisteGrafico(i)) return false;
+        try {
+            m_datalogger->DescartarGrafico(i);
+        } catch (const Exception &erro) {
+            GravarTrace(erro.message());
+        } catch (const std::exception &erro) {
+            GravarTrace(QString::fromLocal8Bit(erro.what()));
+        }
     }
     if (MapaAtual()) {
         // The map's edits were saved or let go above: its pages go unasked.

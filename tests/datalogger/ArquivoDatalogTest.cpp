@@ -171,8 +171,7 @@ TEST(ArquivoDatalog, ComparisonLayoutKeepsItsSixChannels)
         EXPECT_EQ(b.Gravacao.Canais[i].Tag, a.Gravacao.Canais[i].Tag);
         EXPECT_EQ(b.Gravacao.Canais[i].Codigos, a.Gravacao.Canais[i].Codigos);
     }
-    // A TPS byte of 210 reads 100 from a comparison file as from any other (only a
-    // comparison built from two recordings shows 105).
+    // A TPS byte of 210 reads 100 from a comparison file as from any other.
     EXPECT_EQ(b.Gravacao.CanalPorTag(3)->Valor(1), 100);
     EXPECT_EQ(b.Gravacao.CanalPorTag(4)->Valor(1), 100);
     EXPECT_EQ(b.Gravacao.Base, a.Gravacao.Base);

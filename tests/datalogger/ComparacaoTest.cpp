@@ -61,9 +61,14 @@ TEST(Comparacao, RecordingsAlignOnTheirStartPoints)
     EXPECT_EQ(r2[0], 1000);
     EXPECT_EQ(r2[599], 1599);
     EXPECT_DOUBLE_EQ(g.Base.InstanteUs(g.Amostras() + 1) / 1e6 + 2, 11.02);
-    // Extremes of each recording's own decoded samples, by the comparison's tags.
-    EXPECT_EQ(c.Extremos.value(0), std::make_pair(1000.0, 1499.0));
-    EXPECT_EQ(c.Extremos.value(1), std::make_pair(1000.0, 1599.0));
+    // The 50 points before the first recording starts are no samples of it: no extreme.
+    EXPECT_EQ(g.Canais[0].AntesDoInicio, 50);
+    EXPECT_EQ(g.Canais[1].AntesDoInicio, 0);
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(g.Canais[0].Extremos(lo, hi));
+    EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(1000.0, 1499.0));
+    ASSERT_TRUE(g.Canais[1].Extremos(lo, hi));
+    EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(1000.0, 1599.0));
 }
 
 TEST(Comparacao, DifferentPeriodsShareTheFinerStepEachByItsOwnTimes)
@@ -81,13 +86,14 @@ TEST(Comparacao, DifferentPeriodsShareTheFinerStepEachByItsOwnTimes)
     EXPECT_EQ(g.Canais[1].Codigos[18], 1009);
 }
 
-TEST(Comparacao, OnlyTheChosenPairsAndTPSWithoutItsLimit)
+TEST(Comparacao, OnlyTheChosenPairsAndTPSWithItsLimit)
 {
     const TComparacao so = MesclarGravacoes(gravacao(5, 20, 0), gravacao(5, 20, 0), escolha(false, true, true));
     ASSERT_EQ(so.Gravacao.Canais.size(), 2u); // no MAP channels in the recordings
     EXPECT_EQ(so.Gravacao.Canais[0].Tag, 3);
     EXPECT_EQ(so.Gravacao.Canais[0].Valor(0), 100);
-    EXPECT_EQ(so.Gravacao.Canais[0].Escala.Valor(210), 105);
+    // TPS stops at 100 % as in its recording (and in the comparison's file).
+    EXPECT_EQ(so.Gravacao.Canais[0].Escala.Valor(210), 100);
     const TComparacao nada = MesclarGravacoes(gravacao(5, 20, 0), gravacao(5, 20, 0), escolha(false, false, false));
     EXPECT_TRUE(nada.Gravacao.Canais.empty());
 }

@@ -10,12 +10,14 @@
 #include "uArquivoDatalog.h"
 #include "uCanaisDatalog.h"
 #include "uCloseTabSheet.h"
+#include "uConfigLocal.h"
 #include "uConstantes.h"
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
 #include "uZembrax.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -547,6 +549,52 @@ TEST_F(DatalogJanela, ComparisonDialogAsksForItsEntries)
     EXPECT_FALSE(m.MAP || m.PONTO || m.SONDA || m.TWOSTEP);
 }
 
+// A comparison shows three channels: a fourth tick is refused in the user's language
+// and the three stay ticked.
+TEST_F(DatalogJanela, ComparisonDialogRefusesAFourthChannel)
+{
+    const struct {
+        TIdioma idioma;
+        const char *texto;
+    } idiomas[] = {
+        {tBR, "Selecione até 3 canais: desmarque um canal antes de marcar outro."},
+        {tEN, "Select up to 3 channels: untick a channel before ticking another."},
+        {tFR, "Sélectionnez jusqu'à 3 canaux : décochez un canal avant d'en cocher un autre."},
+        {tES, "Seleccione hasta 3 canales: desmarque un canal antes de marcar otro."},
+    };
+    for (const auto &i : idiomas) {
+        SCOPED_TRACE(i.texto);
+        ASSERT_TRUE(ConfigLocal().SetIdioma(i.idioma));
+        ModalScript modal;
+        modal
+            .answer([](QDialog *d) {
+                auto *f = static_cast<TformMesclarLoggers *>(d);
+                EXPECT_EQ(f->CanaisMarcados(), 3); // RPM, TPS and MAP
+                f->ckbPONTO->click();
+                f->ckbTwoStep->click();
+                // With one untick, another channel can be ticked.
+                f->ckbTPS->click();
+                f->ckbSONDA->click();
+                f->edtNome->setText(QStringLiteral("Comp"));
+                f->edtLogger1->setText(QStringLiteral("a.zmbx"));
+                f->edtLogger2->setText(QStringLiteral("b.zmbx"));
+                f->btnOk->click();
+                return f->result();
+            })
+            .click(QStringLiteral("Ok"))
+            .click(QStringLiteral("Ok"));
+        TMesclarLogger m;
+        EXPECT_TRUE(ObterMesclarLogger(m));
+        // The two refusals, then the dialog itself.
+        ASSERT_EQ(modal.shown().size(), 3);
+        EXPECT_EQ(modal.shown()[0].text, QString::fromUtf8(i.texto));
+        EXPECT_EQ(modal.shown()[1].text, QString::fromUtf8(i.texto));
+        EXPECT_TRUE(m.RPM && m.MAP && m.SONDA);
+        EXPECT_FALSE(m.TPS || m.PONTO || m.TWOSTEP);
+    }
+    ConfigLocal().SetIdioma(tBR);
+}
+
 TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
 {
     AplicarFormatoBrasileiro();
@@ -557,10 +605,6 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     g.Canais.erase(g.Canais.begin() + 5); // no advance channel (tag 3)
     g.SondaNarrow = true;
     TMDIChild *w = abrir(std::move(g), QStringLiteral("MinMax.zmbx"));
-    // A cut does not change the table.
-    w->GraficoFim();
-    w->SLScope1MouseMove(0.05, 0);
-    w->SLScope1Click();
     TformMinMax form(*w);
     form.FormShow();
     TClientDataSet &cds = form.cds;
@@ -577,40 +621,112 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
 }
 
+// Min/Max is that of the samples the window holds: after a cut forward, a moved start
+// point and a cut back, saved and reopened, and back to the whole recording when the
+// cut is let go (closed unsaved and the file opened again).
+TEST_F(DatalogJanela, MinMaxIsThatOfTheSamplesTheWindowHolds)
+{
+    // 40 samples every 50 ms; engine temperature (°C = code - 20) 82 .. 89, with 70 at
+    // sample 2 and 92 at sample 30; rpm 1000 + 37 i.
+    TGravacao g = baixada(40);
+    QVector<int32_t> &temperatura = g.CanalPorTag(9)->Codigos;
+    for (int i = 0; i < 40; ++i) temperatura[i] = 102 + i % 8;
+    temperatura[2] = 90;
+    temperatura[30] = 112;
+    const QVector<int32_t> codigos = temperatura;
+    // The extremes of samples de .. ate, from the test's own codes.
+    const auto esperado = [&](int de, int ate) {
+        const auto [lo, hi] = std::minmax_element(codigos.begin() + de, codigos.begin() + ate + 1);
+        return QStringList{QString::number(1000 + 37 * de), QString::number(1000 + 37 * ate), QString::number(*lo - 20),
+                           QString::number(*hi - 20)};
+    };
+    const auto tabela = [](TMDIChild *j) {
+        TformMinMax form(*j);
+        form.FormShow();
+        QStringList r;
+        for (int id : {2, 10}) { // rpm, engine temperature
+            form.cds.SetRecNo(id + 1);
+            r << QString::number(form.cds.FieldByName("Min")->AsFloat())
+              << QString::number(form.cds.FieldByName("Max")->AsFloat());
+        }
+        return r;
+    };
+    const auto marcar = [](TMDIChild *j, void (TMDIChild::*modo)(), double x) {
+        (j->*modo)();
+        j->SLScope1MouseMove(x, 0);
+        j->SLScope1Click();
+    };
+    const QString original = pastaLogs() + QStringLiteral("/Corte.zmbx");
+    TMDIChild *w = abrir(std::move(g), QStringLiteral("Corte.zmbx"));
+    ASSERT_TRUE(servicos->SalvarGraficoEm(*w, original));
+    EXPECT_EQ(tabela(w), esperado(0, 39));
+    marcar(w, &TMDIChild::GraficoFim, 1.25); // keeps samples 0 .. 24
+    EXPECT_EQ(tabela(w), esperado(0, 24));
+    marcar(w, &TMDIChild::Grafico_Split, 0.5); // sample 10 is time zero
+    EXPECT_EQ(tabela(w), esperado(0, 24));
+    marcar(w, &TMDIChild::GraficoIni, 0.2); // keeps samples 14 .. 24
+    EXPECT_EQ(tabela(w), esperado(14, 24));
+
+    ASSERT_TRUE(servicos->SalvarGraficoEm(*w, pastaLogs() + QStringLiteral("/Cortada.zmbx")));
+    servicos->FecharGrafico(w->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Cortada.zmbx"));
+    EXPECT_EQ(tabela(servicos->JanelaAtiva()), esperado(14, 24));
+
+    // The cut let go: the file's whole recording again.
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corte.zmbx"));
+    w = servicos->JanelaAtiva();
+    marcar(w, &TMDIChild::GraficoFim, 1.25);
+    ASSERT_EQ(tabela(w), esperado(0, 24));
+    ModalScript modal;
+    modal.click(QStringLiteral("btnNao"));
+    servicos->FecharGrafico(w->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corte.zmbx"));
+    EXPECT_EQ(tabela(servicos->JanelaAtiva()), esperado(0, 39));
+}
+
 // The table of a comparison lists the comparison's channels, each named with its
-// recording, with that recording's own extremes (not the grid's 0 before it starts).
+// recording, with that recording's own extremes (not the grid's 0 before it starts),
+// the same when the comparison is saved and opened again.
 TEST_F(DatalogJanela, MinMaxOfAComparisonListsItsOwnChannels)
 {
     AplicarFormatoBrasileiro();
     TMesclarLogger m = umEDois();
     const TArquivoDatalog um = LerArquivoDatalog(m.Logger1), dois = LerArquivoDatalog(m.Logger2);
-    TMDIChild *c = servicos->AbreGrafico_Mesclar(m);
-    ASSERT_TRUE(c);
-    TformMinMax form(*c);
-    form.FormShow();
-    TClientDataSet &cds = form.cds;
-    ASSERT_EQ(cds.RecordCount(), 6);
-    const auto linha = [&](int id) {
-        cds.SetRecNo(id + 1);
-        return cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
-               + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
+    const auto tabela = [](TMDIChild *c) {
+        TformMinMax form(*c);
+        form.FormShow();
+        TClientDataSet &cds = form.cds;
+        QStringList linhas;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            linhas << cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
+                          + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
+        return linhas;
     };
     const auto esperado = [](const QString &nome, const TArquivoDatalog &a, int tag, const char *unidade) {
-        // The comparison shows TPS without its upper limit.
-        TCanalGravacao c = *a.Gravacao.CanalPorTag(tag);
-        c.Escala.CodigoMaximo = INT32_MAX;
-        double lo = 0, hi = 0;
-        EXPECT_TRUE(c.Extremos(lo, hi));
-        return nome + " | " + FormatFloat(QStringLiteral("0.####"), lo) + " | " + FormatFloat(QStringLiteral("0.####"), hi)
-               + " | " + QString::fromUtf8(unidade);
+        const QVector<double> valores = a.Gravacao.CanalPorTag(tag)->Valores();
+        const auto [lo, hi] = std::minmax_element(valores.begin(), valores.end());
+        return nome + " | " + FormatFloat(QStringLiteral("0.####"), *lo) + " | "
+               + FormatFloat(QStringLiteral("0.####"), *hi) + " | " + QString::fromUtf8(unidade);
     };
-    EXPECT_EQ(linha(0), esperado(QStringLiteral("Rotação (RPM) 1"), um, TagRotacao, "RPM"));
-    EXPECT_EQ(linha(1), esperado(QStringLiteral("Rotação (RPM) 2"), dois, TagRotacao, "RPM"));
-    EXPECT_EQ(linha(2), esperado(QStringLiteral("TPS 1"), um, TagTPS, "%"));
-    EXPECT_EQ(linha(3), esperado(QStringLiteral("TPS 2"), dois, TagTPS, "%"));
-    EXPECT_EQ(linha(4), esperado(QStringLiteral("MAP (Pressão bar) 1"), um, TagMAP, "bar"));
-    EXPECT_EQ(linha(5), esperado(QStringLiteral("MAP (Pressão bar) 2"), dois, TagMAP, "bar"));
-    EXPECT_NE(linha(0), linha(1)) << "the cut recording starts higher";
+    const QStringList linhas = {
+        esperado(QStringLiteral("Rotação (RPM) 1"), um, TagRotacao, "RPM"),
+        esperado(QStringLiteral("Rotação (RPM) 2"), dois, TagRotacao, "RPM"),
+        esperado(QStringLiteral("TPS 1"), um, TagTPS, "%"),
+        esperado(QStringLiteral("TPS 2"), dois, TagTPS, "%"),
+        esperado(QStringLiteral("MAP (Pressão bar) 1"), um, TagMAP, "bar"),
+        esperado(QStringLiteral("MAP (Pressão bar) 2"), dois, TagMAP, "bar"),
+    };
+    EXPECT_NE(linhas[0], linhas[1]) << "the cut recording starts higher";
+    TMDIChild *c = servicos->AbreGrafico_Mesclar(m);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(tabela(c), linhas);
+
+    ASSERT_TRUE(servicos->SalvarGraficoEm(*c, pastaLogs() + QStringLiteral("/Comparacao.zmbx")));
+    servicos->FecharGrafico(c->FId);
+    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Comparacao.zmbx"));
+    TMDIChild *reaberta = servicos->JanelaAtiva();
+    ASSERT_TRUE(reaberta && reaberta->FLoggerComparador);
+    EXPECT_EQ(tabela(reaberta), linhas);
 }
 
 // A wide-band recording's lambda row shows its unit, "λ", as the grid draws it.

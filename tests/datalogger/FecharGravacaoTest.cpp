@@ -255,6 +255,93 @@ TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
     }
 }
 
+// The program's end asks about every changed recording before it closes any window:
+// Cancel, Escape or the box's close button on any question leaves every window as it
+// was (in its slot, with its zoom and cursor, its changes); only when every question
+// let its recording go does everything close.
+TEST_F(FecharGravacao, OFimDoProgramaPerguntaTudoAntesDeFecharQualquerJanela)
+{
+    constexpr int N = 5;
+    const struct {
+        const char *nome;
+        QList<int> alteradas;       // the changed windows' slots
+        QList<Resposta> respostas;  // to their questions, in slot order
+        bool fecha;
+        QList<int> salvas;          // the slots whose file a "Sim" rewrote
+    } casos[] = {
+        {"a última alterada, Escape", {4}, {Resposta::Escape}, false, {}},
+        {"a do meio alterada, Cancelar", {2}, {Resposta::Cancelar}, false, {}},
+        {"duas, Não e Escape", {1, 3}, {Resposta::Nao, Resposta::Escape}, false, {}},
+        {"duas, Sim e Cancelar", {0, 3}, {Resposta::Sim, Resposta::Cancelar}, false, {0}},
+        {"três, moldura na última", {0, 2, 4}, {Resposta::Nao, Resposta::Nao, Resposta::Moldura}, false, {}},
+        {"três, todas liberadas", {0, 2, 4}, {Resposta::Nao, Resposta::Sim, Resposta::Nao}, true, {2}},
+        {"nenhuma alterada", {}, {}, true, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        QList<TMDIChild *> janelas;
+        QStringList arquivos;
+        QList<QByteArray> bytes;
+        for (int i = 0; i < N; ++i) {
+            arquivos << pasta.filePath(QStringLiteral("Pista%1.zmbx").arg(i));
+            QFile::remove(arquivos.last());
+            TMDIChild *w = abrir(GravacaoSimples({1, 2, 3, 4, 5, i}), QStringLiteral("Pista%1.zmbx").arg(i));
+            ASSERT_TRUE(servicos->SalvarGraficoEm(*w, arquivos.last()));
+            bytes << conteudo(arquivos.last());
+            // A zoom and a cursor of its own.
+            TModeloScope &m = w->SLScope1->Modelo();
+            ASSERT_TRUE(m.Zoom(0.5 + 0.1 * i, 1.5 + 0.1 * i));
+            m.Cursor(0).Posicao = 1 + 0.1 * i;
+            if (c.alteradas.contains(i)) {
+                w->FDetalhes.DL_Piloto = QStringLiteral("Fulano");
+                w->Alterado = true;
+            }
+            janelas << w;
+        }
+        ModalScript modal;
+        for (Resposta r : c.respostas) {
+            switch (r) {
+            case Resposta::Sim: modal.click(QStringLiteral("btnSim")); break;
+            case Resposta::Nao: modal.click(QStringLiteral("btnNao")); break;
+            case Resposta::Cancelar: modal.click(QStringLiteral("btnCancelar")); break;
+            case Resposta::Escape: modal.key(Qt::Key_Escape); break;
+            case Resposta::Moldura: modal.close(); break;
+            }
+        }
+
+        EXPECT_EQ(principal->close(), c.fecha);
+        QApplication::processEvents();
+
+        // One question per changed window, in slot order, up to the one that kept it.
+        ASSERT_EQ(modal.shown().size(), c.respostas.size());
+        for (int k = 0; k < c.respostas.size(); ++k) {
+            EXPECT_TRUE(modal.shown()[k].text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_TRUE(modal.shown()[k].text.contains(arquivos[c.alteradas[k]]));
+        }
+        for (int i = 0; i < N; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(conteudo(arquivos[i]) != bytes[i], c.salvas.contains(i));
+            EXPECT_EQ(servicos->ExisteGrafico(i), !c.fecha);
+            if (c.fecha) continue;
+            ASSERT_EQ(servicos->Janela(i), janelas[i]);
+            const TModeloScope &m = janelas[i]->SLScope1->Modelo();
+            EXPECT_DOUBLE_EQ(m.XMin(), 0.5 + 0.1 * i);
+            EXPECT_DOUBLE_EQ(m.XMax(), 1.5 + 0.1 * i);
+            EXPECT_DOUBLE_EQ(m.Cursor(0).Posicao, 1 + 0.1 * i);
+            EXPECT_EQ(m.Canal(0).X.size(), 6);
+            EXPECT_EQ(janelas[i]->Alterado, c.alteradas.contains(i) && !c.salvas.contains(i));
+        }
+        EXPECT_EQ(principal->pgMestreLogger->count(), c.fecha ? 0 : N);
+        if (!c.fecha) {
+            for (TMDIChild *w : janelas) w->Alterado = false;
+            for (int i = 0; i < N; ++i) servicos->FecharGrafico(i);
+            QApplication::processEvents();
+        }
+    }
+}
+
 // A details time that is no number cannot be taken when the program ends with "Sim":
 // the error is shown and the program, the window and what was typed stay.
 TEST_F(FecharGravacao, ErroAoTomarOsDetalhesNoFimDoProgramaMantemTudo)

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "uGravacao.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,38 @@ TEST(Gravacao, ChannelsKeepTheirTagsTimesAndExtremes)
     EXPECT_FALSE(TCanalGravacao().Extremos(lo, hi));
     EXPECT_EQ(g.CanalPorTag(1), &g.Canais.front());
     EXPECT_EQ(g.CanalPorTag(2), nullptr);
+}
+
+// A comparison's 0s before its recording starts are drawn but are no extreme, through
+// cuts that take some or all of them.
+TEST(Gravacao, TheFillingBeforeTheRecordingIsNoExtreme)
+{
+    const struct {
+        const char *nome;
+        std::function<void(TGravacao &)> cortar;
+        int antes;
+        double lo, hi;
+        bool tem;
+    } casos[] = {
+        {"inteira", [](TGravacao &) {}, 2, 30, 50, true},
+        {"corte no início dentro do preenchimento", [](TGravacao &g) { g.CortarInicio(500000); }, 1, 30, 50, true},
+        {"corte no início após o preenchimento", [](TGravacao &g) { g.CortarInicio(1500000); }, 0, 30, 40, true},
+        {"corte no fim após o primeiro valor", [](TGravacao &g) { g.CortarFim(1100000); }, 2, 50, 50, true},
+        {"corte no fim dentro do preenchimento", [](TGravacao &g) { g.CortarFim(600000); }, 2, 0, 0, false},
+        {"início movido", [](TGravacao &g) { g.DefinirInicio(1000000); }, 2, 30, 50, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravacao g = GravacaoSimples({0, 0, 50, 30, 40}); // every 0.5 s
+        g.Canais.front().AntesDoInicio = 2;
+        c.cortar(g);
+        const TCanalGravacao &canal = g.Canais.front();
+        EXPECT_EQ(canal.AntesDoInicio, c.antes);
+        double lo = -1, hi = -1;
+        EXPECT_EQ(canal.Extremos(lo, hi), c.tem);
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+    }
 }
 
 TEST(Gravacao, CutsKeepTheSamplesTheMarkChooses)

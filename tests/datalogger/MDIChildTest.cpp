@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 using Janela = JanelaFixture;
 
@@ -304,6 +305,31 @@ TEST_F(Janela, ScrollBarShowsTheViewAndAPanStopsAtTheDataEnds)
     w->ZoomOriginal();
     EXPECT_FALSE(m.Zoomed());
     EXPECT_FALSE(w->Scroll->isVisibleTo(w));
+}
+
+// The bar follows a Ctrl+drag as the view moves, before the mouse is let go.
+TEST_F(Janela, ScrollBarFollowsAPanWhileTheMouseIsStillDown)
+{
+    TMDIChild *w = abrir(GravacaoSimples(QVector<int32_t>(100, 1))); // 0 .. 49.5 s
+    TScope *s = w->SLScope1;
+    TModeloScope &m = s->Modelo();
+    ASSERT_TRUE(m.Zoom(20, 25));
+    s->resize(800, 400);
+    s->Atualizar();
+    ASSERT_EQ(w->Scroll->value(), 20000);
+    const QRect area = s->axisRect()->rect();
+    const int y = area.center().y();
+    QTest::keyPress(s, Qt::Key_Control);
+    QTest::mousePress(s, Qt::LeftButton, Qt::ControlModifier, QPoint(area.center().x(), y));
+    for (int passo = 1; passo <= 3; ++passo) {
+        SCOPED_TRACE(passo);
+        QTest::mouseMove(s, QPoint(area.center().x() - 60 * passo, y));
+        EXPECT_GT(m.XMin(), 20);
+        EXPECT_EQ(w->Scroll->value(), std::llround(m.XMin() * 1000));
+    }
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::ControlModifier, QPoint(area.center().x() - 180, y));
+    QTest::keyRelease(s, Qt::Key_Control);
+    EXPECT_EQ(w->Scroll->value(), std::llround(m.XMin() * 1000));
 }
 
 TEST_F(Janela, ZoomButtonsKeysAndCtrlPanning)

@@ -6,6 +6,8 @@
 #include "Artefatos.h"
 #include "CHILDWIN.h"
 #include "ColorText.h"
+#include "EuComboEdit.h"
+#include "EuStdCtrls.h"
 #include "GravacaoDeTeste.h"
 #include "IniFile.h"
 #include "ModalHelper.h"
@@ -13,9 +15,12 @@
 #include "uConstantes.h"
 #include "uConfigLocal.h"
 #include "uCoresCanais.h"
+#include "uCanaisDatalog.h"
+#include "uFormMesclarLoggers.h"
 #include "uFormPerCores.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -180,6 +185,98 @@ TEST_F(ScreenshotLayout, EveryCurveReadOutAndAxisStandsOutInBothLayouts)
         }
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
         servicos->FecharGrafico(w->FId);
+    }
+}
+
+// Each value axis is drawn in the colour of the channel it is titled with, from the
+// first paint, however the window opened and in both layouts: the lambda axis green as
+// its line and read-out.
+TEST_F(ScreenshotLayout, EachAxisTakesItsChannelsColourHoweverTheWindowOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(gravarArquivo());
+    const QString arquivo = pasta.filePath(QStringLiteral("Ruidosa.zmbx"));
+    enum class Como { Menu, LinhaDeComando, Download, Comparacao };
+    const struct {
+        const char *nome;
+        Como como;
+    } modos[] = {{"menu", Como::Menu},
+                 {"linha_de_comando", Como::LinhaDeComando},
+                 {"download", Como::Download},
+                 {"comparacao", Como::Comparacao}};
+    for (const bool escuro : {true, false}) {
+        for (const auto &modo : modos) {
+            const QString caso = QStringLiteral("eixos_%1_%2").arg(modo.nome, escuro ? "escuro" : "claro");
+            SCOPED_TRACE(caso.toStdString());
+            GravarLayout(escuro);
+            ModalScript modal;
+            switch (modo.como) {
+            case Como::Menu:
+                modal.answer([&](QDialog *d) {
+                    qobject_cast<QFileDialog *>(d)->selectFile(arquivo);
+                    return int(QDialog::Accepted);
+                });
+                principal->btnAbrirLogger->click();
+                break;
+            case Como::LinhaDeComando:
+                principal.reset();
+                principal = std::make_unique<TformPrincipal>(&ecu);
+                servicos = &InstalarDatalogger(*principal);
+                principal->resize(1357, 791);
+                principal->Parametros = QStringList{arquivo};
+                principal->show();
+                principal->TimerAbout->stop();
+                principal->TimerAtualizacao->stop();
+                break;
+            case Como::Download: {
+                servicos->LimparAmostrasLogger();
+                QByteArray pagina(1000, '\0');
+                for (int i = 0; i < pagina.size(); ++i) pagina[i] = char((i * 37) & 0x7F);
+                for (int k = 0; k < 4; ++k) ASSERT_TRUE(servicos->AdicionarPaginaLogger(reinterpret_cast<const uint8_t *>(pagina.constData())));
+                ASSERT_TRUE(servicos->ConverterLoggerBaixado(TCabecalhoLogger{106, 50, false}));
+                break;
+            }
+            case Como::Comparacao:
+                modal.answer([&](QDialog *d) {
+                    auto *f = static_cast<TformMesclarLoggers *>(d);
+                    f->edtNome->setText(QStringLiteral("Comparacao"));
+                    f->edtLogger1->setText(arquivo);
+                    f->edtLogger2->setText(arquivo);
+                    f->btnOk->click();
+                    return f->result();
+                });
+                principal->btnMesclarLoggers->click();
+                break;
+            }
+            TMDIChild *w = servicos->JanelaAtiva();
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
+            w->SLScope1->repaint();
+            const TModeloScope &m = w->SLScope1->Modelo();
+            ASSERT_GT(m.QuantidadeCanais(), 0);
+            for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+                const TCanalScope &c = m.Canal(i);
+                SCOPED_TRACE(c.Eixo.Titulo.toStdString());
+                EXPECT_EQ(c.Eixo.CorTitulo, c.Cor);
+                EXPECT_EQ(c.Eixo.CorTexto, c.Cor);
+                EXPECT_EQ(c.Eixo.CorLinha, c.Cor);
+                if (i < TMDIChild::MaxLinhas && w->fLabelValor[size_t(i)]) {
+                    EXPECT_EQ(w->fLabelValor[size_t(i)]->palette().color(QPalette::WindowText), c.Cor);
+                }
+            }
+            const int sonda = m.IndicePorTag(TagSonda);
+            if (modo.como == Como::Comparacao) {
+                EXPECT_LT(sonda, 0);
+            } else {
+                ASSERT_GE(sonda, 0);
+                EXPECT_TRUE(m.Canal(sonda).Eixo.Visivel);
+                // Lime as the settings give it, darkened on the light background: green.
+                const QColor verde = m.Canal(sonda).Eixo.CorTitulo;
+                EXPECT_GT(verde.green(), 2 * std::max(verde.red(), verde.blue())) << verde.name().toStdString();
+            }
+            if (modo.como == Como::LinhaDeComando) SalvarArtefato(*principal, caso);
+            w->Alterado = false;
+            servicos->FecharGrafico(w->FId);
+        }
     }
 }
 

@@ -55,6 +55,16 @@ public:
         chamadas << QStringLiteral("FecharGrafico(%1)").arg(i);
         if (!mantidos.contains(i)) nomes[i].clear();
     }
+    bool LiberarGrafico(int i) override
+    {
+        chamadas << QStringLiteral("LiberarGrafico(%1)").arg(i);
+        return !mantidos.contains(i);
+    }
+    void DescartarGrafico(int i) override
+    {
+        chamadas << QStringLiteral("DescartarGrafico(%1)").arg(i);
+        nomes[i].clear();
+    }
     void RedimensionarTitulo(int i) override { chamadas << QStringLiteral("RedimensionarTitulo(%1)").arg(i); }
 };
 

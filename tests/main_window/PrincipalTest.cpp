@@ -232,7 +232,7 @@ TEST_F(Principal, WheelAnywhereScrollsTheLeftMenu)
 
 // What the question about the map decides (it has its own tests with the map files):
 // a map let go or saved closes with everything; a map kept, or a recording kept by its
-// window, keeps the program open with all it holds.
+// window, keeps the program open with all it holds: every question comes before any close.
 TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIsKept)
 {
     const struct {
@@ -243,9 +243,15 @@ TEST_F(Principal, ClosingAsksAboutTheOpenMapAndClosesEverythingOnlyWhenNothingIs
         QStringList passos;
         QStringList graficos;
     } casos[] = {
-        {"mapa liberado", true, false, true, {"LiberarMapa", "DescartarJanelas"}, {"FecharGrafico(0)", "FecharGrafico(1)"}},
+        {"mapa liberado",
+         true,
+         false,
+         true,
+         {"LiberarMapa", "DescartarJanelas"},
+         {"LiberarGrafico(0)", "LiberarGrafico(1)", "DescartarGrafico(0)", "DescartarGrafico(1)"}},
         {"mapa mantido", false, false, false, {"LiberarMapa"}, {}},
-        {"gravação mantida", true, true, false, {"LiberarMapa"}, {"FecharGrafico(0)", "FecharGrafico(1)"}},
+        // The first recording, let go, stays open with the one kept after it.
+        {"gravação mantida", true, true, false, {"LiberarMapa"}, {"LiberarGrafico(0)", "LiberarGrafico(1)"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
