@@ -26,7 +26,8 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
     setWindowTitle(Traduzir(txtTitulo, idioma));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(270, 260);
+    // Wide enough for the title in every language ("Configurer l'échelle de pression").
+    setFixedSize(330, 260);
 
     auto campo = [this](const char *nome, const QString &rotulo, const QString &texto, int x, int y) {
         auto *e = new TEuEdit(this);

@@ -78,7 +78,11 @@ TformTabelaDeCores::TformTabelaDeCores(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formTabelaDeCores"));
     setWindowTitle(QStringLiteral("Tabela de cores"));
-    const int largura = 6 * kLado + 7 * kEspaco;
+    // Room for the title in every language ("Colors and datalogger channels"); the
+    // swatches stay centred.
+    const int grade = 6 * kLado + 7 * kEspaco;
+    const int largura = grade + 40;
+    const int margem = (largura - grade) / 2;
     setFixedSize(largura, kTopo + 7 * (kLado + kEspaco) + 45);
 
     lbCorSelecionada = new QLabel(QStringLiteral("Cor selecionada"), this);
@@ -96,7 +100,7 @@ TformTabelaDeCores::TformTabelaDeCores(QWidget *parent) : QDialog(parent)
         s->setObjectName(QStringLiteral("Shape%1").arg(n));
         s->setCursor(Qt::PointingHandCursor);
         const auto [linha, coluna] = Posicao(n);
-        s->setGeometry(kEspaco + coluna * (kLado + kEspaco), kTopo + linha * (kLado + kEspaco), kLado, kLado);
+        s->setGeometry(margem + kEspaco + coluna * (kLado + kEspaco), kTopo + linha * (kLado + kEspaco), kLado, kLado);
         s->AoClicar = [this, s] { ClicarNaCor(s); };
         Shapes[size_t(n)] = s;
     }

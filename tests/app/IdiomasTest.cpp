@@ -21,10 +21,16 @@
 #include "uArquivoDatalog.h"
 #include "uConf.h"
 #include "uConfigLocal.h"
+#include "uControleLargada.h"
+#include "uFormAtualizacao.h"
+#include "uFormConfigEscalaPressao.h"
+#include "uFormIdiomaDlg.h"
 #include "uDlg.h"
 #include "uFormPerCores.h"
+#include "uFormTabelaDeCores.h"
 #include "uMenuLateral.h"
 #include "uModulos.h"
+#include "uPainelTempoReal.h"
 #include "uPaginasJanela.h"
 #include "uRegistroFormularios.h"
 #include "uScope.h"
@@ -32,6 +38,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -210,6 +218,115 @@ TEST_F(ScreenshotIdiomas, AnUnreadableRecordingSaysWhatIsWrong)
         // The file and the reader's reason.
         EXPECT_TRUE(texto.contains(arquivo)) << texto.toStdString();
         EXPECT_GT(texto.section(arquivo, 1).trimmed().size(), 2) << texto.toStdString();
+    }
+}
+
+// Every reason a recording or a launch-control file is refused for, in the language; the
+// file reader's own message (English) follows its cause.
+TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLanguage)
+{
+    const auto pacote = [](const char *campos, const char *linhas) {
+        return QByteArray("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>") + campos +
+               "</FIELDS><PARAMS/></METADATA><ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>";
+    };
+    const QByteArray amostras = "<FIELD attrname=\"Amostras\" fieldtype=\"i4\"/>";
+    const QByteArray inicio = "<FIELD attrname=\"StartPoint\" fieldtype=\"r8\"/>";
+    const QByteArray frequencia = "<FIELD attrname=\"Frequencia\" fieldtype=\"i4\"/>";
+    const struct {
+        const char *nome;
+        QByteArray conteudo;
+        TTexto motivo;
+    } arquivos[] = {
+        {"sem_registro.zmbx", pacote(amostras, ""),
+         {"Arquivo sem registro", "File without a record", "Fichier sans enregistrement", "Archivo sin registro"}},
+        {"sem_frequencia.zmbx", pacote(amostras + inicio, "<ROW Amostras=\"0\" StartPoint=\"0\"/>"),
+         {"Campo ausente: Frequencia", "Missing field: Frequencia", "Champ manquant : Frequencia",
+          "Campo ausente: Frequencia"}},
+        {"periodo_zero.zmbx", pacote(amostras + inicio + frequencia,
+                                         "<ROW Amostras=\"0\" StartPoint=\"0\" Frequencia=\"0\"/>"),
+         {"Período de amostragem inválido: 0", "Invalid sampling period: 0", "Période d'échantillonnage invalide: 0",
+          "Período de muestreo inválido: 0"}},
+        {"texto.zmbx", QByteArray("isto não é um logger"),
+         {"O arquivo não pôde ser lido: ", "The file could not be read: ", "Le fichier n'a pas pu être lu : ",
+          "No fue posible leer el archivo: "}},
+    };
+    for (const auto &a : arquivos) {
+        QFile f(pasta.filePath(QLatin1String(a.nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(a.conteudo);
+    }
+    // A launch-control file with its fields and no record.
+    const QString controle = pasta.filePath(QStringLiteral("vazio.zmbl"));
+    {
+        TClientDataSet cds;
+        PrepararDadosControleDeLargada(cds);
+        cds.SaveToFile(controle, dfBinary);
+    }
+    const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "Launch-control file without its record",
+                                "Fichier de contrôle de départ sans son enregistrement",
+                                "Archivo de control de salida sin su registro"};
+    const TIdiomaTeste todos[] = {{tBR, "br"}, kIdiomas[0], kIdiomas[1], kIdiomas[2]};
+    for (const TIdiomaTeste &i : todos) {
+        idioma(i);
+        const int indice = ConfigLocal().IdiomaInt();
+        for (const auto &a : arquivos) {
+            SCOPED_TRACE(std::string(i.Sigla) + "/" + a.nome);
+            ModalScript modal;
+            modal.answer([&](QDialog *d) {
+                verificar(d, QStringLiteral("logger_recusado_") + QString::fromLatin1(a.nome).section(u'.', 0, 0));
+                return int(QDialog::Rejected);
+            });
+            try {
+                servicos->ArquivoZMBX(pasta.path(), QLatin1String(a.nome));
+            } catch (const EAbort &) {
+            }
+            ASSERT_EQ(modal.shown().size(), 1);
+            const QString texto = modal.shown().first().text;
+            EXPECT_TRUE(texto.contains(Traduzir(a.motivo, indice))) << texto.toStdString();
+            if (indice == idPortugues) continue;
+            EXPECT_TRUE(PalavrasEmPortugues(texto).isEmpty()) << texto.toStdString();
+            // Spanish says "Campo ausente" as Portuguese does.
+            if (a.motivo[size_t(indice)] != a.motivo[idPortugues]) {
+                EXPECT_FALSE(texto.contains(a.motivo[idPortugues])) << texto.toStdString();
+            }
+        }
+        SCOPED_TRACE(std::string(i.Sigla) + "/vazio.zmbl");
+        try {
+            LerArquivoControle(controle);
+            ADD_FAILURE() << "an empty launch-control file was read";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.message(), Traduzir(semRegistro, indice));
+        }
+    }
+}
+
+// The preferences' axis-scale dialog and colour table, the update dialog, the pressure-scale
+// calculator (F2) and the language choice: every text whole, no Portuguese.
+TEST_F(ScreenshotIdiomas, SmallWindowsSpeakTheChosenLanguageWhole)
+{
+    for (const TIdiomaTeste &i : kIdiomas) {
+        idioma(i);
+        TfrmPerCores preferencias;
+        preferencias.Idioma();
+        verificarCaixa([&] { preferencias.EditarEscala(1); }, QStringLiteral("escala_rotacao"));
+        verificarCaixa([&] { preferencias.EditarEscala(2); }, QStringLiteral("escala_map"));
+        verificarCaixa([&] { preferencias.EditarEscala(4); }, QStringLiteral("escala_ponto"));
+        verificarCaixa([] { PickColor(Qt::red); }, QStringLiteral("tabela_de_cores"));
+        verificarCaixa([] { ShowUpdateForm(TAtualizador()); }, QStringLiteral("atualizacao"));
+        int escolhido = 0;
+        verificarCaixa([&] { ExecuteLanguageDialog(escolhido); }, QStringLiteral("escolha_do_idioma"));
+        TFormConfigEscalaPressao calculadora;
+        calculadora.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculadora));
+        verificar(&calculadora, QStringLiteral("calculadora_f2"));
+        // The real-time panel as the ECU tab shows it, its gauges' titles painted.
+        QFrame quadro;
+        new QHBoxLayout(&quadro);
+        TPainelTempoReal painel(&quadro);
+        painel.CarregarTraducao(ConfigLocal().IdiomaInt());
+        quadro.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+        verificar(&quadro, QStringLiteral("painel_tempo_real"));
     }
 }
 

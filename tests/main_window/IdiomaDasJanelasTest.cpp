@@ -112,45 +112,36 @@ TEST_F(IdiomaDasJanelas, PreferencesDialogsUpdateCalculatorAndLanguageChoiceShow
         f->Idioma();
         return f;
     };
+    // The warning a manual scale gets when saved with the values `valores` gives it.
+    const auto avisoDaEscala = [&](int canal, const std::function<void(TformConfigEixo &)> &valores) {
+        return caixas(
+            [&](ModalScript &m, QStringList &t) {
+                m.answer([&](QDialog *d) {
+                     auto *e = qobject_cast<TformConfigEixo *>(d);
+                     e->ckbAutomatico->setChecked(false);
+                     valores(*e);
+                     e->btnSalvar->click();
+                     return int(QDialog::Rejected);
+                 }).answer([&t](QDialog *d) {
+                    t << Textos(d);
+                    return int(QDialog::Accepted);
+                });
+            },
+            [&] { preferencias()->EditarEscala(canal); });
+    };
     const std::vector<std::pair<const char *, std::function<QStringList()>>> cenas = {
         {"escala da rotação", [&] { return umaCaixa([&] { preferencias()->EditarEscala(1); }); }},
         {"escala do ponto", [&] { return umaCaixa([&] { preferencias()->EditarEscala(4); }); }},
         {"escala da pressão de óleo", [&] { return umaCaixa([&] { preferencias()->EditarEscala(12); }); }},
         {"escala: mínimo acima do máximo",
          [&] {
-             return caixas(
-                 [](ModalScript &m, QStringList &t) {
-                     m.answer([](QDialog *d) {
-                          auto *e = qobject_cast<TformConfigEixo *>(d);
-                          e->ckbAutomatico->setChecked(false);
-                          e->edtMin->SetAsFloat(5);
-                          e->edtMax->SetAsFloat(1);
-                          e->btnSalvar->click();
-                          return int(QDialog::Rejected);
-                      }).answer([&t](QDialog *d) {
-                         t << Textos(d);
-                         return int(QDialog::Accepted);
-                     });
-                 },
-                 [&] { preferencias()->EditarEscala(2); });
+             return avisoDaEscala(2, [](TformConfigEixo &e) {
+                 e.edtMin->SetAsFloat(5);
+                 e.edtMax->SetAsFloat(1);
+             });
          }},
         {"escala: números inválidos",
-         [&] {
-             return caixas(
-                 [](ModalScript &m, QStringList &t) {
-                     m.answer([](QDialog *d) {
-                          auto *e = qobject_cast<TformConfigEixo *>(d);
-                          e->ckbAutomatico->setChecked(false);
-                          e->edtMin->setText(QStringLiteral("abc"));
-                          e->btnSalvar->click();
-                          return int(QDialog::Rejected);
-                      }).answer([&t](QDialog *d) {
-                         t << Textos(d);
-                         return int(QDialog::Accepted);
-                     });
-                 },
-                 [&] { preferencias()->EditarEscala(3); });
-         }},
+         [&] { return avisoDaEscala(3, [](TformConfigEixo &e) { e.edtMin->setText(QStringLiteral("abc")); }); }},
         {"pasta inválida",
          [&] {
              auto f = preferencias();
