@@ -24,6 +24,26 @@ int64_t DivRoundHalfEven(__int128 a, __int128 b)
 // The decimal text rounded once, half to even, at `decimals` places (0..4).
 static bool parseDecimal(const QString &text, int decimals, Currency &out);
 
+// The exponent of a number's text from i (at its 'e', or at the end: none) to the end.
+static bool lerExpoente(const QString &t, int i, int &exp10)
+{
+    const int n = int(t.size());
+    exp10 = 0;
+    if (i >= n) return true;
+    ++i;
+    bool eneg = false;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) { eneg = t[i] == u'-'; ++i; }
+    if (i >= n) return false;
+    int e = 0;
+    for (; i < n; ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return false;
+        e = e * 10 + (t[i].unicode() - u'0');
+        if (e > 40) return false;
+    }
+    exp10 = eneg ? -e : e;
+    return true;
+}
+
 Currency Currency::fromDouble(double v) { return fromDouble(v, 4); }
 
 Currency Currency::fromDouble(double v, int decimals)
@@ -65,22 +85,8 @@ static bool parseDecimal(const QString &text, int decimals, Currency &out)
             return false;
         }
     }
-    if (!any) return false;
     int exp10 = 0;
-    if (i < n) { // exponent
-        ++i;
-        bool eneg = false;
-        if (i < n && (t[i] == u'-' || t[i] == u'+')) { eneg = t[i] == u'-'; ++i; }
-        if (i >= n) return false;
-        int e = 0;
-        for (; i < n; ++i) {
-            QChar ch = t[i];
-            if (ch < u'0' || ch > u'9') return false;
-            e = e * 10 + (ch.unicode() - u'0');
-            if (e > 40) return false;
-        }
-        exp10 = eneg ? -e : e;
-    }
+    if (!any || !lerExpoente(t, i, exp10)) return false;
     // value = mant * 10^(exp10 - fracDigits); raw = value * 10^decimals, then scaled to four decimals
     int shift = exp10 - fracDigits + decimals;
     __int128 raw;
@@ -101,6 +107,79 @@ static bool parseDecimal(const QString &text, int decimals, Currency &out)
     for (int k = decimals; k < 4; ++k) raw *= 10;
     if (raw > INT64_MAX) return false;
     out = Currency::fromRaw(neg ? -int64_t(raw) : int64_t(raw));
+    return true;
+}
+
+bool Currency::tryFromString(const QString &text, Currency step, Rounding mode, Currency &out)
+{
+    if (step.m_raw <= 0 || step.m_raw > 100000 * Scale) return false;
+    const QString t = text.trimmed();
+    const int n = int(t.size());
+    int i = 0;
+    bool neg = false;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) { neg = t[i] == u'-'; ++i; }
+    // value = mant * 10^exp10, a little more when sticky (nonzero digits past the 30 kept).
+    __int128 mant = 0;
+    int exp10 = 0, digits = 0;
+    bool any = false, point = false, sticky = false;
+    for (; i < n; ++i) {
+        const QChar ch = t[i];
+        if (ch >= u'0' && ch <= u'9') {
+            any = true;
+            const int d = ch.unicode() - u'0';
+            if (mant == 0 && d == 0) {
+                if (point) --exp10;
+            } else if (digits < 30) {
+                mant = mant * 10 + d;
+                ++digits;
+                if (point) --exp10;
+            } else {
+                if (!point) ++exp10;
+                if (d) sticky = true;
+            }
+        } else if ((ch == u'.' || ch == u',') && !point) {
+            point = true;
+        } else if (ch == u'e' || ch == u'E') {
+            break;
+        } else {
+            return false;
+        }
+    }
+    int expoente = 0;
+    if (!any || !lerExpoente(t, i, expoente)) return false;
+    exp10 += expoente;
+    if (mant == 0) {
+        out = Currency();
+        return true;
+    }
+    // In raw units; digits far below a raw unit only tell a remainder from none, which
+    // one more digit past the kept ones keeps telling (a tie stays a tie only when exact).
+    int e = exp10 + 4;
+    while (e < -27) {
+        if (mant % 10) sticky = true;
+        mant /= 10;
+        ++e;
+    }
+    if (sticky) {
+        mant = mant * 10 + 1;
+        --e;
+    }
+    __int128 num = mant, den = step.m_raw;
+    for (; e > 0; --e) {
+        if (num > (__int128(1) << 100)) return false;
+        num *= 10;
+    }
+    for (; e < 0; ++e) den *= 10;
+    __int128 q = num / den;
+    const __int128 twice = (num % den) * 2;
+    switch (mode) {
+    case Rounding::HalfEven: if (twice > den || (twice == den && q % 2 != 0)) ++q; break;
+    case Rounding::HalfAwayFromZero: if (twice >= den) ++q; break;
+    case Rounding::TowardZero: break;
+    }
+    q *= step.m_raw;
+    if (q > INT64_MAX) return false;
+    out = fromRaw(neg ? -int64_t(q) : int64_t(q));
     return true;
 }
 
