@@ -24,11 +24,31 @@ int64_t DivRoundHalfEven(__int128 a, __int128 b)
 // The decimal text rounded once, half to even, at `decimals` places (0..4).
 static bool parseDecimal(const QString &text, int decimals, Currency &out);
 
-// The exponent of a number's text from i (at its 'e', or at the end: none) to the end.
-static bool lerExpoente(const QString &t, int i, int &exp10)
+// A number's text: an optional sign, digits with one '.' or ',', an optional exponent.
+// Each digit goes to `digito` (with whether it lies after the point); false when the
+// text is no number or `digito` refuses one.
+template <typename F>
+static bool lerNumero(const QString &text, bool &neg, int &exp10, F digito)
 {
+    const QString t = text.trimmed();
     const int n = int(t.size());
+    int i = 0;
+    neg = false;
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) { neg = t[i] == u'-'; ++i; }
+    bool any = false, point = false;
+    for (; i < n && t[i] != u'e' && t[i] != u'E'; ++i) {
+        const QChar ch = t[i];
+        if (ch >= u'0' && ch <= u'9') {
+            any = true;
+            if (!digito(ch.unicode() - u'0', point)) return false;
+        } else if ((ch == u'.' || ch == u',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
     exp10 = 0;
+    if (!any) return false;
     if (i >= n) return true;
     ++i;
     bool eneg = false;
@@ -62,31 +82,16 @@ bool Currency::tryFromString(const QString &text, Currency &out) { return parseD
 
 static bool parseDecimal(const QString &text, int decimals, Currency &out)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    const int n = t.size();
     bool neg = false;
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) { neg = t[i] == u'-'; ++i; }
     __int128 mant = 0;
-    int fracDigits = 0;
-    bool any = false, point = false;
-    for (; i < n; ++i) {
-        QChar ch = t[i];
-        if (ch >= u'0' && ch <= u'9') {
-            any = true;
-            if (mant > (__int128(1) << 100)) return false;
-            mant = mant * 10 + (ch.unicode() - u'0');
-            if (point) ++fracDigits;
-        } else if ((ch == u'.' || ch == u',') && !point) {
-            point = true;
-        } else if (ch == u'e' || ch == u'E') {
-            break;
-        } else {
-            return false;
-        }
-    }
-    int exp10 = 0;
-    if (!any || !lerExpoente(t, i, exp10)) return false;
+    int fracDigits = 0, exp10 = 0;
+    const bool ok = lerNumero(text, neg, exp10, [&](int d, bool point) {
+        if (mant > (__int128(1) << 100)) return false;
+        mant = mant * 10 + d;
+        if (point) ++fracDigits;
+        return true;
+    });
+    if (!ok) return false;
     // value = mant * 10^(exp10 - fracDigits); raw = value * 10^decimals, then scaled to four decimals
     int shift = exp10 - fracDigits + decimals;
     __int128 raw;
@@ -113,41 +118,25 @@ static bool parseDecimal(const QString &text, int decimals, Currency &out)
 bool Currency::tryFromString(const QString &text, Currency step, Rounding mode, Currency &out)
 {
     if (step.m_raw <= 0 || step.m_raw > 100000 * Scale) return false;
-    const QString t = text.trimmed();
-    const int n = int(t.size());
-    int i = 0;
-    bool neg = false;
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) { neg = t[i] == u'-'; ++i; }
     // value = mant * 10^exp10, a little more when sticky (nonzero digits past the 30 kept).
+    bool neg = false, sticky = false;
     __int128 mant = 0;
-    int exp10 = 0, digits = 0;
-    bool any = false, point = false, sticky = false;
-    for (; i < n; ++i) {
-        const QChar ch = t[i];
-        if (ch >= u'0' && ch <= u'9') {
-            any = true;
-            const int d = ch.unicode() - u'0';
-            if (mant == 0 && d == 0) {
-                if (point) --exp10;
-            } else if (digits < 30) {
-                mant = mant * 10 + d;
-                ++digits;
-                if (point) --exp10;
-            } else {
-                if (!point) ++exp10;
-                if (d) sticky = true;
-            }
-        } else if ((ch == u'.' || ch == u',') && !point) {
-            point = true;
-        } else if (ch == u'e' || ch == u'E') {
-            break;
+    int exp10 = 0, digits = 0, desvio = 0;
+    const bool ok = lerNumero(text, neg, exp10, [&](int d, bool point) {
+        if (mant == 0 && d == 0) {
+            if (point) --desvio;
+        } else if (digits < 30) {
+            mant = mant * 10 + d;
+            ++digits;
+            if (point) --desvio;
         } else {
-            return false;
+            if (!point) ++desvio;
+            if (d) sticky = true;
         }
-    }
-    int expoente = 0;
-    if (!any || !lerExpoente(t, i, expoente)) return false;
-    exp10 += expoente;
+        return true;
+    });
+    if (!ok) return false;
+    exp10 += desvio;
     if (mant == 0) {
         out = Currency();
         return true;
