@@ -70,6 +70,14 @@ bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::Keyboard
     return true;
 }
 
+// What the field's typed text writes: rounded once from the text by the rules (a
+// four-decimal value first would round twice), limited and held.
+Currency ValorDoCampo(const TEuEdit &campo, const TPoliticaValor &p)
+{
+    Currency v;
+    return AjustarTexto(p, campo.text(), v) ? v : Ajustar(p, campo.AsCurrency());
+}
+
 // No field's handler reaches a form that is going.
 void Desligar(std::initializer_list<TEuEdit *> campos)
 {
@@ -93,7 +101,7 @@ void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
     };
     campo->OnValidate = [form, campo, politica](QObject *) {
         form->SetTemAlteracao(true);
-        campo->SetAsCurrency(Ajustar(politica(), campo->AsCurrency()));
+        campo->SetAsCurrency(ValorDoCampo(*campo, politica()));
         form->Salvar();
     };
 }
@@ -180,8 +188,8 @@ void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
 void TformInjecaoAjusteRapido::Salvar(TZembrax &m)
 {
     if (FCarregandoDados) return;
-    m.Injecao.AjusteRapidoMapaPrincipalA = int(Ajustar(Politica(), edtAjusteRapidoBancada_A->AsCurrency()).trunc());
-    m.Injecao.AjusteRapidoMapaPrincipalB = int(Ajustar(Politica(), edtAjusteRapidoBancada_B->AsCurrency()).trunc());
+    m.Injecao.AjusteRapidoMapaPrincipalA = int(ValorDoCampo(*edtAjusteRapidoBancada_A, Politica()).trunc());
+    m.Injecao.AjusteRapidoMapaPrincipalB = int(ValorDoCampo(*edtAjusteRapidoBancada_B, Politica()).trunc());
     m.Salvar();
     SetTemAlteracao(false);
 }
@@ -232,7 +240,7 @@ void TFormIG_AjusteRapido::CarregarDados(const TZembrax &m)
 
 void TFormIG_AjusteRapido::Salvar(TZembrax &m)
 {
-    m.Ignicao.AjusteRapidoIgnicao = Ajustar(Politica(), edtAjusteRapido_Ignicao->AsCurrency());
+    m.Ignicao.AjusteRapidoIgnicao = ValorDoCampo(*edtAjusteRapido_Ignicao, Politica());
     SetTemAlteracao(false);
     m.Salvar();
 }

@@ -248,7 +248,7 @@ void TformBase::InformarValor()
     const TPoliticaValor &p = Tabela.Politica(0);
     switch (FDefinicao.Dialogo) {
     case TDialogoLinha::Nenhum: return;
-    case TDialogoLinha::ValorFixo: ok = ExecuteFixedValueDialog(valor, p.Decimais, p.Minimo, p.Maximo); break;
+    case TDialogoLinha::ValorFixo: ok = ExecuteFixedValueDialog(valor, p); break;
     case TDialogoLinha::Ponto:
         ok = InformarPonto(d, p.Minimo.toDouble(), p.Maximo.toDouble());
         valor = Currency::fromDouble(d);

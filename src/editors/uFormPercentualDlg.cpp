@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uModeloTabela.h"
 #include "uTextosEditores.h"
 #include "uValoresGuardados.h"
 
@@ -93,8 +94,10 @@ bool ExecuteFixedValueDialog(int &value)
     return DevolverValor(dlg, value);
 }
 
-bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Currency maximo)
+bool ExecuteFixedValueDialog(Currency &value, const TPoliticaValor &politica)
 {
+    const int decimais = politica.Grade > Currency() ? DecimaisMostrados(politica) : politica.Decimais;
+    const Currency minimo = politica.Minimo, maximo = politica.Maximo;
     TformInjecaoPercentualDlg dlg;
     dlg.FValorFixo = true;
     dlg.DefinirFaixa(dlg.edtPercentual, minimo.toDouble(), maximo.toDouble(), std::max(decimais, 0));
@@ -106,6 +109,7 @@ bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Cur
         return ok;
     }
     dlg.edtPercentual->SetDataType(dtFloat);
+    dlg.DefinirRegra(dlg.edtPercentual, politica);
     dlg.edtPercentual->setText(TextoDoValor(value, decimais));
     if (ExecModal(&dlg) != QDialog::Accepted) return false;
     // A bound confirmed as the text the field showed for it is the bound itself.

@@ -6,6 +6,7 @@
 #include "uFormInjecaoCorrecaoDLG.h"
 
 class TEuEdit;
+struct TPoliticaValor;
 
 class TformInjecaoPercentualDlg : public TFormValorDlg {
     Q_OBJECT
@@ -31,7 +32,7 @@ bool ExecutePercentDialog(bool pAdicao, int &percent);
 // Asks for a fixed value starting at value; value receives the typed one, also when
 // the dialog is cancelled. True only on OK.
 bool ExecuteFixedValueDialog(int &value);
-// The same in a number of decimals (0: a whole number) within minimo .. maximo, the
-// range the table keeps (a typed value outside is limited with a word); value receives
-// the typed one on OK.
-bool ExecuteFixedValueDialog(Currency &value, int decimais, Currency minimo, Currency maximo);
+// The same for a row of a table: its decimals (0: a whole number) and range (a typed
+// value outside is limited with a word); a typed number with more decimals is rounded
+// once by the row's rule and shown so. value receives the typed one on OK.
+bool ExecuteFixedValueDialog(Currency &value, const TPoliticaValor &politica);

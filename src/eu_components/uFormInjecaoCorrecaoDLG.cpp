@@ -8,6 +8,7 @@
 #include "uCores.h"
 #include "uTextosValorDlg.h"
 #include "uLanguage.h"
+#include "uModeloTabela.h"
 #include "uValoresGuardados.h"
 
 #include <QKeyEvent>
@@ -119,9 +120,21 @@ QString comSeparadorDoLocal(QString texto, const QLocale &local)
 }
 } // namespace
 
+void TSpinEditValor::DefinirRegra(const TPoliticaValor &regra) { FRegra = std::make_shared<const TPoliticaValor>(regra); }
+
+std::optional<double> TSpinEditValor::ValorPelaRegra(const QString &texto) const
+{
+    Currency v;
+    if (!FRegra || !NormalizarTexto(*FRegra, texto, v)) return std::nullopt;
+    return v.toDouble();
+}
+
 QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
 {
     input = comSeparadorDoLocal(input, locale());
+    // A number the rule brings inside the range is a value, whatever its decimals: the
+    // field then shows it as the rule made it, never cut to its decimals.
+    if (const auto v = ValorPelaRegra(input); v && *v >= minimum() && *v <= maximum()) return QValidator::Acceptable;
     const QValidator::State estado = QDoubleSpinBox::validate(input, pos);
     if (estado != QValidator::Invalid) return estado;
     // Any other text stays as typed too, letters included: Enter refuses it with a word,
@@ -136,6 +149,7 @@ bool TSpinEditValor::NumeroDigitado(double &valor, int &casas) const
 
 double TSpinEditValor::valueFromText(const QString &text) const
 {
+    if (const auto v = ValorPelaRegra(text)) return *v;
     return QDoubleSpinBox::valueFromText(comSeparadorDoLocal(text, locale()));
 }
 
@@ -212,6 +226,12 @@ void TFormValorDlg::DefinirFaixa(QWidget *campo, double minimo, double maximo, i
     FFaixas.insert(campo, TFaixa{minimo, maximo, decimais});
 }
 
+void TFormValorDlg::DefinirRegra(QWidget *campo, const TPoliticaValor &regra)
+{
+    FRegras.insert(campo, std::make_shared<const TPoliticaValor>(regra));
+    if (auto *spin = qobject_cast<TSpinEditValor *>(campo)) spin->DefinirRegra(regra);
+}
+
 std::optional<double> TFormValorDlg::ValorConfirmado(QWidget *campo) const
 {
     const auto it = FConfirmados.constFind(campo);
@@ -262,8 +282,11 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
         auto *spin = qobject_cast<TSpinEditValor *>(campo);
         auto *edit = qobject_cast<TEuEdit *>(campo);
         if (!spin && !edit) return true;
-        const QString recusa = RecusaDoTexto(spin ? spin->text() : edit->text(), valor, casas);
+        const QString texto = spin ? spin->text() : edit->text();
+        const QString recusa = RecusaDoTexto(texto, valor, casas);
         if (!recusa.isEmpty()) throw Exception(recusa);
+        const auto regra = FRegras.constFind(campo);
+        bool arredondar = regra != FRegras.constEnd() && *regra;
         if (spin) {
             faixa = TFaixa{spin->minimum(), spin->maximum(), spin->decimals()};
         } else if (FFaixas.contains(campo)) {
@@ -285,9 +308,10 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
             if (valor == limite || mostradoComo(valor, limite)) {
                 valor = limite;
                 casas = 0;
+                arredondar = false;
             }
         }
-        if (casas > faixa.Decimais)
+        if (casas > faixa.Decimais && !arredondar)
             throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Traduzir(txtCasasDecimais).arg(faixa.Decimais));
         const double limitado = std::clamp(valor, faixa.Minimo, faixa.Maximo);
         if (limitado != valor) {
@@ -298,6 +322,14 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
                             .arg(TextoDoValor(faixa.Minimo, faixa.Decimais), TextoDoValor(faixa.Maximo, faixa.Decimais),
                                  TextoDoValor(limitado, faixa.Decimais)));
             return false;
+        }
+        // Rounded once from the exact text by the field's rule (a bound it passes by less
+        // than its step is the bound); the field shows the value confirmed.
+        Currency pelaRegra;
+        if (arredondar && NormalizarTexto(**regra, texto, pelaRegra)) {
+            valor = std::clamp(pelaRegra.toDouble(), faixa.Minimo, faixa.Maximo);
+            if (spin) spin->setValue(valor);
+            else edit->setText(TextoDoValor(valor, faixa.Decimais));
         }
         if (spin) spin->interpretText();
         else validarEdit(edit);

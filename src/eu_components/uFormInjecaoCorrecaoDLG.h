@@ -8,11 +8,13 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class TEuEdit;
 class TEuLabel;
+struct TPoliticaValor;
 
 // Coloured header across the top of a dialog: a gradient, a caption and a picture.
 class TCabecalhoDlg : public QWidget {
@@ -63,6 +65,10 @@ public:
     // The typed number as it stands, also when it lies outside the range or has more
     // decimals than the field keeps; false when the text is no number.
     bool NumeroDigitado(double &valor, int &casas) const;
+    // The rule a typed number follows: its text is rounded once by it, whatever its
+    // decimals, and the field then shows the value it became. Without one, a number with
+    // more decimals than the field shows stays as typed.
+    void DefinirRegra(const TPoliticaValor &regra);
 
 protected:
     // A typed '.' is the decimal point as the locale's own separator is. Every keystroke
@@ -71,6 +77,11 @@ protected:
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
+
+private:
+    // The typed text rounded by the field's rule, when it has one and the text is a number.
+    std::optional<double> ValorPelaRegra(const QString &texto) const;
+    std::shared_ptr<const TPoliticaValor> FRegra;
 };
 
 // Base of the value dialogs: keys previewed by the form.
@@ -81,6 +92,10 @@ public:
 
     // The range and decimals a typed edit (not a spin edit, which has its own) holds.
     void DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais);
+    // The rule a field's typed number follows (a spin edit's or an edit's): Enter rounds
+    // its text once by it, the field shows the result, and that is the value confirmed.
+    // Without one, more decimals than the field keeps are refused.
+    void DefinirRegra(QWidget *campo, const TPoliticaValor &regra);
     // The number Enter confirmed in a field with a range: a bound confirmed as the text
     // the field shows for it is the bound itself. nullopt before a confirmation.
     std::optional<double> ValorConfirmado(QWidget *campo) const;
@@ -113,6 +128,7 @@ private:
     static void validarEdit(TEuEdit *edit);
     QList<QWidget *> FConfirmam;
     QHash<QObject *, TFaixa> FFaixas;
+    QHash<QObject *, std::shared_ptr<const TPoliticaValor>> FRegras;
     QHash<QObject *, double> FConfirmados;
 };
 

@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "uCores.h"
 #include "uTextosValorDlg.h"
+#include "uModeloTabela.h"
 #include "uValoresGuardados.h"
 #include "uZembrax.h"
 
@@ -72,7 +73,10 @@ void TFormInjecaoMSDlg::SetDecimais(int decimais)
 {
     // The page's decimals everywhere: the field, "Atual", "Máximo" and the messages.
     FDecimais = decimais;
-    edtMS->SetDisplayFormat(decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0"));
+    // A typed time is rounded once, from its text, to the page's decimals as a cell reads.
+    const QString formato = decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
+    DefinirRegra(edtMS, PoliticaDe(Currency(), Currency(), Currency(), Currency(), decimais, formato));
+    edtMS->SetDisplayFormat(formato);
     edtMSAtual->setDecimals(decimais);
     edtMSMaximo->setDecimals(decimais);
     SetFaixa(FMinimo, FMaximo);

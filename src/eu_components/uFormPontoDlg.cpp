@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "Seams.h"
 #include "uCores.h"
+#include "uModeloTabela.h"
 #include "uTextosValorDlg.h"
 
 #include <QLabel>
@@ -32,6 +33,11 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), T
     edtPonto->setFrame(false);
     Negrito(edtPonto, 15);
     ConfirmarComEnter(edtPonto);
+    // A typed advance becomes the nearest quarter degree (ties to even), as a cell does.
+    TPoliticaValor quarto = PoliticaDe(Currency::fromDouble(MinimoPadrao), Currency::fromDouble(MaximoPadrao),
+                                       Currency::fromRaw(2500), Currency(1), 2, QStringLiteral("0.00"));
+    quarto.Grade = Currency::fromRaw(2500);
+    DefinirRegra(edtPonto, quarto);
 
     lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), Traduzir(TextosValorDlg::Atual), 28, 90, false);
     // The same range as the field above, so any current value shows as it is.

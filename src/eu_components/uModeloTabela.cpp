@@ -55,12 +55,35 @@ Currency Normalizar(const TPoliticaValor &p, Currency v)
     return v;
 }
 
+bool NormalizarTexto(const TPoliticaValor &p, const QString &texto, Currency &v)
+{
+    using R = Currency::Rounding;
+    if (p.Grade > Currency()) return Currency::tryFromString(texto, p.Grade, R::HalfEven, v);
+    const Currency unidade = Currency::fromRaw(Potencia10(4 - std::clamp(p.Decimais, 0, 4)));
+    const R modo = p.Regra == TRegraValor::MeioParaPar ? R::HalfEven
+                   : p.Regra == TRegraValor::Truncar   ? R::TowardZero
+                                                       : R::HalfAwayFromZero;
+    return Currency::tryFromString(texto, unidade, modo, v);
+}
+
 Currency Limitar(const TPoliticaValor &p, Currency v) { return std::clamp(v, p.Minimo, std::max(p.Minimo, p.Maximo)); }
 
-Currency Ajustar(const TPoliticaValor &p, Currency v)
+namespace {
+Currency LimitadoEGuardado(const TPoliticaValor &p, Currency normalizado)
 {
-    const Currency r = Limitar(p, Normalizar(p, v));
+    const Currency r = Limitar(p, normalizado);
     return p.Guardado ? p.Guardado(r) : r;
+}
+} // namespace
+
+Currency Ajustar(const TPoliticaValor &p, Currency v) { return LimitadoEGuardado(p, Normalizar(p, v)); }
+
+bool AjustarTexto(const TPoliticaValor &p, const QString &texto, Currency &v)
+{
+    Currency n;
+    if (!NormalizarTexto(p, texto, n)) return false;
+    v = LimitadoEGuardado(p, n);
+    return true;
 }
 
 Currency PassoDeTecla(const TPoliticaValor &p, Currency v, int direcao, bool shift)

@@ -82,10 +82,17 @@ int DecimaisMostrados(const TPoliticaValor &p);
 
 // A value brought to the row's grid, or without one to its decimals by its rule (not limited).
 Currency Normalizar(const TPoliticaValor &p, Currency v);
+// A typed text's exact number brought once to the row's grid, or without one to its
+// decimals by its rule (not limited), never by way of a four-decimal value first;
+// false when the text is no number.
+bool NormalizarTexto(const TPoliticaValor &p, const QString &texto, Currency &v);
 // A value inside the row's range.
 Currency Limitar(const TPoliticaValor &p, Currency v);
 // Normalised, limited, then held: what a command writes.
 Currency Ajustar(const TPoliticaValor &p, Currency v);
+// The same from a typed text: normalised once from the text, limited, then held; false
+// when the text is no number.
+bool AjustarTexto(const TPoliticaValor &p, const QString &texto, Currency &v);
 // One key step from v: plus or minus the step (the Shift step with Shift), kept in the
 // key range and the row's range, then held. A step finer than the field's codes is
 // repeated until the held value moves (or a bound stops it). Also serves single edit

@@ -27,6 +27,12 @@ public:
     // Throws EConvertError on text that is not a number.
     static Currency fromString(const QString &text);
     static bool tryFromString(const QString &text, Currency &out);
+    // How a typed number reaches a coarser step.
+    enum class Rounding { HalfEven, HalfAwayFromZero, TowardZero };
+    // The text's exact number rounded once to a multiple of step (0 < step <= 100000), as
+    // mode says: "12.12504" to 0.25 gives 12.25, where its four-decimal value 12.125 (a
+    // tie) would give 12. False on text that is not a number or out of range.
+    static bool tryFromString(const QString &text, Currency step, Rounding mode, Currency &out);
 
     constexpr int64_t raw() const { return m_raw; }
     double toDouble() const { return double(m_raw) / double(Scale); }

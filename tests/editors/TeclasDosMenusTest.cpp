@@ -85,14 +85,16 @@ Editor UmaLinha(const char *nome)
             }};
 }
 
+// The banks' grids of an editor of banks: both, or bank A alone where the editor has
+// only that one (the battery correction).
 template <typename F>
-Editor DuasBancadas(const char *nome)
+Editor Bancadas(const char *nome, std::initializer_list<bool> bancadas)
 {
-    return {nome, [](QList<Grade> &grades) {
+    return {nome, [bancadas](QList<Grade> &grades) {
                 auto f = std::make_unique<F>();
-                for (bool a : {true, false}) {
+                for (bool a : bancadas) {
                     const TFormEditorBancadas::TBancada &b = f->Bancada(a);
-                    if (b.Grid) grades << Grade{a ? "A" : "B", b.Grid, b.Adicionar, b.Diminuir};
+                    grades << Grade{a ? "A" : "B", b.Grid, b.Adicionar, b.Diminuir};
                 }
                 return std::unique_ptr<QWidget>(std::move(f));
             }};
@@ -200,16 +202,21 @@ TEST_F(TeclasDosMenus, EachKeyDoesWhatTheMenuSaysOnEveryLayout)
         UmaLinha<TformIGCorrecaoMapTps>("ignition by MAP"),
         UmaLinha<TFormIGCorrecaoTPS>("ignition by TPS"),
         UmaLinha<TformDwell>("dwell"),
-        DuasBancadas<TFormMapaLentaPorTPS>("idle by TPS"),
-        DuasBancadas<TformCorrecaoPorTensaoBateria>("battery correction"),
+        Bancadas<TFormMapaLentaPorTPS>("idle by TPS", {true, false}),
+        Bancadas<TformCorrecaoPorTensaoBateria>("battery correction", {true}),
     };
     for (const Editor &e : editores) {
         QList<Grade> grades;
         std::unique_ptr<QWidget> form = e.abrir(grades);
         Mostrar(form.get());
+        EXPECT_FALSE(grades.isEmpty()) << e.nome;
         for (const Grade &g : grades) {
-            if (!g.grid || !g.grid->isVisibleTo(form.get())) continue;
             SCOPED_TRACE(std::string(e.nome) + " " + g.nome);
+            // A grid the tuner cannot see would pass with nothing checked.
+            if (!g.grid || !g.grid->isVisibleTo(form.get())) {
+                ADD_FAILURE() << "the grid is not shown";
+                continue;
+            }
             Verificar(g);
         }
     }

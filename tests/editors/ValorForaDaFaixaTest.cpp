@@ -9,6 +9,7 @@
 #include "ModalHelper.h"
 #include "SysUtils.h"
 #include "uConfigLocal.h"
+#include "uFormAjusteRapido.h"
 #include "uLanguage.h"
 #include "uFormCorrecaoPorRotacao.h"
 #include "uFormIGRotacao.h"
@@ -19,6 +20,8 @@
 #include "uTabelaEditor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <cmath>
 
@@ -68,6 +71,9 @@ struct Dialogo {
     std::function<bool(double &)> abrir;
     double minimo, maximo;
     int decimais;
+    // The field rounds a typed number by its rule (the typed-number table below) where
+    // the others refuse more decimals than they keep.
+    bool regra = false;
 };
 
 // A whole-number dialog as one of doubles.
@@ -97,30 +103,31 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
     const auto moeda = [](int decimais, double minimo, double maximo) {
         return [=](double &v) {
             Currency c = Currency::fromDouble(v);
-            const bool ok =
-                ExecuteFixedValueDialog(c, decimais, Currency::fromDouble(minimo), Currency::fromDouble(maximo));
+            const bool ok = ExecuteFixedValueDialog(
+                c, PoliticaDe(Currency::fromDouble(minimo), Currency::fromDouble(maximo), Currency(1), Currency(1),
+                              decimais, QStringLiteral("0.00")));
             v = c.toDouble();
             return ok;
         };
     };
     const Dialogo dialogos[] = {
-        {"advance", [](double &v) { return InformarPonto(v); }, -15, 48.75, 2},
-        {"advance of a correction row", [](double &v) { return InformarPonto(v, -32, 31.75); }, -32, 31.75, 2},
-        {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2},
-        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2},
+        {"advance", [](double &v) { return InformarPonto(v); }, -15, 48.75, 2, true},
+        {"advance of a correction row", [](double &v) { return InformarPonto(v, -32, 31.75); }, -32, 31.75, 2, true},
+        {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2, true},
+        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2, true},
         {"correction", [](double &v) { return InformarCorrecaoDouble(v); }, -100, 100, 2},
         {"whole correction", Inteiro([](int &v) { return InformarCorrecaoInteger(v); }), -100, 100, 0},
-        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 3},
-        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 2},
+        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 3, true},
+        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 2, true},
         // Bounds finer than the field: the field shows them to its decimals, and that text
         // confirmed is the bound itself.
         {"injection time of the main map", [](double &v) { return InformarTempoInjecao(v, true, 69.4671, 0, 3); }, 0,
-         69.4671, 3},
+         69.4671, 3, true},
         {"time of the battery page", [](double &v) { return InformarTempoInjecao(v, true, 1.3462, -1.3568, 2); },
-         -1.3568, 1.3462, 2},
+         -1.3568, 1.3462, 2, true},
         {"fixed value, whole", moeda(0, -128, 127), -128, 127, 0},
-        {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2},
-        {"fixed value, bounds finer than the field", moeda(2, -1.3568, 1.3462), -1.3568, 1.3462, 2},
+        {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2, true},
+        {"fixed value, bounds finer than the field", moeda(2, -1.3568, 1.3462), -1.3568, 1.3462, 2, true},
         {"subtract percent", Inteiro([](int &v) { return ExecutePercentDialog(false, v); }), 0, 100, 0},
     };
     for (const Dialogo &d : dialogos) {
@@ -157,6 +164,7 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
             EXPECT_TRUE(modal.shown()[0].text.contains(limite))
                 << modal.shown()[0].text.toStdString();
         }
+        if (d.regra) continue;
         // More decimals than the field keeps: refused with a word, never rounded or cut.
         const QString demais = Numero((d.minimo + d.maximo) / 2 + unidade / 4, d.decimais + 2);
         SCOPED_TRACE(std::string(d.nome) + ", too many decimals: " + demais.toStdString());
@@ -180,7 +188,8 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
 {
     const auto valorFixo = [](double &v) {
         Currency c = Currency::fromDouble(v);
-        const bool ok = ExecuteFixedValueDialog(c, 0, Currency(-128), Currency(127));
+        const bool ok = ExecuteFixedValueDialog(
+            c, PoliticaDe(Currency(-128), Currency(127), Currency(1), Currency(1), 0, QStringLiteral("0")));
         v = c.toDouble();
         return ok;
     };
@@ -296,6 +305,142 @@ TEST_F(ValorForaDaFaixaNoMapa, AFixedCorrectionPastTheByteIsTheBoundTold)
         EXPECT_EQ(Mapa().Injecao.InjecaoXRPM[5], vizinho);
         ASSERT_EQ(modal.shown().size(), 2);
         EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("foi limitado a %1").arg(c.guardado)));
+    }
+}
+
+
+// A typed number with more decimals than its field shows is rounded once, from its text,
+// by the field's rule, and the field shows what is stored: ignition to the quarter degree
+// with ties to even (12,125 is a tie: 12,00; 12,12504 is past it: 12,25, where a
+// four-decimal value first would make it the tie 12,125 and then 12,00), injection time
+// and a fixed value to their decimals as the text reads; the whole-percent fuel trim
+// refuses decimals and keeps the text as typed.
+class ValorDigitado : public EditorTeste {
+protected:
+    void SetUp() override
+    {
+        EditorTeste::SetUp();
+        AplicarFormatoBrasileiro();
+    }
+    void TearDown() override
+    {
+        RestaurarFormatoPadrao();
+        EditorTeste::TearDown();
+    }
+};
+
+TEST_F(ValorDigitado, IsRoundedOnceFromItsTextByItsFieldsRuleAndShownSo)
+{
+    struct Resultado {
+        Currency guardado;
+        QString mostrado; // the field's text once the value is taken
+        int mensagens = 0; // boxes shown besides the dialog itself
+        bool recusado = false;
+    };
+    // Types into the dialog and presses Enter, as the user does; what it gave back. With
+    // `focoFora` the field loses the focus before Enter, as it does to a message box.
+    const auto noDialogo = [](const std::function<Currency()> &abrir, bool focoFora = false) {
+        return [abrir, focoFora](const QString &texto) {
+            ModalScript modal;
+            Visto visto;
+            const auto digitar = Digitar(texto, true, visto);
+            modal.answer([&](QDialog *d) {
+                if (focoFora) {
+                    QWidget *campo = CampoDoValor(d);
+                    DigitarNoCampo(campo, texto);
+                    QFocusEvent saiu(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                    QApplication::sendEvent(campo, &saiu);
+                    // Typed again as it now stands, so Enter confirms what the field shows.
+                    return Digitar(TextoDoCampo(campo), true, visto)(d);
+                }
+                return digitar(d);
+            });
+            Resultado r;
+            r.guardado = abrir();
+            r.mostrado = visto.aposEnter;
+            r.mensagens = int(modal.shown().size()) - 1;
+            return r;
+        };
+    };
+    const auto abrirAjusteDeIgnicao = [this] {
+        for (int i = 0; i < Mapa().Ignicao.IgnicaoXRPM.Count(); ++i) Mapa().Ignicao.IgnicaoXRPM[i] = Currency(10);
+        TformIGRotacao form;
+        Mostrar(&form);
+        form.Grid->SetSelection({2, 1, 4, 1});
+        form.popAjusteDeIgnicao->trigger();
+        form.Salvar();
+        return Mapa().Ignicao.IgnicaoXRPM[3];
+    };
+    const auto ajusteDeIgnicao = noDialogo(abrirAjusteDeIgnicao);
+    const auto ajusteComFocoFora = noDialogo(abrirAjusteDeIgnicao, true);
+    const auto tempoDeInjecao = noDialogo([] {
+        double v = 1;
+        InformarTempoInjecao(v, true, 12);
+        return Currency::fromDouble(v);
+    });
+    const auto valorFixo = noDialogo([] {
+        Currency v(1);
+        ExecuteFixedValueDialog(v, PoliticaDe(Currency(-32), Currency(32), Currency(1), Currency(1), 2,
+                                              QStringLiteral("0.00")));
+        return v;
+    });
+    // Typed and validated as the page takes it, saved into the map.
+    const auto rapidoIgnicao = [this](const QString &texto) {
+        auto ig = Abrir<TFormIG_AjusteRapido>();
+        ig->edtAjusteRapido_Ignicao->setText(texto);
+        ig->edtAjusteRapido_Ignicao->Validate();
+        return Resultado{Mapa().Ignicao.AjusteRapidoIgnicao, ig->edtAjusteRapido_Ignicao->text()};
+    };
+    // A whole percentage: decimals are refused and stay as typed.
+    const auto rapidoInjecao = [this](const QString &texto) {
+        Mapa().Injecao.AjusteRapidoMapaPrincipalA = 3;
+        auto inj = Abrir<TformInjecaoAjusteRapido>();
+        inj->edtAjusteRapidoBancada_A->setText(texto);
+        Resultado r;
+        try {
+            inj->edtAjusteRapidoBancada_A->Validate();
+        } catch (const Exception &) {
+            r.recusado = true;
+        }
+        r.guardado = Currency(Mapa().Injecao.AjusteRapidoMapaPrincipalA);
+        r.mostrado = inj->edtAjusteRapidoBancada_A->text();
+        return r;
+    };
+    struct Caso {
+        const char *campo;
+        std::function<Resultado(const QString &)> digitar;
+        const char *digitado;
+        Currency guardado;
+        const char *mostrado;
+        bool recusado = false;
+    };
+    const Caso casos[] = {
+        {"ignition adjustment", ajusteDeIgnicao, "12,125", Currency(12), "12,00"},
+        {"ignition adjustment", ajusteDeIgnicao, "12,12504", Currency::fromRaw(122500), "12,25"},
+        {"ignition adjustment", ajusteDeIgnicao, "12,375", Currency::fromRaw(125000), "12,50"},
+        {"ignition adjustment", ajusteDeIgnicao, "12,5", Currency::fromRaw(125000), "12,50"},
+        {"ignition adjustment, focus away first", ajusteComFocoFora, "12,125", Currency(12), "12,00"},
+        {"ignition adjustment, focus away first", ajusteComFocoFora, "12,12504", Currency::fromRaw(122500), "12,25"},
+        {"quick ignition", rapidoIgnicao, "12,125", Currency(12), "12"},
+        {"quick ignition", rapidoIgnicao, "12,12504", Currency::fromRaw(122500), "12,25"},
+        {"quick ignition", rapidoIgnicao, "-12,12504", Currency::fromRaw(-122500), "-12,25"},
+        {"quick ignition", rapidoIgnicao, "12,75", Currency::fromRaw(127500), "12,75"},
+        {"injection time", tempoDeInjecao, "5,12349", Currency::fromRaw(51230), "5,123"},
+        {"injection time", tempoDeInjecao, "5,1235", Currency::fromRaw(51240), "5,124"},
+        {"injection time", tempoDeInjecao, "5,12", Currency::fromRaw(51200), "5,12"},
+        {"fixed value", valorFixo, "1,12499", Currency::fromRaw(11200), "1,12"},
+        {"fixed value", valorFixo, "1,125", Currency::fromRaw(11300), "1,13"},
+        {"fixed value", valorFixo, "-1,5", Currency::fromRaw(-15000), "-1,5"},
+        {"quick fuel trim", rapidoInjecao, "10,49999", Currency(3), "10,49999", true},
+        {"quick fuel trim", rapidoInjecao, "-7", Currency(-7), "-7"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + ": " + c.digitado);
+        const Resultado r = c.digitar(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(r.guardado, c.guardado);
+        EXPECT_EQ(r.mostrado, QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(r.mensagens, 0) << "the value is taken, nothing to tell";
+        EXPECT_EQ(r.recusado, c.recusado);
     }
 }
 

@@ -189,18 +189,15 @@ TEST_F(InjecaoMSDlg, TheTimeShowsWholeAndEveryKeystrokeIsTaken)
         dlg->edtMS->end(false);
         QTest::keyClick(dlg->edtMS, Qt::Key_7);
         EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("11,3467"));
-        QTest::keyClick(dlg->edtMS, Qt::Key_Return);
-        EXPECT_TRUE(dlg->isVisible()) << "refused";
         Digitar(dlg, QStringLiteral("4,567"));
         EXPECT_EQ(dlg->edtMS->text(), QStringLiteral("4,567"));
         QTest::keyClick(dlg->edtMS, Qt::Key_A); // only characters of a number
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
     }));
-    modal.click(QStringLiteral("Ok"));
     double v = 11.3456;
     EXPECT_TRUE(InformarTempoInjecao(v, true));
     EXPECT_DOUBLE_EQ(v, 4.567);
-    EXPECT_EQ(modal.shown().at(0).text.split(u'\n').last(), QStringLiteral("O campo aceita até 3 casas decimais."));
+    EXPECT_EQ(modal.shown().size(), 1) << "nothing to tell";
 }
 
 // The time field is the dark field with the bank's light text, as every other edit:

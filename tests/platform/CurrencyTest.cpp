@@ -66,3 +66,46 @@ TEST(Currency, TextRoundTrip)
     EXPECT_FALSE(Currency::tryFromString(QStringLiteral(""), out));
     EXPECT_FALSE(Currency::tryFromString(QStringLiteral("1.2.3"), out));
 }
+
+// A typed text rounded once, exactly, to a coarser step: never by way of its four-decimal
+// value, which may be a tie the text is not (12.12504 is past 12.125).
+TEST(Currency, TextRoundsOnceToAStepFromItsExactDigits)
+{
+    using R = Currency::Rounding;
+    const Currency quarto = Currency::fromRaw(2500), milesimo = Currency::fromRaw(10), inteiro = Currency(1);
+    struct Caso {
+        const char *texto;
+        Currency passo;
+        R modo;
+        int64_t raw; // expected
+    };
+    const Caso casos[] = {
+        {"12,125", quarto, R::HalfEven, 120000},
+        {"12.12504", quarto, R::HalfEven, 122500},
+        {"12,375", quarto, R::HalfEven, 125000},
+        {"-12,12504", quarto, R::HalfEven, -122500},
+        {"12,1249999999999999999999999999999999", quarto, R::HalfEven, 120000},
+        {"12,1250000000000000000000000000000001", quarto, R::HalfEven, 122500},
+        {"12.5", quarto, R::HalfEven, 125000},
+        {"5,12349", milesimo, R::HalfAwayFromZero, 51230},
+        {"5,1235", milesimo, R::HalfAwayFromZero, 51240},
+        {"-5,1235", milesimo, R::HalfAwayFromZero, -51240},
+        {"5,1239", milesimo, R::TowardZero, 51230},
+        {"-5,1239", milesimo, R::TowardZero, -51230},
+        {"10,49999", inteiro, R::HalfAwayFromZero, 100000},
+        {"0,00001", milesimo, R::HalfEven, 0},
+        {"+007", inteiro, R::HalfEven, 70000},
+        {"1e2", inteiro, R::HalfEven, 1000000},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        Currency v;
+        ASSERT_TRUE(Currency::tryFromString(QString::fromLatin1(c.texto), c.passo, c.modo, v));
+        EXPECT_EQ(v.raw(), c.raw);
+    }
+    Currency v;
+    for (const char *nada : {"", "abc", "1,2,3", "-", "1e", "1e99"}) {
+        SCOPED_TRACE(nada);
+        EXPECT_FALSE(Currency::tryFromString(QString::fromLatin1(nada), quarto, R::HalfEven, v));
+    }
+}
