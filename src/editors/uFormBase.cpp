@@ -386,7 +386,7 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
 
 QString TituloEixoAvanco(int idioma)
 {
-    static const TTexto avanco = {"Ponto de Ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
+    static const TTexto avanco = {"Ponto de Ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
     static const TTexto unidade = {"° APMS", "° BTDC", "° av. PMH", "° APMS"};
     return Traduzir(avanco, idioma).trimmed() + QStringLiteral(" ( ") + Traduzir(unidade, idioma) + QStringLiteral(" )");
 }
