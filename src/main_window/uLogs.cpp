@@ -2,6 +2,7 @@
 
 #include "AppEnv.h"
 #include "uConfigLogger.h"
+#include "uLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,18 @@ void relatarFalha(bool &jaRelatada, const QString &mensagem)
     }
 }
 
+// Shown on the status bar, so in the user's language.
+const TTexto txtPastaLogNaoCriada = {"Não foi possível criar a pasta de log: ", "The log folder could not be created: ",
+                                     "Impossible de créer le dossier du log : ", "No fue posible crear la carpeta del log: "};
+const TTexto txtLogNaoAberto = {"Não foi possível abrir o log: ", "The log could not be opened: ",
+                                "Impossible d'ouvrir le log : ", "No fue posible abrir el log: "};
+const TTexto txtLogFechado = {"O log não está aberto: ", "The log is not open: ", "Le log n'est pas ouvert : ",
+                              "El log no está abierto: "};
+const TTexto txtLogNaoGravado = {"Não foi possível gravar o log: ", "The log could not be written: ",
+                                 "Impossible d'écrire le log : ", "No fue posible escribir el log: "};
+const TTexto txtLogNaoLido = {"Não foi possível ler o log: ", "The log could not be read: ",
+                              "Impossible de lire le log : ", "No fue posible leer el log: "};
+
 void limitar(QStringList &linhas)
 {
     if (linhas.size() > MaxLinhasLogger) linhas.remove(0, linhas.size() - MaxLinhasLogger);
@@ -66,13 +79,13 @@ bool AbrirTrace()
     const QString pasta = AppPath() + QStringLiteral("log");
     const QString nome = NomeArquivoTrace(Date());
     if (!QDir().mkpath(pasta)) {
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("Não foi possível criar a pasta de log: ") + pasta);
+        relatarFalha(e.falhaTraceRelatada, Traduzir(txtPastaLogNaoCriada) + pasta);
         return false;
     }
     auto f = std::make_unique<QFile>(nome);
     if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
         relatarFalha(e.falhaTraceRelatada,
-                     QStringLiteral("Não foi possível abrir o log: ") + nome + QStringLiteral(" (") + f->errorString() +
+                     Traduzir(txtLogNaoAberto) + nome + QStringLiteral(" (") + f->errorString() +
                          u')');
         return false;
     }
@@ -89,12 +102,12 @@ void GravarTrace(const QString &texto)
 {
     auto &e = estado();
     if (!e.trace) {
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("O log não está aberto: ") + NomeArquivoTrace(Date()));
+        relatarFalha(e.falhaTraceRelatada, Traduzir(txtLogFechado) + NomeArquivoTrace(Date()));
         return;
     }
     const QByteArray linha = (LinhaTrace(Now(), texto) + u'\n').toUtf8();
     if (e.trace->write(linha) != linha.size() || !e.trace->flush())
-        relatarFalha(e.falhaTraceRelatada, QStringLiteral("Não foi possível gravar o log: ") + e.trace->fileName() +
+        relatarFalha(e.falhaTraceRelatada, Traduzir(txtLogNaoGravado) + e.trace->fileName() +
                                                QStringLiteral(" (") + e.trace->errorString() + u')');
 }
 
@@ -115,7 +128,7 @@ void AbrirLogger()
     QFile f(ArquivoLogger());
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly)) {
-        relatarFalha(e.falhaLoggerRelatada, QStringLiteral("Não foi possível ler o log: ") + f.fileName());
+        relatarFalha(e.falhaLoggerRelatada, Traduzir(txtLogNaoLido) + f.fileName());
         return;
     }
     QString texto = QString::fromUtf8(f.readAll());
@@ -143,7 +156,7 @@ void FecharLogger()
     }
     if (ok) ok = f.commit();
     else f.cancelWriting();
-    if (!ok) relatarFalha(e.falhaLoggerRelatada, QStringLiteral("Não foi possível gravar o log: ") + f.fileName());
+    if (!ok) relatarFalha(e.falhaLoggerRelatada, Traduzir(txtLogNaoGravado) + f.fileName());
     else e.falhaLoggerRelatada = false;
 }
 

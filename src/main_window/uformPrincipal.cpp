@@ -46,6 +46,7 @@ namespace {
 
 const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
                                     "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
+const TTexto txtErroDesconhecido = {"Erro desconhecido", "Unknown error", "Erreur inconnue", "Error desconocido"};
 
 bool ancestral(const QObject *talvezPai, const QObject *filho)
 {
@@ -529,7 +530,7 @@ void TformPrincipal::Protegido(const std::function<void()> &acao)
     } catch (const std::exception &e) {
         AppException(QString::fromUtf8(e.what()));
     } catch (...) {
-        AppException(QStringLiteral("Erro desconhecido"));
+        AppException(Traduzir(txtErroDesconhecido));
     }
 }
 
