@@ -22,7 +22,7 @@
 
 namespace {
 const TTexto txtTitulo = {"Comparar loggers", "Compare loggers", "Comparer des journaux", "Comparar loggers"};
-const TTexto txtNome = {"Nome do comparador de logger", "Name of the logger comparison", "Nom de la comparaison",
+const TTexto txtNome = {"Nome do comparador de logger", "Name of the logger comparison", "Nom de la comparaison de journaux",
                         "Nombre del comparador de logger"};
 const TTexto txtLogger1 = {"Selecione o logger 1", "Select logger 1", "Sélectionnez le journal 1",
                            "Seleccione el logger 1"};
@@ -40,7 +40,7 @@ const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "S
 const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
 const TTexto txtSonda = {"SONDA", "LAMBDA", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
-                             "Please give the logger comparison a name", "Veuillez nommer la comparaison",
+                             "Please give the logger comparison a name", "Veuillez nommer la comparaison de journaux",
                              "Por favor informe un nombre del comparador de loggers"};
 const TTexto txtFaltaLogger1 = {"Favor informar logger 1 comparador de loggers",
                                 "Please give logger 1 of the comparison", "Veuillez indiquer le journal 1 de la comparaison",

@@ -65,13 +65,13 @@ QString quebrarLinhas(const QString &texto, const QFontMetrics &fm, int largura)
     return linhas.join(u'\n');
 }
 
-const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "Rotación"};
+const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
 // "%1": the point's number.
 const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( tr/min ) #%1",
-                               "Introduzca la rotación ( RPM ) #%1"};
+                               "Introduzca las RPM #%1"};
 const TTexto txtDicaRotacaoFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the final RPM #6.",
                                     "Saisissez le régime ( tr/min ) #6 final.",
-                                    "Introduzca la rotación ( RPM ) #6 final."};
+                                    "Introduzca las RPM #6 final."};
 const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Saisissez le temps du #%1",
                              "Introduzca el tiempo para el #%1"};
 const TTexto txtDicaTempoInicial = {"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.",
@@ -94,7 +94,7 @@ const TTexto txtSalvarNoMapa = {"Salvar controle no Mapa atual", "Save the contr
 const TTexto txtAbrirDoPC = {"Abrir controle do arquivo PC", "Open control from a PC file",
                              "Ouvrir le contrôle d'un fichier PC", "Abrir control de un archivo del PC"};
 const TTexto txtCriarNovo = {"Criar novo controle de largada", "Create a new launch control",
-                             "Créer un nouveau contrôle de départ", "Crear un nuevo control de salida"};
+                             "Créer un nouveau contrôle de départ", "Crear un nuevo control de largada"};
 const TTexto txtVisualizarDetalhes = {"Visualizar no logger?", "Show on the logger?", "Afficher sur le journal?",
                                       "¿Ver en el logger?"};
 const TTexto txtObservacoes = {"Observações", "Notes", "Observations", "Observaciones"};

@@ -21,7 +21,7 @@ const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", 
 const TTexto txtMaisAntiga = {
     "A versão da firmware da sua injeção é superior a versão que você quer atualizar",
     "The firmware version of your ECU is higher than the version you want to update",
-    "La version du micrologiciel de votre calculateur est supérieure à la version que vous souhaitez mettre à jour.",
+    "La version du micrologiciel de votre ECU est supérieure à la version que vous souhaitez mettre à jour.",
     "La versión del firmware de su ECU es superior a la versión que desea actualizar"};
 const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
                                       "Do you really want to update the firmware?",
@@ -29,11 +29,11 @@ const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
                                       "¿Desea realmente actualizar el firmware?"};
 const TTexto txtMesmaVersao = {"A Versão do arquivo é igual a sua versão da injeção!",
                                "The file version is the same as your ECU's version!",
-                               "La version du fichier est la même que celle de votre calculateur !",
+                               "La version du fichier est la même que la version de votre ECU!",
                                "¡La versión del archivo es igual a la versión de su ECU!"};
 const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção?",
                                        "Do you really want to update your ECU?",
-                                       "Voulez-vous vraiment mettre à jour votre calculateur ?",
+                                       "Voulez-vous vraiment mettre à jour votre ECU?",
                                        "¿Desea realmente actualizar su ECU?"};
 const TTexto txtCancelou = {"Você cancelou a atualização de firmware!", "You have canceled the firmware update!",
                             "Vous avez annulé la mise à jour du firmware!", "¡Ha cancelado la actualización de firmware!"};
@@ -50,16 +50,16 @@ const TTexto txtAposApagar[4] = {
      "¡No gire la llave de encendido!"},
     {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture!", "¡No arranque el coche!"}};
 const TTexto txtProgramando = {"Atualizando firmware zembrax ECU", "Updating Zembrax ECU firmware",
-                               "Mise à jour du micrologiciel du calculateur Zembrax", "Actualizando firmware zembrax ECU"};
+                               "Mise à jour du micrologiciel de l'ECU Zembrax", "Actualizando firmware zembrax ECU"};
 const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", "Validation du CRC du fichier...",
                           "Validando CRC del archivo..."};
 const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",
                        "Nouveau firmware mis à jour avec succès ...", "Nuevo firmware actualizado con éxito ..."};
 const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your ECU and connect it again!",
-                            "Débranchez votre calculateur et rebranchez-le !",
+                            "Débranchez votre ECU et rebranchez-la!",
                             "¡Desconecte su ECU y vuelva a conectarla!"};
 const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your ECU and reconnect it",
-                          "Veuillez déconnecter votre calculateur et le reconnecter",
+                          "Veuillez déconnecter votre ECU et la reconnecter",
                           "Por favor desconecte su ECU y vuelva a conectarla"};
 const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
                               "Nouveau firmware mis à jour avec succès!", "¡Nuevo firmware actualizado con éxito!"};
@@ -74,7 +74,7 @@ const TTexto txtPacoteRecusado = {"Arquivo de firmware recusado:", "Firmware fil
                                   "Fichier de firmware refusé:", "Archivo de firmware rechazado:"};
 const TTexto txtRegistro = {"Registro", "Record", "Enregistrement", "Registro"};
 const TTexto txtNadaEnviado = {"Nada foi enviado à ECU.", "Nothing was sent to the ECU.",
-                               "Rien n'a été envoyé au calculateur.", "No se envió nada a la ECU."};
+                               "Rien n'a été envoyé à l'ECU.", "No se envió nada a la ECU."};
 const TTexto txtMotivo[] = {
     {"", "", "", ""},
     {"O arquivo não pôde ser lido", "The file could not be read", "Le fichier n'a pas pu être lu",
@@ -94,32 +94,32 @@ const TTexto txtMotivo[] = {
 };
 const TTexto txtModeloErrado = {"O arquivo de firmware é da ECU %1 e a ECU é %2.",
                                 "The firmware file is for ECU %1 and the ECU is %2.",
-                                "Le fichier de firmware est pour le calculateur %1 et le calculateur est %2.",
+                                "Le fichier de firmware est pour l'ECU %1 et l'ECU est %2.",
                                 "El archivo de firmware es de la ECU %1 y la ECU es %2."};
 // The erase went out but its answer never came: the flash may well be erased.
 const TTexto txtApagarNaoConfirmado = {"A ECU não confirmou o apagamento da memória FLASH!",
                                        "The ECU did not confirm the flash memory erase!",
-                                       "Le calculateur n'a pas confirmé l'effacement de la mémoire flash!",
+                                       "L'ECU n'a pas confirmé l'effacement de la mémoire flash!",
                                        "¡La ECU no confirmó el borrado de la memoria FLASH!"};
 const TTexto txtFicaNoBootloader = {
     "A ECU permanece no bootloader: execute a atualização de firmware novamente.",
     "The ECU stays in its bootloader: run the firmware update again.",
-    "Le calculateur reste dans son chargeur de démarrage : exécutez à nouveau la mise à jour du firmware.",
+    "L'ECU reste dans son chargeur de démarrage : exécutez à nouveau la mise à jour du firmware.",
     "La ECU permanece en el bootloader: ejecute la actualización de firmware nuevamente."};
 const TTexto txtRegistroRecusado = {"A ECU recusou o registro %1 do arquivo de firmware!",
                                     "The ECU refused record %1 of the firmware file!",
-                                    "Le calculateur a refusé l'enregistrement %1 du fichier de firmware!",
+                                    "L'ECU a refusé l'enregistrement %1 du fichier de firmware!",
                                     "¡La ECU rechazó el registro %1 del archivo de firmware!"};
 const TTexto txtRegistroSemResposta = {"A ECU não respondeu ao registro %1 do arquivo de firmware!",
                                       "The ECU did not answer record %1 of the firmware file!",
-                                      "Le calculateur n'a pas répondu à l'enregistrement %1 du fichier de firmware!",
+                                      "L'ECU n'a pas répondu à l'enregistrement %1 du fichier de firmware!",
                                       "¡La ECU no respondió al registro %1 del archivo de firmware!"};
 const TTexto txtCRCDiferente = {"O CRC da memória FLASH não confere com o arquivo de firmware!",
                                 "The flash memory CRC does not match the firmware file!",
                                 "Le CRC de la mémoire flash ne correspond pas au fichier de firmware!",
                                 "¡El CRC de la memoria FLASH no coincide con el archivo de firmware!"};
 const TTexto txtSemCRC = {"A ECU não respondeu à validação do CRC!", "The ECU did not answer the CRC validation!",
-                          "Le calculateur n'a pas répondu à la validation du CRC!",
+                          "L'ECU n'a pas répondu à la validation du CRC!",
                           "¡La ECU no respondió a la validación del CRC!"};
 const TTexto txtRefazer = {"Execute a atualização de firmware novamente.", "Run the firmware update again.",
                            "Exécutez à nouveau la mise à jour du firmware.",

@@ -89,5 +89,5 @@ private:
 inline const TTexto txtFalhaDownload = {
     "Não foi possível baixar o mapa da ECU.\r\nO mapa aberto não foi alterado.",
     "The map could not be downloaded from the ECU.\r\nThe open map was not changed.",
-    "Impossible de télécharger la carte de l'ECU.\r\nLa carte ouverte n'a pas été modifiée.",
+    "Impossible de télécharger la cartographie de l'ECU.\r\nLa cartographie ouverte n'a pas été modifiée.",
     "No fue posible bajar el mapa de la ECU.\r\nEl mapa abierto no fue alterado."};

@@ -65,45 +65,45 @@ private:
 };
 
 inline const TTexto txtEnviandoInjecao = {"Enviando mapa de injeção", "Sending injection map",
-                                          "Envoi de la carte d'injection", "Enviando mapa de inyección"};
+                                          "Envoi de la cartographie d'injection", "Enviando mapa de inyección"};
 inline const TTexto txtAguardandoResposta = {"Aguardando resposta...", "Waiting for reply...",
                                              "En attente de réponse...", "Esperando respuesta..."};
 inline const TTexto txtEnviandoIgnicao = {"Enviando mapa de ignição...", "Sending ignition map ...",
-                                          "Envoi de la carte d'allumage ...", "Enviando mapa de ignición ..."};
+                                          "Envoi de la cartographie d'allumage ...", "Enviando mapa de ignición ..."};
 inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais...", "Sending additional settings map ...",
-                                          "Envoi de la carte des réglages supplémentaires...",
+                                          "Envoi de la cartographie des réglages supplémentaires...",
                                           "Enviando mapa de ajustes adicionales ..."};
 inline const TTexto txtEnvioSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
                                            "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
-                                             "Changement de la carte active...", "Cambiando el mapa activo..."};
+                                             "Changement de la cartographie active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {
     "Deseja baixar o novo mapa selecionado?", "Do you want to download the new map you have selected?",
-    "Voulez-vous télécharger la nouvelle carte que vous avez sélectionnée?", "¿Desea descargar el nuevo mapa seleccionado?"};
+    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée?", "¿Desea descargar el nuevo mapa seleccionado?"};
 
 inline const TTexto txtFalhaEnvio = {
     "Não foi possível enviar o mapa para a ECU.\r\nA ECU não confirmou o envio.",
     "The map could not be sent to the ECU.\r\nThe ECU did not confirm the upload.",
-    "Impossible d'envoyer la carte à l'ECU.\r\nL'ECU n'a pas confirmé l'envoi.",
+    "Impossible d'envoyer la cartographie à l'ECU.\r\nL'ECU n'a pas confirmé l'envoi.",
     "No fue posible enviar el mapa a la ECU.\r\nLa ECU no confirmó el envío."};
 inline const TTexto txtNaoEnviados = {
     "Enviado sem estas partes, pois o programa não tem uma cópia delas recebida da ECU (baixe o mapa da ECU antes de enviar):",
     "Sent without these parts, because the program holds no copy of them received from the ECU (download the map from the ECU before sending):",
-    "Envoyé sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la carte de l'ECU avant l'envoi) :",
+    "Envoyé sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la cartographie de l'ECU avant l'envoi) :",
     "Enviado sin estas partes, porque el programa no tiene una copia de ellas recibida de la ECU (baje el mapa de la ECU antes de enviar):"};
 inline const TTexto txtEnviadoSemPartes = {"Mapa enviado sem algumas partes.", "Map sent without some parts.",
-                                           "Carte envoyée sans certaines parties.", "Mapa enviado sin algunas partes."};
+                                           "Cartographie envoyée sans certaines parties.", "Mapa enviado sin algunas partes."};
 inline const TTexto txtBloco1 = {"mapa ativo e nomes dos mapas", "active map and map names",
-                                 "carte active et noms des cartes", "mapa activo y nombres de los mapas"};
-inline const TTexto txtBloco2 = {"mapa 3D complementar", "complementary 3D map", "carte 3D complémentaire",
+                                 "cartographie active et noms des cartographies", "mapa activo y nombres de los mapas"};
+inline const TTexto txtBloco2 = {"mapa 3D complementar", "complementary 3D map", "cartographie 3D complémentaire",
                                  "mapa 3D complementario"};
 inline const TTexto txtTrocaSemBloco1 = {
     "Para trocar o mapa ativo, baixe antes o mapa da ECU.", "To change the active map, first download the map from the ECU.",
-    "Pour changer la carte active, téléchargez d'abord la carte de l'ECU.",
+    "Pour changer la cartographie active, téléchargez d'abord la cartographie de l'ECU.",
     "Para cambiar el mapa activo, baje antes el mapa de la ECU."};
 inline const TTexto txtFalhaTroca = {
     "A ECU não confirmou a troca do mapa ativo.\r\nO mapa ativo não foi alterado.",
     "The ECU did not confirm the change of the active map.\r\nThe active map was not changed.",
-    "L'ECU n'a pas confirmé le changement de carte active.\r\nLa carte active n'a pas été modifiée.",
+    "L'ECU n'a pas confirmé le changement de cartographie active.\r\nLa cartographie active n'a pas été modifiée.",
     "La ECU no confirmó el cambio del mapa activo.\r\nEl mapa activo no fue alterado."};

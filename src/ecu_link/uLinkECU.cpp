@@ -16,7 +16,7 @@ struct TextoIdioma {
 const TextoIdioma kErroAtualizacao[] = {
     {"Erro ao tentar atualizar ECU", "Desconecte o modulo ECU e tente novamente!"},
     {"Error while trying to update ECU", "Disconnect the ECU module and try again!"},
-    {"Erreur lors de la tentative de mise à jour de l'ECU", "Déconnectez le module de calculateur et réessayez!"},
+    {"Erreur lors de la tentative de mise à jour de l'ECU", "Déconnectez le module ECU et réessayez!"},
     {"Error al intentar actualizar ECU", "Desconecte el módulo ECU e inténtelo de nuevo!"},
 };
 

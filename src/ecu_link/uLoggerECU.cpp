@@ -18,9 +18,9 @@ constexpr int BytesPorAmostra = 20;
 const QString kLegendaCabecalho = QStringLiteral("Zembrax ZAV adeviva...");
 
 const TTexto txtTituloDownload = {"Aguarde...Baixando logger da ECU", "Please wait ... Downloading ECU logger",
-                                  "Veuillez patienter ... Téléchargement de l'enregistreur de l'ECU",
+                                  "Veuillez patienter ... Téléchargement du journal de l'ECU",
                                   "Espere... Bajando logger de la ECU"};
-const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger(s)", "Vérification des enregistreurs",
+const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger(s)", "Vérification des journaux",
                                "Verificando logger(s)"};
 // %1 the page, %2 the pages.
 const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Downloading %1 of %2 packet(s) - ",
@@ -29,19 +29,19 @@ const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Fetc
                                       "Recherche du nombre de paquets...",
                                       "Buscando cantidad de paquetes ..."};
 const TTexto txtBuscandoInformacoes = {"Buscando informaçõoes do logger", "Searching for logger information",
-                                       "Recherche d'informations sur l'enregistreur",
+                                       "Recherche d'informations sur le journal",
                                        "Buscando información del logger"};
 const TTexto txtFormatado = {"Logger formatado com sucesso!", "Logger formatted successfully!",
-                             "Enregistreur formaté avec succès!", "¡Logger formateado con éxito!"};
+                             "Journal formaté avec succès!", "¡Logger formateado con éxito!"};
 const TTexto txtPerguntaFormatar = {"Deseja formatar o logger da sua injeção?",
                                     "Do you want to format your ECU's logger?",
-                                    "Voulez-vous formater l'enregistreur de votre calculateur ?",
+                                    "Voulez-vous formater le journal de votre ECU?",
                                     "¿Desea formatear el logger de su ECU?"};
-const TTexto txtFormatando = {"Formatando logger...", "Formatting logger ...", "Formatage de l'enregistreur ...",
+const TTexto txtFormatando = {"Formatando logger...", "Formatting logger ...", "Formatage du journal ...",
                               "Formateando logger..."};
 const TTexto txtTouchRecusado = {"A injeção conectada não possui display touch!",
                                  "The connected ECU has no touch display!",
-                                 "Le calculateur connecté n'a pas d'écran tactile !",
+                                 "L'ECU connectée n'a pas d'écran tactile!",
                                  "¡La ECU conectada no tiene pantalla táctil!"};
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
                                  "Voulez-vous calibrer l'écran tactile?", "¿Desea calibrar la pantalla táctil?"};

@@ -35,4 +35,4 @@ private:
 
 // The undo caption.
 inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading \"MAP\" from the PC",
-                                         "Chargement de la \"CARTE\" depuis le PC", "Cargando \"MAPA\" del PC"};
+                                         "Chargement de la \"CARTOGRAPHIE\" depuis le PC", "Cargando \"MAPA\" del PC"};

@@ -386,6 +386,6 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
 
 QString TituloEixoAvanco(int idioma)
 {
-    static const TTexto avanco = {"Ponto de Ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
+    static const TTexto avanco = {"Ponto de Ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
     return Traduzir(avanco, idioma).trimmed() + QStringLiteral(" ( ") + Traduzir(txtGrausAPMS, idioma) + QStringLiteral(" )");
 }

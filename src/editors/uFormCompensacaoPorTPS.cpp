@@ -20,7 +20,7 @@ TDefinicaoLinha definicao(bool porMAP)
     const QString eixo = porMAP ? QStringLiteral("MAP") : QStringLiteral("TPS");
     TDefinicaoLinha d = DefinicaoCombustivel(
         porMAP ? QStringLiteral("formCompensacaoPorMAP") : QStringLiteral("formCompensacaoPorTPS"),
-        Traduzir(txtCompensacaoPor).arg(eixo), eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "),
+        Traduzir(txtCompensacaoPor).arg(eixo), eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao),
         eixo + QStringLiteral(" "), Traduzir(txtZerar).arg(eixo));
     d.FormatoEixo = QStringLiteral("# %");
     return d;

@@ -1,21 +1,22 @@
 #include "uFormCorrecaoPorRotacao.h"
 
 #include "SysUtils.h"
+#include "uTextosEditores.h"
 #include "uZembrax.h"
 
 namespace {
 
 const TTexto txtTitulo = {"Correção por rotação", "Correction by RPM", "Correction par régime",
-                          "Corrección por rotación"};
+                          "Corrección por RPM"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por rotação?",
                          "Do you want to reset all the correction by RPM to zero?",
                          "Voulez-vous remettre à zéro toute la correction par régime?",
-                         "¿Desea poner a cero toda la corrección por rotación?"};
+                         "¿Desea poner a cero toda la corrección por RPM?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(controle de boost e dwell).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings (boost control and dwell).",
-    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la carte gardent aussi d'autres réglages "
+    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la cartographie gardent aussi d'autres réglages "
     "(contrôle de boost et dwell).",
     "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
     "(control de boost y dwell).",
@@ -24,7 +25,7 @@ const TTexto txtSomenteLeitura = {
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo),
-                                             QStringLiteral("RPM ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" CORREÇÃO  "), QStringLiteral("RPM "),
+                                             QStringLiteral("RPM ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao), QStringLiteral("RPM "),
                                              Traduzir(txtZerar));
     d.FormatoEixo = QStringLiteral("0.0%");
     d.EixoIncremento = 1;

@@ -24,7 +24,7 @@ const TTexto txtRetirarDwell = {"( - ) Retirar  -0,010 ms", "( - ) Remove  -0,01
                                 "( - ) Quitar  -0,010 ms"};
 const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
                              "Do you want to restore the dwell map to its factory default?",
-                             "Voulez-vous rétablir la cartographie de dwell d'usine?",
+                             "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell?",
                              "¿Desea restaurar el mapa de dwell de fábrica?"};
 const TTexto txtRestaurado = {"Mapa de dwell restaurado com sucesso", "Dwell map restored successfully",
                               "Cartographie de dwell rétablie avec succès", "Mapa de dwell restaurado con éxito"};
@@ -53,8 +53,8 @@ TDefinicaoLinha definicao()
     d.NomeGrafico = QStringLiteral("ChartMapA");
     d.NomePainel = QStringLiteral("pnlBottomA");
     d.NomeMenu = QStringLiteral("pop");
-    d.LegendaInicial = QStringLiteral("TENSÃO ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("v  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
-    d.PrefixoLegenda = QStringLiteral("TENSÃO ");
+    d.LegendaInicial = Traduzir(txtLegendaTensao) + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("v  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
+    d.PrefixoLegenda = Traduzir(txtLegendaTensao);
     d.SufixoLegenda = QStringLiteral("ms");
     d.Dialogo = TDialogoLinha::TempoBateria;
     using C = TComandoLinha;

@@ -24,10 +24,10 @@ const TTexto txtGerar = {"Gerar mapa", "Generate map", "Générer la cartographi
 const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolución"};
 const TTexto txtDaBancadaA = {"da bancada ( A )", "of bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
 const TTexto txtDaBancadaB = {"da bancada ( B )", "of bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
-const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Carte enregistrée dans : ", "Mapa guardado en: "};
-const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.", "Aucune carte n'a été générée.",
+const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Cartographie enregistrée dans : ", "Mapa guardado en: "};
+const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.", "Aucune cartographie n'a été générée.",
                              "No se generó ningún mapa."};
-const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La carte n'a pas été enregistrée.",
+const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La cartographie n'a pas été enregistrée.",
                             "El mapa no fue guardado."};
 const TTexto txtMostrarEsconder = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
 
@@ -111,10 +111,10 @@ const TRotulo rotCilindros = {{"Cilindros", "Cylinders", "Cylindres", "Cilindros
                               {"Informe a quantidade de cilindros do motor.", "Enter the engine's number of cylinders.",
                                "Saisissez le nombre de cylindres du moteur.",
                                "Introduzca la cantidad de cilindros del motor."}};
-const TRotulo rotRotacao = {{"Rotação máxima", "Maximum RPM", "Régime maximal", "Rotación máxima"},
+const TRotulo rotRotacao = {{"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"},
                             {"Informe a rotação máxima do mapa.", "Enter the map's maximum RPM.",
                              "Saisissez le régime maximal de la cartographie.",
-                             "Introduzca la rotación máxima del mapa."}};
+                             "Introduzca las RPM máximas del mapa."}};
 const TRotulo rotPressao = {{"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"},
                             {"Informe a pressão máxima do mapa.", "Enter the map's maximum pressure.",
                              "Saisissez la pression maximale de la cartographie.",

@@ -16,7 +16,7 @@ const TTexto txtSomenteLeitura = {
     "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "
     "(-20° e -10°).",
     "Read-only: at 5.5 and 6.0 bar these map bytes also hold the engine temperature correction (-20° and -10°).",
-    "Lecture seule : à 5,5 et 6,0 bar ces octets de la carte gardent aussi la correction par température du moteur "
+    "Lecture seule : à 5,5 et 6,0 bar ces octets de la cartographie gardent aussi la correction par température du moteur "
     "(-20° et -10°).",
     "Solo lectura: en 5,5 y 6,0 bar estos bytes del mapa también guardan la corrección por temperatura del motor "
     "(-20° y -10°).",

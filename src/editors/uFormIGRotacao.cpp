@@ -18,14 +18,14 @@
 namespace {
 
 const TTexto txtTitulo = {"Mapa de ignição por rotaçao", "Ignition map by RPM", "Cartographie d'allumage par régime",
-                          "Mapa de encendido por rotación"};
-const TTexto txtCaption = {"Avanço por rotação", "Advance by RPM", "Avance par régime", "Avance por rotación"};
+                          "Mapa de encendido por RPM"};
+const TTexto txtCaption = {"Avanço por rotação", "Advance by RPM", "Avance par régime", "Avance por RPM"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(alarme de óleo, limitador, burnout, sensores de pressão e sonda lambda).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings "
     "(oil alarm, limiter, burnout, pressure sensors and lambda probe).",
-    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la carte gardent aussi d'autres réglages "
+    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la cartographie gardent aussi d'autres réglages "
     "(alarme d'huile, limiteur, burnout, capteurs de pression et sonde lambda).",
     "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
     "(alarma de aceite, limitador, burnout, sensores de presión y sonda lambda).",

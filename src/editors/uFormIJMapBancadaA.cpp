@@ -26,7 +26,7 @@ struct TformMapBancadaA::TBancada {
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
+const TTexto txtTitulo = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection",
                           "Mapa principal de inyección"};
 const TTexto txtEixoMAP = {"MAP - Pressão no coletor absoluto (bar)", "MAP - Absolute manifold pressure (bar)",
                            "MAP - Pression absolue du collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};

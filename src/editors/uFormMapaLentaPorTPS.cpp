@@ -15,7 +15,7 @@ const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Idle map by TPS", "Cartog
                           "Mapa de ralentí por TPS"};
 const TTexto txtCaption = {"Mapa de lenta por TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
                            "Mapa de ralentí por TPS"};
-const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel table", "Cartographie principale d'injection",
+const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection",
                         "Mapa principal de inyección"};
 const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?",
                                    "Idle control enabled by MAP\r\n\r\nDo you want to enable it by TPS now?",

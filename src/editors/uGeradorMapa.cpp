@@ -15,7 +15,7 @@ constexpr int64_t Escala = Currency::Scale;
 const TTexto txtLimitados = {"Valores acima do limite foram limitados: ", "Values above the limit were capped: ",
                              "Des valeurs au-dessus de la limite ont été plafonnées : ",
                              "Valores por encima del límite fueron limitados: "};
-const TTexto txtTabelaPrincipal = {"mapa principal (máx. 69,4671 ms)", "main fuel table (max. 69.4671 ms)",
+const TTexto txtTabelaPrincipal = {"mapa principal (máx. 69,4671 ms)", "main fuel map (max. 69.4671 ms)",
                                    "cartographie principale (max. 69,4671 ms)", "mapa principal (máx. 69,4671 ms)"};
 const TTexto txtTabelaLenta = {"marcha lenta (máx. 14 ms)", "idle table (max. 14 ms)", "ralenti (max. 14 ms)",
                                "ralentí (máx. 14 ms)"};

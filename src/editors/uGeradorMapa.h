@@ -85,4 +85,4 @@ inline const TTexto txtSemisequencial = {"Modo \"Semisequencial\" apenas para 4 
 inline const QString MsgSemisequencial = txtSemisequencial[idPortugues];
 
 inline const TTexto txtMapaGerado = {"Mapa gerado com sucesso!", "Map generated successfully!",
-                                     "Carte générée avec succès!", "¡Mapa generado con éxito!"};
+                                     "Cartographie générée avec succès!", "¡Mapa generado con éxito!"};

@@ -47,10 +47,13 @@ inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", 
 inline const TTexto txtValor = {"Valor", "Value", "Valeur", "Valor"};
 
 // ---- axis titles -------------------------------------------------------------------------
-inline const TTexto txtEixoCorrecaoPonto = {"Correção em ponto de ignição ( ° )", "Ignition advance correction ( ° )",
-                                            "Correction du point d'allumage ( ° )",
-                                            "Corrección del punto de encendido ( ° )"};
+inline const TTexto txtEixoCorrecaoPonto = {"Correção em ponto de ignição ( ° )", "Ignition timing correction ( ° )",
+                                            "Correction de l'avance à l'allumage ( ° )",
+                                            "Corrección del avance de encendido ( ° )"};
 inline const TTexto txtEixoMAPAdmissao = {"MAP - Pressão no coletor de admissão", "MAP - Intake manifold pressure",
                                           "MAP - Pression dans le collecteur d'admission",
                                           "MAP - Presión en el colector de admisión"};
-inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "Rotación"};
+inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
+// The words of the chart legends ("TENSÃO 12,00v | 1,20 ms").
+inline const TTexto txtLegendaTensao = {"TENSÃO ", "VOLTAGE ", "TENSION ", "TENSIÓN "};
+inline const TTexto txtLegendaCorrecao = {" CORREÇÃO  ", " CORRECTION  ", " CORRECTION  ", " CORRECCIÓN  "};

@@ -30,7 +30,7 @@ TFormEditorBancadas::TConfiguracao configuracao()
     c.CorA = TCores::Injecao();
     c.CorB = TCores::Injecao();
     c.LarguraFaixa = 10;
-    c.TextoLegenda = QStringLiteral("TENSÃO 8V | 0,00 ms ( T.I )");
+    c.TextoLegenda = Traduzir(txtLegendaTensao) + QStringLiteral("8V | 0,00 ms ( T.I )");
     return c;
 }
 
@@ -121,7 +121,7 @@ QString TformCorrecaoPorTensaoBateria::TextoLegenda(bool, int coluna) const
     // Only while the main map is by MAP; otherwise the legend keeps its text.
     if (!FLegendaPorMAP) return QString();
     const TTabela &t = Bancada(true).Tabela;
-    return QStringLiteral("TENSÃO ") + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
+    return Traduzir(txtLegendaTensao) + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
            QStringLiteral(" ms ( T.I )");
 }
 

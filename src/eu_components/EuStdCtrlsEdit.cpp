@@ -236,8 +236,8 @@ void TEuEdit::Validate()
     if (FStrZero > 0 && IsNumeric(text())) setText(::StrZero(text(), FStrZero));
     try {
         if (FRequired && text().isEmpty()) {
-            if (LabelCaption().isEmpty()) throw Exception(QStringLiteral("O campo não pode ficar em branco"));
-            throw Exception(QStringLiteral("O campo '%1' não pode ficar em branco").arg(LabelCaption()));
+            if (LabelCaption().isEmpty()) throw Exception(Traduzir(txtCampoEmBranco));
+            throw Exception(Traduzir(txtCampoNomeEmBranco).arg(LabelCaption()));
         }
         try {
             FormatText(true);

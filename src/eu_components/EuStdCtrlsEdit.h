@@ -21,6 +21,10 @@ inline const TTexto txtSoDatas = {"Informe uma data válida.", "Enter a valid da
                                   "Introduzca una fecha válida."};
 inline const TTexto txtSoHoras = {"Informe uma hora válida.", "Enter a valid time.", "Saisissez une heure valide.",
                                   "Introduzca una hora válida."};
+inline const TTexto txtCampoEmBranco = {"O campo não pode ficar em branco", "The field cannot be left blank",
+                                       "Le champ ne peut pas rester vide", "El campo no puede quedar en blanco"};
+inline const TTexto txtCampoNomeEmBranco = {"O campo '%1' não pode ficar em branco", "The field '%1' cannot be left blank",
+                                           "Le champ '%1' ne peut pas rester vide", "El campo '%1' no puede quedar en blanco"};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
                                       "Saisissez une date et une heure valides.", "Introduzca una fecha y hora válidas."};
 

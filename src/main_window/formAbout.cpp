@@ -16,7 +16,7 @@ const TTexto txtTitulo = {"Informações", "Information", "Informations", "Infor
 const TTexto txtDireitos = {"© Zembrax. Todos os direitos reservados.", "© Zembrax. All rights reserved.",
                             "© Zembrax. Tous droits réservés.", "© Zembrax. Todos los derechos reservados."};
 const TTexto txtCompativel = {"Software compatível com as injeções", "Software compatible with the ECUs",
-                              "Logiciel compatible avec les calculateurs", "Software compatible con las inyecciones"};
+                              "Logiciel compatible avec les ECU", "Software compatible con las ECU"};
 const TTexto txtFirmware = {"Firmware compatível", "Compatible firmware", "Firmware compatible",
                             "Firmware compatible"};
 

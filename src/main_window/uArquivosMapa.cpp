@@ -29,7 +29,7 @@ namespace {
 const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
                             "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
-                              "Voulez-vous fermer la carte actuelle?", "¿Desea cerrar el mapa actual?"};
+                              "Voulez-vous fermer la cartographie actuelle?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
                                     "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};

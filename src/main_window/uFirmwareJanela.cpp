@@ -25,7 +25,7 @@ TFirmwareJanela::TFirmwareJanela(TformPrincipal &janela) : m_janela(janela)
 
     DefinirDica(janela.btnBootloaderAtualizar,
                 {"Atualização de firmware da injeção.", "Firmware update of the ECU.",
-                 "Mise à jour du firmware du calculateur.", "Actualización de firmware de la ECU."});
+                 "Mise à jour du firmware de l'ECU.", "Actualización de firmware de la ECU."});
     QPlainTextEdit *memo = janela.mmDecimal;
     QFont negrito = memo->font();
     negrito.setBold(true);

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const TTexto txtTitulo = {"Informe a ECU", "Select the ECU", "Indiquez le calculateur", "Indique la ECU"};
-const TTexto txtCabecalho = {"  Selecione a injeção EFI", "  Select the EFI ECU", "  Sélectionnez le calculateur EFI",
-                             "  Seleccione la inyección EFI"};
+const TTexto txtTitulo = {"Informe a ECU", "Select the ECU", "Indiquez l'ECU", "Indique la ECU"};
+const TTexto txtCabecalho = {"  Selecione a injeção EFI", "  Select the EFI ECU", "  Sélectionnez l'ECU EFI",
+                             "  Seleccione la ECU EFI"};
 // %1 the model.
-const TTexto txtDica = {"Injeção selecionada %1", "Selected ECU %1", "Calculateur sélectionné %1",
-                        "Inyección seleccionada %1"};
+const TTexto txtDica = {"Injeção selecionada %1", "Selected ECU %1", "ECU sélectionnée %1",
+                        "ECU seleccionada %1"};
 } // namespace
 
 TFormInformarECU::TFormInformarECU(QWidget *parent) : QDialog(parent)

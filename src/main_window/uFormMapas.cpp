@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const TTexto txtTitulo = {"Selecionar mapa", "Select map", "Sélectionner la carte", "Seleccionar mapa"};
+const TTexto txtTitulo = {"Selecionar mapa", "Select map", "Sélectionner la cartographie", "Seleccionar mapa"};
 const TTexto txtAlterar = {"&Alterar", "&Change", "&Changer", "&Cambiar"};
 const TTexto txtCancelar = {"&Cancelar", "&Cancel", "&Annuler", "&Cancelar"};
 // %1 the map's number.
-const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Carte %1 : ", "Mapa %1: "};
+const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Cartographie %1 : ", "Mapa %1: "};
 const TTexto txtAtivo = {" *** ATIVO ***", " *** ACTIVE ***", " *** ACTIVE ***", " *** ACTIVO ***"};
 } // namespace
 

@@ -21,16 +21,16 @@ const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Téléchar
 
 const TTexto txtDicaHeader = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
 const TTexto txtDicaNovo = {"Selecione esta opção para gerar um novo mapa.", "Select this option to generate a new map.",
-                            "Sélectionnez cette option pour générer une nouvelle carte.",
+                            "Sélectionnez cette option pour générer une nouvelle cartographie.",
                             "Seleccione esta opción para generar un nuevo mapa."};
 const TTexto txtDicaAbrir = {"Selecione esta opção para abrir um mapa existente no computador PC.",
                              "Select this option to open a map stored on the PC.",
-                             "Sélectionnez cette option pour ouvrir une carte enregistrée sur le PC.",
+                             "Sélectionnez cette option pour ouvrir une cartographie enregistrée sur le PC.",
                              "Seleccione esta opción para abrir un mapa guardado en el PC."};
 const TTexto txtDicaBaixar = {"Selecione esta opção para baixar um mapa ativo da sua injeção \"Zembrax\" EFI.",
                               "Select this option to download the active map from your \"Zembrax\" EFI ECU.",
-                              "Sélectionnez cette option pour télécharger la carte active de votre calculateur EFI \"Zembrax\".",
-                              "Seleccione esta opción para bajar el mapa activo de su inyección EFI \"Zembrax\"."};
+                              "Sélectionnez cette option pour télécharger la cartographie active de votre ECU EFI \"Zembrax\".",
+                              "Seleccione esta opción para bajar el mapa activo de su ECU EFI \"Zembrax\"."};
 
 // A caption's CR LF breaks the line on the button.
 QString Legenda(const TTexto &t, int idioma) { return Traduzir(t, idioma).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -58,11 +58,10 @@ QToolButton *Botao(QWidget *pai, const char *nome, const TTexto &dica)
 TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormOpcao"));
-    setWindowTitle(QStringLiteral("Para continuar..."));
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
 
-    Header = new QLabel(QStringLiteral("   Selecione uma opção"), this);
+    Header = new QLabel(this);
     Header->setObjectName(QStringLiteral("Header"));
     Dica(Header, txtDicaHeader, idPortugues);
     Header->setMinimumHeight(36);
@@ -72,11 +71,8 @@ TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
     pnl->setObjectName(QStringLiteral("pnl"));
     auto *linha = new QHBoxLayout(pnl);
     btnNovo = Botao(pnl, "btnNovo", txtDicaNovo);
-    btnNovo->setText(QStringLiteral("Novo"));
     btnAbrir = Botao(pnl, "btnAbrir", txtDicaAbrir);
-    btnAbrir->setText(QStringLiteral("Abrir"));
     btnECU_Baixar = Botao(pnl, "btnECU_Baixar", txtDicaBaixar);
-    btnECU_Baixar->setText(QStringLiteral("Baixar"));
     btnECU_Baixar->setEnabled(false);
     for (QToolButton *b : {btnNovo, btnAbrir, btnECU_Baixar}) linha->addWidget(b);
     raiz->addWidget(pnl);
@@ -85,6 +81,8 @@ TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
     connect(btnAbrir, &QToolButton::clicked, this, [this] { btnAbrirClick(); });
     connect(btnECU_Baixar, &QToolButton::clicked, this, [this] { btnECU_BaixarClick(); });
     FormCreate();
+    // Every caption comes from the tables, in the chosen language from the start.
+    Idioma();
 }
 
 void TFormOpcao::showEvent(QShowEvent *e)

@@ -160,7 +160,6 @@ void TRotuloAcionavel::mousePressEvent(QMouseEvent *e)
 TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPerCores"));
-    setWindowTitle(QStringLiteral("Personalizar cores dos canais ativos"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -170,8 +169,8 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     tabConfiguracoes->setObjectName(QStringLiteral("tabConfiguracoes"));
     tabCanaisLoggers = new QWidget;
     tabCanaisLoggers->setObjectName(QStringLiteral("tabCanaisLoggers"));
-    pagConfig->addTab(tabConfiguracoes, QStringLiteral("Configurações"));
-    pagConfig->addTab(tabCanaisLoggers, QStringLiteral("Cores e canais datalogger"));
+    pagConfig->addTab(tabConfiguracoes, QString());
+    pagConfig->addTab(tabCanaisLoggers, QString());
     pagConfig->setCurrentWidget(tabCanaisLoggers);
 
     // Colours page: two columns of label + colour button.
@@ -233,23 +232,22 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     }
     layoutCfg->addWidget(gpbIdiomas);
 
-    gpbConfg = new QGroupBox(QStringLiteral("  Configurações  "), tabConfiguracoes);
+    gpbConfg = new QGroupBox(tabConfiguracoes);
     gpbConfg->setObjectName(QStringLiteral("gpbConfg"));
     auto *cfg = new QVBoxLayout(gpbConfg);
     cfg->setSpacing(28);
     cfg->setContentsMargins(10, 36, 10, 10);
-    auto pasta = [this, cfg](const char *nome, const QString &rotulo) {
+    auto pasta = [this, cfg](const char *nome) {
         auto *e = new TEuComboEdit(gpbConfg);
         e->setObjectName(QLatin1String(nome));
         e->SetLabelPos(poTopLeft);
-        e->SetLabelCaption(rotulo);
         e->OnButtonClick = [this, e](QObject *) { ExecutarProtegido([this, e] { EscolherPasta(e); }); };
         cfg->addWidget(e);
         return e;
     };
-    edtPastaLogger = pasta("edtPastaLogger", QStringLiteral("Pasta para salvar Logger"));
-    edtPastaMapa = pasta("edtPastaMapa", QStringLiteral("Pasta para salvar Mapa"));
-    ckbDicaAoAbrir = new QCheckBox(QStringLiteral("Dicas ao abrir?"), gpbConfg);
+    edtPastaLogger = pasta("edtPastaLogger");
+    edtPastaMapa = pasta("edtPastaMapa");
+    ckbDicaAoAbrir = new QCheckBox(gpbConfg);
     ckbDicaAoAbrir->setObjectName(QStringLiteral("ckbDicaAoAbrir"));
     cfg->addWidget(ckbDicaAoAbrir);
     layoutCfg->addWidget(gpbConfg);
@@ -259,15 +257,15 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
     pnlBottom = new QFrame(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto *baixo = new QHBoxLayout(pnlBottom);
-    lbHabilitarEscuro = new QLabel(QStringLiteral("Habilitar fundo escuro?"), pnlBottom);
+    lbHabilitarEscuro = new QLabel(pnlBottom);
     lbHabilitarEscuro->setObjectName(QStringLiteral("lbHabilitarEscuro"));
     ckbFundoEscuro = new QCheckBox(pnlBottom);
     ckbFundoEscuro->setObjectName(QStringLiteral("ckbFundoEscuro"));
-    btnPadrao = new QPushButton(QStringLiteral("&Voltar configuração padrão"), pnlBottom);
+    btnPadrao = new QPushButton(pnlBottom);
     btnPadrao->setObjectName(QStringLiteral("btnPadrao"));
-    btnSalvar = new QPushButton(QStringLiteral("Salvar"), pnlBottom);
+    btnSalvar = new QPushButton(pnlBottom);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
-    btnSair = new QPushButton(QStringLiteral("Sair"), pnlBottom);
+    btnSair = new QPushButton(pnlBottom);
     btnSair->setObjectName(QStringLiteral("btnSair"));
     baixo->addWidget(ckbFundoEscuro);
     baixo->addWidget(lbHabilitarEscuro);
@@ -288,6 +286,8 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
         });
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    // Every caption comes from the tables, in the chosen language from the start.
+    Idioma();
 }
 
 TfrmPerCores::~TfrmPerCores() = default;

@@ -37,7 +37,7 @@ inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are chan
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save changes?",
                                                  "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
 inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes in the map ",
-                                                "Il y a des modifications dans la carte ", "Hay cambios en el mapa "};
+                                                "Il y a des modifications dans la cartographie ", "Hay cambios en el mapa "};
 inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",
                                                    "¿Desea guardar los cambios?"};
 

@@ -17,10 +17,10 @@ inline const TTexto Assunto = {"Assunto: ", "Subject: ", "Objet : ", "Asunto: "}
 inline const TTexto Mensagem = {"Mensagem: ", "Message: ", "Message : ", "Mensaje: "};
 inline const TTexto Enviar = {"Enviar", "Send", "Envoyer", "Enviar"};
 inline const TTexto ArquivoNaoEncontrado = {"Arquivo do mapa não encontrado:\r", "Map file not found:\r",
-                                            "Fichier de la carte introuvable :\r",
+                                            "Fichier de la cartographie introuvable :\r",
                                             "Archivo del mapa no encontrado:\r"};
 inline const TTexto ArquivoIlegivel = {"Não foi possível ler o arquivo do mapa:\r", "The map file could not be read:\r",
-                                       "Impossible de lire le fichier de la carte :\r",
+                                       "Impossible de lire le fichier de la cartographie :\r",
                                        "No fue posible leer el archivo del mapa:\r"};
 inline const TTexto Enviada = {"Mensagem enviada com sucesso!", "Message sent successfully!",
                                "Message envoyé avec succès!", "¡Mensaje enviado con éxito!"};

@@ -13,7 +13,7 @@ inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?",
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
                                               "Activer le fond sombre", "Habilitar fondo oscuro"};
 inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to default settings",
-                                     "Rétablir les défauts", "Restablecer valores"};
+                                     "Rétablir par défaut", "Restaurar por defecto"};
 inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
 inline const TTexto txtPrefSair = {"Sair", "Close", "Quitter", "Salir"};
 inline const TTexto txtPrefBR = {"Português", "Portuguese", "Portugais", "Portugués"};
@@ -27,10 +27,10 @@ inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors
 // (src/datalogger/uCanaisDatalog.cpp names its channels from these).
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
                                     "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
-inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Engine speed (RPM)", "Régime (RPM)", "Rotación (RPM)"};
+inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Engine speed (RPM)", "Régime (RPM)", "Revoluciones (RPM)"};
 inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
 inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};
-inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition advance", "Point d'allumage", "Punto de encendido"};
+inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
 inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A (Injection time)", "T.I A (Temps d'injection)",
                                   "T.I A (Tiempo de inyección)"};
 inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B (Injection time)", "T.I B (Temps d'injection)",
@@ -39,7 +39,7 @@ inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cycle A", "Rapport cyc
 inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
 inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batería"};
 inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step button", "Bouton Two-step", "Botón Two-step"};
-inline const TTexto txtPrefVentoinha = {"Eletroventilador", "Electric fan", "Électroventilateur", "Electroventilador"};
+inline const TTexto txtPrefVentoinha = {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"};
 inline const TTexto txtPrefTempMotor = {"Temperatura do motor", "Engine temperature", "Température du moteur",
                                         "Temperatura del motor"};
 inline const TTexto txtPrefTempAr = {"Temperatura do ar", "Air temperature", "Température de l'air",
@@ -50,7 +50,7 @@ inline const TTexto txtPrefPressaoComb = {"Pressão de combustível", "Fuel pres
 inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda probe correction",
                                             "Correction sonde lambda", "Corrección sonda lambda"};
 inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "Contrôle de régime",
-                                       "Control de rotación"};
+                                       "Control de RPM"};
 inline const TTexto txtPrefCanal = {"Canal", "Channel", "Canal", "Canal"};
 inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};

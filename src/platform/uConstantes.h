@@ -51,24 +51,21 @@ inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 // ---- messages ----
 // A message in the four languages; the "s" name beside it is its Portuguese.
 inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new \"MAP\"!",
-                                       "Veuillez charger ou créer une nouvelle \"CARTE\"!",
+                                       "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\"!",
                                        "¡Por favor cargue o cree un nuevo \"MAPA\"!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
-inline const QString sAguarde = QStringLiteral("Aguarde...");
 inline const TTexto txtVersaoArquivoDesatualizada = {
     "Versão do arquivo desatualizado!\rFavor baixar novamente!", "Outdated file version!\rPlease download it again!",
     "Version du fichier obsolète !\rVeuillez le télécharger à nouveau !",
     "¡Versión del archivo desactualizada!\r¡Por favor descárguelo de nuevo!"};
 inline const QString sVersaoArquivoDesatualizada = txtVersaoArquivoDesatualizada[idPortugues];
-inline const QString sErroAbrirLoggerPC = QStringLiteral(
-    "Não foi possível abrir o logger do PC\rPossiveis poblemas: \rVersão desatualizada, Arquivo corrompido!");
 inline const QString sErroAbrirLoggerECU = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");
 inline const QString sSobreporLogger =
     QStringLiteral("ATENÇÃO !!!\rJa existe um logger salvo com este nome.\rDeseja sobrepor?");
 inline const TTexto txtSobreporMapa = {
     "ATENÇÃO !!!\rJa existe um mapa salvo com este nome.\rDeseja sobrepor?",
     "WARNING !!!\rA map is already saved under this name.\rDo you want to overwrite it?",
-    "ATTENTION !!!\rUne carte est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser?",
+    "ATTENTION !!!\rUne cartographie est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser?",
     "¡¡¡ATENCIÓN!!!\rYa existe un mapa guardado con este nombre.\r¿Desea sobrescribirlo?"};
 inline const QString sSobreporMapa = txtSobreporMapa[idPortugues];
 inline const TTexto txtLimiteGraficos = {"Impossivel abrir mais de 15 graficos ao mesmo tempo.",

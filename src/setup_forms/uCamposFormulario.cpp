@@ -178,19 +178,14 @@ const TCampoForm *TDefinicaoForm::Campo(const QString &nome) const
 
 QString TituloDoForm(const TDefinicaoForm &d, int idioma)
 {
-    QString titulo = Traduzir(d.Titulo, idioma).trimmed();
-    const QString segundo = Traduzir(d.Titulo2, idioma).trimmed();
-    if (!segundo.isEmpty()) titulo += QLatin1Char(' ') + segundo;
-    return EspacoCabecalho + titulo;
+    return EspacoCabecalho + Traduzir(d.Titulo, idioma).trimmed();
 }
 
-TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const TTexto &legendaJanela)
+TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo, const TTexto &legendaJanela)
 {
     TDefinicaoForm d;
     d.Classe = classe;
-    d.Titulo = {QStringLiteral("Configurações"), QStringLiteral("Settings"), QStringLiteral("Paramètres"),
-                QStringLiteral("Ajustes")};
-    d.Titulo2 = titulo2;
+    d.Titulo = titulo;
     d.LegendaJanela = legendaJanela;
     d.CorGrupo = &TCores::Configuracoes;
     d.Colunas = 2;

@@ -11,7 +11,7 @@
 // ----------------
 //     TDefinicaoForm d;
 //     d.Classe = "TformEletroventilador";
-//     d.Titulo = TituloMembro(8);                   // or {"Configurações", ...} + Titulo2
+//     d.Titulo = TituloMembro(8);                   // or the whole title, in each language
 //     d.CorGrupo = &TCores::AjustesAdicionais;
 //     d.Ordem / d.Modelo                             // see TOrdemExibicao, TModeloSalvar
 //     d.Campos = {
@@ -281,8 +281,7 @@ struct TRotuloForm {
 
 struct TDefinicaoForm {
     const char *Classe = "";
-    TTexto Titulo;       // header: 13 blanks, then the title ...
-    TTexto Titulo2;      // ... and, when given, one blank and this text (both trimmed)
+    TTexto Titulo;       // header: 13 blanks, then the title (trimmed)
     TTexto LegendaJanela;  // the window's caption as a dialog
     QColor (*CorGrupo)() = nullptr; // plain labels
     bool RotulosSecundarios = false; // every in-house label in the secondary text colour
@@ -301,9 +300,9 @@ struct TDefinicaoForm {
     const TCampoForm *Campo(const QString &nome) const;
 };
 
-// A configuration form: titled "Configurações" followed by the second text, plain
-// labels in the configuration group's colour, fields in two columns.
-TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo2, const TTexto &legendaJanela = {});
+// A configuration form: its title whole in each language (each puts "settings" in its own
+// place), plain labels in the configuration group's colour, fields in two columns.
+TDefinicaoForm DefinicaoConfiguracao(const char *classe, const TTexto &titulo, const TTexto &legendaJanela = {});
 
 // The header caption of a form in a language.
 QString TituloDoForm(const TDefinicaoForm &d, int idioma);

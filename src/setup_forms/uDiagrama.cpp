@@ -112,7 +112,7 @@ QString MensagemSemMapa(int idioma)
 {
     static const TTexto texto = {"Nenhum \"MAPA\" aberto para gerar um diagrama!",
                                  "No \"MAP\" open to generate a diagram!",
-                                 "Aucune \"CARTE\" ouverte pour générer un diagramme !",
+                                 "Aucune \"CARTOGRAPHIE\" ouverte pour générer un diagramme !",
                                  "Ningún \"MAPA\" abierto para generar un diagrama!"};
     return Traduzir(texto, idioma);
 }
@@ -146,17 +146,17 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
         v[QStringLiteral("Saida%1").arg(i + 1)] = NomeFuncaoSaidaDiagrama(saidas[i], idioma);
         v[QStringLiteral("Entrada%1").arg(i + 1)] = NomeFuncaoEntrada(entradas[i], idioma);
     }
-    v[QStringLiteral("Entrada5")] = t({"Sonda lambda", "Lambda sensor", "Sonde lambda", "Sonda lambda"});
+    v[QStringLiteral("Entrada5")] = t({"Sonda lambda", "Lambda probe", "Sonde lambda", "Sonda lambda"});
 
     const QString mapOuTps[] = {QStringLiteral("MAP"), QStringLiteral("TPS"), QStringLiteral("TPS / MAP")};
     v[QStringLiteral("MapaPrincipal")] =
-        t({"Mapa principal por: ", "Main map by: ", "Carte principale par : ", "Mapa principal según: "}) +
+        t({"Mapa principal por: ", "Main map by: ", "Cartographie principale par : ", "Mapa principal según: "}) +
         mapOuTps[c.MapaPrincipal != tpMAP ? 1 : 0];
     v[QStringLiteral("LentaPor")] =
         t({"Lenta por: ", "Idle by: ", "Ralenti par : ", "Ralentí por: "}) + mapOuTps[c.LentaPor != tpMAP ? 1 : 0];
     if (c.InjecaoRapidaPor == tpMAP || c.InjecaoRapidaPor == tpTPS || c.InjecaoRapidaPor == tpMAP_TPS)
         v[QStringLiteral("InjecaoRapidaPor")] =
-            t({"Injeção rápida por: ", "Accel. enrichment by: ", "Injection rapide par : ", "Inyección rápida por: "}) +
+            t({"Injeção rápida por: ", "Accel. enrichment by: ", "Enrichissement à l'accélération par : ", "Enriquecimiento de aceleración por: "}) +
             mapOuTps[c.InjecaoRapidaPor == tpMAP ? 0 : c.InjecaoRapidaPor == tpTPS ? 1 : 2];
 
     const bool semisequencial4 = c.TipoInjecao == tpSemisequencial && c.NumeroCilindro == 4;
@@ -165,12 +165,12 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
         t(semisequencial4 ? TTexto{"Semissequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}
                           : TTexto{"Multiponto", "Multipoint", "Multipoints", "Multipunto"});
     v[QStringLiteral("BancadaDeInjetores")] =
-        t({"Bancada de injetores: ", "Injector banks: ", "Banques d'injecteurs : ", "Bancadas de inyectores: "}) +
+        t({"Bancada de injetores: ", "Injector banks: ", "Rampes d'injecteurs : ", "Bancadas de inyectores: "}) +
         t(!semisequencial4 && c.TipoBancada == tpAB_Independentes
               ? TTexto{"A / B Independentes", "A / B independent", "A / B indépendantes", "A / B independientes"}
               : TTexto{"A / B Simultâneas", "A / B simultaneous", "A / B simultanées", "A / B simultáneas"});
 
-    v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la carte 3D ? ", "¿Usa mapa 3D? "}) +
+    v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la cartographie 3D ? ", "¿Usa mapa 3D? "}) +
                                   t(sim3D[c.Utilizar3D == 0 ? 0 : c.Utilizar3D == 1 ? 1 : 2]);
 
     const bool distribuidor = c.LeituraRotacao == tpDistribuidor;
@@ -213,7 +213,7 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
         {"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"},
         {"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"},
     };
-    const TTexto txtSonda = {"Sonda: ", "Lambda sensor: ", "Sonde : ", "Sonda: "};
+    const TTexto txtSonda = {"Sonda: ", "Lambda probe: ", "Sonde : ", "Sonda: "};
     switch (mapa.AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda) {
     case tsDesligada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[0]); break;
     case tsPersonalizada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[1]); break;

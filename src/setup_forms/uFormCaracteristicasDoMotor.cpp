@@ -11,17 +11,17 @@ const char *const edtNumeroMapaAtivo = "edtNumeroMapaAtivo";
 
 TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", {"do motor", "engine", "du moteur", "del motor"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", {"Configurações do motor", "Engine settings", "Paramètres du moteur", "Ajustes del motor"},
                                              TTexto{"Características do motor", "Engine characteristics", "Caractéristiques du moteur", "Características del motor"});
 
-    TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, {"Nome do mapa ativo", "Active map name", "Nom de la carte active", "Nombre del mapa activo"},
+    TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, {"Nome do mapa ativo", "Active map name", "Nom de la cartographie active", "Nombre del mapa activo"},
                                  TamanhoNomeMapa);
     nome.Filtro = TFiltro::NomeMapa;
     nome.Gatilho = TGatilho::Saida;
 
     // The map keeps the names of maps 1 to 5.
     TCampoForm numero = CampoInteiro(edtNumeroMapaAtivo, NO_MAPA(ControleMapa.MapaAtivo),
-                                     {"N° Mapa", "Map no.", "N° de carte", "N° de mapa"}, 1, 5, 0, 0)
+                                     {"N° Mapa", "Map no.", "N° de cartographie", "N° de mapa"}, 1, 5, 0, 0)
                             .Digitavel();
     numero.Gatilho = TGatilho::Validacao;
 
@@ -44,17 +44,17 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
             return c;
         }(),
         CampoCombo("cbxMapaPrincipal", NO_MAPA(Configuracoes.MapaPrincipal),
-                   {"Mapa principal por", "Main map by", "Carte principale par", "Mapa principal según"}, mapTps)
+                   {"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"}, mapTps)
             .OutroCodigo(1),
         CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), {"Lenta por", "Idle by", "Ralenti par", "Ralentí por"}, mapTps).OutroCodigo(0),
         CampoCombo("cbxInjecaoRapidaPor", NO_MAPA(Configuracoes.InjecaoRapidaPor),
-                   {"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"},
+                   {"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération", "Enriquecimiento de aceleración"},
                    {Item("TPS", tpTPS), Item("MAP", tpMAP), Item("MAP,TPS", tpMAP_TPS)})
             .OutroCodigo(2),
         // Offers "no" and "by MAP"; a map using the 3-D map by TPS (2) shows no
         // choice and keeps it.
         CampoCombo("cbxMapa3D", NO_MAPA(Configuracoes.Utilizar3D),
-                   {"Utilizar mapa 3D auxiliar?", "Use auxiliary 3D map?", "Utiliser la carte 3D auxiliaire ?", "¿Utilizar mapa 3D auxiliar?"},
+                   {"Utilizar mapa 3D auxiliar?", "Use auxiliary 3D map?", "Utiliser la cartographie 3D auxiliaire ?", "¿Utilizar mapa 3D auxiliar?"},
                    {{{"Nao", "No", "Non", "No"}, 0}, {{"Sim", "Yes", "Oui", "Sí"}, 1}})
             .Traduzidos(0),
     };
@@ -85,7 +85,7 @@ void TformCaracteristicasDoMotor::edtNomeMapaAtivoValidate()
     if (Edit(QLatin1String(edtNomeMapaAtivo))->text().size() > TamanhoNomeMapa) {
         MensagemDlg(Traduzir({"O nome do mapa não pode ser maior que 20 caracteres!",
                               "The map name cannot be longer than 20 characters!",
-                              "Le nom de la carte ne peut pas dépasser 20 caractères !",
+                              "Le nom de la cartographie ne peut pas dépasser 20 caractères !",
                               "¡El nombre del mapa no puede tener más de 20 caracteres!"},
                              iIdioma));
         Abort();

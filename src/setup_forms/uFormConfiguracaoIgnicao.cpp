@@ -13,7 +13,7 @@ constexpr int DentePadrao = DenteSincronismoPadrao;
 
 TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", {"de ignição", "ignition", "d'allumage", "de encendido"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", {"Configurações de ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"},
                                              TTexto{"Configuração da ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"});
 
     const auto bobinaIndividual = [](const TZembrax &m) {

@@ -33,24 +33,24 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
 
 TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", {"de injeção", "injection", "d'injection", "de inyección"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", {"Configurações de injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"},
                                              TTexto{"Configuração da injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"});
     d.Campos = {
         CampoCombo(cbxTipoInjecao, NO_MAPA(Configuracoes.TipoInjecao), {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"},
                    {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"}, tpMultiponto},
                     {{"Semisequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}, tpSemisequencial}})
             .Traduzidos(0),
-        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), {"Bancada", "Bank", "Banque", "Bancada"},
+        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), {"Bancada", "Bank", "Rampe", "Bancada"},
                    {{{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"}, tpAB_Simultanea},
                     {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
                      tpAB_Independentes}})
             .Traduzidos(0),
-        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Deadtime banque A", "Deadtime bancada A"}),
-        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Deadtime banque B", "Deadtime bancada B"}),
+        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"}),
+        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}),
         Resolucao("cbxResolucaoA", NO_MAPA(Configuracoes.ResolucaoMAPA_A),
-                  {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la banque ( A )", "Resolución de la bancada ( A )"}),
+                  {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la rampe ( A )", "Resolución de la bancada ( A )"}),
         Resolucao("cbxResolucaoB", NO_MAPA(Configuracoes.ResolucaoMAPA_B),
-                  {"Resolução da bancada ( B )", "Bank resolution ( B )", "Résolution de la banque ( B )", "Resolución de la bancada ( B )"}),
+                  {"Resolução da bancada ( B )", "Bank resolution ( B )", "Résolution de la rampe ( B )", "Resolución de la bancada ( B )"}),
     };
     return d;
 }

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int PontosBoost = 33;
 const TTexto txtRotacaoMaiuscula = {"ROTAÇÃO", "RPM", "RÉGIME", "RPM"};
-const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
+// The RPM axis, named whole in each language (English and Spanish name it by its unit).
+const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "RPM", "Régime ( RPM ) ", "RPM"};
 const TTexto txtCorrecao = {"Correção em percentual (%)", "Correction in percent (%)", "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
 const TTexto txtAcionarSaida = {"Acionar saida com TPS acima de", "Turn output on with TPS above", "Activer la sortie avec TPS au-dessus de", "Activar salida con TPS por encima de"};
 const QString Legenda = QStringLiteral("Legenda");
@@ -101,7 +102,7 @@ void TFormTabelaBoost::CarregarDataSet()
 void TFormTabelaBoost::AposIdioma()
 {
     TModeloGrafico &m = ChartBoost->Modelo();
-    m.EixoX().SetTitulo(Traduzir(txtRotacao, iIdioma).trimmed() + QStringLiteral(" ( RPM ) "));
+    m.EixoX().SetTitulo(Traduzir(txtEixoRotacao, iIdioma));
     m.EixoY().SetTitulo(Traduzir(txtCorrecao, iIdioma));
     GridBoost->SetColor(TCores::Fundo());
     GridBoost->SetFixedColor(TCores::Fundo());

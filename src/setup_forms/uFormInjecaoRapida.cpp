@@ -12,14 +12,14 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformInjecaoRapida";
-    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"};
+    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération", "Enriquecimiento de aceleración"};
     d.CorGrupo = &TCores::Injecao;
     d.Ordem = TOrdemExibicao::PaletaCarregarIdioma;
     d.Colunas = 2;
     constexpr int Tamanho = 4;
     TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
                                  {"Pulso adicional p/ a rádida", "Extra pulse for accel. enrichment",
-                                  "Impulsion supplémentaire p/ l'injection rapide", "Pulso adicional p/ la rápida"}, 0,
+                                  "Impulsion suppl. p/ enrich. à l'accél.", "Pulso adicional p/ enriq. de acel."}, 0,
                                  Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
                                  Currency::fromRaw(1000))
                            .Digitavel()
@@ -28,7 +28,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     pulso.TamanhoMaximo = Tamanho;
     TCampoForm frio = CampoInteiro("edtAumentoRapidaMotorFrio", NO_MAPA(Injecao.InjecaoRapida.AumentoDaRapidaMotorFrio),
                                    {"Aumento da rápida p/ motor frio", "Accel. enrichment increase, cold engine",
-                                    "Hausse de l'injection rapide moteur froid", "Aumento de la rápida p/ motor frío"}, 0, 2000, 10,
+                                    "Hausse enrich. à l'accél. moteur froid", "Aumento enriq. de acel. p/ motor frío"}, 0, 2000, 10,
                                    20)
                           .Digitavel()
                           .Unidade_("%");
@@ -37,7 +37,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
                                   NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
                                   {"Rotação máxima p/ injeção rápida", "Maximum RPM for accel. enrichment",
-                                   "Régime maximal p/ injection rapide", "RPM máximas p/ inyección rápida"}, 1200,
+                                   "Régime maximal p/ enrich. à l'accél.", "RPM máximas p/ enriq. de acel."}, 1200,
                                   16000, 100, 200)
                          .Digitavel()
                          .Unidade_("RPM");
@@ -52,7 +52,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
         variacao,
         frio,
         rpm,
-        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Banque", "Bancada"},
+        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Rampe", "Bancada"},
                    {Item("A", 0), Item("A / B", 1)}),
         CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), {"Sensibilidade", "Sensitivity", "Sensibilité", "Sensibilidad"},
                    {TItem{{"Baixa", "Low", "Basse", "Baja"}, 0}, TItem{{"Alta", "High", "Haute", "Alta"}, 1}})

@@ -45,7 +45,7 @@ TDefinicaoForm TFormPartidaNaTela::DefinicaoPadrao()
     TDefinicaoForm d = DefinicaoMembro(17);
     d.Titulo = {"Partida na tela", "Start from the screen", "Démarrage depuis l'écran", "Arranque desde la pantalla"};
     d.CabecalhoClicavel = false;
-    d.Rotulos = {{"lbT1", {"Somente injeção X9", "X9 ECU only", "Calculateur X9 seulement", "Solo ECU X9"}, 0, 0, true}};
+    d.Rotulos = {{"lbT1", {"Somente injeção X9", "X9 ECU only", "ECU X9 seulement", "Solo ECU X9"}, 0, 0, true}};
     d.Campos = {
         CampoCombo("rdgStart", NO_MAPA(AjustesAdicionais.PartidaNaTela.Tipo), {"Tipo", "Type", "Type", "Tipo"},
                    {{{"Desligado", "Off", "Désactivé", "Apagado"}, 0},

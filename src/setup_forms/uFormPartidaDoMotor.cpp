@@ -91,14 +91,14 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
                         {"Tempo de decaimento para enriq. quente", "Decay time for warm enrich.", "Durée de décroissance enrich. chaud", "Tiempo de decaimiento enriq. caliente"},
                         {"Informe o tempo de decaimento para partida a quente.", "Enter the decay time after a warm start.", "Indiquez la durée de décroissance après un démarrage à chaud.", "Indique el tiempo de decaimiento tras un arranque en caliente."}),
         CampoTemperatura(CamposBancadaB[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_UtilizarAbaixoDe),
-                         {"somente abaixo de", "only below", "seulement en dessous de", "solo por debajo de"}, {"Informe a temperatura para utilizar a bancada B.", "Enter the temperature below which bank B is used.", "Indiquez la température en dessous de laquelle la banque B est utilisée.", "Indique la temperatura por debajo de la cual se usa la bancada B."})
+                         {"somente abaixo de", "only below", "seulement en dessous de", "solo por debajo de"}, {"Informe a temperatura para utilizar a bancada B.", "Enter the temperature below which bank B is used.", "Indiquez la température en dessous de laquelle la rampe B est utilisée.", "Indique la temperatura por debajo de la cual se usa la bancada B."})
             .Em(0, 7),
         CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
-                   {"Partida a frio banca B", "Cold cranking bank B", "Démarrage à froid banque B", "Arranque en frío bancada B"},
-                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for cold cranking on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la banque B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
+                   {"Partida a frio banca B", "Cold cranking bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
+                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for cold cranking on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
             .Em(0, 8),
         CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
-                   {"Partida a quente banca B", "Warm cranking bank B", "Démarrage à chaud banque B", "Arranque en caliente bancada B"},
+                   {"Partida a quente banca B", "Warm cranking bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
                    {"Informe o tempo em millesegundos da partida quente.", "Enter the time in milliseconds for warm cranking.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
             .Em(1, 8),
     };
@@ -106,7 +106,7 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     for (TCampoForm &c : d.Campos) c.Gatilho = TGatilho::Validacao;
     TRotuloForm banca;
     banca.Nome = lbBancaB;
-    banca.Texto = {"Utilizar banca B", "Use bank B", "Utiliser la banque B", "Utilizar bancada B"};
+    banca.Texto = {"Utilizar banca B", "Use bank B", "Utiliser la rampe B", "Utilizar bancada B"};
     banca.Coluna = 0;
     banca.Linha = 6;
     banca.Secao = true;

@@ -71,7 +71,7 @@ Currency Mostrado(const TFormConfiguracao &f, const char *nome)
 TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoConfiguracao("TFormSensoresECalibracoes",
-                                             {"Sensores e calibrações", "Sensors and calibrations", "Capteurs et étalonnages", "Sensores y calibraciones"}, {});
+                                             {"Configurações Sensores e calibrações", "Sensor and calibration settings", "Paramètres des capteurs et calibrages", "Ajustes de sensores y calibraciones"}, {});
     d.CorGrupo = &TCores::SensoresECalibracoes;
     d.CabecalhoClicavel = false;
     d.Rotulos = {{"lbSensorPersonalizadoComb", {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, 0, 1, true},

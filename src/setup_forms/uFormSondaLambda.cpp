@@ -82,7 +82,7 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
     const QString volts = QStringLiteral("volts");
     d.Campos = {
         CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
-                   {"Tipo de sonda", "Sensor type", "Type de sonde", "Tipo de sonda"},
+                   {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"},
                    {{{"Desligado", "Off", "Désactivé", "Apagado"}, tsDesligada},
                     {{"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"}, tsBandaEstreita},
                     {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3", "Banda ancha 1,3"}, tsBandaLarga},
@@ -135,7 +135,7 @@ void TFormConfiguracoesDeSondaLambda::SetarTipoSonda()
 TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoMembro(14);
-    d.Titulo = {"Malha fechada por sonda", "Lambda closed loop", "Boucle fermée par sonde lambda", "Lazo cerrado por sonda lambda"};
+    d.Titulo = {"Malha fechada por sonda", "Closed loop by lambda probe", "Boucle fermée par sonde lambda", "Lazo cerrado por sonda lambda"};
     d.Colunas = 2;
     d.Campos = {
         CampoCheck("ckbAtivado", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Ativado), txtAtivado).Em(0, 0),
@@ -266,14 +266,14 @@ void TFormMalhaFechada::ckbAtivadoClick()
     if (!ativado->isChecked() || sonda.TipoDeSonda != tsDesligada) return;
     const auto t = [this](const TTexto &texto) { return Traduzir(texto, iIdioma); };
     if (!AskYesNo(t({"Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?",
-                     "The lambda sensor is \"Disabled\"\r\nDo you want to enable it?",
+                     "The lambda probe is \"Disabled\"\r\nDo you want to enable it?",
                      "La sonde lambda est \"Désactivée\"\r\nVoulez-vous l'activer ?",
                      "La sonda lambda está \"Desactivada\"\r\n¿Desea activarla?"})))
         return;
     int escolha = -1;
-    if (!TEuRadioDlg::ClassExecute(t({"Tipo de sonda", "Lambda sensor type", "Type de sonde", "Tipo de sonda"}),
-                                   {t({"Sonda Narrow band", "Narrow band sensor", "Sonde bande étroite", "Sonda banda estrecha"}),
-                                    t({"Sonda Wide Band", "Wide band sensor", "Sonde bande large", "Sonda banda ancha"})},
+    if (!TEuRadioDlg::ClassExecute(t({"Tipo de sonda", "Lambda probe type", "Type de sonde", "Tipo de sonda"}),
+                                   {t({"Sonda Narrow band", "Narrow band probe", "Sonde bande étroite", "Sonda banda estrecha"}),
+                                    t({"Sonda Wide Band", "Wide band probe", "Sonde bande large", "Sonda banda ancha"})},
                                    escolha) ||
         escolha < 0) {
         ShowWarning(t({"Operação cancelada!", "Operation cancelled!", "Opération annulée !", "¡Operación cancelada!"}));
@@ -290,7 +290,7 @@ void TFormMalhaFechada::ckbAutoMapeamentoClick()
     if (!Check(QStringLiteral("ckbAutoMapeamento"))->isChecked() || Mapa().Configuracoes.Utilizar3D != 0) return;
     if (AskYesNo(Traduzir({"O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?",
                            "The complementary 3D map is not enabled\r\nDo you want to enable it now?",
-                           "La carte 3D complémentaire n'est pas activée\r\nVoulez-vous l'activer maintenant ?",
+                           "La cartographie 3D complémentaire n'est pas activée\r\nVoulez-vous l'activer maintenant ?",
                            "El mapa 3D complementario no está habilitado\r\n¿Desea habilitarlo ahora?"},
                           iIdioma)))
         Mapa().Configuracoes.Utilizar3D = 1;

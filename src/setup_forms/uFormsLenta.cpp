@@ -18,10 +18,10 @@ TDefinicaoForm DefinicaoControleDeLentaPorPonto()
             .ComDica({"Informe o percentual do nivel de reação do controle.", "Enter the control's reaction level in percent.", "Indiquez le niveau de réaction du contrôle en pourcentage.", "Indique el nivel de reacción del control en porcentaje."}),
         CampoGraus("edtPontoDeIgnicaoMinimo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMinimo),
                    {"Ponto de Ignição mínimo", "Minimum ignition timing", "Avance à l'allumage minimale", "Avance de encendido mínimo"})
-            .ComDica({"Informe o ponto de ignição mínima onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
+            .ComDica({"Informe o ponto de ignição mínima onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance à l'allumage minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
         CampoGraus("edtPontoDeIgnicaoMaximo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMaximo),
                    {"Ponto de Ignição máximo", "Maximum ignition timing", "Avance à l'allumage maximale", "Avance de encendido máximo"})
-            .ComDica({"Informe o ponto de ignição máxima onde o controle poderá atuar.", "Enter the maximum ignition timing the control may use.", "Indiquez l'avance maximale que le contrôle peut utiliser.", "Indique el avance de encendido máximo con el que puede actuar el control."}),
+            .ComDica({"Informe o ponto de ignição máxima onde o controle poderá atuar.", "Enter the maximum ignition timing the control may use.", "Indiquez l'avance à l'allumage maximale que le contrôle peut utiliser.", "Indique el avance de encendido máximo con el que puede actuar el control."}),
     };
     return d;
 }
@@ -54,7 +54,7 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
         CampoGraus("edtQuandoAcionadoSomarAoPonto",
                    NO_MAPA(AjustesAdicionais.AtuadorDeLenta.QuandoAcionadoSomarAoPontoPrincipal),
                    {"Somado ao ponto quando acionado", "Added to the timing while on", "Ajouté à l'avance une fois activé", "Sumado al avance al activarse"}, 0, 15)
-            .ComDica({"Informe o ponto de ignição a ser somado quando o atuador estiver ativo.", "Enter the ignition timing added while the actuator is on.", "Indiquez l'avance ajoutée quand l'actionneur est actif.", "Indique el avance que se suma con el actuador activo."}),
+            .ComDica({"Informe o ponto de ignição a ser somado quando o atuador estiver ativo.", "Enter the ignition timing added while the actuator is on.", "Indiquez l'avance à l'allumage ajoutée quand l'actionneur est actif.", "Indique el avance de encendido que se suma con el actuador activo."}),
     };
     return d;
 }

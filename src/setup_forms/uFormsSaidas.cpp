@@ -101,7 +101,7 @@ TDefinicaoForm DefinicaoDatalogger()
     };
     TRotuloForm nota;
     nota.Nome = lbJ9;
-    nota.Texto = {"Opção ativada apenas para a injeção EFI-J9", "Option enabled only for EFI-J9 injection", "Option activée uniquement pour l'injection EFI-J9", "Opción activada solo para la inyección EFI-J9"};
+    nota.Texto = {"Opção ativada apenas para a injeção EFI-J9", "Option enabled only for the EFI-J9 ECU", "Option activée uniquement pour l'ECU EFI-J9", "Opción activada solo para la ECU EFI-J9"};
     nota.Coluna = 0;
     nota.Linha = 4;
     nota.Plano = true;

@@ -148,8 +148,8 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
         {t({"Sinal 5v para sensores", "5v supply for sensors", "Alimentation 5v des capteurs", "Señal 5v para sensores"}), {}, {}, laranja},
         {t({"Negativo de sinal ( - )", "Signal ground ( - )", "Masse de signal ( - )", "Negativo de señal ( - )"}), {}, {}, preto},
         {t({"Sinal MAP ( 5v )", "MAP signal ( 5v )", "Signal MAP ( 5v )", "Señal MAP ( 5v )"}), {}, {}, azul},
-        {t({"Bancada A ( Injetores )", "Bank A ( Injectors )", "Banque A ( Injecteurs )", "Bancada A ( Inyectores )"}), {}, {}, roxo},
-        {t({"Bancada B ( Injetores )", "Bank B ( Injectors )", "Banque B ( Injecteurs )", "Bancada B ( Inyectores )"}), {}, {}, roxo},
+        {t({"Bancada A ( Injetores )", "Bank A ( Injectors )", "Rampe A ( Injecteurs )", "Bancada A ( Inyectores )"}), {}, {}, roxo},
+        {t({"Bancada B ( Injetores )", "Bank B ( Injectors )", "Rampe B ( Injecteurs )", "Bancada B ( Inyectores )"}), {}, {}, roxo},
     };
     std::vector<TFio> direita;
     for (int i = 1; i <= 5; ++i)
@@ -201,12 +201,12 @@ void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v, int idioma)
     g.P.setPen(Qt::black);
     g.Fonte(3.2, true);
     g.Texto(Margem + 2, y + 1, 150, 5,
-            Traduzir({"Configurações do mapa", "Map settings", "Paramètres de la carte", "Ajustes del mapa"}, idioma));
+            Traduzir({"Configurações do mapa", "Map settings", "Paramètres de la cartographie", "Ajustes del mapa"}, idioma));
     y += 7;
     g.Fonte(2.5);
     for (const QString &nome : LinhasConfiguracaoDiagrama()) {
         QString linha = v.value(nome);
-        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = Traduzir({"Mapa: ", "Map: ", "Carte : ", "Mapa: "}, idioma) + linha;
+        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = Traduzir({"Mapa: ", "Map: ", "Cartographie : ", "Mapa: "}, idioma) + linha;
         g.Texto(Margem + 3, y, LarguraA4 - 2 * Margem - 6, 3.6, linha);
         y += 3.7;
     }

@@ -25,6 +25,7 @@
 #include "uFormInterfaces.h"
 #include "uFormSensoresECalibracoes.h"
 #include "uFormSondaLambda.h"
+#include "uGlossario.h"
 #include "uRegistroAjustesAdicionais.h"
 #include "uZembrax.h"
 
@@ -36,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -195,34 +197,60 @@ bool ListaDeNomes(const TTexto &t)
            std::any_of(t.begin(), t.end(), [](const QString &s) { return mime.match(s).hasMatch(); });
 }
 
-// Every brace initialiser of four string literals (each may be in QStringLiteral).
-std::vector<TEntrada> EntradasDoArquivo(const QString &caminho)
+const QString kLiteral = QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\"");
+
+// The text of one table entry: its string literals (each may be in QStringLiteral), one
+// after another as the compiler joins them.
+QString TextoDosLiterais(const QString &trecho)
+{
+    static const QRegularExpression literal(kLiteral);
+    QString out;
+    for (auto it = literal.globalMatch(trecho); it.hasNext();) out += SemEscapes(it.next().captured(0));
+    return out;
+}
+
+QString LerFonte(const QString &caminho)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString fonte = QString::fromUtf8(f.readAll());
-    const QString s = QStringLiteral("(\"(?:[^\"\\\\]|\\\\.)*\")");
-    const QString q = QStringLiteral("\\s*(?:QStringLiteral\\()?") + s + QStringLiteral("\\)?\\s*");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// One text of a table: one or more adjacent string literals (each may be in QStringLiteral).
+const QString kTextoDaTabela = QStringLiteral("((?:\\s*(?:QStringLiteral\\()?") + kLiteral + QStringLiteral("\\)?)+)\\s*");
+
+// A brace initialiser of four texts.
+const QRegularExpression &PadraoTabela()
+{
+    const QString &q = kTextoDaTabela;
     static const QRegularExpression padrao(QStringLiteral("\\{") + q + u',' + q + u',' + q + u',' + q +
-                                           QStringLiteral("\\}"));
+                                           QStringLiteral(",?\\s*\\}"));
+    return padrao;
+}
+
+std::vector<TEntrada> EntradasDoArquivo(const QString &caminho)
+{
+    const QString fonte = LerFonte(caminho);
     std::vector<TEntrada> out;
-    for (auto it = padrao.globalMatch(fonte); it.hasNext();) {
+    for (auto it = PadraoTabela().globalMatch(fonte); it.hasNext();) {
         const auto m = it.next();
         TEntrada e{int(fonte.left(m.capturedStart()).count(u'\n')) + 1, {}};
-        for (int i = 0; i < 4; ++i) e.Texto[size_t(i)] = SemEscapes(m.captured(i + 1));
+        for (int i = 0; i < 4; ++i) e.Texto[size_t(i)] = TextoDosLiterais(m.captured(i + 1));
         if (!ListaDeNomes(e.Texto)) out.push_back(e);
     }
     return out;
 }
 
 // The texts given once for every language (Texto1("...")): only names, units and codes.
+const QRegularExpression &PadraoTexto1()
+{
+    static const QRegularExpression padrao(QStringLiteral("\\bTexto1\\(\\s*(?:QStringLiteral\\()?(") + kLiteral + u')');
+    return padrao;
+}
+
 std::vector<TEntrada> TextosUnicosDoArquivo(const QString &caminho)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString fonte = QString::fromUtf8(f.readAll());
-    static const QRegularExpression padrao(
-        QStringLiteral("\\bTexto1\\(\\s*(?:QStringLiteral\\()?(\"(?:[^\"\\\\]|\\\\.)*\")"));
+    const QString fonte = LerFonte(caminho);
+    const QRegularExpression &padrao = PadraoTexto1();
     std::vector<TEntrada> out;
     for (auto it = padrao.globalMatch(fonte); it.hasNext();) {
         const auto m = it.next();
@@ -306,6 +334,322 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
     for (const TCaso &c : casos)
         EXPECT_EQ(!FalhasDoTexto(c.Texto).isEmpty(), c.Falha) << Mostrar(c.Texto).toStdString() << ": "
                                                               << FalhasDoTexto(c.Texto).join(u"; ").toStdString();
+}
+
+// ---- one word per term ------------------------------------------------------------------
+
+// The glossary's terms the Portuguese of a text holds, each with the languages (en, fr, es)
+// that do not say that term's word.
+QStringList FaltasDoGlossario(const TTexto &t)
+{
+    const auto palavra = [](const char *padrao) {
+        return QRegularExpression(QStringLiteral("\\b(?:%1)").arg(QString::fromUtf8(padrao)),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    };
+    QStringList out;
+    for (const TTermoGlossario &termo : kGlossario) {
+        if (!palavra(termo.Portugues).match(t[0]).hasMatch()) continue;
+        const char *const palavras[] = {termo.Ingles, termo.Frances, termo.Espanhol};
+        QStringList idiomas;
+        for (int i = 1; i < 4; ++i)
+            if (!palavra(palavras[i - 1]).match(t[size_t(i)]).hasMatch()) idiomas << QLatin1String(kIdiomas[i]);
+        if (!idiomas.isEmpty())
+            out << QStringLiteral("\"%1\" not said in %2").arg(QString::fromUtf8(termo.Nome), idiomas.join(u'/'));
+    }
+    return out;
+}
+
+// Texts whose Portuguese names a term for something else, by their Portuguese.
+const QStringList kForaDoGlossario = {
+    // The datalogger's commands cut the recording, though their Portuguese says "mapa".
+    QStringLiteral("Cortar o mapa da seleção para traz."),
+    QStringLiteral("Cortar o mapa da seleção para frente."),
+    // English says too many revolutions in one word.
+    QStringLiteral("Exesso de rotação"),
+    // The firmware package's field names ("ECU", "Versao", ...), not a text.
+    QStringLiteral("ECU"),
+};
+
+// Every table says each term of the glossary with the glossary's word, so a term reads
+// the same on every page.
+TEST(TabelasDasFontes, EveryTableSaysEachTermWithTheGlossaryWord)
+{
+    QStringList falhas;
+    for (const std::string &a : ArquivosFontes()) {
+        const QString arquivo = QString::fromStdString(a);
+        for (const TEntrada &e : EntradasDoArquivo(QDir(PastaFontes()).filePath(arquivo))) {
+            if (kForaDoGlossario.contains(e.Texto[0].trimmed())) continue;
+            const QStringList f = FaltasDoGlossario(e.Texto);
+            if (!f.isEmpty())
+                falhas << QStringLiteral("%1:%2: %3 -- %4").arg(arquivo).arg(e.Linha).arg(Mostrar(e.Texto), f.join(u"; "));
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " texts:\n" << falhas.join(u'\n').toStdString();
+}
+
+// The glossary check on the splits the tables had.
+TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
+{
+    struct TCaso {
+        TTexto Texto;
+        bool Falha;
+    };
+    const TCaso casos[] = {
+        {{"Bancada", "Bank", "Banque", "Bancada"}, true},
+        {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}, false},
+        {{"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"}, true},
+        {{"Ponto de ignição", "Ignition advance", "Avance à l'allumage", "Avance de encendido"}, true},
+        {{"Deseja realmente atualizar sua injeção?", "Do you really want to update your injection?",
+          "Voulez-vous vraiment mettre à jour votre ECU?", "¿Desea realmente actualizar su ECU?"},
+         true},
+        {{"Mapa salvo com sucesso!", "Map saved successfully!", "Carte enregistrée avec succès!", "¡Mapa guardado con éxito!"}, true},
+        {{"Nome do mapa", "Map name", "Nom de la carto.", "Nombre del mapa"}, false},
+        {{"Configurações da injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"}, false},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(Mostrar(c.Texto).toStdString());
+        EXPECT_EQ(!FaltasDoGlossario(c.Texto).isEmpty(), c.Falha) << FaltasDoGlossario(c.Texto).join(u"; ").toStdString();
+    }
+}
+
+// ---- Portuguese outside the tables ------------------------------------------------------
+
+// The source with its comments blanked and the inside of every string and character
+// literal turned to 'x' (quotes kept), so each bracket and semicolon left is code.
+QString SoOCodigo(const QString &fonte)
+{
+    QString s = fonte;
+    const auto apagar = [&s](qsizetype de, qsizetype ate, QChar por) {
+        for (qsizetype k = de; k < ate && k < s.size(); ++k)
+            if (s[k] != u'\n') s[k] = por;
+    };
+    for (qsizetype i = 0; i < fonte.size();) {
+        const QChar c = fonte[i];
+        if (c == u'"' || c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < fonte.size() && fonte[j] != c) j += fonte[j] == u'\\' ? 2 : 1;
+            apagar(i + 1, j, u'x');
+            i = j + 1;
+        } else if (fonte.mid(i, 2) == u"//") {
+            qsizetype j = fonte.indexOf(u'\n', i);
+            if (j < 0) j = fonte.size();
+            apagar(i, j, u' ');
+            i = j;
+        } else if (fonte.mid(i, 2) == u"/*") {
+            qsizetype j = fonte.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? fonte.size() : j + 2;
+            apagar(i, j, u' ');
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return s;
+}
+
+// Portuguese a tuner would read: a letter or an ending only Portuguese has, or a word the
+// other three languages do not have.
+bool EmPortugues(const QString &t)
+{
+    static const QRegularExpression portugues(
+        QStringLiteral("[ãõ]|\\w(ção|ções)\\b|\\b(da|das|dos|em|na|nas|um|uma|ao|aos|sem|pelo|pela|não|você|está|"
+                       "esta|são|foi|deseja|selecione|informe|aguarde|erro|arquivo|pasta|salvar|abrir|fechar|"
+                       "localizar|acima|abaixo|copiar|contar|canal|nenhum|nenhuma|servidor|campo|tempo|falha|"
+                       "inválid[oa]|decorrido|concluído|pés)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return portugues.match(t).hasMatch();
+}
+
+// Calls whose string arguments no tuner reads on screen: the trace and debug logs, and
+// names (of objects, dataset fields and settings keys).
+const QStringList kChamadasSemTexto = {
+    QStringLiteral("GravarLog"),   QStringLiteral("GravarTrace"),    QStringLiteral("Debug"),
+    QStringLiteral("log"),         QStringLiteral("qDebug"),         QStringLiteral("qWarning"),
+    QStringLiteral("qInfo"),       QStringLiteral("qCritical"),      QStringLiteral("setObjectName"),
+    QStringLiteral("FieldByName"), QStringLiteral("FindField"),      QStringLiteral("ReadString"),
+    QStringLiteral("WriteString"), QStringLiteral("ReadInteger"),    QStringLiteral("WriteInteger"),
+    QStringLiteral("ReadBool"),    QStringLiteral("WriteBool"),      QStringLiteral("ReadFloat"),
+    QStringLiteral("WriteFloat"),
+};
+// What a literal passes through on its way to the call that takes it.
+const QStringList kEnvoltorios = {QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"),
+                                  QStringLiteral("QString"), QStringLiteral("fromUtf8"), QStringLiteral("arg")};
+
+// Portuguese literals that are names or keys, not texts shown, each with the reason.
+struct TPermitido {
+    const char *Arquivo;
+    const char *Literal;
+};
+const TPermitido kPermitidos[] = {
+    // The glossary's own patterns.
+    {"platform/uGlossario.h", nullptr},
+    // Channel names: the columns of the datalog files and the keys of the channel tables.
+    {"platform/uConstantes.h", "Tração"},
+    {"platform/uConstantes.h", "Botão burnout"},
+    {"platform/uConstantes.h", "Pressão Óleo"},
+    {"platform/uConstantes.h", "Pressão Combustível"},
+    {"platform/uConstantes.h", "Rotação"},
+    {"platform/uConstantes.h", "Informação de perca de sincronismo"},
+    // The Portuguese entry of a table in the datalogger (txtFalhaLogger, txtSobreporLogger,
+    // txtPontoMenorQue).
+    {"platform/uConstantes.h", "Não foi possível abrir o logger da ECU!\rTente novamente..."},
+    {"platform/uConstantes.h", "ATENÇÃO !!!\rJa existe um logger salvo com este nome.\rDeseja sobrepor?"},
+    {"platform/uConstantes.h", "O Ponto %s não pode ser menor que o ponto %s!"},
+    // The channel settings' section key ("canal3"), and an index no caller passes.
+    {"eu_components/uConfigLogger.cpp", "canal"},
+    {"eu_components/uConfigLogger.cpp", "Canal inválido: %1"},
+    // The converters' own errors: the fields show txtSoDatas and the like in their place.
+    {"eu_components/EuDateUtils.cpp", nullptr},
+    // Guards behind ValidarGerador, which tells the user in his language first.
+    {"editors/uGeradorMapa.cpp", "Pressão máxima fora do eixo do mapa."},
+    {"editors/uGeradorMapa.cpp", "Deadtime maior que o tempo base de injeção."},
+    // Set-up done twice: a programming error.
+    {"ecu_image/uConfig.cpp", "O objeto Evento já foi criado."},
+    // The outputs' Portuguese names; the diagram names them from its table.
+    {"ecu_image/uZembrax.cpp", "Sem uso"},
+    // The settings files' failures: the window's reporter writes them to the trace and the
+    // debug log.
+    {"platform/IniFile.cpp", nullptr},
+    // The keyring's failure goes to the trace; the account box says it from its table.
+    {"platform/Segredos.cpp", "o chaveiro do sistema não respondeu"},
+};
+
+bool Permitido(const QString &arquivo, const QString &literal)
+{
+    return std::any_of(std::begin(kPermitidos), std::end(kPermitidos), [&](const TPermitido &p) {
+        return arquivo == QLatin1String(p.Arquivo) && (!p.Literal || literal == QString::fromUtf8(p.Literal));
+    });
+}
+
+// The widget names that key a four-language table ({"btnSalvar", false, {"Salvar", ...}}):
+// the Portuguese caption a widget of that name is built with is replaced from the table.
+QSet<QString> NomesComTabela(const QStringList &fontes)
+{
+    static const QRegularExpression nome(QStringLiteral("\"(\\w+)\"\\s*,\\s*(?:(?:true|false)\\s*,\\s*)?\\{\\s*(?:QStringLiteral\\()?\""));
+    QSet<QString> out;
+    for (const QString &fonte : fontes)
+        for (auto it = nome.globalMatch(fonte); it.hasNext();) out.insert(it.next().captured(1));
+    return out;
+}
+
+struct TLiteral {
+    int Linha;
+    QString Texto;
+};
+
+// The Portuguese literals of a source a tuner could read: outside the four-language tables
+// and Texto1(), not in an #include, not taken by a log or name call, nor by a call or
+// initialiser that names (by string or by variable) a widget the tables translate.
+std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<QString> &nomes)
+{
+    const QString codigo = SoOCodigo(fonte);
+    std::vector<bool> tabela(size_t(fonte.size()) + 1, false);
+    const auto marcar = [&tabela](const QRegularExpression &re, const QString &s) {
+        for (auto it = re.globalMatch(s); it.hasNext();) {
+            const auto m = it.next();
+            std::fill(tabela.begin() + m.capturedStart(), tabela.begin() + m.capturedEnd(), true);
+        }
+    };
+    marcar(PadraoTabela(), fonte);
+    marcar(PadraoTexto1(), fonte);
+    // A table whose Portuguese is a constant ({sErroAbrirLoggerECU, "The ECU's...", ...}).
+    static const QRegularExpression tabelaDeConstante(QStringLiteral("\\{\\s*\\w+\\s*,") + kTextoDaTabela + u',' +
+                                                      kTextoDaTabela + u',' + kTextoDaTabela + QStringLiteral(",?\\s*\\}"));
+    marcar(tabelaDeConstante, fonte);
+    static const QRegularExpression include(QStringLiteral("#\\s*include[^\\n]*"));
+    marcar(include, codigo);
+
+    static const QRegularExpression literal(kLiteral);
+    static const QRegularExpression chamada(QStringLiteral("(\\w+)\\s*$"));
+    static const QRegularExpression nomeLiteral(QStringLiteral("\"(\\w+)\""));
+    static const QRegularExpression identificador(QStringLiteral("\\b([A-Za-z_]\\w*)\\b"));
+    std::vector<TLiteral> out;
+    for (auto it = literal.globalMatch(codigo); it.hasNext();) {
+        const auto m = it.next();
+        if (tabela[size_t(m.capturedStart())]) continue;
+        const QString texto = SemEscapes(fonte.mid(m.capturedStart(), m.capturedLength()));
+        if (!EmPortugues(texto)) continue;
+        // Out through the wrappers to the call or initialiser that takes the literal.
+        bool isento = false;
+        for (qsizetype pos = m.capturedStart();;) {
+            int fundo = 0;
+            qsizetype abre = -1;
+            for (qsizetype k = pos - 1; k >= 0; --k) {
+                const QChar c = codigo[k];
+                if (c == u')' || c == u']' || c == u'}') ++fundo;
+                else if ((c == u'(' || c == u'[' || c == u'{') && fundo-- == 0) { abre = k; break; }
+                else if (c == u';' && fundo == 0) break;
+            }
+            if (abre < 0) break;
+            const QString funcao = codigo[abre] == u'(' ? chamada.match(codigo.left(abre)).captured(1) : QString();
+            if (kEnvoltorios.contains(funcao)) {
+                pos = abre;
+                continue;
+            }
+            qsizetype fecha = abre + 1;
+            for (int f = 0; fecha < codigo.size(); ++fecha) {
+                const QChar c = codigo[fecha];
+                if (c == u'(' || c == u'[' || c == u'{') ++f;
+                else if ((c == u')' || c == u']' || c == u'}') && f-- == 0) break;
+            }
+            // The widget named by a string or by its variable (named as its object).
+            isento = kChamadasSemTexto.contains(funcao);
+            for (auto n = nomeLiteral.globalMatch(fonte.mid(abre, fecha - abre)); n.hasNext() && !isento;)
+                isento = nomes.contains(n.next().captured(1));
+            for (auto n = identificador.globalMatch(codigo.mid(abre, fecha - abre)); n.hasNext() && !isento;)
+                isento = nomes.contains(n.next().captured(1));
+            break;
+        }
+        if (!isento) out.push_back({int(fonte.left(m.capturedStart()).count(u'\n')) + 1, texto});
+    }
+    return out;
+}
+
+// No Portuguese text reaches a tuner except through a four-language table. Each finding is
+// "file:line: literal": give it its four languages, or, if no tuner reads it, pass it to a
+// log call or list it in kPermitidos with the reason.
+TEST(PortuguesForaDasTabelas, NoPortugueseLiteralIsShownOutsideTheTables)
+{
+    QStringList fontes;
+    for (const std::string &a : ArquivosFontes())
+        fontes << LerFonte(QDir(PastaFontes()).filePath(QString::fromStdString(a)));
+    const QSet<QString> nomes = NomesComTabela(fontes);
+    QStringList falhas;
+    const std::vector<std::string> arquivos = ArquivosFontes();
+    for (size_t i = 0; i < arquivos.size(); ++i) {
+        const QString arquivo = QString::fromStdString(arquivos[i]);
+        for (const TLiteral &l : PortuguesForaDasTabelas(fontes[qsizetype(i)], nomes))
+            if (!Permitido(arquivo, l.Texto))
+                falhas << QStringLiteral("%1:%2: \"%3\"").arg(arquivo).arg(l.Linha).arg(l.Texto);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " Portuguese literals outside the tables:\n"
+                                  << falhas.join(u'\n').toStdString();
+}
+
+// The rules on one source: what a tuner reads is found, tables, comments, logs, names and
+// widgets the tables translate are not.
+TEST(PortuguesForaDasTabelas, TheCheckTellsShownTextsFromTablesLogsAndNames)
+{
+    const QString fonte = QStringLiteral(R"(#include "uConfiguração.h"
+// Salvar o arquivo
+const TTexto txt = {"Erro ao abrir", "Error opening", "Erreur à l'ouverture", "Error al abrir"};
+void f() {
+    GravarTrace(QStringLiteral("Iniciando processo de baixar mapa %1").arg(n));
+    painel->setObjectName(QStringLiteral("Canal") + tag);
+    btnSalvar = botao(barra, "btnSalvar", QStringLiteral("Salvar"));
+    pgPrincipal->addTab(tabConfig, QStringLiteral("Configurações"));
+    ShowWarning(QStringLiteral("Pasta inválida: \"%1\"").arg(p));
+    auto *l = new QLabel(QStringLiteral("Localizar"), this);
+    int x = y; /* não */ ShowMessage("Tempo decorrido");
+}
+)");
+    const std::vector<TLiteral> achados = PortuguesForaDasTabelas(fonte, {QStringLiteral("btnSalvar"), QStringLiteral("tabConfig")});
+    std::vector<std::pair<int, std::string>> obtidos;
+    for (const TLiteral &l : achados) obtidos.emplace_back(l.Linha, l.Texto.toStdString());
+    const std::vector<std::pair<int, std::string>> esperados = {
+        {9, "Pasta inválida: \"%1\""}, {10, "Localizar"}, {11, "Tempo decorrido"}};
+    EXPECT_EQ(obtidos, esperados);
 }
 
 // ---- the set-up forms as shown -----------------------------------------------------------
@@ -440,6 +784,33 @@ TEST_F(TextosDosFormularios, EveryCaptionShowsInTheChosenLanguageAndFits)
             }
     }
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " faults:\n" << falhas.join(u'\n').toStdString();
+}
+
+// A configuration page's header is one text in each language, "settings" where that
+// language puts it, never the Portuguese order with an English word in front.
+TEST(TitulosDasConfiguracoes, EachHeaderReadsWholeInEachLanguage)
+{
+    struct TCaso {
+        TDefinicaoForm Definicao;
+        int Idioma;
+        const char *Titulo;
+    };
+    const TCaso casos[] = {
+        {TformCaracteristicasDoMotor::DefinicaoPadrao(), idPortugues, "Configurações do motor"},
+        {TformCaracteristicasDoMotor::DefinicaoPadrao(), idIngles, "Engine settings"},
+        {TformConfiguracaoIgnicao::DefinicaoPadrao(), idIngles, "Ignition settings"},
+        {TformConfiguracaoIgnicao::DefinicaoPadrao(), idFrances, "Paramètres d'allumage"},
+        {TformConfiguracaoInjecao::DefinicaoPadrao(), idIngles, "Injection settings"},
+        {TformConfiguracaoInjecao::DefinicaoPadrao(), idEspanhol, "Ajustes de inyección"},
+        {TformConfigurarLimites::DefinicaoPadrao(), idPortugues, "Configurações Alertas e proteções"},
+        {TformConfigurarLimites::DefinicaoPadrao(), idIngles, "Alert and protection settings"},
+        {TFormSensoresECalibracoes::DefinicaoPadrao(), idIngles, "Sensor and calibration settings"},
+        {TFormSensoresECalibracoes::DefinicaoPadrao(), idEspanhol, "Ajustes de sensores y calibraciones"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.Definicao.Classe) + "/" + kIdiomas[c.Idioma]);
+        EXPECT_EQ(TituloDoForm(c.Definicao, c.Idioma).trimmed().toStdString(), c.Titulo);
+    }
 }
 
 // The wiring diagram's texts of the default map, in each language.

@@ -113,7 +113,7 @@ TEST(CanaisDatalog, ChannelsAreNamedInTheChosenLanguageAsThePreferencesNameThem)
         {TagTPS, idFrances, "TPS", txtPrefTPS},
         {TagTPS, idEspanhol, "TPS", txtPrefTPS},
         {TagMAP, idEspanhol, "MAP (Presión bar)", txtPrefMap},
-        {3, idEspanhol, "Punto de encendido", txtPrefPonto},
+        {3, idEspanhol, "Avance de encendido", txtPrefPonto},
         {10, idEspanhol, "Temperatura del aire", txtPrefTempAr},
         {11, idEspanhol, "Batería", txtPrefBateria},
         {8, idEspanhol, "Electroventilador", txtPrefVentoinha},

@@ -694,7 +694,7 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
     Abrir(QStringLiteral("IGTempMotor"));
     EXPECT_FALSE(form->lbLegenda->isVisible());
     EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Engine temperature correction"));
-    EXPECT_EQ(form->Chart->Modelo().EixoY().Titulo(), QStringLiteral("Ignition advance ( ° BTDC )"));
+    EXPECT_EQ(form->Chart->Modelo().EixoY().Titulo(), QStringLiteral("Ignition timing ( ° BTDC )"));
     Abrir(QStringLiteral("CorrecaoPorRPM"));
     EXPECT_EQ(form->Caption(), QStringLiteral("Correction by RPM"));
     ConfigLocal().SetIdioma(tBR);

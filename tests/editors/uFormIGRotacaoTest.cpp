@@ -298,7 +298,7 @@ TEST_F(MapaIgnicao, LegendScaleAndBands)
     ConfigLocal().SetIdioma(tEN);
     Abrir();
     EXPECT_FALSE(form->lbLegenda->isVisible());
-    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ignition advance ( ° BTDC )"));
+    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ignition timing ( ° BTDC )"));
     ConfigLocal().SetIdioma(tBR);
 }
 

@@ -578,7 +578,7 @@ TEST_F(MapaInjecao, LegendShowsTheColumnTheTimeAndTheDuty)
     ConfigLocal().SetIdioma(tEN);
     Abrir();
     EXPECT_FALSE(form->lbLegenda->isVisible());
-    EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Main fuel table"));
+    EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Main fuel map"));
     ConfigLocal().SetIdioma(tBR);
 }
 

@@ -166,7 +166,7 @@ TEST_F(IdiomaDasCaixas, MapOpenedFromTheCommandLineIsToldInTheLanguage)
         const char *mensagem;
     } casos[] = {{tBR, "Mapa aberto sucesso!"},
                  {tEN, "Map opened successfully!"},
-                 {tFR, "Carte ouverte avec succès!"},
+                 {tFR, "Cartographie ouverte avec succès!"},
                  {tES, "¡Mapa abierto con éxito!"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(int(c.idioma));

@@ -123,9 +123,9 @@ TEST_F(MenuFixture, BuildsTheGroupsAndThe48EntriesInOrder)
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Mapa principal de injeção"));
     idioma = idIngles;
     menu->AplicarTextos();
-    EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Main fuel table"));
+    EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Main fuel map"));
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->toolTip(),
-              QStringLiteral("#Fuel table settings -> Main fuel table."));
+              QStringLiteral("#Fuel map adjustments -> Main fuel map."));
     EXPECT_EQ(coluna.findChild<QWidget *>(QStringLiteral("pnlCorIgnicao"))->palette().color(QPalette::Window),
               TCores::Ignicao());
 }

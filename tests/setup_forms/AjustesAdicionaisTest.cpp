@@ -400,7 +400,7 @@ TEST_F(AjustesAdicionais, DataloggerStartChoiceRulesTheStartRpmAndTheJ9Note)
     Escolher(f->Combo(QStringLiteral("cbxInicio")), 2);
     EXPECT_EQ(f->Combo(QStringLiteral("cbxInicio"))->currentText(), QStringLiteral("Bouton gauche J9"));
     EXPECT_FALSE(nota->isHidden());
-    EXPECT_EQ(nota->text(), QStringLiteral("Option activée uniquement pour l'injection EFI-J9"));
+    EXPECT_EQ(nota->text(), QStringLiteral("Option activée uniquement pour l'ECU EFI-J9"));
     EXPECT_EQ(Mapa().DataLogger.InicioPor, 2);
 }
 

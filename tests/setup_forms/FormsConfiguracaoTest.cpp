@@ -101,7 +101,7 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
 {
     IdiomaNoConfig ingles(QStringLiteral("EN"));
     auto motor = Abrir<TformCaracteristicasDoMotor>();
-    EXPECT_EQ(motor->Header->Caption(), QString(13, ' ') + "Settings engine");
+    EXPECT_EQ(motor->Header->Caption(), QString(13, ' ') + "Engine settings");
     EXPECT_EQ(motor->Edit("edtRotacaoMaxima")->LabelCaption(), QStringLiteral("Maximum RPM"));
     EXPECT_EQ(motor->Combo("cbxMapa3D")->itemText(0), QStringLiteral("No"));
     auto ignicao = Abrir<TformConfiguracaoIgnicao>();
