@@ -57,4 +57,4 @@ inline const TTexto txtFiltroLogger = {"Logger zembrax (*.zmbx)", "Zembrax logge
 inline const TTexto txtFiltroLoggerSalvar = {"Zembrax logger (*.zmbx)", "Zembrax logger (*.zmbx)",
                                              "Journal zembrax (*.zmbx)", "Logger zembrax (*.zmbx)"};
 inline const TTexto txtFiltroLargada = {"Zembrax largada (*.zmbl)", "Zembrax launch control (*.zmbl)",
-                                        "Contrôle de départ zembrax (*.zmbl)", "Control de salida zembrax (*.zmbl)"};
+                                        "Contrôle de départ Zembrax (*.zmbl)", "Control de largada Zembrax (*.zmbl)"};

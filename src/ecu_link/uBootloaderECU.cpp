@@ -63,7 +63,7 @@ const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Pl
                           "Por favor desconecte su ECU y vuelva a conectarla"};
 const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
                               "Nouveau firmware mis à jour avec succès!", "¡Nuevo firmware actualizado con éxito!"};
-const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation du calculateur", "Inicializando ECU"};
+const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation de l'ECU", "Inicializando ECU"};
 const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory erased!", "Mémoire flash effacée!",
                            "¡Memoria FLASH borrada!"};
 const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\" cable",

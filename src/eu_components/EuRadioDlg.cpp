@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "UTraducao.h"
+#include "uLanguage.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,12 +20,14 @@ constexpr int Margem = 10;
 constexpr int BotaoL = 75;
 constexpr int BotaoA = 25;
 constexpr int LarguraMinimaGrupo = 155;
+// The title when the caller gives none.
+const TTexto txtOpcoes = {"Opções", "Options", "Options", "Opciones"};
 } // namespace
 
 TEuRadioDlg::TEuRadioDlg(QObject *AOwner) : QObject(AOwner), FForm(std::make_unique<QDialog>())
 {
     FForm->setObjectName(QStringLiteral("FForm"));
-    FForm->setWindowTitle(QStringLiteral("Opções"));
+    FForm->setWindowTitle(Traduzir(txtOpcoes));
 
     FRadioGroup = new QGroupBox(FForm.get());
     FRadioGroup->setObjectName(QStringLiteral("FRadioGroup"));
@@ -145,7 +148,7 @@ bool TEuRadioDlg::ClassExecute(const QString &ATitle, const QStringList &AItems,
 
 bool TEuRadioDlg::ClassExecute(const QStringList &AItems, int &AIndex)
 {
-    return ClassExecute(QStringLiteral("Opções"), AItems, AIndex);
+    return ClassExecute(Traduzir(txtOpcoes), AItems, AIndex);
 }
 
 bool TEuRadioDlg::ClassExecute(const QString &ATitle, const QStringList &AItems, QString &AText)
@@ -158,5 +161,5 @@ bool TEuRadioDlg::ClassExecute(const QString &ATitle, const QStringList &AItems,
 
 bool TEuRadioDlg::ClassExecute(const QStringList &AItems, QString &AText)
 {
-    return ClassExecute(QStringLiteral("Opções"), AItems, AText);
+    return ClassExecute(Traduzir(txtOpcoes), AItems, AText);
 }

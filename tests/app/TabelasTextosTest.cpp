@@ -73,7 +73,9 @@ const QStringList kIguaisEmTodos = {
     "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "de carga", "Tipo de corte", "Alta ( 1,00 ) us",
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
     "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
-    "www.zembrax.com.br ou suporte@zembrax.com.br",
+    "www.zembrax.com.br ou suporte@zembrax.com.br", "Status:", "Download", "Canal", "Zembrax logger (*.zmbx)",
+    // the grid's own question, English in the Portuguese program too
+    "Delete record?",
 };
 
 // A code has at most one lower-case letter ("12v", "A / B", "#1", "MAP,TPS"); a numbered
@@ -369,6 +371,8 @@ const QStringList kForaDoGlossario = {
     QStringLiteral("Exesso de rotação"),
     // The firmware package's field names ("ECU", "Versao", ...), not a text.
     QStringLiteral("ECU"),
+    // The comparison's channel tick boxes: the lambda channel's short name.
+    QStringLiteral("SONDA"),
 };
 
 // Every table says each term of the glossary with the glossary's word, so a term reads
@@ -513,6 +517,39 @@ const TPermitido kPermitidos[] = {
     {"platform/IniFile.cpp", nullptr},
     // The keyring's failure goes to the trace; the account box says it from its table.
     {"platform/Segredos.cpp", "o chaveiro do sistema não respondeu"},
+    // The decoder's steps go to the debug list only.
+    {"datalogger/uDecodificadorLogger.cpp", nullptr},
+    // Object names and settings or account keys.
+    {"datalogger/CHILDWIN.cpp", "Canal%1"},
+    {"main_window/uformConfigEixo.cpp", "canal"},
+    {"network/uContasRede.cpp", "Servidor"},
+    // Defaults the window replaces with its table's text before it shows.
+    {"datalogger/uModeloScope.h", "Tempo (segundos)"},
+    {"main_window/uFormTabelaDeCores.cpp", "Canal"},
+    {"main_window/uFormTabelaDeCores.cpp", "Salvar"},
+    {"eu_components/uConf.cpp", "Não"},
+    // Programming errors: every caller adds a channel once, lists items, sends a sized frame.
+    {"datalogger/uGravacao.cpp", "Canal repetido: %1"},
+    {"eu_components/EuRadioDlg.cpp", ": Não existem itens"},
+    {"ecu_link/uEuFTDI.cpp", "Tamanho de envio inválido: "},
+    // The first-generation map model: registered by name, never created by the program.
+    {"ecu_image/uClasseMapa.cpp", nullptr},
+    {"ecu_image/uClasseMapaArquivo.cpp", nullptr},
+    // The debug file's words beside the status table the user reads; a trace line.
+    {"ecu_link/uEuFTDI.cpp", " - Handle inválido..."},
+    {"ecu_link/uEuFTDI.cpp", " - Serviço ja esta aberto..."},
+    {"ecu_link/uEuFTDI.cpp", "Bytes antigos descartados na abertura"},
+    {"main_window/uArquivosMapa.cpp", "Erro ao abrir MAPA: "},
+    // The Portuguese row of the update error's four-language table; a reply code.
+    {"ecu_link/uLinkECU.cpp", "Erro ao tentar atualizar ECU"},
+    {"ecu_link/uLinkECU.cpp", "Na"},
+    // Internal guards whose text goes after a cause already said in the user's language.
+    {"main_window/uArquivosMapa.cpp", "erro desconhecido"},
+    {"main_window/uArquivosMapa.cpp", "o mapa não foi montado"},
+    // The failure kinds' names, for the trace.
+    {"platform/ClienteRede.cpp", nullptr},
+    // The mail's body: the fixed layout the maker's support reads.
+    {"network/uEmail.cpp", "Informações adicionais:"},
 };
 
 bool Permitido(const QString &arquivo, const QString &literal)

@@ -464,8 +464,8 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         {2,
          {"    Vous avez annulé la mise à jour du firmware.", "Position : 40 / 40", "Pourcentage : 100.00%",
           "    ECU J9 Version : 8.52.0", "Le fichier n'a pas pu être lu",
-          "La version du fichier est la même que celle de votre calculateur !\r\n"
-          "Voulez-vous vraiment mettre à jour votre calculateur ?"},
+          "La version du fichier est la même que la version de votre ECU!\r\n"
+          "Voulez-vous vraiment mettre à jour votre ECU?"},
          {}},
         {3,
          {"    Ha cancelado la actualización de firmware.", "Posición: 40 / 40", "Porcentaje: 100.00%",

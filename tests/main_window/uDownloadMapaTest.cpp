@@ -323,7 +323,7 @@ TEST_F(DownloadMapa, UsbFailureAndTimeOutBoxesSpeakTheChosenLanguage)
     const Linha linhas[] = {
         {tEN, "USB IO driver error", "Oops... A communication problem occurred\nReconnect your ECU and try again!"},
         {tFR, "Erreur du pilote d'E/S USB",
-         "Oups... Un problème de communication est survenu\nRebranchez le calculateur et réessayez !"},
+         "Oups... Un problème de communication est survenu\nRebranchez l'ECU et réessayez !"},
         {tES, "Error en el controlador de E/S USB",
          "Ups... Ocurrió algún problema en la comunicación\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"},
     };
