@@ -44,15 +44,6 @@ const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did
                             "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
-// The detail under the refusal box's cause.
-const TTexto txtNaoAbriu = {"Não foi possível abrir \"%1\". %2", "\"%1\" could not be opened. %2",
-                            "Impossible d'ouvrir \"%1\". %2", "No fue posible abrir \"%1\". %2"};
-const TTexto txtNaoEhMapa = {"\"%1\" não é um mapa (%2 bytes)", "\"%1\" is not a map (%2 bytes)",
-                             "\"%1\" n'est pas une cartographie (%2 octets)", "\"%1\" no es un mapa (%2 bytes)"};
-const TTexto txtSemMapa = {"o arquivo não contém nenhum mapa", "the file holds no map",
-                           "le fichier ne contient aucune cartographie", "el archivo no contiene ningún mapa"};
-const TTexto txtTamanhoErrado = {"\"%1\" tem %2 bytes em vez de %3", "\"%1\" has %2 bytes instead of %3",
-                                 "\"%1\" a %2 octets au lieu de %3", "\"%1\" tiene %2 bytes en lugar de %3"};
 const QString kExtensao = QStringLiteral("mzmbx");
 constexpr qint64 kMaiorArquivo = 1024 * 1024; // a map file is a few kilobytes
 
@@ -98,9 +89,9 @@ bool senhaRecusada(std::exception_ptr erro)
     return false;
 }
 
-[[noreturn]] void tamanhoErrado(const QString &campo, qsizetype tem, int esperado, int idioma)
+[[noreturn]] void tamanhoErrado(const QString &campo, qsizetype tem, int esperado)
 {
-    throw Exception(Traduzir(txtTamanhoErrado, idioma).arg(campo).arg(tem).arg(esperado));
+    throw Exception(QStringLiteral("\"%1\" tem %2 bytes em vez de %3").arg(campo).arg(tem).arg(esperado));
 }
 
 // The reader pads a short value of a fixed-size bytes field: the byte counts of the
@@ -197,29 +188,29 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
     try {
         QFile arquivo(pNome);
         if (!arquivo.open(QIODevice::ReadOnly))
-            throw Exception(Traduzir(txtNaoAbriu, m_janela.Idioma()).arg(pNome, arquivo.errorString()));
+            throw Exception(QStringLiteral("Não foi possível abrir \"%1\". %2").arg(pNome, arquivo.errorString()));
         lido = true;
         if (arquivo.size() > kMaiorArquivo)
-            throw Exception(Traduzir(txtNaoEhMapa, m_janela.Idioma()).arg(pNome).arg(arquivo.size()));
+            throw Exception(QStringLiteral("\"%1\" não é um mapa (%2 bytes)").arg(pNome).arg(arquivo.size()));
         const QByteArray dados = arquivo.readAll();
         cds.LoadFromBytes(dados);
-        if (cds.IsEmpty()) throw Exception(Traduzir(txtSemMapa, m_janela.Idioma()));
+        if (cds.IsEmpty()) throw Exception(QStringLiteral("o arquivo não contém nenhum mapa"));
         cds.First();
         versao = cds.FieldByName(kVersao)->AsFloat();
         if (versao >= 1.5) {
             conteudo.Versao = Currency::fromDouble(versao);
             conteudo.Bloco00 = cds.FieldByName(kBloco00)->AsBytes();
-            if (conteudo.Bloco00.size() != TamanhoBloco00) tamanhoErrado(kBloco00, conteudo.Bloco00.size(), TamanhoBloco00, m_janela.Idioma());
+            if (conteudo.Bloco00.size() != TamanhoBloco00) tamanhoErrado(kBloco00, conteudo.Bloco00.size(), TamanhoBloco00);
             conteudo.Bloco04 = QByteArray(TamanhoBloco04, '\0');
             if (TField *f = cds.FindField(kBloco04); f && !f->AsBytes().isEmpty()) {
-                if (f->AsBytes().size() != TamanhoBloco04) tamanhoErrado(kBloco04, f->AsBytes().size(), TamanhoBloco04, m_janela.Idioma());
+                if (f->AsBytes().size() != TamanhoBloco04) tamanhoErrado(kBloco04, f->AsBytes().size(), TamanhoBloco04);
                 conteudo.Bloco04 = f->AsBytes();
             }
             if (!IsBinaryDataPacket(dados)) {
                 for (qsizetype n : tamanhosNoXml(dados, kBloco00))
-                    if (n != TamanhoBloco00) tamanhoErrado(kBloco00, n, TamanhoBloco00, m_janela.Idioma());
+                    if (n != TamanhoBloco00) tamanhoErrado(kBloco00, n, TamanhoBloco00);
                 for (qsizetype n : tamanhosNoXml(dados, kBloco04))
-                    if (n != 0 && n != TamanhoBloco04) tamanhoErrado(kBloco04, n, TamanhoBloco04, m_janela.Idioma());
+                    if (n != 0 && n != TamanhoBloco04) tamanhoErrado(kBloco04, n, TamanhoBloco04);
             }
             const TField *manager = cds.FindField(kVersaoManager);
             conteudo.VersaoManager = manager ? manager->AsInteger() : 0;

@@ -540,6 +540,11 @@ const TPermitido kPermitidos[] = {
     {"ecu_link/uEuFTDI.cpp", " - Serviço ja esta aberto..."},
     {"ecu_link/uEuFTDI.cpp", "Bytes antigos descartados na abertura"},
     {"main_window/uArquivosMapa.cpp", "Erro ao abrir MAPA: "},
+    // A refused map file's reasons: the trace gets them, the box says the cause from its table.
+    {"main_window/uArquivosMapa.cpp", "Não foi possível abrir \"%1\". %2"},
+    {"main_window/uArquivosMapa.cpp", "\"%1\" não é um mapa (%2 bytes)"},
+    {"main_window/uArquivosMapa.cpp", "o arquivo não contém nenhum mapa"},
+    {"main_window/uArquivosMapa.cpp", "\"%1\" tem %2 bytes em vez de %3"},
     // The Portuguese row of the update error's four-language table; a reply code.
     {"ecu_link/uLinkECU.cpp", "Erro ao tentar atualizar ECU"},
     {"ecu_link/uLinkECU.cpp", "Na"},
