@@ -227,10 +227,10 @@ TConexaoAtualizacao TformAtualizacao::ConectarFTP(TResultadoRede *resultado)
     return ConectarFTPAtualizacao(*IdFTP, resultado);
 }
 
-void TformAtualizacao::erro(const QString &mensagem)
+void TformAtualizacao::erro(const TResultadoRede &r)
 {
-    GravarTrace(QStringLiteral("Download da atualização: ") + mensagem);
-    MessageDlg(Traduzir(txtErroProcesso, iIdioma) + QStringLiteral("\r\r") + mensagem, TMsgDlgType::mtError, mbOK);
+    GravarTrace(QStringLiteral("Download da atualização: ") + r.Mensagem);
+    MessageDlg(TextoErroProcesso(r.Causa(iIdioma), r.DaBiblioteca(), iIdioma), TMsgDlgType::mtError, mbOK);
 }
 
 void TformAtualizacao::btnBaixarAtualizacaoClick()
@@ -270,7 +270,7 @@ void TformAtualizacao::btnBaixarAtualizacaoClick()
         // As at the start: no connection, no message.
         GravarTrace(QStringLiteral("Download da atualização: sem conexão com o servidor: ") + r.Mensagem);
     } else {
-        erro(r.Mensagem);
+        erro(r);
     }
 }
 
@@ -282,7 +282,8 @@ TResultadoRede TformAtualizacao::baixar(QString &destino, bool &conectou)
     const QString modulo = FDados.ModuloDisponivel;
     if (!NomeModuloValido(modulo)) {
         r.Falha = TFalhaRede::Outra;
-        r.Mensagem = Traduzir(txtModuloInvalido, iIdioma).arg(modulo);
+        for (size_t i = 0; i < r.Motivo.size(); ++i) r.Motivo[i] = txtModuloInvalido[i].arg(modulo);
+        r.Mensagem = r.Motivo[idPortugues];
         return r;
     }
     IdFTP->AoProgresso = [this](qint64 feitos, qint64) { IdFTPWork(feitos); };

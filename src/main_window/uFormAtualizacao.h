@@ -65,7 +65,7 @@ protected:
     void reject() override;
 
 private:
-    void erro(const QString &mensagem);
+    void erro(const TResultadoRede &r);
     // Connects and fetches the module into selDir; destino receives its path.
     TResultadoRede baixar(QString &destino, bool &conectou);
 

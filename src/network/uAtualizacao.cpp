@@ -106,6 +106,14 @@ const TTexto txtDownload = {"Download ", "Download ", "Téléchargement ", "Desc
 const TTexto txtTransferencia = {"Tranferência: ", "Transfer: ", "Transfert : ", "Transferencia: "};
 } // namespace
 
+QString TextoErroProcesso(const QString &causa, const QString &original, int idioma)
+{
+    QString texto = Traduzir(txtErroProcesso, idioma) + QStringLiteral("\r\r") + causa;
+    if (!original.isEmpty())
+        texto += QStringLiteral("\r\r") + Traduzir(txtMensagemOriginal, idioma) + QStringLiteral("\r") + original;
+    return texto;
+}
+
 QString TextoContador(qint64 feitos, qint64 tamanho, int idioma)
 {
     const qint64 transmitidos = feitos / 1024;
@@ -160,10 +168,7 @@ TResultadoVerificacao TVerificacaoAtualizacao::Verificar()
         QFile::remove(iniBaixado);
         cursor.reset();
         m_janela.GravarTrace(QStringLiteral("Verificação de atualização: ") + trace);
-        QString texto = Traduzir(txtErroProcesso, idioma) + QStringLiteral("\r\r") + causa;
-        if (!original.isEmpty())
-            texto += QStringLiteral("\r\r") + Traduzir(txtMensagemOriginal, idioma) + QStringLiteral("\r") + original;
-        m_janela.MostrarErro(texto);
+        m_janela.MostrarErro(TextoErroProcesso(causa, original, idioma));
         return TResultadoVerificacao::Erro;
     };
     auto falhar = [&](const TResultadoRede &r) { return falharCom(r.Mensagem, r.Causa(idioma), r.DaBiblioteca()); };

@@ -56,6 +56,10 @@ bool VersaoMaisNova(const QString &instalada, const QString &disponivel);
 // separators and control characters are refused.
 bool NomeModuloValido(const QString &nome);
 
+// The box of a failed check or download: the process error, the cause in the user's
+// language, then the server's or libcurl's own words when there are any.
+QString TextoErroProcesso(const QString &causa, const QString &original, int idioma);
+
 // Texts of the download's progress, in the language index given.
 QString TextoContador(qint64 feitos, qint64 tamanho, int idioma = idPortugues);
 // "Download " + hours, minutes and seconds, each "%2d" followed by ':'.

@@ -12,7 +12,9 @@
 #include "uConstantes.h"
 #include "uContasRede.h"
 #include "uFormAtualizacao.h"
+#include "uConfigLocal.h"
 #include "uLogs.h"
+#include "VerificacaoVisual.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -227,13 +229,13 @@ TEST_F(AtualizacaoTest, FalhasNuncaEncerramEUmServidorForaDoArNaoApareceNada)
 }
 
 // Chooses a folder in the folder dialog.
-std::function<int(QDialog *)> Pasta(const QString &pasta)
+std::function<int(QDialog *)> Pasta(const QString &pasta, const QString &titulo = QStringLiteral("Selecione a pasta"))
 {
-    return [pasta](QDialog *d) {
+    return [pasta, titulo](QDialog *d) {
         auto *fd = qobject_cast<QFileDialog *>(d);
         EXPECT_NE(fd, nullptr);
         if (!fd) return int(QDialog::Rejected);
-        EXPECT_EQ(fd->windowTitle(), QStringLiteral("Selecione a pasta"));
+        EXPECT_EQ(fd->windowTitle(), titulo);
         fd->setDirectory(pasta);
         fd->selectFile(pasta);
         return int(QDialog::Accepted);
@@ -289,6 +291,50 @@ TEST_F(AtualizacaoTest, JanelaRecusaModuloComCaminhoENaoEscreveNada)
     EXPECT_TRUE(QDir(destino.path()).isEmpty());
     EXPECT_FALSE(QFile::exists(QFileInfo(destino.path()).dir().filePath(QStringLiteral("ZembraxManager.bin"))));
     EXPECT_TRUE(f.btnBaixarAtualizacao->isEnabled()) << "the user may try again";
+}
+
+// The download's failure box says its cause in the chosen language, as the check's does.
+TEST_F(AtualizacaoTest, JanelaDizAFalhaDoDownloadNoIdiomaEscolhido)
+{
+    struct Linha {
+        TIdioma idioma;
+        const char *pasta; // the folder dialog's title
+        const char *esperado;
+    };
+    const Linha linhas[] = {
+        {tBR, "Selecione a pasta", "Ocorreu um erro durante o processo.\r\rNome de módulo inválido no servidor: \"../Z.bin\""},
+        {tEN, "Select the folder", "An error occurred during the process.\r\rInvalid module name on the server: \"../Z.bin\""},
+        {tFR, "Sélectionnez le dossier", "Une erreur est survenue pendant le processus.\r\rNom de module invalide sur le serveur : \"../Z.bin\""},
+        {tES, "Seleccione la carpeta", "Ocurrió un error durante el proceso.\r\rNombre de módulo inválido en el servidor: \"../Z.bin\""},
+    };
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(int(l.idioma));
+        ConfigLocal().SetIdioma(l.idioma);
+        TformAtualizacao f;
+        f.FDados.ModuloDisponivel = QStringLiteral("../Z.bin");
+        f.show();
+        ModalScript modal;
+        modal.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).click(QStringLiteral("Ok"));
+        f.btnBaixarAtualizacao->click();
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(l.esperado));
+
+        // A module the server does not have: the cause in the language, then the
+        // library's own words.
+        f.FDados.ModuloDisponivel = QStringLiteral("Ausente.bin");
+        ModalScript ausente;
+        ausente.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).click(QStringLiteral("Ok"));
+        f.btnBaixarAtualizacao->click();
+        ASSERT_EQ(ausente.shown().size(), 2);
+        const QString texto = ausente.last().text;
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(l.esperado).section(QStringLiteral("\r\r"), 0, 0)))
+            << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("\r\r")), 2) << texto.toStdString();
+        if (l.idioma != tBR) {
+            EXPECT_TRUE(PalavrasEmPortugues(texto).isEmpty()) << texto.toStdString();
+        }
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(AtualizacaoTest, FecharComACaixaDesmarcadaPerguntaEGrava)
