@@ -613,6 +613,8 @@ void TMDIChild::SLScope1Click()
             Gravacao.DefinirInicio(SegundosParaUs(UltimoX));
             SincronizarAmostras();
             AjustarFaixaOriginal();
+            // The clicked sample is time zero now.
+            lerNaAmostra(0);
         }
         navegar(TNavegacao::Pan, Qt::CrossCursor);
         FMapaMin = double(Gravacao.PrimeiroInstanteUs()) / 1e6;
@@ -637,6 +639,8 @@ void TMDIChild::SLScope1Click()
         FMapaMin = double(Gravacao.PrimeiroInstanteUs()) / 1e6;
         m.Cursor(GraficoInicial ? 8 : 9).Posicao = UltimoX;
         Grafico_Cut();
+        // An end cut removes the sample under the line: the last one kept takes its place.
+        lerNaAmostra(UltimoX);
         Split = GraficoInicial = GraficoFinal = false;
         navegar(TNavegacao::Pan, Qt::CrossCursor);
         m.Alterado();
@@ -743,6 +747,28 @@ void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
     if (carregando()) return;
     TModeloScope &m = SLScope1->Modelo();
     FUltimoMouseY = yPrincipal;
+    lerEm(x);
+    if (PontoTracao) {
+        m.Cursor(4).Posicao = x;
+        m.Cursor(4).Visivel = true;
+        m.Cursor(5).Posicao = yPrincipal;
+        m.Cursor(5).Visivel = true;
+    } else {
+        m.Cursor(5).Visivel = false;
+    }
+    m.Alterado();
+}
+
+void TMDIChild::lerNaAmostra(double x)
+{
+    if (Gravacao.Amostras() == 0) return;
+    lerEm(std::clamp(x, double(Gravacao.PrimeiroInstanteUs()) / 1e6, double(Gravacao.UltimoInstanteUs()) / 1e6));
+    SLScope1->Modelo().Alterado();
+}
+
+void TMDIChild::lerEm(double x)
+{
+    TModeloScope &m = SLScope1->Modelo();
     bool algum = false;
     double xAmostra = x;
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
@@ -766,15 +792,6 @@ void TMDIChild::SLScope1MouseMove(double x, double yPrincipal)
         UltimoX = 0;
         UltimoXValido = false;
     }
-    if (PontoTracao) {
-        m.Cursor(4).Posicao = x;
-        m.Cursor(4).Visivel = true;
-        m.Cursor(5).Posicao = yPrincipal;
-        m.Cursor(5).Visivel = true;
-    } else {
-        m.Cursor(5).Visivel = false;
-    }
-    m.Alterado();
 }
 
 void TMDIChild::SLScope1OverChannel(int canal)

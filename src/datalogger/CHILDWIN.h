@@ -276,6 +276,12 @@ private:
     // show it: readable as a text on the charts' background of the layout.
     QColor corCanal(const QColor &cor) const;
     void eixoDeCanalVisivel();
+    // The read-out of the channels at time x (their values, the position, the line on
+    // the sample found).
+    void lerEm(double x);
+    // The read-out and the line on the sample nearest x, after the samples under them moved
+    // or went: both name one sample.
+    void lerNaAmostra(double x);
     // The scroll bar follows the visible range.
     void acompanharScroll();
     void depoisDoPonto();

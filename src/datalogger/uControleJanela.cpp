@@ -232,8 +232,10 @@ void TMDIChild::VisualizarControleDeLargada()
         x << p.Tempo[k].toDouble();
         y << p.RPM[k].toDouble();
     }
-    // Drawn again as it was (a field only left, the page opened) is no change.
+    // The page as the curve is (a field only left, the page opened) is no change: outside
+    // a marking nothing is drawn or named.
     const bool mudou = PontosDaCurva(Controle) != p;
+    if (!mudou && !PontoTracao) return;
     PontosParaCurva(p, Controle);
     if (Controle.CTNome.isEmpty()) Controle.CTNome = FNomeArquivo.left(FNomeArquivo.size() - 5);
     desenharControle(x, y);

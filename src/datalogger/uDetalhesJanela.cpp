@@ -70,6 +70,16 @@ void numero(TEuEdit *e, double v)
         e->clear();
 }
 
+// Puts a text in the remarks as the page's filling, which is no typing: the memo's
+// document calls any text put into it a modification, even an empty one.
+void preencherObs(TEuMemo *memo, const QString &texto, bool &digitados)
+{
+    const bool antes = digitados;
+    memo->setPlainText(texto);
+    memo->document()->setModified(false);
+    digitados = antes;
+}
+
 } // namespace
 
 void TMDIChild::ligarPaginaDetalhes()
@@ -110,7 +120,7 @@ void TMDIChild::AtualizarDetalhesGrafico()
     if (p->edtDataEvento->text().isEmpty()) p->edtDataEvento->SetAsDate(d.DL_Data != 0 ? d.DL_Data : Date());
     for (const TCampoTempo &t : kTempos)
         if ((p->*t.Edit)->text().isEmpty()) numero(p->*t.Edit, d.*t.Campo);
-    if (p->edtObs->toPlainText().isEmpty()) p->edtObs->setPlainText(d.DL_ObsString);
+    if (p->edtObs->toPlainText().isEmpty()) preencherObs(p->edtObs, d.DL_ObsString, FDetalhesDigitados);
 }
 
 void TMDIChild::SalvarDetalhesGrafico()
@@ -140,7 +150,7 @@ void TMDIChild::CarregarDadosMarcacao()
     for (const TCampoTexto &t : kTextos) (p->*t.Edit)->setText(d.*t.Campo);
     if (d.DL_Data != 0) p->edtDataEvento->SetAsDate(d.DL_Data);
     for (const TCampoTempo &t : kTempos) numero(p->*t.Edit, d.*t.Campo);
-    p->edtObs->setPlainText(d.DL_ObsString);
+    preencherObs(p->edtObs, d.DL_ObsString, FDetalhesDigitados);
     if (d.DL_60pes != 0) GerarMarcacaoTempo(cl60, d.DL_60pes, 0);
     if (d.DL_100mts != 0) GerarMarcacaoTempo(cl100, d.DL_100mts, 0);
     if (d.DL_201mts != 0) GerarMarcacaoTempo(cl201, d.DL_201mts, d.DL_Vel201);

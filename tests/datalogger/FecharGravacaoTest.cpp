@@ -3,6 +3,7 @@
 // by the tool button, by the tab's close button and when the program ends.
 
 #include "CHILDWIN.h"
+#include "EuComboEdit.h"
 #include "GravacaoDeTeste.h"
 #include "uArquivoDatalog.h"
 #include "uCloseTabSheet.h"
@@ -250,6 +251,92 @@ TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
                 modal.click(QStringLiteral("btnNao"));
                 servicos->FecharGrafico(id);
                 QApplication::processEvents();
+            }
+        }
+    }
+}
+
+// A look changes nothing: each page of the window (details, launch control, both, the
+// min/max table) opened, shown and closed again, or left open, with nothing typed, on a
+// recording without run date, details or curve and on one that has them all. "Fechar
+// logger" then asks only whether to close, and the file keeps its bytes.
+TEST_F(FecharGravacao, OlharAsPaginasNaoMudaNada)
+{
+    const auto informacoes = [this] { principal->btnInformacoesLogger->click(); };
+    const auto controle = [this] { principal->btnLoggerControleLargada->click(); };
+    const auto minimo = [this] {
+        ModalScript tabela;
+        tabela.close();
+        principal->btnLoggerMinMax->click();
+        ASSERT_EQ(tabela.shown().size(), 1);
+        EXPECT_EQ(tabela.shown()[0].className, QStringLiteral("TformMinMax"));
+    };
+    const struct {
+        const char *nome;
+        QList<std::function<void()>> paginas;
+        bool alternam; // the button opens and closes the page (the table is a box of its own)
+    } paginas[] = {
+        {"Informações", {informacoes}, true},
+        {"Controle", {controle}, true},
+        {"Informações e Controle", {informacoes, controle}, true},
+        {"Mínimo", {minimo}, false},
+    };
+    const struct {
+        const char *nome;
+        std::function<void(TMDIChild &)> preparar;
+    } gravacoes[] = {
+        {"sem data nem detalhes", {}},
+        {"com detalhes e controle",
+         [](TMDIChild &j) {
+             TDetalhesLogger &d = j.FDetalhes;
+             d.DL_Visualizar = true;
+             d.DL_Evento = QStringLiteral("Arrancada");
+             d.DL_Data = EncodeDate(2024, 3, 9);
+             d.DL_Piloto = QStringLiteral("Fulano");
+             d.DL_60pes = 1.35;
+             d.DL_201mts = 6.02;
+             d.DL_Vel201 = 180;
+             d.DL_ObsString = QStringLiteral("Chuva\nforte");
+             j.Controle.CTNome = QStringLiteral("Pista");
+             j.Controle.CTRPMInicial = 4000;
+             j.Controle.CTTemp[0] = 0.5;
+             j.Controle.CTRPM[0] = 5000;
+             j.Controle.CTFinal = 1.2;
+         }},
+    };
+    for (const auto &g : gravacoes) {
+        for (const auto &pg : paginas) {
+            for (const bool fechadas : {true, false}) {
+                if (!fechadas && !pg.alternam) continue;
+                SCOPED_TRACE(std::string(g.nome) + " / " + pg.nome + (fechadas ? " / fechadas" : " / abertas"));
+                TMDIChild *w = doArquivo(g.preparar);
+                ASSERT_TRUE(w);
+                ASSERT_FALSE(w->TemAlteracoes());
+                const int id = w->FId;
+                const TDetalhesLogger detalhes = w->FDetalhes;
+                const TControleLargadaLogger curva = w->Controle;
+                for (const auto &abrir : pg.paginas) {
+                    abrir();
+                    QApplication::processEvents();
+                }
+                // The pointer leaves the page for the chart, as a click there does.
+                if (w->PaginaControle) w->PaginaControle->edtRPM[0]->Validate();
+                w->SLScope1->setFocus();
+                QApplication::processEvents();
+                if (fechadas)
+                    for (const auto &fechar : pg.paginas) fechar();
+                EXPECT_FALSE(w->TemAlteracoes());
+                EXPECT_EQ(w->FDetalhes, detalhes);
+                EXPECT_EQ(w->Controle, curva);
+
+                ModalScript modal;
+                modal.click(QStringLiteral("Sim"));
+                principal->btnFecharLoggAtual->click();
+                QApplication::processEvents();
+                ASSERT_EQ(modal.shown().size(), 1);
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Deseja fechar o logger?")));
+                EXPECT_FALSE(servicos->ExisteGrafico(id));
+                EXPECT_EQ(conteudo(arquivo), antes);
             }
         }
     }

@@ -3,6 +3,9 @@
 
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
+#include "IniFile.h"
+#include "uCoresCanais.h"
+#include "uFormPerCores.h"
 #include "uCloseTabSheet.h"
 #include "uConstantes.h"
 
@@ -12,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 using Janela = JanelaFixture;
@@ -177,6 +181,72 @@ TEST_F(Janela, SelectingChannelsByLineAndByName)
     QTest::mouseClick(w->fLabelNome[0], Qt::LeftButton);
     EXPECT_EQ(w->AtualMarcado, -1);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.Canal(i).Eixo.Visivel);
+}
+
+// A layout switched in the preferences while a window is open gives every value axis,
+// selected or not, shown or not (the launch-control curve's too), its channel's colour
+// as the new layout draws that line: as a window opened in that layout has it.
+TEST_F(Janela, EveryValueAxisKeepsItsChannelsColourAfterALayoutSwitch)
+{
+    const auto layout = [](bool escuro) {
+        TIniFile(sArquivoConfig).WriteInteger(QStringLiteral("Principal"), QStringLiteral("LayoutEscuro"), escuro ? 1 : 0);
+    };
+    // The colours the preferences saved, as a user's Config.ini has them.
+    ASSERT_TRUE(SalvarCoresCanais(CoresCanaisPadrao()));
+    const auto janela = [this](const QString &nome) {
+        TMDIChild *w = abrir(GerarGravacaoRuidosa(200, 50), nome);
+        w->Controle.CTRPMInicial = 4000;
+        w->Controle.CTTemp[0] = 0.5;
+        w->Controle.CTRPM[0] = 5000;
+        w->CarregarMarcacaoControleTracao();
+        return w;
+    };
+    for (const bool escuro : {true, false}) {
+        SCOPED_TRACE(escuro ? "escuro para claro" : "claro para escuro");
+        layout(escuro);
+        TMDIChild *w = janela(QStringLiteral("Aberta.zmbx"));
+        const TModeloScope &m = w->SLScope1->Modelo();
+        ASSERT_GE(m.IndicePorTag(TMDIChild::TagControleLargada), 0);
+        // Selected by its name (a line cannot be clicked while the curve is on the chart).
+        QTest::mouseClick(w->fLabelNome[3], Qt::LeftButton);
+        ASSERT_EQ(w->AtualMarcado, 3);
+        QList<QColor> antes;
+        for (int i = 0; i < m.QuantidadeCanais(); ++i) antes << m.Canal(i).Eixo.CorLinha;
+
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            auto *f = qobject_cast<TfrmPerCores *>(d);
+            if (!f) return int(QDialog::Rejected);
+            f->ckbFundoEscuro->setChecked(!escuro);
+            f->btnSalvar->click();
+            return f->result();
+        });
+        principal->btnConfigurarCoresLogger->click();
+        ASSERT_EQ(modal.shown().size(), 1);
+        ASSERT_EQ(w->Escuro(), !escuro);
+
+        const TModeloScope &nova = janela(QStringLiteral("Nova.zmbx"))->SLScope1->Modelo();
+        ASSERT_EQ(nova.QuantidadeCanais(), m.QuantidadeCanais());
+        int mudaram = 0;
+        for (int i = 0; i < m.QuantidadeCanais(); ++i) {
+            const TCanalScope &c = m.Canal(i);
+            SCOPED_TRACE(c.Nome.toStdString());
+            EXPECT_EQ(c.Cor, nova.Canal(i).Cor);
+            EXPECT_EQ(c.Eixo.CorLinha, c.Cor);
+            EXPECT_EQ(c.Eixo.CorTexto, c.Cor);
+            EXPECT_EQ(c.Eixo.CorTitulo, c.Cor);
+            if (c.Eixo.CorLinha != antes[i]) ++mudaram;
+        }
+        // Not only the selected channel's axis took the new layout.
+        EXPECT_GE(mudaram, 2);
+        EXPECT_EQ(w->AtualMarcado, 3);
+        for (int i = servicos->QuantidadeJanelas(); i > 0; --i) {
+            TMDIChild *j = servicos->JanelaAtiva();
+            j->Alterado = false;
+            servicos->FecharGrafico(j->FId);
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(Janela, VisibilityBoxesShowAndHideChannels)
@@ -411,6 +481,62 @@ TEST_F(Janela, StartPointMakesTheClickedSampleTimeZero)
     EXPECT_DOUBLE_EQ(w->NewSave_StartPoint, 0);
     EXPECT_EQ(w->NewSave_Amostras, 3);
     EXPECT_TRUE(w->GraficoAlterado);
+}
+
+// The line under the pointer and the read-out (position and values) name one sample,
+// also right after a start point or a cut moved or removed the samples under them, from
+// the tool buttons and a click on the chart: the start point's line stays on the
+// clicked sample, now at 0; an end cut, which removes it, takes both to the last sample kept.
+TEST_F(Janela, AfterAStartPointOrACutTheLineAndTheReadOutNameTheSameSample)
+{
+    const struct {
+        const char *nome;
+        QToolButton *TformPrincipal::*botao;
+        double tempo;     // the line's sample after the click
+        const char *valor;
+    } casos[] = {
+        {"Início", &TformPrincipal::btnLargada, 0, "3.000 RPM"},
+        {"Cortar p/ traz", &TformPrincipal::btnCortarPTraz, 1.0, "3.000 RPM"},
+        {"Cortar p/ frente", &TformPrincipal::btnCortarPFrente, 0.5, "2.000 RPM"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        AplicarFormatoBrasileiro();
+        TMDIChild *w = abrir(gravacaoMista());
+        QApplication::processEvents();
+        TScope *s = w->SLScope1;
+        const TModeloScope &m = s->Modelo();
+        const int y = s->height() / 2;
+        const QPoint antes(int(std::lround(s->PixelX(0.9))), y); // snaps to the sample at 1.0
+        // From elsewhere: a move to where the pointer already is moves nothing.
+        QTest::mouseMove(s, antes + QPoint(0, 10));
+        QTest::mouseMove(s, antes);
+        ASSERT_DOUBLE_EQ(m.Cursor(4).Posicao, 1.0);
+        {
+            ModalScript modal;
+            modal.click(QStringLiteral("Ok"));
+            (principal.get()->*c.botao)->click();
+        }
+        QTest::mouseClick(s, Qt::LeftButton, {}, antes);
+        EXPECT_TRUE(w->Alterado);
+
+        // Right after the click, before the pointer moves again.
+        const double linha = m.Cursor(4).Posicao;
+        EXPECT_DOUBLE_EQ(linha, c.tempo);
+        EXPECT_TRUE(m.Cursor(4).Visivel);
+        EXPECT_TRUE(w->UltimoXValido);
+        EXPECT_DOUBLE_EQ(w->UltimoX, linha);
+        EXPECT_EQ(valor(w, 1), QString::fromUtf8(c.valor));
+        const QString posicao = w->pnlPosicao->text();
+        // The read-out is what the pointer on the line's sample reads.
+        w->SLScope1MouseMove(linha, 0);
+        EXPECT_DOUBLE_EQ(m.Cursor(4).Posicao, linha);
+        EXPECT_EQ(w->pnlPosicao->text(), posicao);
+        EXPECT_EQ(valor(w, 1), QString::fromUtf8(c.valor));
+        w->Alterado = false;
+        servicos->FecharGrafico(w->FId);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Janela, CutModesToggleAndCutOnlyOverData)
