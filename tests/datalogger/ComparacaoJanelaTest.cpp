@@ -116,13 +116,13 @@ protected:
         return m;
     }
 
-    // The recording whose channel is the chart's channel i (RPM 1, RPM 2, TPS 1 ...).
+    // Whether the chart's channel i (RPM 1, RPM 2, TPS 1 ...) is the short recording's,
+    // and the recording's channel it draws.
+    static bool daCurta(bool curtaPrimeiro, int i) { return (i % 2 == 0) == curtaPrimeiro; }
     const TCanalGravacao &origem(bool curtaPrimeiro, int i) const
     {
-        const bool daCurta = (i % 2 == 0) == curtaPrimeiro;
-        return *(daCurta ? curta : longa).Gravacao.CanalPorTag(kTagsOrigem[i / 2]);
+        return *(daCurta(curtaPrimeiro, i) ? curta : longa).Gravacao.CanalPorTag(kTagsOrigem[i / 2]);
     }
-    bool daCurta(bool curtaPrimeiro, int i) const { return (i % 2 == 0) == curtaPrimeiro; }
 
     // Each channel draws its recording's samples, at their times, and nothing else.
     void conferirDesenho(TMDIChild *c, bool curtaPrimeiro)
