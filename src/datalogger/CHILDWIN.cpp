@@ -81,6 +81,14 @@ private:
     QVector<double> FTempos;
 };
 
+// The chart holds the recording's own samples: none where a comparison's recording
+// has not started or has ended.
+void mostrarAmostras(TModeloScope &m, int i, const TCanalGravacao &c, TTemposCompartilhados &tempos)
+{
+    m.SetAmostras(i, tempos(c).mid(c.PrimeiraGravada(), c.QuantidadeGravada()),
+                  c.Valores().mid(c.PrimeiraGravada(), c.QuantidadeGravada()));
+}
+
 void pintar(QWidget *w, const QColor &fundo)
 {
     QPalette p = w->palette();
@@ -476,7 +484,7 @@ void TMDIChild::CarregarGravacao(TGravacao gravacao)
     for (const TCanalGravacao &c : Gravacao.Canais) {
         const int i = AdicionaCanal(0, c.Nome, c.TituloEixo, c.Minimo, c.Maximo, c.Formato, c.Unidade, c.Minimo,
                                     c.Maximo, c.Cor, c.Tag);
-        m.SetAmostras(i, tempos(c), c.Valores());
+        mostrarAmostras(m, i, c, tempos);
     }
     NewSave_DeviceName = Gravacao.DeviceName;
     NewSave_DataHora = Gravacao.DataHora;
@@ -530,7 +538,7 @@ void TMDIChild::SincronizarAmostras()
     TTemposCompartilhados tempos;
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         if (const TCanalGravacao *c = Gravacao.CanalPorTag(m.Canal(i).Tag))
-            m.SetAmostras(i, tempos(*c), c->Valores());
+            mostrarAmostras(m, i, *c, tempos);
     }
 }
 
@@ -771,9 +779,15 @@ void TMDIChild::lerEm(double x)
     TModeloScope &m = SLScope1->Modelo();
     bool algum = false;
     double xAmostra = x;
+    QList<QLabel *> semValor;
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         double y = 0, xs = 0;
-        if (!m.ValorEmX(i, x, y, &xs)) continue;
+        if (!m.ValorEmX(i, x, y, &xs)) {
+            // A comparison's recording not started or already ended there.
+            if (Gravacao.CanalPorTag(m.Canal(i).Tag))
+                semValor << findChild<QLabel *>(QStringLiteral("CanalValor") + QString::number(m.Canal(i).Tag));
+            continue;
+        }
         if (!algum) xAmostra = xs;
         algum = true;
         // A window may lack the row (after an activation with one channel): skip it.
@@ -783,6 +797,8 @@ void TMDIChild::lerEm(double x)
         if (!(i < MaxCanais && ChFormat[i].startsWith(u'*') && ChFormat[i] != sFormatoFlag)) rotulo->setText(texto);
     }
     if (algum) {
+        for (QLabel *rotulo : semValor)
+            if (rotulo) rotulo->clear();
         pnlPosicao->setText(TextoPosicao(xAmostra, iIdioma));
         UltimoX = xAmostra;
         UltimoXValido = true;

@@ -30,17 +30,26 @@ struct TCanalComparador {
     int TagOrigem; // the normal layout's channel it compares
     const char *CampoLo;
     const char *CampoHi;
-    // The channel's AntesDoInicio: the axis points before its recording starts.
+    // The channel's AntesDoInicio and DepoisDoFim: the axis points before its recording
+    // starts and after it ends.
     const char *CampoAntes;
+    const char *CampoDepois;
 };
 const TCanalComparador kComparador[6] = {
-    {"RPM 1", 0, TagRotacao, "cnhRPMLO1", "cnhRPMHI1", "InicioRPM1"},
-    {"RPM 2", 1, TagRotacao, "cnhRPMLO2", "cnhRPMHI2", "InicioRPM2"},
-    {"TPS 1", 3, TagTPS, "cnhTPS1", nullptr, "InicioTPS1"},
-    {"TPS 2", 4, TagTPS, "cnhTPS2", nullptr, "InicioTPS2"},
-    {"MAP 1", 5, TagMAP, "cnhMAPLO1", "cnhMAPHI1", "InicioMAP1"},
-    {"MAP 2", 6, TagMAP, "cnhMAPLO2", "cnhMAPHI2", "InicioMAP2"},
+    {"RPM 1", 0, TagRotacao, "cnhRPMLO1", "cnhRPMHI1", "InicioRPM1", "FimRPM1"},
+    {"RPM 2", 1, TagRotacao, "cnhRPMLO2", "cnhRPMHI2", "InicioRPM2", "FimRPM2"},
+    {"TPS 1", 3, TagTPS, "cnhTPS1", nullptr, "InicioTPS1", "FimTPS1"},
+    {"TPS 2", 4, TagTPS, "cnhTPS2", nullptr, "InicioTPS2", "FimTPS2"},
+    {"MAP 1", 5, TagMAP, "cnhMAPLO1", "cnhMAPHI1", "InicioMAP1", "FimMAP1"},
+    {"MAP 2", 6, TagMAP, "cnhMAPLO2", "cnhMAPHI2", "InicioMAP2", "FimMAP2"},
 };
+
+// A count of points of an older comparison that may lack it: 0 then.
+int contagem(const TClientDataSet &cds, const char *nome)
+{
+    const TField *f = cds.FindField(QString::fromLatin1(nome));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
 
 void campo(TFieldDefs &defs, const char *nome, TFieldType tipo, int tamanho = 0)
 {
@@ -175,6 +184,7 @@ void PrepararDadosComparador(TClientDataSet &cds, int Tamanho)
     camposDetalhesEControle(d);
     d.Add(kTempoInicial, ftFloat);
     for (const TCanalComparador &k : kComparador) campo(d, k.CampoAntes, ftInteger);
+    for (const TCanalComparador &k : kComparador) campo(d, k.CampoDepois, ftInteger);
     cds.CreateDataSet();
 }
 
@@ -211,6 +221,7 @@ void MontarDataSetDatalog(TClientDataSet &cds, const TArquivoDatalog &a)
             if (!c) continue;
             escreverCanal(cds, *c, k.CampoLo, k.CampoHi, n);
             cds.FieldByName(QString::fromLatin1(k.CampoAntes))->SetAsInteger(c->AntesDoInicio);
+            cds.FieldByName(QString::fromLatin1(k.CampoDepois))->SetAsInteger(c->DepoisDoFim);
         }
     } else {
         cds.FieldByName(QStringLiteral("Versao"))->SetAsInteger(kVersao);
@@ -364,9 +375,9 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
             c.Codigos = codigos(canais[i], false, n);
             // As in a normal file and in the comparison as built: TPS stops at 100 %.
             c.Escala = CanalDatalogPorTag(k.TagOrigem)->Escala;
-            // Older comparisons do not say where their recordings start.
-            if (TField *antes = cds.FindField(QString::fromLatin1(k.CampoAntes)); antes && !antes->IsNull())
-                c.AntesDoInicio = std::clamp(antes->AsInteger(), 0, c.Count());
+            // Older comparisons do not say where their recordings start or end.
+            c.AntesDoInicio = std::clamp(contagem(cds, k.CampoAntes), 0, c.Count());
+            c.DepoisDoFim = std::clamp(contagem(cds, k.CampoDepois), 0, c.Count() - c.AntesDoInicio);
         }
     } else {
         for (const char *nome : {"ValorInjecaoMS", "DeviceName", "DataHora", "NumeroLog", "NumeroCanais", "Serial"})

@@ -20,22 +20,25 @@ const TPar kPares[3] = {
     {&TMesclarLogger::MAP, TagMAP, {5, 6}},
 };
 
-// The recording's code at each grid point of the axis; `antes`: the points before it starts.
-QVector<int32_t> colocar(const TCanalGravacao &c, int64_t inicioUs, int64_t passoUs, int n, int &antes)
+// The recording's code at each grid point of the axis into `destino`, with the points
+// before it starts and after its last sample counted.
+void colocar(const TCanalGravacao &c, int64_t inicioUs, int64_t passoUs, int n, TCanalGravacao &destino)
 {
-    QVector<int32_t> r(n, 0);
+    QVector<int32_t> &r = destino.Codigos;
+    r.fill(0, n);
     const int64_t periodo = c.Tempo.PeriodoUs;
-    antes = 0;
+    const int64_t ultimo = c.Tempo.InstanteUs(c.Count() - 1);
+    destino.AntesDoInicio = destino.DepoisDoFim = 0;
     for (int j = 0; j < n; ++j) {
         const int64_t t = inicioUs + j * passoUs;
         if (t < c.Tempo.InicioUs) {
-            ++antes;
+            ++destino.AntesDoInicio;
             continue;
         }
+        if (t > ultimo) ++destino.DepoisDoFim;
         const int64_t i = periodo > 0 ? (t - c.Tempo.InicioUs) / periodo : 0;
         r[j] = c.Codigos[int(std::min<int64_t>(i, c.Count() - 1))];
     }
-    return r;
 }
 
 } // namespace
@@ -74,7 +77,7 @@ TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMe
             const TCanalGravacao *origem = gs[k]->CanalPorTag(p.TagOrigem);
             if (!origem || origem->Count() == 0) continue;
             TCanalGravacao &c = g.AdicionarCanal(p.Tags[k]);
-            c.Codigos = colocar(*origem, inicio, passo, n, c.AntesDoInicio);
+            colocar(*origem, inicio, passo, n, c);
             // Its recording's rule, TPS's limit too: the comparison shows what the
             // recordings' windows and its own file show.
             c.Escala = origem->Escala;

@@ -16,8 +16,9 @@ struct TComparacao {
 
 // Both recordings on one axis whose step is the finer of the two periods, each placed
 // by its own times (integer microseconds) from the earlier first sample: a grid point
-// takes the recording's sample at or before it, 0 before the recording starts (counted in
-// the channel's AntesDoInicio), and its last value after it ends. Channels whose recording has no samples of them are left
-// out. Header values are those of the first recording; the channels have codes and
-// rules only (DescreverArquivoDatalog names them).
+// takes the recording's sample at or before it, 0 before the recording starts and its
+// last value after its last sample (these points counted in the channel's AntesDoInicio
+// and DepoisDoFim). Channels whose recording has no samples of them are left out.
+// Header values are those of the first recording; the channels have codes and rules
+// only (DescreverArquivoDatalog names them).
 TComparacao MesclarGravacoes(const TGravacao &g1, const TGravacao &g2, const TMesclarLogger &m);

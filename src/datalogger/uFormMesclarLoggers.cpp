@@ -30,11 +30,10 @@ const TTexto txtLogger2 = {"Selecione o logger 2", "Select logger 2", "Sélectio
                            "Seleccione el logger 2"};
 const TTexto txtCanais = {"Selecione até 3 canais", "Select up to 3 channels", "Sélectionnez jusqu'à 3 canaux",
                           "Seleccione hasta 3 canales"};
-const TTexto txtMaximoCanais = {"Selecione até 3 canais: desmarque um canal antes de marcar outro.",
-                                "Select up to 3 channels: untick a channel before ticking another.",
-                                "Sélectionnez jusqu'à 3 canaux : décochez un canal avant d'en cocher un autre.",
-                                "Seleccione hasta 3 canales: desmarque un canal antes de marcar otro."};
-constexpr int kMaximoCanais = 3;
+const TTexto txtSoTresCanais = {"A comparação desenha somente RPM, TPS e MAP.",
+                                "The comparison draws only RPM, TPS and MAP.",
+                                "La comparaison ne trace que RPM, TPS et MAP.",
+                                "La comparación dibuja solo RPM, TPS y MAP."};
 const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
                                    "Seleccione el logger"};
 const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
@@ -91,15 +90,12 @@ TformMesclarLoggers::TformMesclarLoggers()
     ckbSONDA = caixa("ckbSONDA", Traduzir(txtSonda), false, 1, 1);
     ckbTwoStep = caixa("ckbTwoStep", QStringLiteral("TWO STEP"), false, 1, 2);
     layout->addLayout(caixas);
-    // A comparison shows three channels: a fourth tick is refused in words, not dropped
-    // silently when the comparison is built.
-    for (TEuCheckBox *c : caixasCanais())
-        connect(c, &QCheckBox::clicked, this, [this, c](bool marcada) {
-            if (marcada && CanaisMarcados() > kMaximoCanais) {
-                c->setChecked(false);
-                MessageDlg(Traduzir(txtMaximoCanais), TMsgDlgType::mtInformation, mbOK);
-            }
-        });
+    // The comparison draws no channel for these: shown, so the dialog keeps its layout,
+    // but not offered.
+    for (TEuCheckBox *c : {ckbPONTO, ckbSONDA, ckbTwoStep}) {
+        c->setEnabled(false);
+        c->setToolTip(Traduzir(txtSoTresCanais));
+    }
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
     btnOk = new QPushButton(TextoPadrao::Ok, this);
@@ -133,18 +129,6 @@ void TformMesclarLoggers::escolherArquivo(TEuComboEdit *edit)
                         MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), Traduzir(txtFiltroLogger),
                         QStringLiteral("zmbx"), arquivo))
         edit->setText(arquivo);
-}
-
-int TformMesclarLoggers::CanaisMarcados() const
-{
-    int n = 0;
-    for (const TEuCheckBox *c : caixasCanais()) n += c->isChecked() ? 1 : 0;
-    return n;
-}
-
-std::array<TEuCheckBox *, 6> TformMesclarLoggers::caixasCanais() const
-{
-    return {ckbRPM, ckbTPS, ckbMAP, ckbPONTO, ckbSONDA, ckbTwoStep};
 }
 
 void TformMesclarLoggers::edtLogger1ButtonClick() { escolherArquivo(edtLogger1); }

@@ -1,10 +1,10 @@
 #pragma once
 // TformMesclarLoggers ("Comparar loggers"): the name of a comparison, its two datalog
 // files and the channels to compare. An OK close is refused, with its message, while
-// the name or a file is missing. At most three channels can be ticked.
+// the name or a file is missing. PONTO, SONDA and TWO STEP are shown but not offered:
+// a comparison draws rpm, TPS and MAP.
 
 #include <QDialog>
-#include <array>
 
 class QLabel;
 class QPushButton;
@@ -26,8 +26,6 @@ public:
     QPushButton *btnOk;
     QPushButton *btnCancelar;
 
-    // The channel boxes ticked.
-    int CanaisMarcados() const;
     void edtLogger1ButtonClick();
     void edtLogger2ButtonClick();
     // Whether an OK close may happen (the first missing entry shows its message).
@@ -36,7 +34,6 @@ public:
     void done(int r) override;
 
 private:
-    std::array<TEuCheckBox *, 6> caixasCanais() const;
     void escolherArquivo(TEuComboEdit *edit);
 };
 

@@ -27,12 +27,19 @@ QVector<double> TCanalGravacao::Tempos() const
     return t;
 }
 
+int TCanalGravacao::PrimeiraGravada() const { return std::clamp(AntesDoInicio, 0, Count()); }
+
+int TCanalGravacao::QuantidadeGravada() const
+{
+    return std::max(Count() - PrimeiraGravada() - std::max(DepoisDoFim, 0), 0);
+}
+
 bool TCanalGravacao::Extremos(double &minimo, double &maximo) const
 {
     minimo = maximo = 0;
-    const auto inicio = Codigos.cbegin() + std::clamp<qsizetype>(AntesDoInicio, 0, Codigos.size());
-    if (inicio == Codigos.cend()) return false;
-    const auto [lo, hi] = std::minmax_element(inicio, Codigos.cend());
+    if (QuantidadeGravada() == 0) return false;
+    const auto inicio = Codigos.cbegin() + PrimeiraGravada();
+    const auto [lo, hi] = std::minmax_element(inicio, inicio + QuantidadeGravada());
     // The rule is linear: the extreme codes give the extreme values (a negative factor swaps them).
     const double a = Escala.Valor(*lo);
     const double b = Escala.Valor(*hi);
@@ -108,6 +115,7 @@ bool TGravacao::CortarInicio(int64_t marcaUs)
         c.Codigos.remove(0, i);
         c.Tempo.InicioUs += int64_t(i) * c.Tempo.PeriodoUs;
         c.AntesDoInicio = std::max(c.AntesDoInicio - i, 0);
+        c.DepoisDoFim = std::min(c.DepoisDoFim, c.Count());
     }
     return true;
 }
@@ -119,7 +127,10 @@ bool TGravacao::CortarFim(int64_t marcaUs)
     if (corte <= 0 || corte >= n) return false;
     for (TCanalGravacao &c : Canais) {
         const int i = c.PrimeiroEmOuApos(marcaUs);
-        if (i < c.Count()) c.Codigos.resize(i);
+        if (i < c.Count()) {
+            c.DepoisDoFim = std::max(c.DepoisDoFim - (c.Count() - i), 0);
+            c.Codigos.resize(i);
+        }
         c.AntesDoInicio = std::min(c.AntesDoInicio, c.Count());
     }
     return true;

@@ -67,9 +67,11 @@ struct TCanalGravacao {
     TEscalaCanal Escala;
     TBaseTempo Tempo;
     QVector<int32_t> Codigos;
-    // The first samples that are no samples of the recording: a comparison holds 0 on
-    // its axis before its recording starts. They are drawn, but are no extreme.
+    // The first and the last samples that are no samples of the recording: on a
+    // comparison's axis its file holds 0 before the recording starts and the last value
+    // after it ends. They are saved, but not drawn, read out or counted as extremes.
     int AntesDoInicio = 0;
+    int DepoisDoFim = 0;
 
     int Count() const { return int(Codigos.size()); }
     double Valor(int i) const { return Escala.Valor(Codigos.at(i)); }
@@ -77,8 +79,11 @@ struct TCanalGravacao {
     // Every value, and every time in seconds, in sample order.
     QVector<double> Valores() const;
     QVector<double> Tempos() const;
-    // Smallest and largest value of the recording's samples (those AntesDoInicio skips
-    // are not); false (and both 0) for a channel without any.
+    // The recording's own samples: those AntesDoInicio and DepoisDoFim leave.
+    int PrimeiraGravada() const;
+    int QuantidadeGravada() const;
+    // Smallest and largest value of the recording's own samples; false (and both 0)
+    // for a channel without any.
     bool Extremos(double &minimo, double &maximo) const;
     // Index of the first sample at or after instanteUs; Count() when none is.
     int PrimeiroEmOuApos(int64_t instanteUs) const;

@@ -61,9 +61,12 @@ TEST(Comparacao, RecordingsAlignOnTheirStartPoints)
     EXPECT_EQ(r2[0], 1000);
     EXPECT_EQ(r2[599], 1599);
     EXPECT_DOUBLE_EQ(g.Base.InstanteUs(g.Amostras() + 1) / 1e6 + 2, 11.02);
-    // The 50 points before the first recording starts are no samples of it: no extreme.
+    // The 50 points before the first recording starts and the 50 after it ends are no
+    // samples of it: no extreme.
     EXPECT_EQ(g.Canais[0].AntesDoInicio, 50);
+    EXPECT_EQ(g.Canais[0].DepoisDoFim, 50);
     EXPECT_EQ(g.Canais[1].AntesDoInicio, 0);
+    EXPECT_EQ(g.Canais[1].DepoisDoFim, 0);
     double lo = 0, hi = 0;
     ASSERT_TRUE(g.Canais[0].Extremos(lo, hi));
     EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(1000.0, 1499.0));
@@ -84,6 +87,10 @@ TEST(Comparacao, DifferentPeriodsShareTheFinerStepEachByItsOwnTimes)
     EXPECT_EQ(r1[18], 1009);
     EXPECT_EQ(g.Canais[1].Codigos.mid(0, 3), (QVector<int32_t>{1000, 1001, 1002}));
     EXPECT_EQ(g.Canais[1].Codigos[18], 1009);
+    // The second ends at 90 ms: the points from 100 ms on are after its end. The first's
+    // last sample (180 ms) ends the axis.
+    EXPECT_EQ(g.Canais[1].DepoisDoFim, 9);
+    EXPECT_EQ(g.Canais[0].DepoisDoFim, 0);
 }
 
 TEST(Comparacao, OnlyTheChosenPairsAndTPSWithItsLimit)

@@ -549,52 +549,6 @@ TEST_F(DatalogJanela, ComparisonDialogAsksForItsEntries)
     EXPECT_FALSE(m.MAP || m.PONTO || m.SONDA || m.TWOSTEP);
 }
 
-// A comparison shows three channels: a fourth tick is refused in the user's language
-// and the three stay ticked.
-TEST_F(DatalogJanela, ComparisonDialogRefusesAFourthChannel)
-{
-    const struct {
-        TIdioma idioma;
-        const char *texto;
-    } idiomas[] = {
-        {tBR, "Selecione até 3 canais: desmarque um canal antes de marcar outro."},
-        {tEN, "Select up to 3 channels: untick a channel before ticking another."},
-        {tFR, "Sélectionnez jusqu'à 3 canaux : décochez un canal avant d'en cocher un autre."},
-        {tES, "Seleccione hasta 3 canales: desmarque un canal antes de marcar otro."},
-    };
-    for (const auto &i : idiomas) {
-        SCOPED_TRACE(i.texto);
-        ASSERT_TRUE(ConfigLocal().SetIdioma(i.idioma));
-        ModalScript modal;
-        modal
-            .answer([](QDialog *d) {
-                auto *f = static_cast<TformMesclarLoggers *>(d);
-                EXPECT_EQ(f->CanaisMarcados(), 3); // RPM, TPS and MAP
-                f->ckbPONTO->click();
-                f->ckbTwoStep->click();
-                // With one untick, another channel can be ticked.
-                f->ckbTPS->click();
-                f->ckbSONDA->click();
-                f->edtNome->setText(QStringLiteral("Comp"));
-                f->edtLogger1->setText(QStringLiteral("a.zmbx"));
-                f->edtLogger2->setText(QStringLiteral("b.zmbx"));
-                f->btnOk->click();
-                return f->result();
-            })
-            .click(QStringLiteral("Ok"))
-            .click(QStringLiteral("Ok"));
-        TMesclarLogger m;
-        EXPECT_TRUE(ObterMesclarLogger(m));
-        // The two refusals, then the dialog itself.
-        ASSERT_EQ(modal.shown().size(), 3);
-        EXPECT_EQ(modal.shown()[0].text, QString::fromUtf8(i.texto));
-        EXPECT_EQ(modal.shown()[1].text, QString::fromUtf8(i.texto));
-        EXPECT_TRUE(m.RPM && m.MAP && m.SONDA);
-        EXPECT_FALSE(m.TPS || m.PONTO || m.TWOSTEP);
-    }
-    ConfigLocal().SetIdioma(tBR);
-}
-
 TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
 {
     AplicarFormatoBrasileiro();

@@ -60,31 +60,35 @@ TEST(Gravacao, ChannelsKeepTheirTagsTimesAndExtremes)
     EXPECT_EQ(g.CanalPorTag(2), nullptr);
 }
 
-// A comparison's 0s before its recording starts are drawn but are no extreme, through
-// cuts that take some or all of them.
-TEST(Gravacao, TheFillingBeforeTheRecordingIsNoExtreme)
+// A comparison's 0s before its recording starts and its last value held after it ends
+// are no extreme, through cuts that take some or all of them.
+TEST(Gravacao, TheFillingOutsideTheRecordingIsNoExtreme)
 {
     const struct {
         const char *nome;
         std::function<void(TGravacao &)> cortar;
-        int antes;
+        int antes, depois;
         double lo, hi;
         bool tem;
     } casos[] = {
-        {"inteira", [](TGravacao &) {}, 2, 30, 50, true},
-        {"corte no início dentro do preenchimento", [](TGravacao &g) { g.CortarInicio(500000); }, 1, 30, 50, true},
-        {"corte no início após o preenchimento", [](TGravacao &g) { g.CortarInicio(1500000); }, 0, 30, 40, true},
-        {"corte no fim após o primeiro valor", [](TGravacao &g) { g.CortarFim(1100000); }, 2, 50, 50, true},
-        {"corte no fim dentro do preenchimento", [](TGravacao &g) { g.CortarFim(600000); }, 2, 0, 0, false},
-        {"início movido", [](TGravacao &g) { g.DefinirInicio(1000000); }, 2, 30, 50, true},
+        {"inteira", [](TGravacao &) {}, 2, 2, 30, 50, true},
+        {"corte no início dentro do preenchimento", [](TGravacao &g) { g.CortarInicio(500000); }, 1, 2, 30, 50, true},
+        {"corte no início após o preenchimento", [](TGravacao &g) { g.CortarInicio(1500000); }, 0, 2, 30, 40, true},
+        {"corte no início após o fim", [](TGravacao &g) { g.CortarInicio(2700000); }, 0, 2, 0, 0, false},
+        {"corte no fim após o primeiro valor", [](TGravacao &g) { g.CortarFim(1100000); }, 2, 0, 50, 50, true},
+        {"corte no fim dentro do valor mantido", [](TGravacao &g) { g.CortarFim(2600000); }, 2, 1, 30, 50, true},
+        {"corte no fim dentro do preenchimento", [](TGravacao &g) { g.CortarFim(600000); }, 2, 0, 0, 0, false},
+        {"início movido", [](TGravacao &g) { g.DefinirInicio(1000000); }, 2, 2, 30, 50, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        TGravacao g = GravacaoSimples({0, 0, 50, 30, 40}); // every 0.5 s
+        TGravacao g = GravacaoSimples({0, 0, 50, 30, 40, 40, 40}); // every 0.5 s
         g.Canais.front().AntesDoInicio = 2;
+        g.Canais.front().DepoisDoFim = 2;
         c.cortar(g);
         const TCanalGravacao &canal = g.Canais.front();
         EXPECT_EQ(canal.AntesDoInicio, c.antes);
+        EXPECT_EQ(canal.DepoisDoFim, c.depois);
         double lo = -1, hi = -1;
         EXPECT_EQ(canal.Extremos(lo, hi), c.tem);
         EXPECT_EQ(lo, c.lo);
