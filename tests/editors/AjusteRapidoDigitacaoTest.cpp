@@ -177,4 +177,32 @@ TEST_F(AjusteRapidoDigitado, TheFieldAndTheMapHoldWhatWasTypedOnceApplied)
     }
 }
 
+// Enter on a text that is no number refuses it as leaving the field does: the box says
+// why, the field keeps the text and the focus, and the map and its image stay as they were.
+TEST_F(AjusteRapidoDigitado, EnterOnASignAloneIsRefusedAndTheMapStays)
+{
+    Mapa().Injecao.AjusteRapidoMapaPrincipalA = 4;
+    Codificar();
+    const QByteArray antes = blocos.xMap_00;
+    auto f = Abrir<TformInjecaoAjusteRapido>();
+    TEuEdit *campo = f->edtAjusteRapidoBancada_A;
+    campo->setFocus(Qt::TabFocusReason);
+    campo->selectAll();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(campo->hasFocus());
+    ASSERT_EQ(campo->selectedText(), QStringLiteral("4"));
+    QTest::keyClick(campo, '-', Qt::KeypadModifier);
+    ASSERT_EQ(campo->text(), QStringLiteral("-"));
+
+    ModalScript modal;
+    modal.result(0);
+    QTest::keyClick(campo, Qt::Key_Return);
+    ASSERT_EQ(modal.shown().size(), 1);
+    EXPECT_TRUE(modal.last().text.contains(Traduzir(txtSoInteiros))) << modal.last().text.toStdString();
+    EXPECT_EQ(campo->text(), QStringLiteral("-"));
+    EXPECT_TRUE(campo->hasFocus());
+    EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 4);
+    EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+}
+
 } // namespace
