@@ -61,9 +61,22 @@ TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, TEuD
     return campo;
 }
 
+// A "-" where a sign belongs (over the selected text, or at the start of a text with no
+// sign yet) types the sign, so a typed negative number is that number; Shift with the
+// keypad's minus is always the larger step.
+bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key != Qt::Key_Minus || PassoGrande(Key, Shift)) return false;
+    const bool selecao = campo.hasSelectedText();
+    const int inicio = selecao ? campo.selectionStart() : campo.cursorPosition();
+    const QString resto = campo.text().mid(selecao ? campo.selectionEnd() : inicio);
+    return inicio == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
+}
+
 // A key step on the field: the field's value stepped by the rules, written back.
 bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::KeyboardModifiers Shift)
 {
+    if (SinalNoLugar(campo, Key, Shift)) return false;
     const int direcao = DirecaoDaTecla(Key);
     if (!direcao) return false;
     campo.SetAsCurrency(PassoDeTecla(p, campo.AsCurrency(), direcao, PassoGrande(Key, Shift)));
@@ -87,11 +100,17 @@ void Desligar(std::initializer_list<TEuEdit *> campos)
     }
 }
 
-// Keys step the field by the rules and mark the page changed; a validated field is
-// clamped, written back and saved into the map.
+// Keys step the field by the rules and mark the page changed; a validated field (left,
+// or Enter) is clamped, written back and saved into the map.
 void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
 {
     campo->OnKeyDown = [form, campo, politica](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            // A refused text is told as when the field is left.
+            campo->Validate();
+            Key = 0;
+            return;
+        }
         ExecutarEvento([&] {
             if (PassoNoCampo(*campo, politica(), Key, Shift)) {
                 form->SetTemAlteracao(true);
