@@ -322,7 +322,9 @@ bool TEnvioMapa::btnTrocarMapaClick()
         falhou(txtFalhaTroca, erro);
         return false;
     }
+    // A fact about the ECU, not an edit: the undo keeps it.
     atual->ControleMapa.MapaAtivo = m_novoMapa;
+    atual->ControleBackup.MapaAtivo = m_novoMapa;
     QByteArray &x01 = m_janela.Blocos().xMap_01;
     x01.replace(0, m_bloco1Enviado.size(), m_bloco1Enviado);
     m_janela.StatusBar(Traduzir(txtAlteracaoSucesso, m_janela.Idioma()));

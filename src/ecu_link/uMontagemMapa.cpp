@@ -163,9 +163,13 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     novo = MapaAtual();
     // The restored map is still its file's map.
     if (novo) m_janela.MapaChegou(TOrigemMapa::Desfazer, nomeArquivo);
-    // Success only for a map back as it arrived, and not after the notice of a damaged image.
+    // Success only for a map back as it arrived, and not after the notice of a damaged image;
+    // a map that did not come back is told, never passed over.
     const bool comoChegou = novo && m_janela.MapaComoChegou();
-    if (novo && !comoChegou) m_janela.GravarTrace(QStringLiteral("Desfazer: o mapa não voltou a ser o que chegou"));
-    if (comoChegou && cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
     if (ICaixaProgresso *c = caixa.Caixa()) c->Close();
+    if (novo && !comoChegou) {
+        m_janela.GravarTrace(QStringLiteral("Desfazer: o mapa não voltou a ser o que chegou"));
+        m_janela.Avisar(ComQuebras(Traduzir(txtDesfazerNaoVoltou, m_janela.Idioma())));
+    }
+    if (comoChegou && cksBate) m_janela.StatusBar(Traduzir(txtSucesso, m_janela.Idioma()));
 }

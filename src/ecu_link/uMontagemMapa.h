@@ -36,3 +36,13 @@ private:
 // The undo caption.
 inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading \"MAP\" from the PC",
                                          "Chargement de la \"CARTOGRAPHIE\" depuis le PC", "Cargando \"MAPA\" del PC"};
+// The undo brought back a map that is not the map as it arrived.
+inline const TTexto txtDesfazerNaoVoltou = {
+    "Não foi possível desfazer as alterações: o mapa restaurado não ficou igual ao mapa como foi aberto ou baixado.\r\n"
+    "Confira o mapa antes de salvá-lo ou enviá-lo para a ECU.",
+    "The changes could not be undone: the restored map is not the same as the map as it was opened or downloaded.\r\n"
+    "Check the map before saving it or sending it to the ECU.",
+    "Impossible d'annuler les modifications : la cartographie restaurée n'est pas identique à la cartographie telle "
+    "qu'elle a été ouverte ou téléchargée.\r\nVérifiez la cartographie avant de l'enregistrer ou de l'envoyer à l'ECU.",
+    "No fue posible deshacer los cambios: el mapa restaurado no quedó igual al mapa como fue abierto o bajado.\r\n"
+    "Verifique el mapa antes de guardarlo o enviarlo a la ECU."};

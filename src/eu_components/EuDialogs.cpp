@@ -77,13 +77,17 @@ int MessageDlg(const QString &msg, TMsgDlgType type, TMsgDlgButtons buttons)
 
     QList<QPair<QAbstractButton *, int>> resultados;
     QAbstractButton *cancelar = nullptr;
+    QPushButton *sim = nullptr;
     for (size_t i = 0; i < NumBotoesPadrao; ++i) {
         const TBotaoPadrao &b = BotaoPadrao(i);
         if (!buttons.testFlag(b.Botao)) continue;
         QPushButton *btn = box.addButton(b.Texto, b.Papel);
         resultados.append({btn, b.Resultado});
         if (b.Resultado == mrCancel) cancelar = btn;
+        if (b.Resultado == mrYes) sim = btn;
     }
+    // A Yes/No/Cancel question answers Yes to Enter, the answer that keeps the work.
+    if (sim && cancelar && buttons.testFlag(mbNo)) box.setDefaultButton(sim);
     if (resultados.isEmpty()) { // the platform's box always has a button
         QPushButton *btn = box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
         resultados.append({btn, mrOk});

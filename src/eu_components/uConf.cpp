@@ -124,6 +124,8 @@ int Mostrar(const QString &msg, bool pergunta, bool cancelar = false)
     form.btnSim->setVisible(pergunta);
     form.btnNao->setVisible(pergunta);
     form.btnCancelar->setVisible(cancelar);
+    // A question that can be cancelled answers Yes to Enter, as the standard box does.
+    if (cancelar) form.btnSim->setDefault(true);
     form.ImgWarning->setVisible(!pergunta);
     form.btnOk->setVisible(!pergunta);
     form.eConf = pergunta;

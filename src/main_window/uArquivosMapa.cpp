@@ -399,8 +399,26 @@ QByteArray TArquivosMapa::conteudoCodificado(TZembrax &mapa)
 
 QByteArray TArquivosMapa::conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa)
 {
-    // A new name is a change too.
-    return bloco00 + bloco04.mid(16, 96) + mapa.ControleMapa.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
+    // A new name is a change too; it comes last, after parts of fixed size.
+    return bloco00.leftJustified(TamanhoBloco00, '\0', true) + bloco04.mid(16, 96).leftJustified(96, '\0', true) +
+           nomeNoConteudo(mapa.ControleMapa);
+}
+
+QByteArray TArquivosMapa::nomeNoConteudo(const TControleMapa &controle)
+{
+    return controle.NomeMapaAtivo().left(kTamanhoNome).toUtf8();
+}
+
+void TArquivosMapa::MapaAtivoConfirmado()
+{
+    TZembrax *mapa = MapaAtual();
+    if (!mapa) return;
+    // The slot the ECU now runs is no edit: the map as it arrived, and as its file holds
+    // it, carry that slot's name as it arrived.
+    constexpr int inicioNome = TamanhoBloco00 + 96;
+    const QByteArray nome = nomeNoConteudo(mapa->ControleBackup);
+    for (QByteArray *conteudo : {&m_conteudoChegada, &m_conteudoDoArquivo})
+        if (conteudo->size() >= inicioNome) *conteudo = conteudo->left(inicioNome) + nome;
 }
 
 void TArquivosMapa::lembrarMapaAtual()

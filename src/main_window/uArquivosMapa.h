@@ -118,6 +118,9 @@ public:
     void MapaChegou(TOrigemMapa origem, const QString &arquivo);
     // The current map is the map as it arrived: for a map with a file, as its file holds it.
     bool MapaComoChegou();
+    // The ECU confirmed a new active map (already in the map's own record of its arrival):
+    // what the map's edits are counted from takes that slot too.
+    void MapaAtivoConfirmado();
 
     void btnNovoClick();
     void btnAbrirClick();
@@ -141,6 +144,7 @@ private:
     // The map's encoded blocks, for telling whether it changed since its file.
     QByteArray conteudoCodificado(TZembrax &mapa);
     static QByteArray conteudoDoArquivo(const QByteArray &bloco00, const QByteArray &bloco04, const TZembrax &mapa);
+    static QByteArray nomeNoConteudo(const TControleMapa &controle);
     void lembrarArquivo(const TZembrax *mapa, const QByteArray &conteudo);
     // The current map as it is now is kept elsewhere (its file, or the ECU it was just
     // read from): only edits made from here on are unsaved.

@@ -2,6 +2,7 @@
 
 #include "EuDialogs.h"
 #include "EuStdCtrls.h"
+#include "SysUtils.h"
 #include "uLanguage.h"
 #include "uUtils.h"
 
@@ -16,13 +17,40 @@ const TTexto txtInicioPressao = {"Inicio pressão", "Pressure start", "Début pr
 const TTexto txtFimPressao = {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"};
 const TTexto txtValidar = {"Validar", "Validate", "Valider", "Validar"};
 const TTexto txtResultado = {"Resultado", "Result", "Résultat", "Resultado"};
+// %1 the field's label.
+const TTexto txtCampoSoNumeros = {"O campo '%1' aceita só números.", "The field '%1' accepts numbers only.",
+                                  "Le champ '%1' n'accepte que des nombres.", "El campo '%1' solo acepta números."};
+// %1 and %2 the two voltage fields' labels.
+const TTexto txtVoltagensIguais = {"Os campos '%1' e '%2' não podem ter o mesmo valor.",
+                                   "The fields '%1' and '%2' cannot have the same value.",
+                                   "Les champs '%1' et '%2' ne peuvent pas avoir la même valeur.",
+                                   "Los campos '%1' y '%2' no pueden tener el mismo valor."};
+
+// A refusal names its field, which then gets the focus so the user corrects it there.
+struct TRecusa : Exception {
+    TRecusa(const QString &texto, TEuEdit *campo) : Exception(texto), Campo(campo) {}
+    TEuEdit *Campo;
+};
+
+// The field's number; an empty field or a text that is no number is refused.
+Currency Numero(TEuEdit *campo, int idioma)
+{
+    const QString texto = campo->text().trimmed();
+    const TTexto *recusa = &txtCampoNomeEmBranco;
+    Currency valor;
+    if (!texto.isEmpty()) {
+        if (TryStrToCurrTyped(texto, valor)) return valor;
+        recusa = &txtCampoSoNumeros;
+    }
+    throw TRecusa(Traduzir(*recusa, idioma).arg(campo->LabelCaption()), campo);
+}
 
 } // namespace
 
 TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormConfigEscalaPressao"));
-    const int idioma = IndiceIdioma();
+    const int idioma = iIdioma = IndiceIdioma();
     setWindowTitle(Traduzir(txtTitulo, idioma));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -59,10 +87,16 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
     edtPressao->setFocusPolicy(Qt::ClickFocus);
 
     connect(btnValidar, &QPushButton::clicked, this, [this] {
-        // A failed calculation only tells the user; the result keeps its text.
+        // A refused field is told by name in the user's language; the result keeps its text.
         try {
             btnValidarClick();
         } catch (const EAbort &) {
+        } catch (const TRecusa &e) {
+            ShowWarning(e.message());
+            if (e.Campo->isVisible()) {
+                e.Campo->setFocus(Qt::OtherFocusReason);
+                e.Campo->selectAll();
+            }
         } catch (const Exception &e) {
             ShowWarning(e.message());
         } catch (const std::exception &e) {
@@ -73,13 +107,20 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
 
 void TFormConfigEscalaPressao::btnValidarClick()
 {
-    const Currency valor = edtValorAtual->AsCurrency();
-    const Currency inicioV = edtInicioVoltagem->AsCurrency();
-    const Currency fimV = edtFimVoltagem->AsCurrency();
-    const Currency inicioP = edtInicioPressao->AsCurrency();
-    const Currency fimP = edtFimPressao->AsCurrency();
+    const Currency valor = Numero(edtValorAtual, iIdioma);
+    const Currency inicioV = Numero(edtInicioVoltagem, iIdioma);
+    const Currency fimV = Numero(edtFimVoltagem, iIdioma);
+    const Currency inicioP = Numero(edtInicioPressao, iIdioma);
+    const Currency fimP = Numero(edtFimPressao, iIdioma);
+    if (fimV == inicioV) {
+        const QString nomes = Traduzir(txtVoltagensIguais, iIdioma);
+        throw TRecusa(nomes.arg(edtInicioVoltagem->LabelCaption(), edtFimVoltagem->LabelCaption()), edtFimVoltagem);
+    }
     const Currency pressao = (inicioP + (valor - inicioV) * (fimP - inicioP) / (fimV - inicioV)).roundTo(2);
     edtPressao->SetAsCurrency(pressao);
 }
 
-TFormConfigEscalaPressao *MostrarEscalaPressao() { return ShowSingleForm<TFormConfigEscalaPressao>(); }
+TFormConfigEscalaPressao *MostrarEscalaPressao(QWidget *dono)
+{
+    return ShowSingleForm<TFormConfigEscalaPressao>(dono);
+}

@@ -20,10 +20,15 @@ public:
     TEuButton *btnValidar;
     TEuEdit *edtPressao;
 
-    // Raises on a text that is no number or on equal start and end voltages;
-    // the result then keeps its text.
+    // Raises, naming the field in the chosen language, on an empty field, a text that
+    // is no number or equal start and end voltages; the result then keeps its text.
     void btnValidarClick();
+
+private:
+    // The language of its labels, which its refusals name.
+    int iIdioma = 0;
 };
 
-// Shows the one calculator window (created on first use; closing only hides it).
-TFormConfigEscalaPressao *MostrarEscalaPressao();
+// Shows the one calculator window (created on first use, owned by dono, with which it
+// goes; closing only hides it).
+TFormConfigEscalaPressao *MostrarEscalaPressao(QWidget *dono = nullptr);

@@ -34,10 +34,14 @@ TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.Pr
     };
     ligar(janela.btnECU_Baixar, [this] { BaixarMapaECU(); });
     ligar(janela.btnECU_Enviar, [this] { m_envio->btnECU_EnviarClick(); });
-    ligar(janela.btnTrocarMapa, [this] { m_envio->btnTrocarMapaClick(); });
+    ligar(janela.btnTrocarMapa, [this] {
+        // The slot the ECU confirmed is no edit of the map shown (or of the one downloaded after).
+        if (m_envio->btnTrocarMapaClick() && m_janela.ArquivosMapa)
+            m_janela.ArquivosMapa->Arquivos().MapaAtivoConfirmado();
+    });
     ligar(janela.btnDesfazerAlteracoes, [this] { m_montagem->btnDesfazerAlteracoesClick(); });
     janela.Ganchos.MostrarSobre = [] { TAboutBox::Mostrar(); };
-    janela.Ganchos.MostrarEscalaPressao = [] { MostrarEscalaPressao(); };
+    janela.Ganchos.MostrarEscalaPressao = [&janela] { MostrarEscalaPressao(&janela); };
 }
 
 TMapaECU::~TMapaECU() = default;
@@ -106,6 +110,7 @@ bool TMapaECU::MapaComoChegou()
 {
     return m_janela.ArquivosMapa && m_janela.ArquivosMapa->Arquivos().MapaComoChegou();
 }
+
 void TMapaECU::LimparGradeLogger() { m_janela.Datalogger().LimparAmostrasLogger(); }
 bool TMapaECU::TempoRealAtivo() const { return m_janela.TempoReal->Modo().Rodando(); }
 void TMapaECU::PararTempoReal() { m_janela.TempoReal->Modo().Pausar(); }

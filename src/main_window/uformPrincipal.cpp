@@ -528,6 +528,9 @@ bool TformPrincipal::FormCloseQuery()
 
 void TformPrincipal::FormClose()
 {
+    // The free windows it owns (the pressure-scale calculator) go with it.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible()) w->close();
     FecharTrace();
     if (TimerTempoReal->isActive()) TimerTempoReal->stop();
 }

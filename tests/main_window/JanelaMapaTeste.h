@@ -100,7 +100,9 @@ public:
             m->GuardarImagemDesfazer(false, blocos.xMap_04);
         }
     }
-    bool MapaComoChegou() override { return true; }
+    // What the window's comparison finds after an undo.
+    bool comoChegou = true;
+    bool MapaComoChegou() override { return comoChegou; }
     void LimparGradeLogger() override { ++gradeLimpa; }
     bool TempoRealAtivo() const override { return tempoReal; }
     void PararTempoReal() override

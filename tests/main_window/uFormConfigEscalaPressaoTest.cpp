@@ -1,11 +1,14 @@
 // The pressure-scale calculator: the linear scale with its initial values, a
-// negative result below the start voltage, the failures, and one window for F2.
+// negative result below the start voltage, the refused fields, and one window for F2.
 
 #include "ModalHelper.h"
 #include "SysUtils.h"
 #include "uFormConfigEscalaPressao.h"
 
 #include "EuStdCtrls.h"
+#include "uConfigLocal.h"
+
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,7 @@ TEST_F(EscalaPressao, VoltagemViraPressaoNaEscalaLinear)
         {"5", Currency(17)},
         {"0,2", Currency::fromString("-1.13")}, // below the start voltage: no clamping
         {"1", Currency::fromString("1.89")},    // 0.5 x 17 / 4.5 = 1.888...
-        {"", Currency::fromString("-1.89")},    // an empty edit counts as 0
+        {"0", Currency::fromString("-1.89")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.voltagem);
@@ -39,19 +42,52 @@ TEST_F(EscalaPressao, VoltagemViraPressaoNaEscalaLinear)
     }
 }
 
-TEST_F(EscalaPressao, FalhaDeixaOResultadoEAvisa)
+// An empty field, a text that is no number, or equal start and end voltages: refused
+// in a box in the chosen language that names the field; nothing is computed.
+TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
 {
-    TFormConfigEscalaPressao f;
-    f.edtValorAtual->setText(QStringLiteral("2,75"));
-    f.btnValidar->click();
-    const QString antes = f.edtPressao->text();
-    f.edtFimVoltagem->setText(QStringLiteral("0,50"));
-    EXPECT_THROW(f.btnValidarClick(), EZeroDivide);
-    ModalScript modal;
-    modal.result(1);
-    f.btnValidar->click();
-    EXPECT_EQ(modal.shown().size(), 1);
-    EXPECT_EQ(f.edtPressao->text(), antes);
+    const struct {
+        const char *nome;
+        const char *campo;
+        const char *texto;
+        const char *caixa[4];
+    } casos[] = {
+        {"voltagem em branco", "edtValorAtual", "",
+         {"O campo 'Voltagem atual' não pode ficar em branco", "The field 'Current voltage' cannot be left blank",
+          "Le champ 'Tension actuelle' ne peut pas rester vide", "El campo 'Voltaje actual' no puede quedar en blanco"}},
+        {"pressão em branco", "edtFimPressao", "  ",
+         {"O campo 'Fim pressão' não pode ficar em branco", "The field 'Pressure end' cannot be left blank",
+          "Le champ 'Fin pression' ne peut pas rester vide", "El campo 'Fin presión' no puede quedar en blanco"}},
+        {"texto que não é número", "edtInicioPressao", "1,2x",
+         {"O campo 'Inicio pressão' aceita só números.", "The field 'Pressure start' accepts numbers only.",
+          "Le champ 'Début pression' n'accepte que des nombres.", "El campo 'Inicio presión' solo acepta números."}},
+        {"voltagens iguais", "edtFimVoltagem", "0,5",
+         {"Os campos 'Inicio voltagem' e 'Fim voltagem' não podem ter o mesmo valor.",
+          "The fields 'Voltage start' and 'Voltage end' cannot have the same value.",
+          "Les champs 'Début tension' et 'Fin tension' ne peuvent pas avoir la même valeur.",
+          "Los campos 'Inicio voltaje' y 'Fin voltaje' no pueden tener el mismo valor."}},
+    };
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ASSERT_TRUE(ConfigLocal().SetIdioma(idioma));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + " / " + std::to_string(int(idioma)));
+            TFormConfigEscalaPressao f;
+            f.edtValorAtual->setText(QStringLiteral("2,75"));
+            f.btnValidar->click();
+            ASSERT_EQ(f.edtPressao->AsCurrency(), Currency::fromString("8.5"));
+            const QString antes = f.edtPressao->text();
+
+            f.findChild<TEuEdit *>(QLatin1String(c.campo))->setText(QString::fromUtf8(c.texto));
+            ModalScript modal;
+            modal.result(QDialog::Accepted);
+            f.btnValidar->click();
+
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.caixa[idioma]))) << modal.last().text.toStdString();
+            EXPECT_EQ(f.edtPressao->text(), antes);
+        }
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(EscalaPressao, F2MostraSempreAMesmaJanela)

@@ -4,11 +4,13 @@
 #include "PrincipalFixture.h"
 
 #include "JanelaMapaTeste.h"
+#include "uArquivosMapaJanela.h"
 #include "uFormConfigEscalaPressao.h"
 #include "uMapaECU.h"
 
 #include "uUtils.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -105,6 +107,54 @@ TEST_F(MapaECUPrincipal, TrocarMapaAtivoPeloBotao)
     esperarFimLimpo(w);
 }
 
+// The active map the ECU confirmed is a fact about the ECU, not an edit: the undo
+// takes the edit back and keeps the ECU's slot, and the old slot can be chosen again.
+TEST_F(MapaECUPrincipal, DesfazerDepoisDeTrocarMapaMantemOMapaAtivoDaECU)
+{
+    TformPrincipal &w = conectada();
+    w.btnECU_Baixar->click();
+    ASSERT_NE(MapaAtual(), nullptr);
+    ASSERT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 1);
+    const auto imagem = [] {
+        QByteArray b;
+        for (uint8_t x : MapaAtual()->RX) b.append(char(x));
+        return b;
+    };
+    const QByteArray baixada = imagem();
+    modal.answer(EscolherLinha(2)).click(QStringLiteral("Não"));
+    w.btnTrocarMapa->click();
+    ASSERT_EQ(ecu.block(1)[16], 3);
+    ASSERT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 3);
+
+    TZembrax *editado = MapaAtual();
+    editado->Injecao.MapaPrincipal_A[3] = editado->Injecao.MapaPrincipal_A[3] + Currency(1);
+    editado->Salvar(w.Blocos);
+    ASSERT_NE(imagem(), baixada);
+    w.StatusBar(QString());
+    const int caixas = int(modal.shown().size());
+    modal.click(QStringLiteral("&Sim"));
+    w.btnDesfazerAlteracoes->click();
+
+    ASSERT_NE(MapaAtual(), nullptr);
+    EXPECT_NE(MapaAtual(), editado);
+    EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 3);
+    EXPECT_TRUE(MapaAtual()->ControleMapa.NomeMapaAtivo().endsWith(QStringLiteral("Mapa 3")));
+    EXPECT_EQ(imagem(), baixada);
+    // Only the undo's question, then the success: the map is back as it arrived.
+    EXPECT_EQ(int(modal.shown().size()), caixas + 1);
+    EXPECT_EQ(w.Painel(1), QStringLiteral("Operação realizada com sucesso!"));
+    EXPECT_TRUE(w.ArquivosMapa->Arquivos().MapaComoChegou());
+
+    // Slot 1 is another slot again: choosing it sends block 1 with it.
+    const int primeiro = int(ecu.frames().size());
+    modal.answer(EscolherLinha(0)).click(QStringLiteral("Não"));
+    w.btnTrocarMapa->click();
+    EXPECT_EQ(tamanhosDesde(primeiro), (QList<int>{15, 128}));
+    EXPECT_EQ(ecu.block(1)[16], 1);
+    EXPECT_EQ(MapaAtual()->ControleMapa.MapaAtivo, 1);
+    esperarFimLimpo(w);
+}
+
 TEST_F(MapaECUPrincipal, SenhaDoMapaNoDownloadPelaJanela)
 {
     ecu.setBlock(0, ComSenha(Imagem(), 493, "2468"));
@@ -156,4 +206,26 @@ TEST_F(MapaECUPrincipal, SobreNoInicioECalculadoraNoF2)
     for (QWidget *t : QApplication::topLevelWidgets()) janelas += qobject_cast<TFormConfigEscalaPressao *>(t) ? 1 : 0;
     EXPECT_EQ(janelas, 1);
     delete calculadora;
+}
+
+// The calculator belongs to the main window: closing the window closes it, and it goes
+// with the window, so nothing of the program is left open.
+TEST_F(MapaECUPrincipal, CalculadoraFechaComAJanelaPrincipal)
+{
+    TformPrincipal &w = mostrar();
+    w.TimerAbout->stop();
+    w.TimerAtualizacao->stop();
+    tecla(Qt::Key_F2);
+    QPointer<TFormConfigEscalaPressao> calculadora = FindFormByClass<TFormConfigEscalaPressao>();
+    ASSERT_FALSE(calculadora.isNull());
+    ASSERT_TRUE(calculadora->isVisible());
+    EXPECT_EQ(calculadora->parentWidget(), &w);
+
+    EXPECT_TRUE(w.close());
+
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_FALSE(calculadora.isNull());
+    EXPECT_FALSE(calculadora->isVisible());
+    janela.reset();
+    EXPECT_TRUE(calculadora.isNull());
 }

@@ -5,6 +5,7 @@
 
 #include "AppEnv.h"
 #include "IniFile.h"
+#include "uConfigLocal.h"
 #include "uTextosMapa.h"
 
 class MontagemMapa : public RoadsMapa {};
@@ -131,6 +132,40 @@ TEST_F(MontagemMapa, DesfazerDepoisDoDownloadRestauraAImagemBaixada)
     // The open editors' edits of the undone map are dropped, not pulled into the restored one.
     EXPECT_EQ(janela.janelasDescartadas, 1);
     EXPECT_FALSE(janela.progresso);
+}
+
+// An undo after which the map is not the map as it arrived says so in a box, in the
+// chosen language, and claims no success.
+TEST_F(MontagemMapa, DesfazerQueNaoTrazOMapaDeVoltaAvisaSemSucesso)
+{
+    const struct {
+        TIdioma idioma;
+        const char *inicio;
+    } idiomas[] = {{tBR, "Não foi possível desfazer as alterações"},
+                   {tEN, "The changes could not be undone"},
+                   {tFR, "Impossible d'annuler les modifications"},
+                   {tES, "No fue posible deshacer los cambios"}};
+    for (const auto &c : idiomas) {
+        SCOPED_TRACE(c.inicio);
+        ASSERT_TRUE(ConfigLocal().SetIdioma(c.idioma));
+        Baixar();
+        TZembrax *m = MapaAtual();
+        m->Injecao.MapaPrincipal_A[3] = m->Injecao.MapaPrincipal_A[3] + Currency(1);
+        janela.avisos.clear();
+        janela.comoChegou = false;
+
+        janela.respostas = {true};
+        montagem.btnDesfazerAlteracoesClick();
+
+        ASSERT_NE(MapaAtual(), m);
+        ASSERT_EQ(janela.avisos.size(), 1);
+        EXPECT_EQ(janela.avisos[0], ComQuebras(Traduzir(txtDesfazerNaoVoltou, c.idioma)));
+        EXPECT_TRUE(janela.avisos[0].startsWith(QString::fromUtf8(c.inicio)));
+        EXPECT_TRUE(janela.status.isEmpty()) << janela.status.join(u'|').toStdString();
+        EXPECT_TRUE(janela.trace.contains(QStringLiteral("Desfazer: o mapa não voltou a ser o que chegou")));
+        EXPECT_FALSE(janela.progresso);
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(MontagemMapa, DesfazerComSenhaRecusadaDeixaOsBlocosComoEstavam)
