@@ -2,6 +2,7 @@
 // by the byte map of uZembraxCampos.cpp.
 
 #include "uConfig.h"
+#include "uVersaoMapa.h"
 #include "uZembraxCampos.h"
 
 #include <algorithm>
@@ -345,10 +346,10 @@ void TZembrax::GuardarImagemDesfazer(bool pCodificado, const QByteArray &bloco04
 void TZembrax::salvarImagem(TBlocosMapa *blocos)
 {
     if (RX.Count() < TamanhoImagem) RaiseListIndexError(TamanhoImagem - 1, RX.Count());
-    const bool versao2 = Versao >= Currency(2);
-
+    // Every map is encoded as the current version: a map of an older source took its
+    // coil type and display settings when it arrived (DefinirVersao).
     codificarEtapa(*this, TEtapa::Configuracao);
-    if (versao2 && Configuracoes.NumeroCilindro == 4)
+    if (Configuracoes.NumeroCilindro == 4)
         codificarEtapa(*this, TEtapa::Bobina);
     else
         RX[742] = 0;
@@ -361,14 +362,7 @@ void TZembrax::salvarImagem(TBlocosMapa *blocos)
     SalvarAjustesAdicionais();
     SalvarBoostTemp();
     SalvarControleDwell();
-    if (versao2) {
-        codificarEtapa(*this, TEtapa::Exibicao);
-    } else {
-        // maps of older versions always go out with the beeper on and the standard backlight
-        RX[506] = 1;
-        RX[454] = 100;
-        RX[490] = 40;
-    }
+    codificarEtapa(*this, TEtapa::Exibicao);
 
     if (blocos) {
         // 12 rows of 8 from byte 16; the block ends at byte 111 whatever the lists hold
@@ -396,6 +390,16 @@ void TZembrax::salvarImagem(TBlocosMapa *blocos)
         if (blocos && i < blocos->xMap_00.size()) blocos->xMap_00[i] = char(RX[i]);
     }
     RX[895] = x;
+}
+
+void DefinirVersao(TZembrax &mapa, Currency pVersao)
+{
+    mapa.Versao = pVersao;
+    if (pVersao >= VersaoAtual) return;
+    mapa.Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+    mapa.Interfaces.BEEP = true;
+    mapa.Interfaces.IluminacaoDia = 100;
+    mapa.Interfaces.IluminacaoNoite = 40;
 }
 
 void DefinirBlocosMapa(TBlocosMapa *blocos) { g_blocos = blocos; }

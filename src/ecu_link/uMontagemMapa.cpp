@@ -3,6 +3,7 @@
 #include "AppEnv.h"
 #include "uTextosMapa.h"
 #include "SysUtils.h"
+#include "uVersaoMapa.h"
 #include "uZembrax.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso 
     if (m_janela.ModoLista()) gravarLista(x00);
 
     auto mapa = std::make_unique<TZembrax>();
-    mapa->Versao = Currency(2);
+    mapa->Versao = VersaoAtual;
     const QByteArray original = x00;
     for (int i = 0; i < TamanhoImagem; ++i) {
         const uint8_t b = uint8_t(original[i]);
@@ -139,6 +140,8 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     // The whole map as it arrived: the image, the complementary map and the names (a map
     // never recorded as arrived keeps the window's block and names, as before).
     const QString nomeArquivo = atual->NomeArquivo;
+    // Its source's version too: a map of an old one comes back with the settings it took.
+    const Currency versao = atual->Versao;
     const bool registrado = !atual->Bloco04Backup.isEmpty();
     const TControleMapa nomes = atual->ControleBackup;
     // Built aside: a refused map password leaves the window's blocks as they were.
@@ -151,6 +154,7 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
     ConverterBuffersEmMapa(blocos, caixa.Caixa());
     m_janela.Blocos() = blocos;
     TZembrax *novo = MapaAtual();
+    if (novo) DefinirVersao(*novo, versao);
     if (novo && registrado) novo->ControleMapa.CopiarNomes(nomes);
     if (!cksBate) {
         m_janela.GravarTrace(QStringLiteral("Cks não bate: bloco 0 (desfazer)"));

@@ -1,6 +1,7 @@
 #include "uGeradorMapa.h"
 
 #include "SysUtils.h"
+#include "uVersaoMapa.h"
 
 #include <algorithm>
 #include <array>
@@ -327,10 +328,10 @@ TMapaGerado GerarMapaBase(TGeradorMapa entradas)
     // The default image gives every other part; the input and output layout follows
     // the cylinder count set above.
     m.CarregarDados();
-    // A new map's image keeps wasted spark (the encoder writes the coil type only for
-    // maps of version 2.0 on), and the ignition outputs just chosen are its layout: the
-    // map holds that coil, not the default image's, so it reads the same when reopened.
-    m.Configuracoes.TipoDeBobina = tpCentelhaPerdida;
+    // A new map holds the coil type and display settings a new map's image has always
+    // had (wasted spark, as the ignition outputs just chosen, not the default image's
+    // coil), so it reads the same when reopened and the pages' choices reach its file.
+    DefinirVersao(m, Currency());
     // The tooth the ignition page shows, and then saves, for a map without one.
     m.Configuracoes.DenteSincronismo = DenteSincronismoPadrao;
     padroesAuxiliares(m);

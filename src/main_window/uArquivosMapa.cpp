@@ -10,6 +10,7 @@
 #include "uLanguage.h"
 #include "uLogs.h"
 #include "uTextosMapa.h"
+#include "uVersaoMapa.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,12 +251,12 @@ bool TArquivosMapa::aplicar(const QString &pNome, const TConteudoMapa &conteudo)
         m_janela.ConverterBuffersEmMapa();
         TZembrax *mapa = MapaAtual();
         if (!mapa || mapa == anterior) throw Exception(QStringLiteral("o mapa não foi montado"));
+        DefinirVersao(*mapa, conteudo.Versao);
         mapa->VersaoManager = conteudo.VersaoManager;
         // The name saved with the map names it outside the ECU's slots; a slot's name
         // comes from the ECU and stays.
         mapa->ControleMapa.NomeMapaSemSlot = conteudo.NomeMapaAtivo;
         m_janela.MostrarMenu();
-        mapa->Versao = conteudo.Versao;
         // Whatever path read it, the file is the map's file from here on.
         MapaChegou(TOrigemMapa::Arquivo, pNome);
         return true;

@@ -32,8 +32,6 @@ TformInterfaces::TformInterfaces(TZembrax &mapa, QWidget *parent) : TFormConfigu
 
 void TformInterfaces::AposCarregar()
 {
-    // The image holds these settings only from version 2 on (the encoder writes beep on otherwise).
-    if (Mapa().Versao < Currency(2)) Check(QStringLiteral("ckbBEEP"))->setChecked(true);
     for (const char *nome : {"edtIluminacaoDia", "edtIluminacaoNoite"}) {
         TEuComboEdit *e = Edit(QLatin1String(nome));
         if (e->AsInteger() < NivelMinimo) e->SetAsInteger(NivelMinimo);

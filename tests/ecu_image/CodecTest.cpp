@@ -2,8 +2,11 @@
 
 #include "MontarMapa.h"
 #include "uConfig.h"
+#include "uVersaoMapa.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -453,27 +456,54 @@ TEST(Codificacao, CodigosDosMembros)
     }
 }
 
-TEST(Codificacao, VersaoDecideBobinaEExibicao)
+// The coil type (4 cylinders only: the other engines' byte is 0) and the display
+// settings are encoded from the map's own values whatever its source's version.
+TEST(Codificacao, BobinaEExibicaoSaoCodificadasEmTodaVersao)
 {
-    const struct { int versao, cilindros; TTipoBobina bobina; uint8_t b742, b506, b454, b490; } casos[] = {
-        {0, 4, tpIndividual, 0, 1, 100, 40},
-        {2, 6, tpIndividual, 0, 0, 20, 33},
-        {2, 4, tpIndividual, 1, 0, 20, 33},
-        {2, 4, tpCentelhaPerdida, 0, 0, 20, 33},
+    const struct { const char *versao; int cilindros; TTipoBobina bobina; uint8_t b742; } casos[] = {
+        {"0", 4, tpIndividual, 1},     {"1.5", 4, tpIndividual, 1}, {"2", 4, tpIndividual, 1},
+        {"2", 4, tpCentelhaPerdida, 0}, {"0", 6, tpIndividual, 0},  {"2", 8, tpIndividual, 0},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.versao) + " / " + std::to_string(c.cilindros));
         auto m = MontarMapa(ImagemPadrao());
-        m->Versao = Currency(c.versao);
+        m->Versao = C(c.versao);
         m->Configuracoes.NumeroCilindro = c.cilindros;
         m->Configuracoes.TipoDeBobina = c.bobina;
         m->Interfaces.BEEP = false;
         m->Interfaces.IluminacaoDia = 20;
         m->Interfaces.IluminacaoNoite = 33;
         m->Salvar();
-        EXPECT_EQ(m->RX[742], c.b742) << c.versao << "/" << c.cilindros;
-        EXPECT_EQ(m->RX[506], c.b506) << c.versao;
-        EXPECT_EQ(m->RX[454], c.b454) << c.versao;
-        EXPECT_EQ(m->RX[490], c.b490) << c.versao;
+        EXPECT_EQ(m->RX[742], c.b742);
+        EXPECT_EQ(m->RX[506], 0);
+        EXPECT_EQ(m->RX[454], 20);
+        EXPECT_EQ(m->RX[490], 33);
+    }
+}
+
+// A map of a source older than version 2 takes, as its own values, the coil type and
+// display settings its encoding always gave it (so an unchanged one encodes to the same
+// bytes); from version 2 on the map keeps what its image held.
+TEST(Codificacao, VersaoAntigaAssumeBobinaEExibicaoQueSempreTeve)
+{
+    const struct { const char *versao; bool antiga; } casos[] = {
+        {"0", true}, {"1.5", true}, {"1.9999", true}, {"2", false}, {"2.5", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.versao);
+        auto m = MontarMapa(ImagemPadrao());
+        m->Configuracoes.TipoDeBobina = tpIndividual;
+        m->Interfaces.BEEP = false;
+        m->Interfaces.IluminacaoDia = 20;
+        m->Interfaces.IluminacaoNoite = 33;
+        DefinirVersao(*m, C(c.versao));
+        EXPECT_EQ(m->Versao, C(c.versao));
+        EXPECT_EQ(m->Configuracoes.TipoDeBobina, c.antiga ? tpCentelhaPerdida : tpIndividual);
+        EXPECT_EQ(m->Interfaces.BEEP, c.antiga);
+        EXPECT_EQ(m->Interfaces.IluminacaoDia, c.antiga ? 100 : 20);
+        EXPECT_EQ(m->Interfaces.IluminacaoNoite, c.antiga ? 40 : 33);
+        m->Salvar();
+        const std::vector<int> bytes{m->RX[742], m->RX[506], m->RX[454], m->RX[490]};
+        EXPECT_EQ(bytes, c.antiga ? std::vector<int>({0, 1, 100, 40}) : std::vector<int>({1, 0, 20, 33}));
     }
 }
 
@@ -699,10 +729,11 @@ TEST(CarregarDados, MapaNovo)
         ASSERT_EQ(m.BuffBackup[size_t(i)], 0);
         ASSERT_EQ(m.RX8[i], int8_t(MapaPadrao[size_t(i)]));
     }
-    // a new map encodes as a map of an old version, without start password
+    // a new map encodes the coil and display settings it holds, without start password
     m.Salvar();
-    EXPECT_EQ(m.RX[742], 0);
-    EXPECT_EQ(m.RX[506], 1);
+    EXPECT_EQ(m.RX[742], 1);
+    EXPECT_EQ(m.RX[506], 0);
+    EXPECT_EQ(m.RX[490], 50);
     EXPECT_EQ(ImagemRX(m).mid(838, 4), QByteArray("0000"));
 }
 

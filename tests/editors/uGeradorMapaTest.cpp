@@ -6,6 +6,8 @@
 #include "uConfig.h"
 #include "uGeradorMapa.h"
 
+#include <QCryptographicHash>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -511,6 +513,46 @@ TEST(GeradorMapa, EncodedMapDecodesToTheGeneratedValues)
         EXPECT_EQ(b.TipoInjecao, a.TipoInjecao);
         // Dead times are kept in steps of 16 ticks.
         EXPECT_TRUE(perto(b.DeadTimeA, a.DeadTimeA, Currency::fromRaw(170)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new map holds the coil type and display settings its image holds (wasted spark, the
+// beeper on, day level 100, night level 40), so its pages show them and reopening it
+// reads them back; and it encodes byte for byte as it always has (the SHA-1 of the
+// encoded blocks 0 and 2, taken before the map held those settings itself).
+TEST(GeradorMapa, ANewMapHoldsWhatItsImageHoldsAndEncodesAsBefore)
+{
+    const char *const sha1[] = {
+        "71b1bd10f72b28b94437236cd49c54e09bc26c07", "1f8119ba6f740e9be1403629882ade4bf9db8987",
+        "41cfdfdcd782fa5009d61fd8a8c2248cad3056c1", "3f6edf316c1417be8747ab92c88ed0251ce8f1e9",
+        "2789eb21657da957cce4556bd46580239e085170", "2269d298fd036d57a5e3ba0b5d9529ae2e0f62fc",
+        "206fdb52f00cf28a4e0ed5a51fd8f4a478c4365a", "392b59a95a6e8fafe26b93ba0cbeece5f1b6b45a",
+    };
+    const std::vector<CasoGerado> casos = casosGerados();
+    ASSERT_EQ(casos.size(), std::size(sha1));
+    for (size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        TMapaGerado g = GerarMapaBase(casos[i].entradas);
+        TZembrax &m = *g.Mapa;
+        TBlocosMapa blocos;
+        m.Salvar(blocos);
+        const QByteArray imagem = ImagemRX(m).left(896);
+        EXPECT_EQ(imagem.left(895), blocos.xMap_00.left(895));
+        const std::vector<int> bytes{uint8_t(imagem[742]), uint8_t(imagem[506]), uint8_t(imagem[454]),
+                                     uint8_t(imagem[490])};
+        EXPECT_EQ(bytes, (std::vector<int>{0, 1, 100, 40}));
+        EXPECT_EQ(QCryptographicHash::hash(imagem + blocos.xMap_04, QCryptographicHash::Sha1).toHex().toStdString(),
+                  sha1[i]);
+
+        const std::unique_ptr<TZembrax> lido = MontarMapa(blocos.xMap_00, blocos.xMap_04);
+        EXPECT_EQ(m.Configuracoes.TipoDeBobina, lido->Configuracoes.TipoDeBobina);
+        EXPECT_EQ(m.Interfaces.BEEP, lido->Interfaces.BEEP);
+        EXPECT_EQ(m.Interfaces.IluminacaoDia, lido->Interfaces.IluminacaoDia);
+        EXPECT_EQ(m.Interfaces.IluminacaoNoite, lido->Interfaces.IluminacaoNoite);
     }
 }
 

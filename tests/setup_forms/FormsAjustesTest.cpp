@@ -10,6 +10,7 @@
 #include "uFormInterfaces.h"
 #include "uFormSensoresECalibracoes.h"
 #include "uFormSondaLambda.h"
+#include "uVersaoMapa.h"
 
 #include "EuComboEdit.h"
 #include "EuMemo.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -431,18 +433,26 @@ TEST_F(FormsAjustes, DisplayLevelsBelowFiveShowFiveAndStepWithinRange)
     EXPECT_EQ(Mapa().Interfaces.IluminacaoDia, 5);
 }
 
-TEST_F(FormsAjustes, DisplayOfAnOldMapShowsTheBeepOnAndTheImageKeepsItsFixedValues)
+// A map of an old source shows the display settings it always went out with (beep on,
+// 100 and 40), and the choices made on its page reach the image as on any map.
+TEST_F(FormsAjustes, DisplayOfAnOldMapShowsWhatItHoldsAndKeepsTheChoices)
 {
-    Mapa().Versao = Currency::fromString(QStringLiteral("1.5"));
     Mapa().Interfaces.BEEP = false;
+    DefinirVersao(Mapa(), Currency::fromString(QStringLiteral("1.5")));
     auto f = Abrir<TformInterfaces>();
     EXPECT_TRUE(f->Check("ckbBEEP")->isChecked());
+    EXPECT_EQ(f->Edit("edtIluminacaoDia")->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->Edit("edtIluminacaoNoite")->text(), QStringLiteral("40"));
     f->Check("ckbBEEP")->click();
     Tecla(f->Edit("edtIluminacaoDia"), Qt::Key_Down);
-    const auto relido = MontarMapa(Imagem());
-    EXPECT_TRUE(relido->Interfaces.BEEP);
-    EXPECT_EQ(relido->Interfaces.IluminacaoDia, 100);
-    EXPECT_EQ(relido->Interfaces.IluminacaoNoite, 40);
+    Tecla(f->Edit("edtIluminacaoNoite"), Qt::Key_Up);
+    const QByteArray img = Imagem();
+    EXPECT_EQ((std::vector<int>{uint8_t(img[506]), uint8_t(img[454]), uint8_t(img[490])}),
+              (std::vector<int>{0, 99, 41}));
+    const auto relido = MontarMapa(img);
+    EXPECT_FALSE(relido->Interfaces.BEEP);
+    EXPECT_EQ(relido->Interfaces.IluminacaoDia, 99);
+    EXPECT_EQ(relido->Interfaces.IluminacaoNoite, 41);
 }
 
 TEST_F(FormsAjustes, StarterReleaseSpeedStepsWithinRange)
