@@ -148,10 +148,10 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
     const Caso casos[] = {
         {"IJTempAr", {}, 21, "-20° C", "180° C", "Correção por temp. ar", b13 + "Correção por temperatura do ar"},
         {"IJTempMotor", {}, 16, "-20° C", "130° C", "Correção por temp. motor", b13 + "Correção por temperatura do motor"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(6000); }, 30, "0.200", "6.000",
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(6000); }, 30, "200", "6000",
          "Correção por rotação", b13 + "Correção por rotação"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(25000); }, 100, "0.200",
-         "20.000", "Correção por rotação", b13 + "Correção por rotação"},
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(25000); }, 100, "200",
+         "20000", "Correção por rotação", b13 + "Correção por rotação"},
         {"CompensacaoPorTPS", {}, 11, "0%", "100%", "Compensação por TPS", b13 + "Compensação por MAP / TPS"},
         {"CompensacaoPorMAP", {}, 10, "-0,90", "0,00", "Compensação por MAP", b13 + "Compensação por MAP / TPS"},
         {"IGTempMotor", {}, 16, "-20°", "130°", "Correção por temperatura do motor",

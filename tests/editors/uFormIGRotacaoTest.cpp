@@ -51,12 +51,12 @@ TEST_F(MapaIgnicao, OneColumnPerRpmPointUpToTheMaximumAndAtMostAHundred)
         int colunas;
         QString ultimo;
     };
-    const Caso casos[] = {{8000, 40, "8.000"}, {20000, 100, "20.000"}, {25000, 100, "20.000"}};
+    const Caso casos[] = {{8000, 40, "8000"}, {20000, 100, "20000"}, {25000, 100, "20000"}};
     for (const Caso &c : casos) {
         Mapa().Configuracoes.RotacaoMaxima = Currency(c.rotacao);
         Abrir();
         EXPECT_EQ(form->Grid->ColCount(), c.colunas);
-        EXPECT_EQ(form->Grid->Cells(0, 0), QStringLiteral("0.200"));
+        EXPECT_EQ(form->Grid->Cells(0, 0), QStringLiteral("200"));
         EXPECT_EQ(form->Grid->Cells(c.colunas - 1, 0), c.ultimo);
         EXPECT_EQ(form->SeriesCorrecaoRPM->Count(), c.colunas);
         EXPECT_EQ(form->SeriesCorrecaoRPM->Rotulo(c.colunas - 1), c.ultimo);
