@@ -663,7 +663,7 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
     const Caso casos[] = {
         {"IJTempAr", [](TZembrax &m) { m.Injecao.CorrecaoTempAr[0] = 10; }, 0, "TEMP. DO AR -20° C | 2,50%"},
         {"IJTempMotor", [](TZembrax &m) { m.Injecao.CorrecaoTempMotor[4] = -7; }, 4, "TEMP. DO MOTOR 20° C | -7%"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Injecao.InjecaoXRPM[14] = -5; }, 14, "RPM 3.000 | -5%"},
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Injecao.InjecaoXRPM[14] = -5; }, 14, "RPM 3000 | -5%"},
         {"CompensacaoPorTPS", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[5] = 8; }, 5, "TPS 50% | 8%"},
         {"CompensacaoPorMAP", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[0] = 8; }, 0, "MAP -0,90 | 8%"},
         {"IGTempMotor", [](TZembrax &m) { m.Ignicao.IgnicaoXTempMotor[4] = Currency::fromString("1.25"); }, 4,

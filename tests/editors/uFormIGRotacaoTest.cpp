@@ -244,7 +244,7 @@ TEST_F(MapaIgnicao, ATypedAdvanceShowsTheQuarterDegreeTheImageKeeps)
             (ajuste ? form->popAjusteDeIgnicao : form->popRepetirvalorfixo)->trigger();
             const QString mostrado = QString::fromLatin1(c.mostrado);
             EXPECT_EQ(Mostrado(14), mostrado);
-            EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | ") + mostrado + QStringLiteral("° APMS"));
+            EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3000 | ") + mostrado + QStringLiteral("° APMS"));
             EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), form->SeriesCorrecaoRPM->YValue(14)), mostrado);
             form->Salvar();
             form.reset();
@@ -285,7 +285,7 @@ TEST_F(MapaIgnicao, LegendScaleAndBands)
     Selecionar(14, 16);
     form->SelecionarGrid();
     form->AtualizarLegenda();
-    EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | 25,50° APMS"));
+    EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3000 | 25,50° APMS"));
     EXPECT_EQ(form->lbLegenda->palette().color(QPalette::WindowText), TCores::Ignicao());
     const TModeloGrafico &m = form->ChartCorrecaoRPM->Modelo();
     EXPECT_DOUBLE_EQ(m.Minimo(m.EixoY()), 25);
