@@ -39,14 +39,13 @@ const TTexto txtFecharAlterado = {
     "Il y a des modifications dans le journal. Voulez-vous enregistrer les modifications avant de fermer la "
     "fenêtre?",
     "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
-const QString kFormatoPosicao = QStringLiteral("###,##0.000");
 
 // The pointer's time on the chart: minutes from one minute on.
 QString TextoPosicao(double x, int idioma)
 {
     return Traduzir(txtJanelaPosicao, idioma) +
-           (x >= 60 ? FormatFloat(kFormatoPosicao, x / 60) + QStringLiteral(" (min)")
-                    : FormatFloat(kFormatoPosicao, x) + Traduzir(txtJanelaSegundos, idioma));
+           (x >= 60 ? FormatFloat(FormatoTempoGrafico, x / 60) + QStringLiteral(" (min)")
+                    : FormatFloat(FormatoTempoGrafico, x) + Traduzir(txtJanelaSegundos, idioma));
 }
 
 QString TextoTempoZero(int idioma)

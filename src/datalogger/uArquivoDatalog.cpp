@@ -1,7 +1,9 @@
 #include "uArquivoDatalog.h"
 
 #include "DataPacketXml.h"
+#include "FileStreamErrors.h"
 #include "uCanaisDatalog.h"
+#include "uErroArquivoDados.h"
 #include "uLanguage.h"
 #include "uTextosJanela.h"
 
@@ -440,21 +442,36 @@ TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds)
     return a;
 }
 
-void CarregarArquivoDados(TClientDataSet &cds, const QString &caminho)
+namespace {
+
+// The data layer's refusal: the cause in the user's language, its own words for the log.
+template <typename F> auto comoArquivoDados(F &&ler)
 {
     try {
+        return ler();
+    } catch (const EFOpenError &e) {
+        throw EArquivoDados(Traduzir(txtArquivoNaoAberto), e.message());
+    } catch (const EDatabaseError &e) {
+        throw EArquivoDados(Traduzir(txtDadosIlegiveis), e.message());
+    } catch (const EConvertError &e) {
+        throw EArquivoDados(Traduzir(txtDadosIlegiveis), e.message());
+    }
+}
+
+} // namespace
+
+void CarregarArquivoDados(TClientDataSet &cds, const QString &caminho)
+{
+    comoArquivoDados([&] {
         cds.LoadFromFile(caminho);
         cds.First();
-    } catch (const EDatabaseError &e) {
-        throw Exception(Traduzir(txtDadosIlegiveis) + e.message());
-    } catch (const EConvertError &e) {
-        throw Exception(Traduzir(txtDadosIlegiveis) + e.message());
-    }
+    });
 }
 
 TArquivoDatalog LerArquivoDatalog(const QString &caminho)
 {
     TClientDataSet cds;
     CarregarArquivoDados(cds, caminho);
-    return LerDataSetDatalog(cds);
+    // A field of the wrong type is refused by the data layer as well.
+    return comoArquivoDados([&] { return LerDataSetDatalog(cds); });
 }

@@ -80,8 +80,8 @@ void SalvarArquivoDatalog(const QString &caminho, const TArquivoDatalog &arquivo
 TArquivoDatalog LerDataSetDatalog(const TClientDataSet &cds);
 // Loads and reads a file.
 TArquivoDatalog LerArquivoDatalog(const QString &caminho);
-// Loads a file's dataset (open, on its first record); the reader's own message
-// (English) comes after the cause in the chosen language.
+// Loads a file's dataset (open, on its first record); EArquivoDados
+// (uErroArquivoDados.h) when the data layer refuses it.
 void CarregarArquivoDados(TClientDataSet &cds, const QString &caminho);
 // Names, units, formats, colours and ranges of the channels read (uDescricaoCanais.cpp).
 class TCorCanal;

@@ -1,5 +1,6 @@
 #include "uCanaisDatalog.h"
 
+#include "uConstantes.h"
 #include "uTextosPreferencias.h"
 
 namespace {
@@ -28,7 +29,7 @@ const TCanalDatalog CanaisDatalog[QuantidadeCanaisDatalog] = {
     {2, 16, "cnhCorrLambda", nullptr, {0, 1, 10}, true,
      &kCorrecaoSonda, nullptr, " % ", "##0.00", -100, 100, A::Fixa, 14, &TCorCanal::CorrecaoSonda},
     {3, 1, "cnhRPMLO", "cnhRPMHI", kUm, false, &txtPrefRotacao,
-     nullptr, " RPM", "##,##0", 0, 10000, A::Fixa, 1, &TCorCanal::Rotacao},
+     nullptr, " RPM", sFormatoRotacao, 0, 10000, A::Fixa, 1, &TCorCanal::Rotacao},
     {4, 2, "cnhTPS", nullptr, {0, 1, 2, 200}, false, &txtPrefTPS,
      nullptr, " %", "##0.00", 0, 100, A::Fixa, 3, &TCorCanal::Tps},
     {5, 4, "cnhMAPLO", "cnhMAPHI", {-100, 1, 100}, false,

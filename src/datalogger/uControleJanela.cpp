@@ -165,7 +165,7 @@ int TMDIChild::canalControle()
     const double minimo = faixa.Automatico() ? 0 : faixa.Min();
     const double maximo = faixa.Automatico() ? 10000 : faixa.Max();
     const QString tracao = Traduzir(txtJanelaTracao, iIdioma);
-    FPontoTracao = AdicionaCanal(0, tracao, tracao, minimo, maximo, QStringLiteral("##,##0"), QStringLiteral(" RPM"),
+    FPontoTracao = AdicionaCanal(0, tracao, tracao, minimo, maximo, FormatoRotacao, QStringLiteral(" RPM"),
                                  minimo, maximo, TCorCanal::Cor(CarregarCoresCanais().ControleTracao), TagControleLargada);
     TCanalScope &c = m.Canal(FPontoTracao);
     c.Marcadores = true;

@@ -5,6 +5,7 @@
 #include "EuStdCtrls.h"
 #include "SysUtils.h"
 #include "uConf.h"
+#include "uConstantes.h"
 #include "uCores.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
@@ -176,7 +177,7 @@ void TMDIChild::GerarMarcacaoTempo(TTipoTempo Tipo, double Tempo, double Km)
     m.Cursor(k.Cursor).Visivel = true;
     TLigacaoScope &l = m.Ligacao(k.Ligacao);
     l.RotuloVertical = true;
-    l.Texto = Traduzir(k.Prefixo, iIdioma) + FormatFloat(QStringLiteral("#.###"), Tempo) + QStringLiteral("s");
+    l.Texto = Traduzir(k.Prefixo, iIdioma) + FormatFloat(FormatoTempoGrafico, Tempo) + QStringLiteral("s");
     if (Km != 0) l.Texto += QStringLiteral(" - ") + FormatFloat(QStringLiteral("###"), Km) + QStringLiteral("km/h");
     const TDetalhesLogger &d = FDetalhes;
     if (Tipo == cl201) l.Inicio = d.DL_100mts != 0 ? 2 : 1;

@@ -3,6 +3,7 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "EuStdCtrls.h"
+#include "uConstantes.h"
 #include "uLanguage.h"
 
 #include <QCheckBox>
@@ -113,12 +114,12 @@ const TEditDetalhe kEditsDetalhes[] = {
     {&TPaginaDetalhes::edtPreparador, "edtPreparador", {"Preparador", "Tuner", "Préparateur", "Preparador"}, dtString, ""},
     {&TPaginaDetalhes::edtReacao, "edtReacao", {"Reação", "Reaction", "Réaction", "Reacción"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 Pés", "60 Feet", "60 Pieds", "60 Pies"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 mts", "100 mts", "100 mts", "100 mts"}, dtFloat, "#.000"},
+    {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 mts", "100 mts", "100 mts", "100 mts"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 mts", "201 mts", "201 mts", "201 mts"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 mts", "300 mts", "300 mts", "300 mts"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt402mts, "edt402mts", {"402 mts", "402 mts", "402 mts", "402 mts"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "201 vitesse", "201 velocidad"}, dtFloat, "###.00"},
-    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "402 vitesse", "402 velocidad"}, dtFloat, "###.00"},
+    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "201 vitesse", "201 velocidad"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "402 vitesse", "402 velocidad"}, dtFloat, "0.00"},
 };
 
 } // namespace
@@ -132,7 +133,7 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
     for (int k = 0; k < 7; ++k) {
         const QString sufixo = k == 0 ? QStringLiteral("_Inicial") : k == 6 ? QStringLiteral("_Final") : QString::number(k);
         auto *rpm = edit<TEuComboEdit>(this, QStringLiteral("edtRPM") + sufixo, Traduzir(txtRotacao, 0), dtFloat,
-                                       QStringLiteral("0,000"));
+                                       FormatoRotacao);
         // 16000 rpm fits (five characters) on every row.
         rpm->SetMaxLength(5);
         auto *tempo = edit<TEuComboEdit>(this, QStringLiteral("edtTempo") + sufixo, Traduzir(txtTempo, 0), dtFloat,

@@ -2,6 +2,7 @@
 
 #include "GraficoLinhas.h"
 #include "SysUtils.h"
+#include "uConstantes.h"
 #include "uLinhasScope.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace {
 constexpr int kDistanciaClique = 4;  // pixels a press may move and still be a click
 constexpr int kDistanciaCanal = 5;   // pixels from a line that count as over it
 constexpr int kFolgaEixo = 4;        // pixels a value axis shows beyond each end of its range
-const QString kFormatoX = QStringLiteral("###,##0.000");
 
 void posicaoVertical(QCPItemPosition *p, QCPAxis *x, QCPAxis *y, double tempo, double razaoY)
 {
@@ -34,7 +34,7 @@ TScope::TScope(QWidget *parent) : QCustomPlot(parent), FonteEixos(QStringLiteral
     setPlottingHint(QCP::phCacheLabels, true);
     yAxis->setVisible(false);
     yAxis->setRange(TModeloScope::EixoPrincipalMin, TModeloScope::EixoPrincipalMax);
-    xAxis->setTicker(QSharedPointer<TTickerFormatado>::create(0, kFormatoX));
+    xAxis->setTicker(QSharedPointer<TTickerFormatado>::create(0, FormatoTempoGrafico));
     xAxis->setSubTicks(false);
     xAxis->grid()->setVisible(true);
     xAxis->grid()->setZeroLinePen(Qt::NoPen);
@@ -252,7 +252,7 @@ void TScope::sincronizar()
             FGraficosMarcadores.push_back(gr);
             for (int k = 0; k < g.Pontos.size(); ++k) {
                 auto *t = new QCPItemText(this);
-                t->setText(m.TextoMarcador(i, k, QStringLiteral("0.00"), QStringLiteral("##,##0")));
+                t->setText(m.TextoMarcador(i, k, QStringLiteral("0.00"), FormatoRotacao));
                 t->setColor(g.Cor);
                 t->setClipToAxisRect(true);
                 t->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -11,6 +11,7 @@
 #include "uComparacao.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
+#include "uErroArquivoDados.h"
 #include "uEscolherArquivo.h"
 #include "uFormMesclarLoggers.h"
 #include "uFormMinMax.h"
@@ -143,7 +144,8 @@ void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString 
     try {
         arquivo = LerArquivoDatalog(caminho);
     } catch (const Exception &e) {
-        FPrincipal.GravarLog(e.message());
+        const auto *dados = dynamic_cast<const EArquivoDados *>(&e);
+        FPrincipal.GravarLog(dados ? e.message() + QStringLiteral(" ") + dados->Detalhe : e.message());
         FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirLogger, FPrincipal.iIdioma).arg(caminho + QStringLiteral(": ") + e.message()));
         Abort();
     }
@@ -252,6 +254,10 @@ bool TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
         cds.SaveToFile(caminho, dfXMLUTF8);
     } catch (const EAbort &) {
         throw;
+    } catch (const EDatabaseError &e) {
+        // The data layer's words go to the log.
+        FPrincipal.GravarLog(e.message());
+        falhou(Traduzir(txtArquivoNaoGravado, FPrincipal.iIdioma));
     } catch (const Exception &e) {
         falhou(e.message());
     }

@@ -47,9 +47,13 @@ inline const TTexto txtLoggerSemAmostras = {"Logger sem amostras: %1 linha(s)", 
 inline const TTexto txtTaxaInvalida = {"Taxa de amostragem do logger inválida: 0", "Invalid logger sampling rate: 0",
                                        "Fréquence d'échantillonnage du journal invalide : 0",
                                        "Tasa de muestreo del logger inválida: 0"};
-// Put before the file reader's own message, which stays as the reader gives it.
-inline const TTexto txtDadosIlegiveis = {"O arquivo não pôde ser lido: ", "The file could not be read: ",
-                                          "Le fichier n'a pas pu être lu : ", "No fue posible leer el archivo: "};
+// Why a file was refused; the file reader's own words go to the log.
+inline const TTexto txtDadosIlegiveis = {"O arquivo não pôde ser lido.", "The file could not be read.",
+                                          "Le fichier n'a pas pu être lu.", "No fue posible leer el archivo."};
+inline const TTexto txtArquivoNaoGravado = {"O arquivo não pôde ser gravado.", "The file could not be written.",
+                                            "Le fichier n'a pas pu être écrit.", "No fue posible grabar el archivo."};
+inline const TTexto txtArquivoNaoAberto = {"O arquivo não pôde ser aberto.", "The file could not be opened.",
+                                           "Le fichier n'a pas pu être ouvert.", "No fue posible abrir el archivo."};
 
 // ---- file types of the open and save dialogs --------------------------------------------------
 inline const TTexto txtFiltroLogger = {"Logger zembrax (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal zembrax (*.zmbx)",

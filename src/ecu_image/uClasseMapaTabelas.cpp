@@ -22,8 +22,8 @@ const std::array<QString, 8> LegendaBateriaV = {
     QStringLiteral("12V"), QStringLiteral("13V"), QStringLiteral("14V"), QStringLiteral("15V")};
 
 const std::array<QString, 8> LegendaLentaTPS = {
-    QStringLiteral("0.250"), QStringLiteral("0.500"), QStringLiteral("0.750"), QStringLiteral("1.000"),
-    QStringLiteral("1.250"), QStringLiteral("1.500"), QStringLiteral("1.750"), QStringLiteral("2.000")};
+    QStringLiteral("250"), QStringLiteral("500"), QStringLiteral("750"), QStringLiteral("1000"),
+    QStringLiteral("1250"), QStringLiteral("1500"), QStringLiteral("1750"), QStringLiteral("2000")};
 
 const std::array<QString, 5> LegendaDwell = {
     QStringLiteral("8v"), QStringLiteral("10v"), QStringLiteral("12v"), QStringLiteral("14v"), QStringLiteral("16v")};

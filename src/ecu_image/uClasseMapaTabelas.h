@@ -10,5 +10,5 @@ extern const std::array<double, 21> EixoTPS5;           // 0 .. 100 by 5
 extern const std::array<QString, 10> LegendaMAPNegativo; // "-0,90" .. "-0,10", "0,00"
 extern const std::array<QString, 8> LegendaBateria;     // "8,00 v" .. "15,00 v"
 extern const std::array<QString, 8> LegendaBateriaV;    // "8V" .. "15V"
-extern const std::array<QString, 8> LegendaLentaTPS;    // "0.250" .. "2.000"
+extern const std::array<QString, 8> LegendaLentaTPS;    // "250" .. "2000"
 extern const std::array<QString, 5> LegendaDwell;       // "8v" .. "16v"

@@ -61,10 +61,7 @@ const std::array<Currency, 101> EixoRPM = [] {
     return r;
 }();
 
-const std::array<QString, 101> LegendaRPM = legendas<101>([](int i) {
-    const int rpm = 200 * (i + 1);
-    return QString::asprintf("%d.%03d", rpm / 1000, rpm % 1000);
-});
+const std::array<QString, 101> LegendaRPM = legendas<101>([](int i) { return QString::number(200 * (i + 1)); });
 
 const std::array<QString, 21> LegendaTempAr = legendas<21>([](int i) { return grau(-20 + 10 * i); });
 const std::array<QString, 16> LegendaTempMotor = legendas<16>([](int i) { return grau(-20 + 10 * i); });

@@ -251,7 +251,8 @@ QString TBootloaderECU::textoErro(const TErroPacote &erro) const
 {
     const int idioma = m_janela.Idioma();
     QString motivo = Traduzir(txtMotivo[int(erro.Motivo)], idioma);
-    if (!erro.Detalhe.isEmpty()) motivo += QStringLiteral(": ") + erro.Detalhe;
+    // Why the file could not be read is the file reader's own words: the trace's.
+    if (!erro.Detalhe.isEmpty() && erro.Motivo != TMotivoPacote::Ilegivel) motivo += QStringLiteral(": ") + erro.Detalhe;
     if (erro.Registro > 0)
         motivo = Traduzir(txtRegistro, idioma) + u' ' + QString::number(erro.Registro) + QStringLiteral(": ") + motivo;
     return motivo;
@@ -275,6 +276,7 @@ bool TBootloaderECU::BootloaderAtualizarFirmware(const QString &eECU)
 
     TErroPacote erro;
     if (!LerArquivoPacoteFirmware(eECU, m_pacote, erro)) {
+        if (!erro.Detalhe.isEmpty()) m_janela.GravarTrace(eECU + QStringLiteral(": ") + erro.Detalhe);
         recusar(eECU, textoErro(erro));
         return false;
     }

@@ -21,6 +21,8 @@ public:
     virtual void MostrarAbaAtualizacao() = 0;
     // Appends one line to the firmware tab's memo.
     virtual void AdicionarLog(const QString &linha) = 0;
+    // The program's trace file: words the user is not shown.
+    virtual void GravarTrace(const QString &texto) = 0;
     virtual void DefinirProgresso(int minimo, int maximo, int posicao) = 0;
     virtual void AvancarProgresso() = 0;
     // Status panels 1 and 2.

@@ -22,7 +22,7 @@ TDefinicaoLinha definicao(bool porMAP)
         porMAP ? QStringLiteral("formCompensacaoPorMAP") : QStringLiteral("formCompensacaoPorTPS"),
         Traduzir(txtCompensacaoPor).arg(eixo), eixo + u' ' + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao),
         eixo + QStringLiteral(" "), Traduzir(txtZerar).arg(eixo));
-    d.FormatoEixo = QStringLiteral("# %");
+    d.FormatoEixo = QStringLiteral("0 %");
     return d;
 }
 

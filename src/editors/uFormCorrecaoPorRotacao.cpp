@@ -25,7 +25,7 @@ const TTexto txtSomenteLeitura = {
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo),
-                                             QStringLiteral("RPM ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao), QStringLiteral("RPM "),
+                                             QStringLiteral("RPM 0  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao), QStringLiteral("RPM "),
                                              Traduzir(txtZerar));
     d.FormatoEixo = QStringLiteral("0.0%");
     d.EixoIncremento = 1;

@@ -6,6 +6,7 @@
 #include "uConf.h"
 #include "uConfig.h"
 #include "uConfigLocal.h"
+#include "uConstantes.h"
 #include "uCores.h"
 #include "uLanguage.h"
 
@@ -280,7 +281,7 @@ void TFormGeradorDeMapa::criarControles(QWidget *area)
     edtDeadTimeB = edit("edtDeadTimeB", dtCurrency, QStringLiteral("0.00"), 0);
     cbxResolucaoB = combo("cbxResolucaoB");
     edtQtdCilindro = edit("edtQtdCilindro", dtInteger, QString(), 1);
-    edtRotacaoMaxima = edit("edtRotacaoMaxima", dtInteger, QStringLiteral("0,000"), 4);
+    edtRotacaoMaxima = edit("edtRotacaoMaxima", dtInteger, FormatoRotacao, 4);
     edtPressaoMaxima = edit("edtPressaoMaxima", dtCurrency, QStringLiteral("0.00"), 3);
 
     btnGerar = new QPushButton(area);

@@ -52,7 +52,7 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
     SetCaption(Traduzir(txtCaption));
 
     QBoxLayout *layout = CriarLayoutPagina(this);
-    Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0.000  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "));
+    Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "));
 
     ChartCorrecaoRPM = CriarGraficoPagina(this, layout, QStringLiteral("ChartCorrecaoRPM"));
     SeriesCorrecaoRPM = &AdicionarSerieTabela(*ChartCorrecaoRPM, QStringLiteral("Avanço"), TCores::Ignicao());

@@ -91,9 +91,8 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
     }
     QStringList titulos;
     for (int r = 0; r < Linhas; ++r) {
-        // Thousands of rpm behind a point, as every rpm axis reads: "0.500" .. "6.000".
-        const int rpm = (r + 1) * 500;
-        titulos << QStringLiteral("%1.%2").arg(rpm / 1000).arg(rpm % 1000, 3, 10, QLatin1Char('0'));
+        // Whole rpm, as every rpm axis reads: "500" .. "6000".
+        titulos << QString::number((r + 1) * 500);
         auto *lb = new QLabel(titulos.last(), this);
         CorDaFonte(lb, TCores::TextoSecundario());
         grade->addWidget(lb, r + 1, 0);

@@ -22,7 +22,7 @@ const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\n
                                    "Contrôle de ralenti activé par MAP\r\n\r\nVoulez-vous l'activer par TPS "
                                    "maintenant?",
                                    "Control de ralentí habilitado por MAP\r\n\r\n¿Desea habilitarlo por TPS ahora?"};
-const QStringList Colunas = {"0.250", "0.500", "0.750", "1.000", "1.250", "1.500", "1.750", "2.000"};
+const QStringList Colunas = {"250", "500", "750", "1000", "1250", "1500", "1750", "2000"};
 
 bool bancadaB(const TZembrax &m)
 {
@@ -36,7 +36,7 @@ TFormEditorBancadas::TConfiguracao configuracao()
     c.CorA = TCores::Injecao();
     c.CorB = TCores::InjecaoBancadaB();
     c.LarguraFaixa = 20;
-    c.TextoLegenda = QStringLiteral("RPM 0.000 | 0,000 T.I");
+    c.TextoLegenda = QStringLiteral("RPM 0 | 0,000 T.I");
     return c;
 }
 

@@ -41,10 +41,19 @@ const TTexto txtErroCopiaEmail = {"Não foi possível fazer a cópia do mapa par
                                   "No fue posible hacer la copia del mapa para el e-mail: "};
 // The copy's file name for a map with neither a file nor a name; plain letters.
 const TTexto txtNomeCopia = {"mapa", "map", "cartographie", "mapa"};
+// The save box of a map that has a file: no folder is asked, that file is written over.
+const TTexto txtRegravarArquivo = {"O arquivo \"%1\" será regravado com o mapa atual.",
+                                   "The file \"%1\" will be rewritten with the current map.",
+                                   "Le fichier \"%1\" sera réécrit avec la cartographie actuelle.",
+                                   "El archivo \"%1\" será reescrito con el mapa actual."};
 const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did not choose any of the options.",
                             "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
+const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa: ");
+// After the save's refusal: %1 the file.
+const TTexto txtArquivoMapaNaoGravado = {"não foi possível gravar o arquivo \"%1\".", "the file \"%1\" could not be written.",
+                                     "impossible d'écrire le fichier \"%1\".", "no fue posible grabar el archivo \"%1\"."};
 const QString kExtensao = QStringLiteral("mzmbx");
 constexpr qint64 kMaiorArquivo = 1024 * 1024; // a map file is a few kilobytes
 
@@ -369,6 +378,12 @@ bool TArquivosMapa::gravarArquivo(const QString &pNome, const QString &nomeGrava
         // Only a map that reached its file takes the file as its own and becomes the undo copy.
         MapaChegou(TOrigemMapa::Salvo, pNome);
         return true;
+    } catch (const EDatabaseError &e) {
+        // The data layer's words go to the trace; the box names the file in the user's language.
+        GravarTrace(kErroSalvar + pNome + QStringLiteral(": ") + e.message());
+        ShowWarning(Traduzir(comoArquivo ? txtErroSalvarMapa : txtErroCopiaEmail, m_janela.Idioma()) +
+                    Traduzir(txtArquivoMapaNaoGravado, m_janela.Idioma()).arg(pNome));
+        return false;
     } catch (...) {
         ShowWarning(Traduzir(comoArquivo ? txtErroSalvarMapa : txtErroCopiaEmail, m_janela.Idioma()) +
                     mensagemDe(std::current_exception()));
@@ -594,9 +609,13 @@ void TArquivosMapa::btnAbrirClick()
 void TArquivosMapa::btnSalvarClick()
 {
     const int idioma = m_janela.Idioma();
+    const TZembrax *mapa = MapaAtual();
+    const QString destino = mapa && !mapa->NomeArquivo.isEmpty()
+                                ? Traduzir(txtRegravarArquivo, idioma).arg(mapa->NomeArquivo)
+                                : Traduzir(txtSelecionePastaSalvar, idioma);
     if (CaixaTarefa(m_janela.Janela(), Traduzir(txtSalvarMapaNoPC, idioma), Traduzir(txtCaptionConfirmacao, idioma),
                     Traduzir(txtDesejaSalvarMapaPC, idioma), TIconeTarefa::Informacao, TBotoesTarefa::SimNao,
-                    Traduzir(txtSelecionePastaSalvar, idioma)) != mrYes)
+                    destino) != mrYes)
         return;
     // A map with a file is written there; one without asks before overwriting.
     SalvarMapa(true, false);

@@ -4,6 +4,7 @@
 #include "uFormGeracaoX9.h"
 #include "uTraducaoPrincipal.h"
 #include "uFormInformarECU.h"
+#include "uLogs.h"
 #include "uTempoReal.h"
 #include "uTempoRealJanela.h"
 #include "uformPrincipal.h"
@@ -40,6 +41,8 @@ TLinkECU &TFirmwareJanela::LinkECU() { return *m_janela.LinkECU; }
 int TFirmwareJanela::Idioma() const { return m_janela.iIdioma; }
 void TFirmwareJanela::MostrarAbaAtualizacao() { m_janela.pgPrincipal->setCurrentWidget(m_janela.tbAtualizacao); }
 void TFirmwareJanela::AdicionarLog(const QString &linha) { m_janela.mmDecimal->appendPlainText(linha); }
+
+void TFirmwareJanela::GravarTrace(const QString &texto) { ::GravarTrace(texto); }
 
 void TFirmwareJanela::DefinirProgresso(int minimo, int maximo, int posicao)
 {

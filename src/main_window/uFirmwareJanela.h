@@ -23,6 +23,7 @@ public:
     int Idioma() const override;
     void MostrarAbaAtualizacao() override;
     void AdicionarLog(const QString &linha) override;
+    void GravarTrace(const QString &texto) override;
     void DefinirProgresso(int minimo, int maximo, int posicao) override;
     void AvancarProgresso() override;
     void TextoPainel(int painel, const QString &texto) override;

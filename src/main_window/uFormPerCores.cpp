@@ -51,7 +51,7 @@ const TLinhaCanal kLinhas[] = {
     {&TfrmPerCores::lbSonda, "lbSonda", &TfrmPerCores::Sonda1, &TCorCanal::Sonda1, "Sonda1", &txtPrefSonda, nullptr,
      0, {"Sonda ( Lambda )", "Lambda probe", "Sonde ( Lambda )", "Sonda ( Lambda )"}, "0.00", EmTodos(QStringLiteral("lambda"))},
     {&TfrmPerCores::lbRotacao, "lbRotacao", &TfrmPerCores::Rotacao, &TCorCanal::Rotacao, "Rotacao", &txtPrefRotacao,
-     nullptr, 1, {"Rotação ( RPM )", "Engine speed ( RPM )", "Régime ( RPM )", "Rotación ( RPM )"}, "0,000",
+     nullptr, 1, {"Rotação ( RPM )", "Engine speed ( RPM )", "Régime ( RPM )", "Rotación ( RPM )"}, sFormatoRotacao,
      EmTodos(QStringLiteral("RPM"))},
     {&TfrmPerCores::lbMap, "lbMap", &TfrmPerCores::Map, &TCorCanal::Map, "Map", &txtPrefMap, nullptr, 2,
      {"MAP ( Pressão no coletor de admissão )", "MAP ( Intake manifold pressure )",

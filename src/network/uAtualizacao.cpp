@@ -118,7 +118,7 @@ QString TextoContador(qint64 feitos, qint64 tamanho, int idioma)
 {
     const qint64 transmitidos = feitos / 1024;
     const qint64 total = tamanho / 1024;
-    auto f = [](qint64 kb) { return FormatFloat(QStringLiteral("##,##"), double(kb)); };
+    auto f = [](qint64 kb) { return QString::number(kb); };
     return Traduzir(txtTransmitidos, idioma) + f(transmitidos) + Traduzir(txtKbDe, idioma) + f(total) +
            QStringLiteral(" Kb") + Traduzir(txtRestam, idioma) + f(total - transmitidos) + QStringLiteral(" Kb");
 }

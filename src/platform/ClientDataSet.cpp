@@ -2,6 +2,7 @@
 
 #include "DataPacketBin.h"
 #include "DataPacketXml.h"
+#include "FileStreamErrors.h"
 
 #include <QDate>
 #include <QFile>
@@ -956,11 +957,11 @@ void TClientDataSet::LoadFromFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName);
     if (file.size() > MaxPacketBytes) Invalid(QStringLiteral("larger than %1 bytes").arg(MaxPacketBytes));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EDatabaseError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName);
     LoadFromBytes(data);
 }
 
@@ -976,9 +977,9 @@ void TClientDataSet::SaveToFile(const QString &fileName, TDataPacketFormat forma
     const QByteArray data = SaveToBytes(format);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EDatabaseError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()), fileName);
     if (file.write(data) != data.size() || !file.commit())
-        throw EDatabaseError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()), fileName);
 }
 
 int TClientDataSet::AddObserver(TDataSetObserver observer)

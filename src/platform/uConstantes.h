@@ -10,7 +10,12 @@
 #include <QString>
 
 // ---- display formats of the datalogger channels (one constant per channel group) ----
-inline const QString FormatoRotacao = QStringLiteral("##,##0");      // Rotação
+// Whole numbers without grouping: the program writes "." as its thousands separator,
+// so "8.000" or "0.200" would read as a fraction of an rpm in most languages.
+inline constexpr char sFormatoRotacao[] = "0";
+inline const QString FormatoRotacao = QString::fromLatin1(sFormatoRotacao); // Rotação
+// Seconds of a chart's time axis: no decimals a whole second does not need.
+inline const QString FormatoTempoGrafico = QStringLiteral("0.###");
 inline const QString FormatoTempoInjecao = QStringLiteral("#0.000"); // TI(A), TI(B)
 inline const QString FormatoPressao = QStringLiteral("#0.00");       // MAP, Pressão Óleo, Pressão Combustível
 inline const QString FormatoSondaLambda = QStringLiteral("0.00");    // Sonda lambda λ

@@ -43,7 +43,7 @@ TFormTabelaBoost::TFormTabelaBoost(TZembrax &mapa, TDefinicaoForm definicao, QWi
     m.EixoX().SetMinimo(0);
     m.EixoX().SetIncremento(500);
     m.EixoY().SetFaixa(0, 100);
-    m.EixoY().SetFormatoRotulo(QStringLiteral("#.###"));
+    m.EixoY().SetFormatoRotulo(QStringLiteral("0.###"));
     for (TEixoGrafico *e : {&m.EixoX(), &m.EixoY()}) e->SetCores(TCores::Texto(), TCores::TextoSecundario(), TCores::FundoEdicao());
     AdicionarAoConteudo(ChartBoost, QRect(p.x(), p.y() + 74, 660, 300));
 }

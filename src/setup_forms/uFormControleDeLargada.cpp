@@ -3,6 +3,7 @@
 #include "EuComboEdit.h"
 #include "GraficoLinhas.h"
 #include "uCamposAjustes.h"
+#include "uConstantes.h"
 #include "uCores.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
         TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? TTexto{"Rotação", "RPM", "Régime", "RPM"} : TTexto{}, 1000, 16000,
                                  final ? 0 : 100, final ? 0 : 1000)
                            .Centenas()
-                           .ComFormato("0,000")
+                           .ComFormato(FormatoRotacao)
                            .Digitavel()
                            .Unidade_("RPM")
                            .Em(1, 2 + i)
@@ -142,7 +143,7 @@ TformControleDeLargada::TformControleDeLargada(TZembrax &mapa, QWidget *parent)
     s.SetTamanhoPonto(8);
     m.EixoX().SetRotulosDosPontos(true);
     m.EixoX().SetDeslocamento(12);
-    m.EixoY().SetFormatoRotulo(QStringLiteral("#.###"));
+    m.EixoY().SetFormatoRotulo(FormatoRotacao);
     m.EixoY().SetDeslocamento(12);
     for (TEixoGrafico *e : {&m.EixoX(), &m.EixoY()}) e->SetCores(TCores::Texto(), TCores::TextoSecundario(), TCores::FundoEdicao());
     const QPoint p = PosicaoNaGrade(2, 0);

@@ -222,7 +222,7 @@ TEST_F(ScreenshotIdiomas, AnUnreadableRecordingSaysWhatIsWrong)
 }
 
 // Every reason a recording or a launch-control file is refused for, in the language; the
-// file reader's own message (English) follows its cause.
+// data layer's own (English) words stay out of the box.
 TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLanguage)
 {
     const auto pacote = [](const char *campos, const char *linhas) {
@@ -247,10 +247,15 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
          {"Período de amostragem inválido: 0", "Invalid sampling period: 0", "Période d'échantillonnage invalide: 0",
           "Período de muestreo inválido: 0"}},
         {"texto.zmbx", QByteArray("isto não é um logger"),
-         {"O arquivo não pôde ser lido: ", "The file could not be read: ", "Le fichier n'a pas pu être lu : ",
-          "No fue posible leer el archivo: "}},
+         {"O arquivo não pôde ser lido.", "The file could not be read.", "Le fichier n'a pas pu être lu.",
+          "No fue posible leer el archivo."}},
+        // No such file (none is written).
+        {"ausente.zmbx", QByteArray(),
+         {"O arquivo não pôde ser aberto.", "The file could not be opened.", "Le fichier n'a pas pu être ouvert.",
+          "No fue posible abrir el archivo."}},
     };
     for (const auto &a : arquivos) {
+        if (a.conteudo.isNull()) continue;
         QFile f(pasta.filePath(QLatin1String(a.nome)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(a.conteudo);
@@ -283,6 +288,8 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
             ASSERT_EQ(modal.shown().size(), 1);
             const QString texto = modal.shown().first().text;
             EXPECT_TRUE(texto.contains(Traduzir(a.motivo, indice))) << texto.toStdString();
+            for (const char *camada : {"Invalid data packet", "Cannot open file", "Cannot read file", "line 1"})
+                EXPECT_FALSE(texto.contains(QLatin1String(camada))) << texto.toStdString();
             if (indice == idPortugues) continue;
             EXPECT_TRUE(PalavrasEmPortugues(texto).isEmpty()) << texto.toStdString();
             // Spanish says "Campo ausente" as Portuguese does.
@@ -378,7 +385,7 @@ TEST(ScreenshotVerificadorIdioma, PortugueseOnlyWordsAreFound)
     const struct {
         const char *texto;
         int palavras;
-    } casos[] = {{"Deseja salvar alterações?", 2}, {"&Sim", 1}, {"NÃO", 1}, {"Posição = 1,000 (seg)", 1},
+    } casos[] = {{"Deseja salvar alterações?", 2}, {"&Sim", 1}, {"NÃO", 1}, {"Posição = 1 (seg)", 1},
                  {"Confirmação", 1}, {"Correction par sonde lambda", 0}, {"Confirmation", 0},
                  {"Simulation", 0}, {"Información", 0}, {"¿Desea guardar los cambios?", 0}, {"Rotación (RPM)", 0}};
     for (const auto &c : casos)

@@ -540,6 +540,7 @@ const TPermitido kPermitidos[] = {
     {"ecu_link/uEuFTDI.cpp", " - Serviço ja esta aberto..."},
     {"ecu_link/uEuFTDI.cpp", "Bytes antigos descartados na abertura"},
     {"main_window/uArquivosMapa.cpp", "Erro ao abrir MAPA: "},
+    {"main_window/uArquivosMapa.cpp", "Erro ao salvar mapa: "},
     // A refused map file's reasons: the trace gets them, the box says the cause from its table.
     {"main_window/uArquivosMapa.cpp", "Não foi possível abrir \"%1\". %2"},
     {"main_window/uArquivosMapa.cpp", "\"%1\" não é um mapa (%2 bytes)"},

@@ -42,7 +42,7 @@ TGravacao corrida()
     g.FrequenciaMs = 50;
     TCanalGravacao &rpm = g.AdicionarCanal(TagRotacao);
     rpm.Nome = QStringLiteral("Rotação (RPM)");
-    rpm.Formato = QStringLiteral("##,##0");
+    rpm.Formato = FormatoRotacao;
     rpm.Maximo = 10000;
     TCanalGravacao &tps = g.AdicionarCanal(TagTPS);
     tps.Nome = QStringLiteral("TPS");

@@ -78,7 +78,7 @@ TGravacao GravacaoSimples(const QVector<int32_t> &codigos, int periodoMs)
     g.FrequenciaMs = periodoMs;
     TCanalGravacao &c = g.AdicionarCanal(1);
     c.Nome = QStringLiteral("Rotação (RPM)");
-    c.Formato = QStringLiteral("##,##0");
+    c.Formato = FormatoRotacao;
     c.Unidade = QStringLiteral(" RPM");
     c.Maximo = 10000;
     c.Codigos = codigos;

@@ -101,9 +101,9 @@ TEST_F(Janela, ReadOutOfTheChannelsUnderTheMouse)
         QString rpm, flag, motor, ar, posicao;
     };
     const Caso casos[] = {
-        {"flag at 0.5 is off", 0.0, "1.000 RPM", "OFF", "80,00 °C", "20,00 °C", "Posição = 0,000 (seg)"},
-        {"flag at 0.51 is on", 0.5, "2.000 RPM", "ON", "80,00 °C", "20,00 °C", "Posição = 0,500 (seg)"},
-        {"absent engine sensor", 1.1, "3.000 RPM", "ON", "Deslig.", "234,90 °C", "Posição = 1,000 (seg)"},
+        {"flag at 0.5 is off", 0.0, "1000 RPM", "OFF", "80,00 °C", "20,00 °C", "Posição = 0 (seg)"},
+        {"flag at 0.51 is on", 0.5, "2000 RPM", "ON", "80,00 °C", "20,00 °C", "Posição = 0,5 (seg)"},
+        {"absent engine sensor", 1.1, "3000 RPM", "ON", "Deslig.", "234,90 °C", "Posição = 1 (seg)"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -127,7 +127,7 @@ TEST_F(Janela, ReadOutOfTheChannelsUnderTheMouse)
     // Where no channel has data the labels stay and the position is not valid.
     w->SLScope1MouseMove(7.0, 0);
     EXPECT_FALSE(w->UltimoXValido);
-    EXPECT_EQ(valor(w, 1), QStringLiteral("3.000 RPM"));
+    EXPECT_EQ(valor(w, 1), QStringLiteral("3000 RPM"));
 }
 
 TEST_F(Janela, PositionInMinutesFromOneMinuteOn)
@@ -140,7 +140,7 @@ TEST_F(Janela, PositionInMinutesFromOneMinuteOn)
     EXPECT_EQ(w->pnlPosicao->text(), QStringLiteral("Posição = 59,999 (seg)"));
     TMDIChild *w2 = abrir(GravacaoSimples(QVector<int32_t>(200, 1), 1000), QStringLiteral("Dois.zmbx"));
     w2->SLScope1MouseMove(90, 0);
-    EXPECT_EQ(w2->pnlPosicao->text(), QStringLiteral("Posição = 1,500 (min)"));
+    EXPECT_EQ(w2->pnlPosicao->text(), QStringLiteral("Posição = 1,5 (min)"));
 }
 
 TEST_F(Janela, AWindowWithOneChannelLosesItsRowOnActivationAndTheReadOutSkipsIt)

@@ -7,6 +7,7 @@
 #include "CHILDWIN.h"
 #include "GravacaoDeTeste.h"
 #include "uCanaisDatalog.h"
+#include "uConstantes.h"
 #include "uFormMesclarLoggers.h"
 #include "uPaginasJanela.h"
 
@@ -91,7 +92,7 @@ TEST_F(PaginasDatalogger, DISABLED_NaTela)
         (void)QTest::qWaitFor([&] { return w->pnlPosicao->text() == esperado; }, 2000);
         return w->pnlPosicao->text();
     };
-    EXPECT_EQ(apontar(3.0, QStringLiteral("Posição = 3,000 (seg)")), QStringLiteral("Posição = 3,000 (seg)"));
+    EXPECT_EQ(apontar(3.0, QStringLiteral("Posição = 3 (seg)")), QStringLiteral("Posição = 3 (seg)"));
     // "Início": its message box runs and is answered, then the click at 2 s.
     QTimer::singleShot(300, [] {
         if (QWidget *caixa = QApplication::activeModalWidget())
@@ -100,7 +101,7 @@ TEST_F(PaginasDatalogger, DISABLED_NaTela)
     });
     principal->btnLargada->click();
     ASSERT_TRUE(w->Split);
-    apontar(2.0, QStringLiteral("Posição = 2,000 (seg)"));
+    apontar(2.0, QStringLiteral("Posição = 2 (seg)"));
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(int(std::lround(s->PixelX(2.0))), s->height() / 2));
     (void)QTest::qWaitFor([&] { return !w->Split; }, 2000);
     ASSERT_DOUBLE_EQ(w->Gravacao.PrimeiroInstanteUs() / 1e6, -2.0);
@@ -112,7 +113,7 @@ TEST_F(PaginasDatalogger, DISABLED_NaTela)
     };
     QImage anterior = tela();
     for (double t : {3.0, -1.0, 5.5, -1.5}) {
-        const QString esperado = QStringLiteral("Posição = ") + FormatFloat(QStringLiteral("###,##0.000"), t) + QStringLiteral(" (seg)");
+        const QString esperado = QStringLiteral("Posição = ") + FormatFloat(FormatoTempoGrafico, t) + QStringLiteral(" (seg)");
         EXPECT_EQ(apontar(t, esperado), esperado);
         const QImage agora = tela();
         EXPECT_NE(agora, anterior) << t;

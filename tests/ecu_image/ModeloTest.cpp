@@ -168,9 +168,9 @@ TEST(Tabelas, EixosRPMTemperaturaTPSBoost)
     EXPECT_EQ(EixoRPM[0], Currency(200));
     EXPECT_EQ(EixoRPM[39], Currency(8000));
     EXPECT_EQ(EixoRPM[100], Currency(20200));
-    EXPECT_EQ(LegendaRPM[0], QStringLiteral("0.200"));
-    EXPECT_EQ(LegendaRPM[4], QStringLiteral("1.000"));
-    EXPECT_EQ(LegendaRPM[100], QStringLiteral("20.200"));
+    EXPECT_EQ(LegendaRPM[0], QStringLiteral("200"));
+    EXPECT_EQ(LegendaRPM[4], QStringLiteral("1000"));
+    EXPECT_EQ(LegendaRPM[100], QStringLiteral("20200"));
     EXPECT_EQ(LegendaTempAr[0], QStringLiteral("-20°"));
     EXPECT_EQ(LegendaTempAr[2], QStringLiteral("0°"));
     EXPECT_EQ(LegendaTempAr[20], QStringLiteral("180°"));
@@ -190,7 +190,7 @@ TEST(Tabelas, EixosRPMTemperaturaTPSBoost)
     EXPECT_EQ(LegendaMAPNegativo[9], QStringLiteral("0,00"));
     EXPECT_EQ(LegendaBateria[0], QStringLiteral("8,00 v"));
     EXPECT_EQ(LegendaBateriaV[7], QStringLiteral("15V"));
-    EXPECT_EQ(LegendaLentaTPS[7], QStringLiteral("2.000"));
+    EXPECT_EQ(LegendaLentaTPS[7], QStringLiteral("2000"));
     EXPECT_EQ(LegendaDwell[4], QStringLiteral("16v"));
 }
 

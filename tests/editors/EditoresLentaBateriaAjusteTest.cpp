@@ -74,7 +74,7 @@ TEST_F(EditoresDeLinha, IdleKeepsEveryPathWithinZeroToFourteenAndSavesWholeMicro
     auto f = Abrir<TFormMapaLentaPorTPS>();
     TTabela &t = f->Bancada(true).Tabela;
     EXPECT_EQ(t.Texto(0, 0), QStringLiteral("0,660"));
-    EXPECT_EQ(f->Bancada(true).Grid->Cells(7, 0), QStringLiteral("2.000"));
+    EXPECT_EQ(f->Bancada(true).Grid->Cells(7, 0), QStringLiteral("2000"));
     EXPECT_TRUE(f->Bancada(false).Painel->isVisible());
     f->Salvar();
     EXPECT_EQ(Codificar(), imagem); // untouched: the same image

@@ -55,7 +55,7 @@ TEST_F(Vistas3D, RowsColumnsAndSurfaceOfEachLayout)
         EXPECT_EQ(f->Tabela.Colunas(), c.colunas);
         EXPECT_EQ(f->Grid->Cells(0, 0), c.primeira);
         EXPECT_EQ(f->Grid->Cells(c.colunas - 1, 0), c.ultima);
-        EXPECT_EQ(f->Grid->model()->headerData(39, Qt::Vertical).toString(), QStringLiteral("8.000"));
+        EXPECT_EQ(f->Grid->model()->headerData(39, Qt::Vertical).toString(), QStringLiteral("8000"));
         const TModeloSuperficie &s = f->P3D->Modelo();
         EXPECT_EQ(s.Colunas(), c.colunas);
         EXPECT_EQ(s.Linhas(), 40);

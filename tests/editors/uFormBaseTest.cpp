@@ -148,10 +148,10 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
     const Caso casos[] = {
         {"IJTempAr", {}, 21, "-20° C", "180° C", "Correção por temp. ar", b13 + "Correção por temperatura do ar"},
         {"IJTempMotor", {}, 16, "-20° C", "130° C", "Correção por temp. motor", b13 + "Correção por temperatura do motor"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(6000); }, 30, "0.200", "6.000",
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(6000); }, 30, "200", "6000",
          "Correção por rotação", b13 + "Correção por rotação"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(25000); }, 100, "0.200",
-         "20.000", "Correção por rotação", b13 + "Correção por rotação"},
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(25000); }, 100, "200",
+         "20000", "Correção por rotação", b13 + "Correção por rotação"},
         {"CompensacaoPorTPS", {}, 11, "0%", "100%", "Compensação por TPS", b13 + "Compensação por MAP / TPS"},
         {"CompensacaoPorMAP", {}, 10, "-0,90", "0,00", "Compensação por MAP", b13 + "Compensação por MAP / TPS"},
         {"IGTempMotor", {}, 16, "-20°", "130°", "Correção por temperatura do motor",
@@ -663,7 +663,7 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
     const Caso casos[] = {
         {"IJTempAr", [](TZembrax &m) { m.Injecao.CorrecaoTempAr[0] = 10; }, 0, "TEMP. DO AR -20° C | 2,50%"},
         {"IJTempMotor", [](TZembrax &m) { m.Injecao.CorrecaoTempMotor[4] = -7; }, 4, "TEMP. DO MOTOR 20° C | -7%"},
-        {"CorrecaoPorRPM", [](TZembrax &m) { m.Injecao.InjecaoXRPM[14] = -5; }, 14, "RPM 3.000 | -5%"},
+        {"CorrecaoPorRPM", [](TZembrax &m) { m.Injecao.InjecaoXRPM[14] = -5; }, 14, "RPM 3000 | -5%"},
         {"CompensacaoPorTPS", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[5] = 8; }, 5, "TPS 50% | 8%"},
         {"CompensacaoPorMAP", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[0] = 8; }, 0, "MAP -0,90 | 8%"},
         {"IGTempMotor", [](TZembrax &m) { m.Ignicao.IgnicaoXTempMotor[4] = Currency::fromString("1.25"); }, 4,

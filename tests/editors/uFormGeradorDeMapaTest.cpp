@@ -94,7 +94,7 @@ TEST_F(GeradorDeMapa, FirstOpeningShowsTheDefaults)
     EXPECT_EQ(form->edtDeadTimeA->text(), "1,00");
     EXPECT_EQ(form->edtDeadTimeB->text(), "1,00");
     EXPECT_EQ(form->edtQtdCilindro->text(), "4");
-    EXPECT_EQ(form->edtRotacaoMaxima->DisplayText(), "8.000");
+    EXPECT_EQ(form->edtRotacaoMaxima->DisplayText(), "8000");
     EXPECT_EQ(form->edtPressaoMaxima->text(), "2,00");
     // The bank-B fields start enabled whatever the bank mode.
     EXPECT_TRUE(form->edtDeadTimeB->isEnabled());

@@ -51,12 +51,12 @@ TEST_F(MapaIgnicao, OneColumnPerRpmPointUpToTheMaximumAndAtMostAHundred)
         int colunas;
         QString ultimo;
     };
-    const Caso casos[] = {{8000, 40, "8.000"}, {20000, 100, "20.000"}, {25000, 100, "20.000"}};
+    const Caso casos[] = {{8000, 40, "8000"}, {20000, 100, "20000"}, {25000, 100, "20000"}};
     for (const Caso &c : casos) {
         Mapa().Configuracoes.RotacaoMaxima = Currency(c.rotacao);
         Abrir();
         EXPECT_EQ(form->Grid->ColCount(), c.colunas);
-        EXPECT_EQ(form->Grid->Cells(0, 0), QStringLiteral("0.200"));
+        EXPECT_EQ(form->Grid->Cells(0, 0), QStringLiteral("200"));
         EXPECT_EQ(form->Grid->Cells(c.colunas - 1, 0), c.ultimo);
         EXPECT_EQ(form->SeriesCorrecaoRPM->Count(), c.colunas);
         EXPECT_EQ(form->SeriesCorrecaoRPM->Rotulo(c.colunas - 1), c.ultimo);
@@ -244,7 +244,7 @@ TEST_F(MapaIgnicao, ATypedAdvanceShowsTheQuarterDegreeTheImageKeeps)
             (ajuste ? form->popAjusteDeIgnicao : form->popRepetirvalorfixo)->trigger();
             const QString mostrado = QString::fromLatin1(c.mostrado);
             EXPECT_EQ(Mostrado(14), mostrado);
-            EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | ") + mostrado + QStringLiteral("° APMS"));
+            EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3000 | ") + mostrado + QStringLiteral("° APMS"));
             EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), form->SeriesCorrecaoRPM->YValue(14)), mostrado);
             form->Salvar();
             form.reset();
@@ -285,7 +285,7 @@ TEST_F(MapaIgnicao, LegendScaleAndBands)
     Selecionar(14, 16);
     form->SelecionarGrid();
     form->AtualizarLegenda();
-    EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3.000 | 25,50° APMS"));
+    EXPECT_EQ(form->lbLegenda->text(), QStringLiteral("RPM 3000 | 25,50° APMS"));
     EXPECT_EQ(form->lbLegenda->palette().color(QPalette::WindowText), TCores::Ignicao());
     const TModeloGrafico &m = form->ChartCorrecaoRPM->Modelo();
     EXPECT_DOUBLE_EQ(m.Minimo(m.EixoY()), 25);

@@ -446,7 +446,8 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
 
 // The firmware tab's lines, its status-bar fields, its questions and boxes, and a refused
 // package's reason, in English, French and Spanish: no text the Portuguese run showed
-// comes back (names and numbers aside), and none holds a Portuguese-only word.
+// comes back (names and numbers aside), and none holds a Portuguese-only word. The
+// package reader's own (English) words reach the trace only, in every language.
 TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
 {
     struct Linha {
@@ -474,7 +475,6 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
          {"    Inicializando ECU"}},
     };
     QSet<QString> portugues;
-    QString leitor;
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.idioma);
         janela.idioma = l.idioma;
@@ -493,12 +493,15 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         QStringList textos = janela.log + janela.perguntas + janela.status;
         textos << janela.paineis[1] << janela.paineis[2];
         for (const QString &m : janela.mensagens) textos << m.split(QStringLiteral("\r\n"));
-        // The file's path and the package reader's own words are the same in every language.
-        if (l.idioma == 0)
-            for (const QString &t : textos)
-                if (t.startsWith(QStringLiteral("O arquivo não pôde ser lido: "))) leitor = t.mid(t.indexOf(u':'));
-        ASSERT_FALSE(leitor.isEmpty());
-        for (QString &t : textos) t.remove(arquivo).remove(leitor);
+        TPacoteFirmware lido;
+        TErroPacote leitor;
+        ASSERT_FALSE(LerArquivoPacoteFirmware(arquivo, lido, leitor));
+        ASSERT_TRUE(leitor.Detalhe.startsWith(QStringLiteral("Invalid data packet"))) << leitor.Detalhe.toStdString();
+        EXPECT_EQ(janela.trace, QStringList{arquivo + QStringLiteral(": ") + leitor.Detalhe});
+        janela.trace.clear();
+        for (const QString &t : textos) EXPECT_FALSE(t.contains(QStringLiteral("Invalid data packet"))) << t.toStdString();
+        // The file's path is the same in every language.
+        for (QString &t : textos) t.remove(arquivo);
         if (l.idioma == 0) {
             for (const QString &t : textos) portugues.insert(t);
             continue;

@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -147,6 +148,94 @@ TEST_F(IdiomaDasCaixas, MapButtonsValueDialogsAndSmallDialogsShowNoPortuguese)
             EXPECT_TRUE(falhas.isEmpty()) << c.nome << " in " << int(i) << ": \""
                                           << falhas.join(QStringLiteral("\", \"")).toStdString() << "\"";
         }
+    }
+}
+
+// The save button's box says where the map goes: the file a map already has is rewritten
+// (no folder is asked); a map without one is given a folder.
+TEST_F(IdiomaDasCaixas, SaveBoxSaysWhichFileIsRewritten)
+{
+    TformPrincipal &w = criar();
+    const QString arquivo = pasta.filePath(QStringLiteral("Arrancada.mzmbx"));
+    const struct {
+        TIdioma idioma;
+        const char *regravado, *pasta;
+    } casos[] = {
+        {tBR, "O arquivo \"%1\" será regravado com o mapa atual.", "Selecione uma pasta para salvar o arquivo."},
+        {tEN, "The file \"%1\" will be rewritten with the current map.", "Select a folder to save the file in."},
+        {tFR, "Le fichier \"%1\" sera réécrit avec la cartographie actuelle.",
+         "Sélectionnez un dossier où enregistrer le fichier."},
+        {tES, "El archivo \"%1\" será reescrito con el mapa actual.", "Seleccione una carpeta para guardar el archivo."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        idioma(w, c.idioma);
+        for (bool comArquivo : {true, false}) {
+            DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+            if (comArquivo) MapaAtual()->NomeArquivo = arquivo;
+            ModalScript modal;
+            modal.answer([](QDialog *d) {
+                d->done(mrNo);
+                return int(mrNo);
+            });
+            w.btnSalvar->click();
+            ASSERT_EQ(modal.shown().size(), 1);
+            const QString texto = modal.shown().first().text;
+            const QString regravado = QString::fromUtf8(c.regravado).arg(arquivo);
+            const QString pastaPedida = QString::fromUtf8(c.pasta);
+            EXPECT_EQ(texto.contains(regravado), comArquivo) << texto.toStdString();
+            EXPECT_EQ(texto.contains(pastaPedida), !comArquivo) << texto.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+        }
+    }
+}
+
+// A map whose file cannot be written: in every language the box names the file and says
+// why in that language; the data layer's own words ("Cannot create file ...") are the
+// trace's. Nothing is written and the map keeps its file name.
+TEST_F(IdiomaDasCaixas, RefusedMapSaveSaysWhyInTheLanguage)
+{
+    TformPrincipal &w = criar();
+    const QString arquivo = pasta.filePath(QStringLiteral("sem pasta/Arrancada.mzmbx"));
+    const struct {
+        TIdioma idioma;
+        const char *motivo;
+    } casos[] = {{tBR, "não foi possível gravar o arquivo \"%1\"."},
+                 {tEN, "the file \"%1\" could not be written."},
+                 {tFR, "impossible d'écrire le fichier \"%1\"."},
+                 {tES, "no fue posible grabar el archivo \"%1\"."}};
+    std::set<QString> portugues;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        idioma(w, c.idioma);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        MapaAtual()->NomeArquivo = arquivo;
+        ModalScript modal;
+        modal.answer([](QDialog *d) {
+                 d->done(mrYes);
+                 return int(mrYes);
+             })
+            .answer([](QDialog *d) {
+                d->done(QDialog::Rejected);
+                return int(QDialog::Rejected);
+            });
+        w.btnSalvar->click();
+        ASSERT_EQ(modal.shown().size(), 2);
+        const QString texto = modal.shown().last().text;
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.motivo).arg(arquivo))) << texto.toStdString();
+        for (const char *camada : {"Cannot create file", "Cannot write file", "Invalid data packet"})
+            EXPECT_FALSE(texto.contains(QLatin1String(camada))) << texto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
+        // The box's message (its title is the warning's, "Aviso" in Spanish too).
+        QStringList textos = Linhas(texto);
+        for (QString &t : textos) t.remove(arquivo);
+        if (c.idioma == tBR) {
+            portugues.insert(textos.begin(), textos.end());
+            continue;
+        }
+        const QStringList falhas = EmPortugues(textos, portugues, int(c.idioma));
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\", \"")).toStdString();
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     TLinkECU &ecu;
     int idioma = 0;
-    QStringList log, mensagens, perguntas, status;
+    QStringList log, mensagens, perguntas, status, trace;
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     int abaMostrada = 0;
     int minimo = 0, maximo = 0, posicao = 0;
@@ -45,6 +45,7 @@ public:
     int Idioma() const override { return idioma; }
     void MostrarAbaAtualizacao() override { ++abaMostrada; }
     void AdicionarLog(const QString &linha) override { log << linha; }
+    void GravarTrace(const QString &texto) override { trace << texto; }
     void DefinirProgresso(int mn, int mx, int pos) override
     {
         minimo = mn;

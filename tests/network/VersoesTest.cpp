@@ -38,9 +38,10 @@ TEST(Versoes, NomeDoModuloSoComoNomeDeArquivo)
 TEST(Versoes, TextosDoProgresso)
 {
     AplicarFormatoBrasileiro();
-    EXPECT_EQ(TextoContador(0, 0), QStringLiteral("Transmitidos:  Kb de  Kb; Restam:  Kb"));
+    // Whole kilobytes, zero included, without the thousands point that reads as a fraction.
+    EXPECT_EQ(TextoContador(0, 0), QStringLiteral("Transmitidos: 0 Kb de 0 Kb; Restam: 0 Kb"));
     EXPECT_EQ(TextoContador(1500 * 1024 + 10, 4000 * 1024),
-              QStringLiteral("Transmitidos: 1.500 Kb de 4.000 Kb; Restam: 2.500 Kb"));
+              QStringLiteral("Transmitidos: 1500 Kb de 4000 Kb; Restam: 2500 Kb"));
     EXPECT_EQ(TextoTempo(65.4), QStringLiteral("Download  0: 1: 5:"));
     EXPECT_EQ(TextoTempo(3 * 3600 + 12 * 60 + 7), QStringLiteral("Download  3:12: 7:"));
     EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Tranferência: 12,35 Kb/s; Download  0: 1: 5:"));

@@ -1,4 +1,5 @@
 #include "ClientDataSet.h"
+#include "FileStreamErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,8 +137,21 @@ TEST_P(DataPacketRoundTrip, SavesToAFileThroughATemporaryOne)
     EXPECT_EQ(back.Packet().Records, esperado.Records);
     // The binary form always names the locale: the default one for a dataset made here.
     EXPECT_EQ(back.Packet().Params.Lcid, GetParam() == dfBinary ? std::optional<int>(1046) : std::nullopt);
-    EXPECT_THROW(back.LoadFromFile(dir.filePath("missing.pkt")), EDatabaseError);
-    EXPECT_THROW(ds.SaveToFile(dir.filePath("no/such/folder.pkt"), GetParam()), EDatabaseError);
+    // A file that cannot be opened or created is told by its own kind, with its name, so
+    // a caller can say so in the user's language.
+    const QString ausente = dir.filePath("missing.pkt"), semPasta = dir.filePath("no/such/folder.pkt");
+    try {
+        back.LoadFromFile(ausente);
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const EFOpenError &e) {
+        EXPECT_EQ(e.FileName(), ausente);
+    }
+    try {
+        ds.SaveToFile(semPasta, GetParam());
+        ADD_FAILURE() << "a file was written in a missing folder";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.FileName(), semPasta);
+    }
 }
 
 TEST(DataPacketFile, AFailedSaveKeepsTheOldFile)
