@@ -37,8 +37,8 @@ const TTexto txtMaximoCanais = {"Selecione até 3 canais: desmarque um canal ant
 constexpr int kMaximoCanais = 3;
 const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
                                    "Seleccione el logger"};
-const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
-const TTexto txtSonda = {"SONDA", "LAMBDA", "SONDE", "SONDA"};
+const TTexto txtPonto = {"PONTO", "TIMING", "AVANCE", "AVANCE"};
+const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
                              "Please give the logger comparison a name", "Veuillez nommer la comparaison de journaux",
                              "Por favor informe un nombre del comparador de loggers"};

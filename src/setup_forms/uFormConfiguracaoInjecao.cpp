@@ -22,9 +22,9 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
     // Read by ResolucaoParaIndice (any other code is "Baixa") and written by
     // IndiceParaResolucao (no selection is 1).
     return CampoCombo(nome, std::move(v), rotulo,
-                      {{{"Alta     (   1,00 ) us", "High     (   1,00 ) us", "Haute    (   1,00 ) us", "Alta     (   1,00 ) us"}, 1},
-                       {{"Média  ( 20,00 ) us", "Medium  ( 20,00 ) us", "Moyenne  ( 20,00 ) us", "Media  ( 20,00 ) us"}, 22},
-                       {{"Baixa  ( 40,00 ) us", "Low  ( 40,00 ) us", "Basse  ( 40,00 ) us", "Baja  ( 40,00 ) us"}, 40}})
+                      {{{"Alta     (   1,00 ) us", "High     (   1.00 ) us", "Haute    (   1,00 ) us", "Alta     (   1,00 ) us"}, 1},
+                       {{"Média  ( 20,00 ) us", "Medium  ( 20.00 ) us", "Moyenne  ( 20,00 ) us", "Media  ( 20,00 ) us"}, 22},
+                       {{"Baixa  ( 40,00 ) us", "Low  ( 40.00 ) us", "Basse  ( 40,00 ) us", "Baja  ( 40,00 ) us"}, 40}})
         .Traduzidos()
         .OutroCodigo(2)
         .SemSelecaoGrava(1);
@@ -45,8 +45,8 @@ TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
                     {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
                      tpAB_Independentes}})
             .Traduzidos(0),
-        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"}),
-        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}),
+        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"}),
+        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}),
         Resolucao("cbxResolucaoA", NO_MAPA(Configuracoes.ResolucaoMAPA_A),
                   {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la rampe ( A )", "Resolución de la bancada ( A )"}),
         Resolucao("cbxResolucaoB", NO_MAPA(Configuracoes.ResolucaoMAPA_B),
