@@ -20,7 +20,7 @@ const TTexto txtCaption = {"Mapa de Dwell por tensão de bateria", "Dwell map by
                            "Cartographie de dwell par tension de batterie", "Mapa de dwell por tensión de batería"};
 const TTexto txtAdicionarDwell = {"(+) Adicionar +0.010 ms", "(+) Add +0.010 ms", "(+) Ajouter +0.010 ms",
                                   "(+) Añadir +0.010 ms"};
-const TTexto txtRetirarDwell = {"( - ) Retirar  -0,010 ms", "( - ) Remove  -0.010 ms", "( - ) Retirer  -0,010 ms",
+const TTexto txtRetirarDwell = {"( - ) Retirar  -0,010 ms", "( - ) Remove  -0,010 ms", "( - ) Retirer  -0,010 ms",
                                 "( - ) Quitar  -0,010 ms"};
 const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
                              "Do you want to restore the dwell map to its factory default?",

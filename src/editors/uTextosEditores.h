@@ -10,9 +10,9 @@ inline const TTexto txtMenuAdicionar = {"Adicionar (+)", "Add (+)", "Ajouter (+)
 inline const TTexto txtMenuDiminuir = {"Diminuir (-)", "Decrease (-)", "Diminuer (-)", "Disminuir (-)"};
 inline const TTexto txtMenuAdicionarPerc = {"Adicionar ( % )", "Add ( % )", "Ajouter ( % )", "Añadir ( % )"};
 inline const TTexto txtMenuDiminuirPerc = {"Diminuir ( % )", "Decrease ( % )", "Diminuer ( % )", "Disminuir ( % )"};
-inline const TTexto txtMenuAdicionarPonto = {"(+) Adicionar +0,25°", "(+) Add +0.25°", "(+) Ajouter +0,25°",
+inline const TTexto txtMenuAdicionarPonto = {"(+) Adicionar +0,25°", "(+) Add +0,25°", "(+) Ajouter +0,25°",
                                              "(+) Añadir +0,25°"};
-inline const TTexto txtMenuRetirarPonto = {"( - ) Retirar  -0,25°", "( - ) Remove  -0.25°", "( - ) Retirer  -0,25°",
+inline const TTexto txtMenuRetirarPonto = {"( - ) Retirar  -0,25°", "( - ) Remove  -0,25°", "( - ) Retirer  -0,25°",
                                            "( - ) Quitar  -0,25°"};
 inline const TTexto txtMenuAdicionarBancada = {"( + ) Adicionar", "( + ) Add", "( + ) Ajouter", "( + ) Añadir"};
 inline const TTexto txtMenuDiminuirBancada = {"( - ) Diminuir", "( - ) Decrease", "( - ) Diminuer", "( - ) Disminuir"};

@@ -101,8 +101,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProgramIcon->setPixmap(DesenharIcone(64));
 
     const TVersao v = GetAppVersion();
-    // The major version keeps to the name's last word: a wrapped name never leaves it alone on a line.
-    ProductName = Rotulo(Panel1, "ProductName", QStringLiteral("Zembrax ECU Engine Manager\u00A0%1").arg(v.MS >> 16), 88, 14, true);
+    ProductName = Rotulo(Panel1, "ProductName", QStringLiteral("Zembrax ECU Engine Manager %1").arg(v.MS >> 16), 88, 14, true);
     lbVersaoECU = Rotulo(Panel1, "lbVersaoECU", QString(), 88, 36);
     Copyright = Rotulo(Panel1, "Copyright", Traduzir(txtDireitos), 88, 58);
     Comments = Rotulo(Panel1, "Comments", Traduzir(txtCompativel), 10, 92);

@@ -145,7 +145,7 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
             0, 1, "0.1")
             .Em(0, 3),
         Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
-               {"Lambda de -1,0bar a pressão de carga", "Lambda from -1.0 bar to load pressure",
+               {"Lambda de -1,0bar a pressão de carga", "Lambda from -1,0 bar to load pressure",
                 "Lambda de -1,0 bar à la pression de charge", "Lambda de -1,0 bar a la presión de carga"})
             .Em(1, 1),
         Lambda(LambdasAlvo[1], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaDeCargaAte0Bar),

@@ -109,7 +109,7 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
     EXPECT_EQ(ignicao->findChild<QLabel *>("lbUnidade_edtAjusteFino")->text(), QStringLiteral("° BTDC"));
     auto injecao = Abrir<TformConfiguracaoInjecao>();
     EXPECT_EQ(injecao->Combo("cbxResolucaoA")->LabelCaption(), QStringLiteral("Bank resolution ( A )"));
-    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20.00 ) us"));
+    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20,00 ) us"));
 }
 
 // ---- engine characteristics ----------------------------------------------------------------
