@@ -15,8 +15,8 @@ const TTexto kCorrecaoSonda = {"Correção por sonda lambda", "Lambda probe corr
 const TTexto kShiftLight = {"Shift light", "Shift light", "Shift light", "Shift light"};
 const TTexto kShiftLightAcionado = {"Shift light acionado", "Shift light on", "Shift light allumé",
                                     "Shift light encendido"};
-const TTexto kSincronismo = {"Sincronismo", "Synchronism", "Synchronisme", "Sincronismo"};
-const TTexto kPercaSincronismo = {"Informação de perca de sincronismo", "Loss of sync", "Perte de synchronisme",
+const TTexto kSincronismo = {"Sincronismo", "Sync", "Synchronisation", "Sincronismo"};
+const TTexto kPercaSincronismo = {"Informação de perca de sincronismo", "Loss of sync", "Perte de synchronisation",
                                   "Pérdida de sincronismo"};
 const TTexto kBurnout = {"Modo burnout", "Burnout mode", "Mode burnout", "Modo burnout"};
 const TTexto kBotaoBurnout = {"Botão burnout", "Burnout button", "Bouton burnout", "Botón burnout"};

@@ -36,8 +36,8 @@ const TTexto txtSoTresCanais = {"A comparação desenha somente RPM, TPS e MAP."
                                 "La comparación dibuja solo RPM, TPS y MAP."};
 const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
                                    "Seleccione el logger"};
-const TTexto txtPonto = {"PONTO", "ADVANCE", "AVANCE", "AVANCE"};
-const TTexto txtSonda = {"SONDA", "LAMBDA", "SONDE", "SONDA"};
+const TTexto txtPonto = {"PONTO", "TIMING", "AVANCE", "AVANCE"};
+const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
                              "Please give the logger comparison a name", "Veuillez nommer la comparaison de journaux",
                              "Por favor informe un nombre del comparador de loggers"};

@@ -19,7 +19,7 @@ inline const TTexto txtJanelaSalvarComo = {"Salvar como... ", "Save as...     ",
 inline const TTexto txtJanelaGraficoSelecionado = {"Gráfico selecionado", "Selected chart", "Graphique sélectionné",
                                                    "Gráfico seleccionado"};
 // The read-out of a temperature sensor that is not plugged in.
-inline const TTexto txtJanelaDesligado = {"Deslig.", "Off", "Débr.", "Desc."};
+inline const TTexto txtJanelaDesligado = {"Deslig.", "Off", "Débr.", "Apag."};
 
 // ---- why a recording or launch-control file is refused ----------------------------------
 inline const TTexto txtCampoAusente = {"Campo ausente: ", "Missing field: ", "Champ manquant : ", "Campo ausente: "};
@@ -36,7 +36,7 @@ inline const TTexto txtForaDaFaixaEm = {"Valor fora da faixa em ", "Value out of
 inline const TTexto txtControleSemRegistro = {"Arquivo de controle sem o seu registro",
                                               "Launch-control file without its record",
                                               "Fichier de contrôle de départ sans son enregistrement",
-                                              "Archivo de control de salida sin su registro"};
+                                              "Archivo de control de largada sin su registro"};
 inline const TTexto txtComparadorNaoCompara = {"Um comparador não se compara", "A comparison cannot be compared again",
                                                "Une comparaison ne peut pas être comparée à nouveau",
                                                "Una comparación no puede compararse de nuevo"};

@@ -21,7 +21,7 @@ const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", 
 const TTexto txtMaisAntiga = {
     "A versão da firmware da sua injeção é superior a versão que você quer atualizar",
     "The firmware version of your ECU is higher than the version you want to update",
-    "La version du micrologiciel de votre ECU est supérieure à la version que vous souhaitez mettre à jour.",
+    "La version du firmware de votre ECU est supérieure à la version que vous souhaitez mettre à jour.",
     "La versión del firmware de su ECU es superior a la versión que desea actualizar"};
 const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
                                       "Do you really want to update the firmware?",
@@ -50,7 +50,7 @@ const TTexto txtAposApagar[4] = {
      "¡No gire la llave de encendido!"},
     {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture!", "¡No arranque el coche!"}};
 const TTexto txtProgramando = {"Atualizando firmware zembrax ECU", "Updating Zembrax ECU firmware",
-                               "Mise à jour du micrologiciel de l'ECU Zembrax", "Actualizando firmware zembrax ECU"};
+                               "Mise à jour du firmware de l'ECU Zembrax", "Actualizando firmware zembrax ECU"};
 const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", "Validation du CRC du fichier...",
                           "Validando CRC del archivo..."};
 const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",

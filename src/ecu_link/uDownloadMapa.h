@@ -88,6 +88,6 @@ private:
 
 inline const TTexto txtFalhaDownload = {
     "Não foi possível baixar o mapa da ECU.\r\nO mapa aberto não foi alterado.",
-    "The map could not be downloaded from the ECU.\r\nThe open map was not changed.",
+    "The map could not be received from the ECU.\r\nThe open map was not changed.",
     "Impossible de télécharger la cartographie de l'ECU.\r\nLa cartographie ouverte n'a pas été modifiée.",
-    "No fue posible bajar el mapa de la ECU.\r\nEl mapa abierto no fue alterado."};
+    "No fue posible recibir el mapa de la ECU.\r\nEl mapa abierto no fue alterado."};

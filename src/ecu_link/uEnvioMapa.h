@@ -64,12 +64,12 @@ private:
     QByteArray m_bloco1Enviado;
 };
 
-inline const TTexto txtEnviandoInjecao = {"Enviando mapa de injeção", "Sending injection map",
+inline const TTexto txtEnviandoInjecao = {"Enviando mapa de injeção", "Sending fuel map",
                                           "Envoi de la cartographie d'injection", "Enviando mapa de inyección"};
 inline const TTexto txtAguardandoResposta = {"Aguardando resposta...", "Waiting for reply...",
                                              "En attente de réponse...", "Esperando respuesta..."};
 inline const TTexto txtEnviandoIgnicao = {"Enviando mapa de ignição...", "Sending ignition map ...",
-                                          "Envoi de la cartographie d'allumage ...", "Enviando mapa de ignición ..."};
+                                          "Envoi de la cartographie d'allumage ...", "Enviando mapa de encendido ..."};
 inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais...", "Sending additional settings map ...",
                                           "Envoi de la cartographie des réglages supplémentaires...",
                                           "Enviando mapa de ajustes adicionales ..."};
@@ -79,19 +79,19 @@ inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!",
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
                                              "Changement de la cartographie active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {
-    "Deseja baixar o novo mapa selecionado?", "Do you want to download the new map you have selected?",
-    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée?", "¿Desea descargar el nuevo mapa seleccionado?"};
+    "Deseja baixar o novo mapa selecionado?", "Do you want to receive the new map you have selected?",
+    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée?", "¿Desea recibir el nuevo mapa seleccionado?"};
 
 inline const TTexto txtFalhaEnvio = {
     "Não foi possível enviar o mapa para a ECU.\r\nA ECU não confirmou o envio.",
-    "The map could not be sent to the ECU.\r\nThe ECU did not confirm the upload.",
+    "The map could not be sent to the ECU.\r\nThe ECU did not confirm the sending.",
     "Impossible d'envoyer la cartographie à l'ECU.\r\nL'ECU n'a pas confirmé l'envoi.",
     "No fue posible enviar el mapa a la ECU.\r\nLa ECU no confirmó el envío."};
 inline const TTexto txtNaoEnviados = {
     "Enviado sem estas partes, pois o programa não tem uma cópia delas recebida da ECU (baixe o mapa da ECU antes de enviar):",
-    "Sent without these parts, because the program holds no copy of them received from the ECU (download the map from the ECU before sending):",
+    "Sent without these parts, because the program holds no copy of them received from the ECU (receive the map from the ECU before sending):",
     "Envoyé sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la cartographie de l'ECU avant l'envoi) :",
-    "Enviado sin estas partes, porque el programa no tiene una copia de ellas recibida de la ECU (baje el mapa de la ECU antes de enviar):"};
+    "Enviado sin estas partes, porque el programa no tiene una copia de ellas recibida de la ECU (reciba el mapa de la ECU antes de enviar):"};
 inline const TTexto txtEnviadoSemPartes = {"Mapa enviado sem algumas partes.", "Map sent without some parts.",
                                            "Cartographie envoyée sans certaines parties.", "Mapa enviado sin algunas partes."};
 inline const TTexto txtBloco1 = {"mapa ativo e nomes dos mapas", "active map and map names",
@@ -99,9 +99,9 @@ inline const TTexto txtBloco1 = {"mapa ativo e nomes dos mapas", "active map and
 inline const TTexto txtBloco2 = {"mapa 3D complementar", "complementary 3D map", "cartographie 3D complémentaire",
                                  "mapa 3D complementario"};
 inline const TTexto txtTrocaSemBloco1 = {
-    "Para trocar o mapa ativo, baixe antes o mapa da ECU.", "To change the active map, first download the map from the ECU.",
+    "Para trocar o mapa ativo, baixe antes o mapa da ECU.", "To change the active map, first receive the map from the ECU.",
     "Pour changer la cartographie active, téléchargez d'abord la cartographie de l'ECU.",
-    "Para cambiar el mapa activo, baje antes el mapa de la ECU."};
+    "Para cambiar el mapa activo, reciba antes el mapa de la ECU."};
 inline const TTexto txtFalhaTroca = {
     "A ECU não confirmou a troca do mapa ativo.\r\nO mapa ativo não foi alterado.",
     "The ECU did not confirm the change of the active map.\r\nThe active map was not changed.",

@@ -17,14 +17,14 @@ constexpr int BytesPorAmostra = 20;
 
 const QString kLegendaCabecalho = QStringLiteral("Zembrax ZAV adeviva...");
 
-const TTexto txtTituloDownload = {"Aguarde...Baixando logger da ECU", "Please wait ... Downloading ECU logger",
+const TTexto txtTituloDownload = {"Aguarde...Baixando logger da ECU", "Please wait ... Receiving ECU logger",
                                   "Veuillez patienter ... Téléchargement du journal de l'ECU",
-                                  "Espere... Bajando logger de la ECU"};
+                                  "Espere... Recibiendo logger de la ECU"};
 const TTexto txtVerificando = {"Verificando logger(s)", "Checking logger(s)", "Vérification des journaux",
                                "Verificando logger(s)"};
 // %1 the page, %2 the pages.
-const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Downloading %1 of %2 packet(s) - ",
-                            "Téléchargement %1 sur %2 paquet(s) - ", "Bajando %1 de %2 paquete(s) - "};
+const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Receiving %1 of %2 packet(s) - ",
+                            "Téléchargement %1 sur %2 paquet(s) - ", "Recibiendo %1 de %2 paquete(s) - "};
 const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Fetching the number of packets...",
                                       "Recherche du nombre de paquets...",
                                       "Buscando cantidad de paquetes ..."};
@@ -45,8 +45,8 @@ const TTexto txtTouchRecusado = {"A injeção conectada não possui display touc
                                  "¡La ECU conectada no tiene pantalla táctil!"};
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
                                  "Voulez-vous calibrer l'écran tactile?", "¿Desea calibrar la pantalla táctil?"};
-const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\ntactile",
-                                 "Calibrar\r\nTouch"};
+const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\nl'écran tactile",
+                                 "Calibrar\r\npantalla táctil"};
 
 } // namespace
 

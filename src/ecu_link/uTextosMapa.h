@@ -5,9 +5,9 @@
 
 inline const TTexto txtAguarde = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
 inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....",
-                                       "Please wait...\rDownloading the map from the ECU to the PC....",
+                                       "Please wait...\rReceiving the map from the ECU to the PC....",
                                        "Veuillez patienter...\rTéléchargement de la cartographie de l'ECU vers le PC....",
-                                       "Espere...\rBajando el mapa de la ECU al PC...."};
+                                       "Espere...\rRecibiendo el mapa de la ECU al PC...."};
 inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
                                   "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};
 // The rename box of the map.
@@ -54,12 +54,12 @@ inline const TTexto txtCksDownload = {
     "A verificação de uma parte do mapa recebido da ECU não confere com os dados recebidos: os valores podem "
     "estar danificados.\r\nO mapa foi carregado; baixe-o novamente antes de editá-lo ou enviá-lo para a ECU.",
     "The check of a part of the map received from the ECU does not match the data received: the values may be "
-    "damaged.\r\nThe map was loaded; download it again before editing it or sending it to the ECU.",
+    "damaged.\r\nThe map was loaded; receive it again before editing it or sending it to the ECU.",
     "La vérification d'une partie de la cartographie reçue de l'ECU ne correspond pas aux données reçues : les valeurs "
     "peuvent être endommagées.\r\nLa cartographie a été chargée ; téléchargez-la à nouveau avant de la modifier ou de "
     "l'envoyer à l'ECU.",
     "La verificación de una parte del mapa recibido de la ECU no coincide con los datos recibidos: los valores "
-    "pueden estar dañados.\r\nEl mapa fue cargado; bájelo nuevamente antes de editarlo o enviarlo a la ECU."};
+    "pueden estar dañados.\r\nEl mapa fue cargado; recíbalo nuevamente antes de editarlo o enviarlo a la ECU."};
 // The undo: the map as it was opened, with this notice.
 inline const TTexto txtCksDesfazer = {
     "A verificação gravada no mapa restaurado não confere com os seus dados: os valores podem estar danificados.",

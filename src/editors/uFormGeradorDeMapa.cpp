@@ -9,6 +9,7 @@
 #include "uConstantes.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,11 +82,10 @@ const TRotulo rotComando = {{"Comando de valvulas", "Camshaft", "Arbre à cames"
 const TRotulo rotMapaPrincipal = {{"Mapa principal por", "Main map by", "Cartographie principale par",
                                    "Mapa principal por"},
                                   {"Selecione a carga do mapa principal de injeção.",
-                                   "Select the load of the main injection map.",
+                                   "Select the load of the main fuel map.",
                                    "Sélectionnez la charge de la cartographie principale d'injection.",
                                    "Seleccione la carga del mapa principal de inyección."}};
-const TRotulo rotInjecaoRapida = {{"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération",
-                                   "Enriquecimiento de aceleración"},
+const TRotulo rotInjecaoRapida = {txtInjecaoRapida,
                                   {"Selecione a carga da injeção rápida.",
                                    "Select the load of the acceleration enrichment.",
                                    "Sélectionnez la charge de l'enrichissement à l'accélération.",
@@ -102,12 +102,12 @@ const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Bancada"},
                               "Seleccione el accionamiento de las bancadas A y B."}};
 const TRotulo rotDeadTimeA = {txtDeadTimeA,
                               {"Informe o deadtime dos injetores da bancada A.", "Enter the deadtime of bank A's injectors.",
-                               "Saisissez le deadtime des injecteurs de la rampe A.",
-                               "Introduzca el deadtime de los inyectores de la bancada A."}};
+                               "Saisissez le temps mort des injecteurs de la rampe A.",
+                               "Introduzca el tiempo muerto de los inyectores de la bancada A."}};
 const TRotulo rotDeadTimeB = {txtDeadTimeB,
                               {"Informe o deadtime dos injetores da bancada B.", "Enter the deadtime of bank B's injectors.",
-                               "Saisissez le deadtime des injecteurs de la rampe B.",
-                               "Introduzca el deadtime de los inyectores de la bancada B."}};
+                               "Saisissez le temps mort des injecteurs de la rampe B.",
+                               "Introduzca el tiempo muerto de los inyectores de la bancada B."}};
 const TRotulo rotCilindros = {{"Cilindros", "Cylinders", "Cylindres", "Cilindros"},
                               {"Informe a quantidade de cilindros do motor.", "Enter the engine's number of cylinders.",
                                "Saisissez le nombre de cylindres du moteur.",

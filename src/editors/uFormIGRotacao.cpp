@@ -55,7 +55,7 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
     Header = CriarCabecalho(this, layout, lbLegenda, QStringLiteral("RPM 0  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "));
 
     ChartCorrecaoRPM = CriarGraficoPagina(this, layout, QStringLiteral("ChartCorrecaoRPM"));
-    SeriesCorrecaoRPM = &AdicionarSerieTabela(*ChartCorrecaoRPM, QStringLiteral("Avanço"), TCores::Ignicao());
+    SeriesCorrecaoRPM = &AdicionarSerieTabela(*ChartCorrecaoRPM, Traduzir({"Avanço", "Advance", "Avance", "Avance"}), TCores::Ignicao());
     ChartCorrecaoRPM->Modelo().EixoY().SetFormatoRotulo(QStringLiteral("0.00°"));
 
     Grid = CriarPainelGrade(this, layout, pnlBottom, nullptr, QString(), QStringLiteral("pnlBottom"),

@@ -76,8 +76,8 @@ QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 
 // The refusal of semi-sequential injection with other than 4 cylinders.
 // The dead-time fields' captions.
-inline const TTexto txtDeadTimeA = {"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"};
-inline const TTexto txtDeadTimeB = {"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"};
+inline const TTexto txtDeadTimeA = {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
+inline const TTexto txtDeadTimeB = {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
 inline const TTexto txtSemisequencial = {"Modo \"Semisequencial\" apenas para 4 cilindros.",
                                         "\"Semi-sequential\" mode for 4 cylinders only.",
                                         "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",

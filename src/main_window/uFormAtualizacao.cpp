@@ -48,14 +48,11 @@ const TTexto txtSelecionePasta = {"Selecione a pasta", "Select the folder", "Sé
 const TTexto txtSucesso = {"Download realizado com sucesso", "Download completed successfully",
                            "Téléchargement réussi", "Descarga realizada con éxito"};
 const TTexto txtCancelado = {"Download cancelado", "Download cancelled", "Téléchargement annulé", "Descarga cancelada"};
-const TTexto txtModuloInvalido = {"Nome de módulo inválido no servidor: \"%1\"", "Invalid module name on the server: \"%1\"",
-                                  "Nom de module invalide sur le serveur : \"%1\"",
-                                  "Nombre de módulo inválido en el servidor: \"%1\""};
 const TTexto txtDesabilitar = {
     "Opção de verificar atualização automática esta desabilitada\r\nDeseja mesmo desabilitar?",
     "The option to check for updates automatically is disabled\r\nDo you really want to disable it?",
     "L'option de vérifier automatiquement les mises à jour est désactivée\r\nVoulez-vous vraiment la désactiver ?",
-    "La opción de verificar actualizaciones automáticamente está desactivada\r\n¿Desea realmente desactivarla?"};
+    "La opción de verificar actualizaciones automáticamente está deshabilitada\r\n¿Desea realmente deshabilitarla?"};
 
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto = QString())
 {

@@ -28,9 +28,9 @@ const TTexto txtDicaAbrir = {"Selecione esta opção para abrir um mapa existent
                              "Sélectionnez cette option pour ouvrir une cartographie enregistrée sur le PC.",
                              "Seleccione esta opción para abrir un mapa guardado en el PC."};
 const TTexto txtDicaBaixar = {"Selecione esta opção para baixar um mapa ativo da sua injeção \"Zembrax\" EFI.",
-                              "Select this option to download the active map from your \"Zembrax\" EFI ECU.",
+                              "Select this option to receive the active map from your \"Zembrax\" EFI ECU.",
                               "Sélectionnez cette option pour télécharger la cartographie active de votre ECU EFI \"Zembrax\".",
-                              "Seleccione esta opción para bajar el mapa activo de su ECU EFI \"Zembrax\"."};
+                              "Seleccione esta opción para recibir el mapa activo de su ECU EFI \"Zembrax\"."};
 
 // A caption's CR LF breaks the line on the button.
 QString Legenda(const TTexto &t, int idioma) { return Traduzir(t, idioma).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }

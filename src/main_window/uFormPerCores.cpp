@@ -51,7 +51,7 @@ const TLinhaCanal kLinhas[] = {
     {&TfrmPerCores::lbSonda, "lbSonda", &TfrmPerCores::Sonda1, &TCorCanal::Sonda1, "Sonda1", &txtPrefSonda, nullptr,
      0, {"Sonda ( Lambda )", "Lambda probe", "Sonde ( Lambda )", "Sonda ( Lambda )"}, "0.00", EmTodos(QStringLiteral("lambda"))},
     {&TfrmPerCores::lbRotacao, "lbRotacao", &TfrmPerCores::Rotacao, &TCorCanal::Rotacao, "Rotacao", &txtPrefRotacao,
-     nullptr, 1, {"Rotação ( RPM )", "Engine speed ( RPM )", "Régime ( RPM )", "Rotación ( RPM )"}, sFormatoRotacao,
+     nullptr, 1, {"Rotação ( RPM )", "RPM", "Régime ( RPM )", "RPM"}, sFormatoRotacao,
      EmTodos(QStringLiteral("RPM"))},
     {&TfrmPerCores::lbMap, "lbMap", &TfrmPerCores::Map, &TCorCanal::Map, "Map", &txtPrefMap, nullptr, 2,
      {"MAP ( Pressão no coletor de admissão )", "MAP ( Intake manifold pressure )",
@@ -63,8 +63,8 @@ const TLinhaCanal kLinhas[] = {
      "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbPontoIgnicao, "lbPontoIgnicao", &TfrmPerCores::Ponto, &TCorCanal::Ponto, "Ponto",
      &txtPrefPonto, nullptr, 4,
-     {"Ponto ignição ( Avanço )", "Ignition timing ( Advance )", "Point d'allumage ( Avance )",
-      "Punto de encendido ( Avance )"},
+     {"Ponto ignição ( Avanço )", "Ignition timing ( Advance )", "Avance à l'allumage ( Avance )",
+      "Avance de encendido ( Avance )"},
      "0.00", txtGrausAPMS},
     {&TfrmPerCores::lbDwell, "lbDwell", &TfrmPerCores::Dwell, &TCorCanal::Dwell, "Dwell", nullptr, "Dwell", -1,
      {}, nullptr, {}},
@@ -88,7 +88,7 @@ const TLinhaCanal kLinhas[] = {
      "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbBateria, "lbBateria", &TfrmPerCores::Bateria, &TCorCanal::Bateria, "Bateria",
      &txtPrefBateria, nullptr, 9,
-     {"Bateria ( Voltagem )", "Battery ( Voltage )", "Batterie ( Tension )", "Batería ( Voltaje )"}, "0.00",
+     {"Bateria ( Voltagem )", "Battery ( Voltage )", "Batterie ( Tension )", "Batería ( Tensión )"}, "0.00",
      EmTodos(QStringLiteral("volts"))},
     {&TfrmPerCores::lbBotaoTwoStep, "lbBotaoTwoStep", &TfrmPerCores::BtTwoStep, &TCorCanal::BtTwoStep, "BtTwoStep",
      &txtPrefTwoStep, nullptr, -1, {}, nullptr, {}},
@@ -391,8 +391,11 @@ void TfrmPerCores::ImgIdiomaClick(int idioma)
 
 void TfrmPerCores::SelecionarCor(TBotaoCor *botao)
 {
-    // Shown on the button; it reaches Config.ini with Salvar.
-    botao->SetCor(PickColor(botao->Cor()));
+    // Shown on the button; it reaches Config.ini with Salvar. The table names the channel.
+    QString canal;
+    for (const TLinhaCanal &l : kLinhas)
+        if (this->*l.Botao == botao) canal = (this->*l.Rotulo)->text().trimmed();
+    botao->SetCor(PickColor(botao->Cor(), canal));
 }
 
 void TfrmPerCores::EditarEscala(int canal)

@@ -138,7 +138,8 @@ void TformTabelaDeCores::Idioma()
     iIdioma = IndiceIdioma();
     setWindowTitle(Traduzir(txtPrefCanaisLoggers, iIdioma).trimmed());
     lbCorSelecionada->setText(Traduzir(txtPrefCorSelecionada, iIdioma).trimmed());
-    lbCanal->setText(Traduzir(txtPrefCanal, iIdioma));
+    lbCanal->setText(Traduzir(txtPrefCanal, iIdioma).trimmed() + QStringLiteral(": ") + FCanal);
+    lbCanal->setVisible(!FCanal.isEmpty());
     btnSalvar->setText(Traduzir(txtPrefSalvar, iIdioma).trimmed());
 }
 
@@ -154,10 +155,11 @@ void TformTabelaDeCores::btnSalvarClick()
     accept();
 }
 
-QColor PickColor(const QColor &cor)
+QColor PickColor(const QColor &cor, const QString &canal)
 {
     TformTabelaDeCores form;
     form.FColor = cor;
+    form.FCanal = canal;
     ExecModal(&form);
     return form.FColor;
 }

@@ -4,6 +4,7 @@
 // the last colour chosen, however the dialog is closed.
 
 #include <QColor>
+#include <QString>
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -45,6 +46,7 @@ public:
     QPushButton *btnSalvar;
     QColor FColor;
     int iIdioma = 0;
+    QString FCanal;
 
     void FormShow();
     void CarregarCores();
@@ -59,4 +61,5 @@ protected:
 // The fill of swatch n (1..42), from the fixed table.
 QColor CorDaAmostra(int n);
 // Shows the table starting from cor; returns the colour chosen (cor when none was).
-QColor PickColor(const QColor &cor);
+// canal: the channel the colour is for, named after "Canal" (no name, no line).
+QColor PickColor(const QColor &cor, const QString &canal = {});

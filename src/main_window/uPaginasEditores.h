@@ -34,8 +34,8 @@ struct TJanelaEditores {
 
 inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are changes in ", "Il y a des modifications dans ",
                                           "Hay cambios en "};
-inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save changes?",
-                                                 "Voulez-vous enregistrer les modifications?", "¿Desea guardar cambios?"};
+inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save the changes?",
+                                                 "Voulez-vous enregistrer les modifications?", "¿Desea guardar los cambios?"};
 inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes in the map ",
                                                 "Il y a des modifications dans la cartographie ", "Hay cambios en el mapa "};
 inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",

@@ -2,6 +2,7 @@
 // The four-language texts of the preferences window and its colour table.
 
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 inline const TTexto txtPrefConfiguracoes = {"Configurações", "Settings", "Paramètres", "Ajustes"};
 inline const TTexto txtPrefPastaLogger = {"Pasta para salvar Logger", "Folder to save Logger",
@@ -27,7 +28,7 @@ inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors
 // (src/datalogger/uCanaisDatalog.cpp names its channels from these).
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
                                     "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
-inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "Engine speed (RPM)", "Régime (RPM)", "Revoluciones (RPM)"};
+inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "RPM", "Régime (RPM)", "RPM"};
 inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
 inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};
 inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
@@ -39,7 +40,7 @@ inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cycle A", "Rapport cyc
 inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
 inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batería"};
 inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step button", "Bouton Two-step", "Botón Two-step"};
-inline const TTexto txtPrefVentoinha = {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"};
+inline const TTexto txtPrefVentoinha = txtEletroventilador;
 inline const TTexto txtPrefTempMotor = {"Temperatura do motor", "Engine temperature", "Température du moteur",
                                         "Temperatura del motor"};
 inline const TTexto txtPrefTempAr = {"Temperatura do ar", "Air temperature", "Température de l'air",

@@ -1,5 +1,7 @@
 #include "uTraducaoPrincipal.h"
 
+#include "uTextosComuns.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -8,7 +10,7 @@
 const std::vector<TLegendaControle> &LegendasPrincipal()
 {
     static const std::vector<TLegendaControle> tabela = {
-        {"tbAtualizacao", false, {"Atualização de firmware", "Firmware upgrade", "Mise à jour du firmware", "Actualización de firmware"}},
+        {"tbAtualizacao", false, {"Atualização de firmware", "Firmware update", "Mise à jour du firmware", "Actualización de firmware"}},
         {"btnBootloaderAtualizar", false, {"Atualizar firmware", "Update firmware", "Mettre à jour le firmware", "Actualizar firmware"}},
         {"btnLoggerTouch", false, {"Touch", "Touch", "Tactile", "Táctil"}},
         {"tbManuais", false, {"Manuais", "Handbooks", "Manuels", "Manuales"}},
@@ -40,7 +42,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"btnInformacoesLogger", false, {"Informações\r\nLogger", "Logger\r\ninformation", "Infos\r\njournal", "Información\r\nlogger"}},
         {"btnFecharLoggAtual", false, {"Fechar logger\r\natual", "Close current\r\nlogger", "Fermer ce\r\njournal", "Cerrar logger\r\nactual"}},
         {"btnZoomOriginal", false, {"Zoom\r\noriginal", "Original\r\nzoom", "Zoom\r\nd'origine", "Zoom\r\noriginal"}},
-        {"btnMesclarLoggers", false, {"Mesclar\r\nloggers", "Merge\r\nloggers", "Fusionner\r\njournaux", "Combinar\r\nloggers"}},
+        {"btnMesclarLoggers", false, {"Mesclar\r\nloggers", "Compare\r\nloggers", "Comparer\r\njournaux", "Comparar\r\nloggers"}},
         {"btnConfigurarCoresLogger", false, {"Personalizar\r\ncores", "Customize\r\ncolors", "Personnaliser\r\nles couleurs", "Personalizar\r\ncolores"}},
         {"btnLoggerMinMax", false, {"Min / Max", "Min / Max", "Min / Max", "Min / Max"}},
         {"btnModoTempoReal", false, {"Iniciar tempo real", "Start real time", "Démarrer le temps réel", "Iniciar tiempo real"}},
@@ -53,7 +55,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbIJ_MapaPrincipalxRPM_B", false, {"Mapa principal x RPM 3D ( Bancada B )", "Main map x RPM 3D (Bank B)", "Carto. principale x RPM 3D (Rampe B)", "Mapa principal x RPM 3D (Bancada B)"}},
         {"lbIJ_CorrecaoTempMotor", false, {"Correção por temperatura do motor", "Engine temperature correction", "Correction de la temp. du moteur", "Corrección por temperat. del motor"}},
         {"lbIJ_CorrecaoTempAr", false, {"Correção por temperatura do ar", "Air temperature correction", "Correction de la temp. de l'air", "Corrección por temperatura del aire"}},
-        {"lbIJ_InjecaoRapida", false, {"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération", "Enriquecimiento de aceleración"}},
+        {"lbIJ_InjecaoRapida", false, txtInjecaoRapida},
         {"lbIJ_CorrecaoPorTPSMAP", false, {"Compensação por MAP / TPS", "MAP / TPS Compensation", "Compensation par MAP / TPS", "Compensación por MAP / TPS"}},
         {"lbIJ_MapaMarchaLenta", false, {"Mapa de marcha lenta TPS", "Idle map TPS", "Cartographie de ralenti par TPS", "Mapa de ralentí TPS"}},
         {"lbIJ_CorrecaoBateria", false, {"Correção por tensão bateria", "Battery voltage correction", "Correction de la tension de la batterie", "Corrección por tensión de batería"}},
@@ -67,7 +69,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbIG_CorrecaoTempAr", true, {"Correção por temperatura do ar  ", "Air temperature correction      ", "Correction de la temp. de l'air ", "Corrección por temp. del aire   "}},
         {"lbIJ_AjusteRapido", false, {"Ajuste rápido", "Quick adjustment", "Réglage rapide", "Ajuste rápido"}},
         {"lbIG_AjusteRapido", false, {"Ajuste rápido", "Quick adjustment", "Réglage rapide", "Ajuste rápido"}},
-        {"lbAjustesAdicionais", false, {"Ajustes adicionais", "Additional Settings", "Paramètres supplémentaires", "Ajustes adicionales"}},
+        {"lbAjustesAdicionais", false, {"Ajustes adicionais", "Additional Settings", "Réglages supplémentaires", "Ajustes adicionales"}},
         {"lbAA_DataLogger", false, {"Datalogger interno", "Internal Datalogger", "Datalogger interne", "Datalogger interno"}},
         {"lbAA_PartidaMotor", false, {"Partida do motor", "Engine start", "Démarrage du moteur", "Arranque del motor"}},
         {"lbAA_Limitador", false, {"Limitador de pressão e rotação", "Pressure and RPM limiter", "Limiteur de pression et de régime", "Limitador de presión y RPM"}},
@@ -76,7 +78,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbAA_ControleLargada", false, {"Controle de rotação por tempo", "RPM control by time", "Contrôle du régime par temps", "Control de RPM por tiempo"}},
         {"lbAA_ControleLenta", false, {"Controle de lenta por ponto", "Idle control by ignition timing", "Contrôle du ralenti par l'avance", "Control de ralentí por avance"}},
         {"lbAA_ModoBurnout", false, {"Modo burnout", "Burnout mode", "Mode burnout", "Modo burnout"}},
-        {"lbAA_Eletroventilador", false, {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"}},
+        {"lbAA_Eletroventilador", false, txtEletroventilador},
         {"lbAA_AtuadorDeLenta", false, {"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"}},
         {"lbAA_Shift", false, {"Shift alert", "Shift alert", "Alerte de shift", "Alerta de shift"}},
         {"lbAA_Bomba", false, {"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}},
@@ -85,7 +87,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbAA_MalhaFechada", false, {"Malha fechada por sonda", "Closed loop by lambda probe", "Boucle fermée par sonde", "Lazo cerrado por sonda"}},
         {"lbAA_Antilag", false, {"Anti-lag", "Anti-lag", "Anti-lag", "Anti-lag"}},
         {"lbAA_ConfiguracaoSonda", false, {"Configurar sonda lambda", "Configure lambda probe", "Configurer la sonde lambda", "Configurar sonda lambda"}},
-        {"lbAA_PartidaNaTela", false, {"Start/Stop na tela", "Start/Stop on the screen", "Start/Stop via l'écran", "Start/Stop en la pantalla"}},
+        {"lbAA_PartidaNaTela", false, {"Start/Stop na tela", "Start/Stop from the screen", "Start/Stop depuis l'écran", "Start/Stop desde la pantalla"}},
         {"lbAA_TrocaDeMarcha", false, {"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"}},
         {"lbAA_NitroProgressivo", false, {"Nitro progressivo", "Progressive nitrous", "Nitro progressif", "Nitro progresivo"}},
         {"lbConfiguracoes", false, {"Configurações", "Settings", "Paramètres", "Ajustes"}},
@@ -107,7 +109,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
 QString LegendaPrincipal(const TLegendaControle &legenda, int idioma)
 {
     if (idioma < 0 || idioma > 3) idioma = 0;
-    QString texto = QString::fromUtf8(legenda.textos[size_t(idioma)]);
+    QString texto = legenda.textos[size_t(idioma)];
     if (!legenda.manterBrancos) texto = texto.trimmed();
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texto;

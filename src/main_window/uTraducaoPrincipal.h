@@ -13,7 +13,7 @@ class QWidget;
 struct TLegendaControle {
     const char *controle;
     bool manterBrancos; // the caption keeps its surrounding blanks
-    std::array<const char *, 4> textos; // Portuguese, English, French, Spanish; "\r\n" breaks the line
+    TTexto textos; // Portuguese, English, French, Spanish; "\r\n" breaks the line
 };
 
 const std::vector<TLegendaControle> &LegendasPrincipal();

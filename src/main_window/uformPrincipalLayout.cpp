@@ -334,8 +334,8 @@ void TformPrincipal::criarLayout()
     const TTexto dicaInformacoes = {"Informações do logger.", "Logger information.", "Informations du journal.",
                                     "Información del logger."};
     const std::pair<QToolButton *, TTexto> dicasLogger[] = {
-        {btnBaixarLogger, {"Baixar Logger atual...", "Download the current logger...", "Télécharger le journal actuel...",
-                           "Bajar el logger actual..."}},
+        {btnBaixarLogger, {"Baixar Logger atual...", "Receive the current logger...", "Télécharger le journal actuel...",
+                           "Recibir el logger actual..."}},
         {btnLoggerTouch, {"Clique para calibrar a tela touch da sua ECU.", "Click to calibrate your ECU's touch screen.",
                           "Cliquez pour calibrer l'écran tactile de votre ECU.",
                           "Haga clic para calibrar la pantalla táctil de su ECU."}},
@@ -350,10 +350,10 @@ void TformPrincipal::criarLayout()
         {btnZoomOriginal, {"Zoom original", "Original zoom", "Zoom d'origine", "Zoom original"}},
         {btnLargada, {"Marcar ponto de largada ( Início )", "Mark the launch point ( Start )",
                       "Marquer le point de départ ( Début )", "Marcar punto de largada ( Inicio )"}},
-        {btnCortarPTraz, {"Cortar o mapa da seleção para traz.", "Cut the log from the selection backward.",
+        {btnCortarPTraz, {"Cortar o logger da seleção para traz.", "Cut the logger from the selection backward.",
                           "Couper le journal depuis la sélection vers l'arrière.",
                           "Cortar el logger desde la selección hacia atrás."}},
-        {btnCortarPFrente, {"Cortar o mapa da seleção para frente.", "Cut the log from the selection forward.",
+        {btnCortarPFrente, {"Cortar o logger da seleção para frente.", "Cut the logger from the selection forward.",
                             "Couper le journal depuis la sélection vers l'avant.",
                             "Cortar el logger desde la selección hacia adelante."}},
         {btnLoggerMinMax, {"Visualizar os valores mínimos e máximos do logger.", "View the logger's minimum and maximum values.",

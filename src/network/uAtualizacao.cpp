@@ -20,11 +20,6 @@ const QString kFirmwareX9 = QStringLiteral("FirmwareX9");
 
 const TTexto txtMensagemOriginal = {"Mensagem original: ", "Original message: ", "Message d'origine : ",
                                     "Mensaje original: "};
-// %1 the name the server gave.
-const TTexto txtModuloInvalido = {"Nome de módulo inválido no servidor: \"%1\"",
-                                  "Invalid module name on the server: \"%1\"",
-                                  "Nom de module invalide sur le serveur : \"%1\"",
-                                  "Nombre de módulo inválido en el servidor: \"%1\""};
 
 QString LerChave(const TIniFile &ini, const QString &chave)
 {

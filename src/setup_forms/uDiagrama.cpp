@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "uCamposFormulario.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 #include "uZembrax.h"
 
 namespace {
@@ -81,7 +82,7 @@ QString NomeFuncaoSaidaDiagrama(int codigo, int idioma)
         {"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"},
         Texto1(QStringLiteral("Shift light")),
         {"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"},
-        {"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"},
+        txtEletroventilador,
         {"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"},
         {"Tacômetro / conta giro", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"},
         {"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"},
@@ -101,7 +102,7 @@ QString NomeFuncaoEntrada(int codigo, int idioma)
         {"Botão Two step", "Two-step button", "Bouton two-step", "Botón two-step"},
         {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"},
         {"Pressão de comb.", "Fuel pressure", "Pression carburant", "Presión de comb."},
-        Texto1(QStringLiteral("Shift gear")),
+        {"Shift gear", "Gear shift", "Changement de vitesse", "Cambio de marcha"},
         {"Botão burnout", "Burnout button", "Bouton burnout", "Botón burnout"},
         {"Botão datalogger", "Datalogger button", "Bouton datalogger", "Botón datalogger"},
     };

@@ -3,6 +3,7 @@
 #include "EuComboEdit.h"
 #include "SysUtils.h"
 #include "uDlg.h"
+#include "uTextosComuns.h"
 
 namespace {
 const char *const edtNomeMapaAtivo = "edtNomeMapaAtivo";
@@ -48,7 +49,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
             .OutroCodigo(1),
         CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), {"Lenta por", "Idle by", "Ralenti par", "Ralentí por"}, mapTps).OutroCodigo(0),
         CampoCombo("cbxInjecaoRapidaPor", NO_MAPA(Configuracoes.InjecaoRapidaPor),
-                   {"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération", "Enriquecimiento de aceleración"},
+                   txtInjecaoRapida,
                    {Item("TPS", tpTPS), Item("MAP", tpMAP), Item("MAP,TPS", tpMAP_TPS)})
             .OutroCodigo(2),
         // Offers "no" and "by MAP"; a map using the 3-D map by TPS (2) shows no

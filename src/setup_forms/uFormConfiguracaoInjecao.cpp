@@ -45,8 +45,8 @@ TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
                     {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
                      tpAB_Independentes}})
             .Traduzidos(0),
-        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Deadtime rampe A", "Deadtime bancada A"}),
-        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}),
+        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"}),
+        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}),
         Resolucao("cbxResolucaoA", NO_MAPA(Configuracoes.ResolucaoMAPA_A),
                   {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la rampe ( A )", "Resolución de la bancada ( A )"}),
         Resolucao("cbxResolucaoB", NO_MAPA(Configuracoes.ResolucaoMAPA_B),

@@ -4,6 +4,7 @@
 #include "EuMemo.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uTextosComuns.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct TFuncaoSaida {
 
 // The output functions in list order with the codes the ECU reads.
 const TFuncaoSaida FuncoesSaida[] = {
-    {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, 0, false},
+    {{"Desativado", "Disabled", "Désactivé", "Apagado"}, 0, false},
     {{"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}, 1, false},
     {Texto1("Shift light"), 2, false},
     {{"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"}, 3, false},
-    {{"Eletroventilador", "Electric fan", "Ventilateur électrique", "Electroventilador"}, 4, false},
+    {txtEletroventilador, 4, false},
     {{"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"}, 5, false},
     {{"Tacômetro", "Tachometer", "Compte-tours", "Tacómetro"}, 6, true},
     {{"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"}, 7, false},
@@ -101,7 +102,7 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
     const TVinculo entradas[] = {NO_MAPA(EntradaSaida.Entrada1), NO_MAPA(EntradaSaida.Entrada2),
                                  NO_MAPA(EntradaSaida.Entrada3), NO_MAPA(EntradaSaida.Entrada4)};
     const std::vector<TItem> itensEntrada = {
-        {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, 0},
+        {{"Desativado", "Disabled", "Désactivé", "Apagado"}, 0},
         {{"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del aire"}, 1},
         {Texto1("Two-step"), 2},
         {{"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 3},

@@ -41,7 +41,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
         {"lbInjetores", {"Abertura de injetores", "Injector opening", "Ouverture des injecteurs", "Apertura de inyectores"}, 0, 0, true},
         {"lbTempMotor", {"Temperatura do motor", "Engine temperature", "Température du moteur", "Temperatura del motor"}, 1, 0, true},
         {"lbPressao", {"Exesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
-        {"lbRotacao", {"Exesso de rotação", "Over-rev", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
+        {"lbRotacao", {"Exesso de rotação", "Excessive RPM", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
         {"lbOleo", {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 1, 3, true},
         {"lbCombustivel", {"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presión de combustible"}, 2, 3, true},
     };
@@ -77,7 +77,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
             .Em(1, 9),
         Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), {"RPM verificar", "RPM to check", "RPM à vérifier", "RPM a verificar"}).Em(1, 10),
         CampoCombo("cbxAlertaOleo", NO_MAPA(Alertas.Oleo.QuandoOcorrerAlerta),
-                   {"Quando ocorrer o alerta?", "When the alert occurs?", "Quand l'alerte survient ?", "¿Cuando ocurra la alerta?"},
+                   {"Quando ocorrer o alerta?", "When the alert occurs?", "Quand l'alerte survient ?", "¿Cuándo ocurre la alerta?"},
                    {{{"Somente alertar", "Alert only", "Alerter seulement", "Solo alertar"}, 0},
                     {{"Desligar motor", "Switch engine off", "Couper le moteur", "Apagar el motor"}, 1},
                     {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"}, 2}})

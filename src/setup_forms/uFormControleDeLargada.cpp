@@ -60,7 +60,7 @@ const TTexto txtDicaRPMFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter 
 const TTexto txtDicaGrafico = {"Gráfico para controle de largada.", "Launch control chart.",
                                 "Graphique du contrôle de départ.", "Gráfico del control de largada."};
 const TTexto txtEixoTempo = {"Tempo", "Time", "Temps", "Tiempo"};
-const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "Engine speed ( RPM ) ", "Régime ( RPM ) ", "Revoluciones ( RPM ) "};
+const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "RPM", "Régime ( RPM ) ", "RPM"};
 
 bool EhPontoDoGrafico(const QString &nome)
 {

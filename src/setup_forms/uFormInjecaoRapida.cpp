@@ -2,6 +2,7 @@
 
 #include "EuComboEdit.h"
 #include "uCores.h"
+#include "uTextosComuns.h"
 
 namespace {
 const char *const edtVariacaoTPS = "edtVariacaoTPS";
@@ -12,7 +13,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformInjecaoRapida";
-    d.Titulo = {"Injeção rápida", "Acceleration enrichment", "Enrichissement à l'accélération", "Enriquecimiento de aceleración"};
+    d.Titulo = txtInjecaoRapida;
     d.CorGrupo = &TCores::Injecao;
     d.Ordem = TOrdemExibicao::PaletaCarregarIdioma;
     d.Colunas = 2;
@@ -72,11 +73,10 @@ TformInjecaoRapida::TformInjecaoRapida(TZembrax &mapa, QWidget *parent) : TFormC
 
 void TformInjecaoRapida::AposIdioma()
 {
-    QString sufixo;
-    switch (Mapa().Configuracoes.InjecaoRapidaPor) {
-    case tpTPS: sufixo = QStringLiteral(" TPS"); break;
-    case tpMAP: sufixo = QStringLiteral(" MAP"); break;
-    case tpMAP_TPS: sufixo = QStringLiteral(" TPS/MAP"); break;
-    }
-    Edit(QLatin1String(edtVariacaoTPS))->SetLabelCaption(Traduzir(txtVariacaoTPS, iIdioma) + sufixo);
+    // The caption names the load the enrichment follows, once.
+    static const TTexto porMap = {"Variação do MAP", "MAP variation", "Variation du MAP", "Variación del MAP"};
+    static const TTexto porMapTps = {"Variação do TPS/MAP", "TPS/MAP variation", "Variation du TPS/MAP", "Variación del TPS/MAP"};
+    const int por = Mapa().Configuracoes.InjecaoRapidaPor;
+    Edit(QLatin1String(edtVariacaoTPS))
+        ->SetLabelCaption(Traduzir(por == tpMAP ? porMap : por == tpMAP_TPS ? porMapTps : txtVariacaoTPS, iIdioma));
 }

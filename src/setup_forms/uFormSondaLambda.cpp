@@ -40,13 +40,6 @@ TCampoForm Centesimos(const char *nome, TVinculo v, const TTexto &rotulo, const 
 
 // ---- closed loop ---------------------------------------------------------------------------------
 
-TTexto Juntar(const TTexto &a, const TTexto &b)
-{
-    TTexto t;
-    for (size_t i = 0; i < 4; ++i) t[i] = a[i].trimmed() + QLatin1Char(' ') + b[i].trimmed();
-    return t;
-}
-
 const char *const edtPressaoInicioCorrecao = "edtPressaoInicioCorrecao";
 const char *const edtPressaoInicioCarga = "edtPressaoInicioCarga";
 const char *const edtPressaoMaximaParaCorrecao = "edtPressaoMaximaParaCorrecao";
@@ -67,8 +60,6 @@ TCampoForm Lambda(const char *nome, TVinculo v, const TTexto &rotulo)
         .Unidade_("lambda");
 }
 
-const TTexto txtDeCorrecao = {"de correção", "correction", "de correction", "de corrección"};
-const TTexto txtPressaoDeInicio = {"Pressão de inicio", "Start pressure", "Pression de début", "Presión de inicio"};
 
 } // namespace
 
@@ -85,7 +76,7 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
                    {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"},
                    {{{"Desligado", "Off", "Désactivé", "Apagado"}, tsDesligada},
                     {{"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"}, tsBandaEstreita},
-                    {{"Wide band 1,3", "Wide band 1,3", "Bande large 1,3", "Banda ancha 1,3"}, tsBandaLarga},
+                    {{"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"}, tsBandaLarga},
                     {{"Personalizada", "Custom", "Personnalisée", "Personalizada"}, tsPersonalizada}})
             .Traduzidos(),
         // What the image's signed byte of hundredths holds.
@@ -93,13 +84,13 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
                    {"Ajuste fino do valor lambda", "Lambda value fine tuning", "Réglage fin de la valeur lambda", "Ajuste fino del valor lambda"}, "-1.28", "1.27", "0.1",
                    lambda),
         Centesimos(Calibracoes[0].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaLow),
-                   {"Valor lambda low", "Lambda value low", "Valeur lambda low", "Valor lambda low"}, "0", "9.99", "0.01", lambda),
+                   {"Valor lambda low", "Lambda value low", "Valeur lambda basse", "Valor lambda bajo"}, "0", "9.99", "0.01", lambda),
         Centesimos(Calibracoes[1].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorLambdaHigh),
-                   {"Valor lambda high", "Lambda value high", "Valeur lambda high", "Valor lambda high"}, "0", "9.99", "0.01", lambda),
+                   {"Valor lambda high", "Lambda value high", "Valeur lambda haute", "Valor lambda alto"}, "0", "9.99", "0.01", lambda),
         Centesimos(Calibracoes[2].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoLow),
-                   {"Tensão lambda low", "Lambda voltage low", "Tension lambda low", "Tensión lambda low"}, "0", "5", "0.1", volts),
+                   {"Tensão lambda low", "Lambda voltage low", "Tension lambda basse", "Tensión lambda baja"}, "0", "5", "0.1", volts),
         Centesimos(Calibracoes[3].Nome, NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorTensaoHigh),
-                   {"Tensão lambda high", "Lambda voltage high", "Tension lambda high", "Tensión lambda high"}, "0", "5", "0.1", volts),
+                   {"Tensão lambda high", "Lambda voltage high", "Tension lambda haute", "Tensión lambda alta"}, "0", "5", "0.1", volts),
     };
     return d;
 }
@@ -143,29 +134,34 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
                    {"Auto mapeamento", "Auto mapping", "Cartographie automatique", "Automapeo"})
             .Em(1, 0),
         Bar(edtPressaoInicioCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoDeInicioCorrecao),
-            Juntar(txtPressaoDeInicio, txtDeCorrecao), -1, 1, "0.02")
+            {"Pressão de inicio de correção", "Correction start pressure", "Pression de début de correction", "Presión de inicio de corrección"},
+            -1, 1, "0.02")
             .Em(0, 1),
         Bar(edtPressaoInicioCarga, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoInicioDeCarga),
-            Juntar(txtPressaoDeInicio, {"de carga", "load", "de charge", "de carga"}), -1, 0, "0.1")
+            {"Pressão de inicio de carga", "Load start pressure", "Pression de début de charge", "Presión de inicio de carga"}, -1, 0, "0.1")
             .Em(0, 2),
         Bar(edtPressaoMaximaParaCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoMaximaParaCorrecao),
-            Juntar({"Pressão maxima", "Maximum pressure", "Pression maximale", "Presión máxima"}, txtDeCorrecao), 0, 1, "0.1")
+            {"Pressão maxima de correção", "Maximum correction pressure", "Pression maximale de correction", "Presión máxima de corrección"},
+            0, 1, "0.1")
             .Em(0, 3),
         Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
-               Juntar({"Lambda de -1,0bar", "Lambda from -1,0bar", "Lambda de -1,0bar", "Lambda de -1,0bar"},
-                      {"a pressão de carga", "to load pressure", "à la pression de charge", "a la presión de carga"}))
+               {"Lambda de -1,0bar a pressão de carga", "Lambda from -1,0 bar to load pressure",
+                "Lambda de -1,0 bar à la pression de charge", "Lambda de -1,0 bar a la presión de carga"})
             .Em(1, 1),
         Lambda(LambdasAlvo[1], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaDeCargaAte0Bar),
-               Juntar({"Lambda de pressão", "Lambda from pressure", "Lambda de la pression", "Lambda desde la presión"}, {"de carga até 0 bar", "of load up to 0 bar", "de charge jusqu'à 0 bar", "de carga hasta 0 bar"}))
+               {"Lambda de pressão de carga até 0 bar", "Lambda from load pressure to 0 bar",
+                "Lambda de la pression de charge jusqu'à 0 bar", "Lambda desde la presión de carga hasta 0 bar"})
             .Em(1, 2),
         Lambda(LambdasAlvo[2], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Lambda0BarAtePressaoPositiva),
-               Juntar({"Lambda de 0 bar", "Lambda from 0 bar", "Lambda de 0 bar", "Lambda de 0 bar"}, {"a pressão positiva", "to positive pressure", "à la pression positive", "a la presión positiva"}))
+               {"Lambda de 0 bar a pressão positiva", "Lambda from 0 bar to positive pressure",
+                "Lambda de 0 bar à la pression positive", "Lambda de 0 bar a la presión positiva"})
             .Em(1, 3),
         CampoInteiro("edtIntervaloDeIgnicao", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.IntervaloIgnicao),
                      {"Intervalo de ignição", "Ignition interval", "Intervalle d'allumage", "Intervalo de encendido"}, 1, 30, 1, 2)
             .Em(0, 4),
         CampoInteiro("edtTemperaturaDeInicio", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.TemperaturaInicioCorrecao),
-                     Juntar({"Temperatura", "Temperature", "Température", "Temperatura"}, {"início da correção", "correction start", "début de la correction", "inicio de la corrección"}),
+                     {"Temperatura início da correção", "Correction start temperature", "Température de début de correction",
+                      "Temperatura de inicio de la corrección"},
                      1, 100, 1, 2)
             .Unidade_("°C")
             .Em(1, 4),
@@ -268,7 +264,7 @@ void TFormMalhaFechada::ckbAtivadoClick()
     if (!AskYesNo(t({"Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?",
                      "The lambda probe is \"Disabled\"\r\nDo you want to enable it?",
                      "La sonde lambda est \"Désactivée\"\r\nVoulez-vous l'activer ?",
-                     "La sonda lambda está \"Desactivada\"\r\n¿Desea activarla?"})))
+                     "La sonda lambda está \"Deshabilitada\"\r\n¿Desea habilitarla?"})))
         return;
     int escolha = -1;
     if (!TEuRadioDlg::ClassExecute(t({"Tipo de sonda", "Lambda probe type", "Type de sonde", "Tipo de sonda"}),

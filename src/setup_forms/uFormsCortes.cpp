@@ -17,7 +17,7 @@ TDefinicaoForm DefinicaoCutOff()
         CampoReal("edtAtrsaoNoCorte", NO_MAPA(AjustesAdicionais.CutOff.TempoDeAtrasoNoCorte),
                   {"Atraso no corte", "Cut delay", "Retard de coupure", "Retardo del corte"}, Cent(10), 10, Cent(10), Cent(20))
             .ComFormato("0.0")
-            .Unidade_("sec.")
+            .Unidade_(TTexto{"seg.", "sec.", "s", "seg."})
             .ComDica({"Informe o tempo em segundos para o atraso do corte.", "Enter the cut delay in seconds.", "Indiquez le retard de coupure en secondes.", "Indique el retardo del corte en segundos."}),
         CampoRPM("edtRotacao", NO_MAPA(AjustesAdicionais.CutOff.CorteComRPMAcimaDe),
                  {"Corte p/ TPS = 0% e RPM acima de", "Cut at TPS = 0% and RPM above", "Coupure si TPS = 0% et RPM au-dessus de", "Corte p/ TPS = 0% y RPM por encima de"}, 800)

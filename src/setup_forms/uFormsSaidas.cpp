@@ -85,7 +85,7 @@ TDefinicaoForm DefinicaoDatalogger()
     TDefinicaoForm d = DefinicaoMembro(0);
     d.Campos = {
         CampoAtivado("ckbDataloggerAtivado", NO_MAPA(DataLogger.Ativado), txtAtivadoPergunta),
-        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), {"inicio do log", "log start", "début du log", "inicio del log"},
+        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), {"inicio do log", "log start", "début du journal", "inicio del logger"},
                    {{Texto1("TWO STEP"), InicioTwoStep},
                     {Texto1("RPM"), InicioRPM},
                     {{"Botão esquerdo J9", "J9 left button", "Bouton gauche J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
@@ -96,7 +96,7 @@ TDefinicaoForm DefinicaoDatalogger()
                    {Item("50Hz ( 20ms ) 55s", 20), Item("20Hz ( 50ms ) 2min17s", 50), Item("100Hz ( 10 ms )", 100)})
             .ComDica({"Selecione a taxa de amostragem em hz.", "Select the sampling rate in Hz.", "Choisissez le taux d'échantillonnage en Hz.", "Seleccione la tasa de muestreo en Hz."}),
         CampoRPM(edtDataloggerRotacaoInicio, NO_MAPA(DataLogger.RotacaoInicioRPM),
-                 {"Rotação de inicio do log", "Log start RPM", "Régime de début du log", "RPM de inicio del log"}, 500)
+                 {"Rotação de inicio do log", "Log start RPM", "Régime de début du journal", "RPM de inicio del logger"}, 500)
             .ComDica({"Informe a rotação ( RPM ) desejado para acionar o datalogger.", "Enter the RPM that starts the datalogger.", "Indiquez le régime ( RPM ) qui démarre le datalogger.", "Indique las RPM que inician el datalogger."}),
     };
     TRotuloForm nota;

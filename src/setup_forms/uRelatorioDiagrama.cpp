@@ -131,7 +131,7 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
     g.Fonte(5, true);
     g.Texto(caixaX, topo + 2, caixaL, 8, QStringLiteral("ECU"), Qt::AlignCenter);
     g.Fonte(2.6, true);
-    g.Texto(caixaX - 10, base + 1, caixaL + 20, 5, t({"CHICOTE MAIN V2", "MAIN V2 HARNESS", "FAISCEAU MAIN V2", "ARNÉS MAIN V2"}), Qt::AlignCenter);
+    g.Texto(caixaX - 10, base + 1, caixaL + 20, 5, t({"CHICOTE MAIN V2", "MAIN V2 HARNESS", "FAISCEAU MAIN V2", "ARNÉS PRINCIPAL V2"}), Qt::AlignCenter);
 
     const QColor vermelho(0xC0, 0x10, 0x10), preto(0x20, 0x20, 0x20), azul(0x10, 0x50, 0xC0), verde(0x10, 0x90, 0x30),
         amarelo(0xC8, 0xA0, 0x00), laranja(0xE0, 0x70, 0x00), cinza(0x80, 0x80, 0x80), roxo(0x80, 0x30, 0xA0);

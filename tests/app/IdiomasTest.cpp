@@ -269,7 +269,7 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
     }
     const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "Launch-control file without its record",
                                 "Fichier de contrôle de départ sans son enregistrement",
-                                "Archivo de control de salida sin su registro"};
+                                "Archivo de control de largada sin su registro"};
     const TIdiomaTeste todos[] = {{tBR, "br"}, kIdiomas[0], kIdiomas[1], kIdiomas[2]};
     for (const TIdiomaTeste &i : todos) {
         idioma(i);

@@ -113,7 +113,7 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     idioma(tEN);
     TMDIChild *ingles = abrir(corrida(QStringLiteral("pistaA")));
     ASSERT_NE(ingles, nullptr);
-    EXPECT_EQ(ingles->fLabelNome[2]->text(), QStringLiteral("Engine speed (RPM)"));
+    EXPECT_EQ(ingles->fLabelNome[2]->text(), QStringLiteral("RPM"));
     idioma(tBR);
     nomesEm(ingles, 0);
     EXPECT_EQ(ingles->lbTodos->text(), QStringLiteral("Todos?"));
@@ -133,7 +133,7 @@ TEST_F(ScreenshotLeitura, OpenChartsTakeTheLanguageAndTheirCloseQuestionSpeaksIt
     EXPECT_EQ(portugues->fLabelNome[0]->text(), QStringLiteral("Lambda probe ( Wide )"));
     // The window's own texts too, not only the channels'.
     EXPECT_EQ(portugues->lbTodos->text(), QStringLiteral("All?"));
-    EXPECT_EQ(portugues->SLScope1->Modelo().Canal(18).Nome, QStringLiteral("Synchronism"));
+    EXPECT_EQ(portugues->SLScope1->Modelo().Canal(18).Nome, QStringLiteral("Sync"));
     EXPECT_EQ(portugues->SLScope1->Modelo().TituloX, QStringLiteral("Time (seconds)"));
     EXPECT_TRUE(portugues->pnlPosicao->text().startsWith(QStringLiteral("Time: "))) << portugues->pnlPosicao->text().toStdString();
     SalvarArtefato(*janela->tbDatalogger, QStringLiteral("leitura_grafico_em_ingles"));
@@ -179,7 +179,7 @@ TEST_F(ScreenshotLeitura, TheSecondRecordingsLinesStandOutOnTheChart)
 
     // The pairs' names follow the language; their axes keep "RPM 1" ...
     idioma(tEN);
-    EXPECT_EQ(mod.Canal(1).Nome.toStdString(), std::string("Engine speed (RPM) 2"));
+    EXPECT_EQ(mod.Canal(1).Nome.toStdString(), std::string("RPM 2"));
     EXPECT_EQ(c->fLabelNome[5]->text().toStdString(), std::string("MAP (Pressure bar) 2"));
     EXPECT_EQ(mod.Canal(1).Eixo.Titulo.toStdString(), std::string("RPM 2"));
 

@@ -58,19 +58,19 @@ const QStringList kIguaisEmTodos = {
     // units, codes, names
     "RPM", "TPS", "MAP", "bar", "°C", "%", "ms", "V", "s", "mV", "Hz", "Lambda", "AFR", "EGT", "PWM", "Hall", "MSD",
     "VR", "X9", "EFI-J9", "Datalogger", "Burnout", "Backfire", "Two-step", "TWO STEP", "START/STOP", "Shift light",
-    "Anti-lag", "Anti-Lag", "Cut-off", "Deadtime", "BEEP", "FLASH", "USB", "PC", "ECU", "OK", "Normal", "Turbo",
+    "Anti-lag", "Anti-Lag", "Cut-off", "BEEP", "FLASH", "USB", "PC", "ECU", "OK", "Normal", "Turbo",
     "Nitro", "Boost", "Zembrax", "Zembrax ECU Engine Manager", "Email", "E-mail", "Log", "Logger", "Min", "Max",
     "Mín", "Máx", "Total", "Flex", "Nissan", "GM", "Ford", "Fiat", "VW", "Bosch", "Marelli",
-    "Narrow band", "Wide band 1,3", "Wide band K5", "Shift gear", "Backfire?", "Boost PWM / Nitro", "No", "NO",
-    "° APMS", "START/STOP", "Solo START", "Exportar PDF", "Ajustes", "volts", "lambda", "Bar", "sec.", "seg.",
+    "Narrow band", "Wide band K5", "Backfire?", "Boost PWM / Nitro", "No", "NO",
+    "° APMS", "START/STOP", "Solo START", "Exportar PDF", "Ajustes", "volts", "lambda", "Bar", "seg.",
     "Siemens 360", "VDO 360", "50Hz ( 20ms ) 55s", "20Hz ( 50ms ) 2min17s", "100Hz ( 10 ms )", "Shift alert",
-    "Lambda de -1,0bar", "Lambda de 0 bar", "Valor lambda low", "Valor lambda high", "TPS mínimo",
+    "TPS mínimo",
     // words the languages share
     "Injection", "Configuration", "Confirmation", "Information", "Version", "Type", "Correction", "Tension",
     "Temperatura", "Cilindros", "Tipo", "Sensor", "Sensor personalizado", "Entrada auxiliar", "Ajuste fino",
     "Tipo de bobina", "Tipo de sonda", "Mapa", "Bancada", "Invertido", "Subida", "Distribuidor",
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
-    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "de carga", "Tipo de corte", "Alta ( 1,00 ) us",
+    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "Tipo de corte", "Alta ( 1,00 ) us",
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
     "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
     "www.zembrax.com.br ou suporte@zembrax.com.br", "Status:", "Download", "Canal", "Zembrax logger (*.zmbx)",
@@ -231,10 +231,14 @@ const QRegularExpression &PadraoTabela()
 
 std::vector<TEntrada> EntradasDoArquivo(const QString &caminho)
 {
+    // An array of C strings ("const char *nomes[4] = {...}") holds names: a table is QStrings.
+    static const QRegularExpression nomesC(QStringLiteral("char\\s*\\*\\s*(const\\s+)?\\w+\\s*\\[\\s*\\d*\\s*\\]\\s*=\\s*$"));
     const QString fonte = LerFonte(caminho);
     std::vector<TEntrada> out;
     for (auto it = PadraoTabela().globalMatch(fonte); it.hasNext();) {
         const auto m = it.next();
+        if (nomesC.match(fonte.mid(std::max<qsizetype>(0, m.capturedStart() - 80), std::min<qsizetype>(80, m.capturedStart()))).hasMatch())
+            continue;
         TEntrada e{int(fonte.left(m.capturedStart()).count(u'\n')) + 1, {}};
         for (int i = 0; i < 4; ++i) e.Texto[size_t(i)] = TextoDosLiterais(m.captured(i + 1));
         if (!ListaDeNomes(e.Texto)) out.push_back(e);
@@ -340,40 +344,62 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
 
 // ---- one word per term ------------------------------------------------------------------
 
-// The glossary's terms the Portuguese of a text holds, each with the languages (en, fr, es)
-// that do not say that term's word.
-QStringList FaltasDoGlossario(const TTexto &t)
+QRegularExpression PalavraDoGlossario(const char *padrao)
 {
-    const auto palavra = [](const char *padrao) {
-        return QRegularExpression(QStringLiteral("\\b(?:%1)").arg(QString::fromUtf8(padrao)),
-                                  QRegularExpression::CaseInsensitiveOption |
-                                      QRegularExpression::UseUnicodePropertiesOption);
-    };
-    QStringList out;
-    for (const TTermoGlossario &termo : kGlossario) {
-        if (!palavra(termo.Portugues).match(t[0]).hasMatch()) continue;
-        const char *const palavras[] = {termo.Ingles, termo.Frances, termo.Espanhol};
-        QStringList idiomas;
-        for (int i = 1; i < 4; ++i)
-            if (!palavra(palavras[i - 1]).match(t[size_t(i)]).hasMatch()) idiomas << QLatin1String(kIdiomas[i]);
-        if (!idiomas.isEmpty())
-            out << QStringLiteral("\"%1\" not said in %2").arg(QString::fromUtf8(termo.Nome), idiomas.join(u'/'));
-    }
-    return out;
+    return QRegularExpression(QStringLiteral("\\b(?:%1)").arg(QString::fromUtf8(padrao)),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 }
 
-// Texts whose Portuguese names a term for something else, by their Portuguese.
-const QStringList kForaDoGlossario = {
-    // The datalogger's commands cut the recording, though their Portuguese says "mapa".
-    QStringLiteral("Cortar o mapa da seleção para traz."),
-    QStringLiteral("Cortar o mapa da seleção para frente."),
-    // English says too many revolutions in one word.
-    QStringLiteral("Exesso de rotação"),
-    // The firmware package's field names ("ECU", "Versao", ...), not a text.
-    QStringLiteral("ECU"),
-    // The comparison's channel tick boxes: the lambda channel's short name.
-    QStringLiteral("SONDA"),
-};
+// The faults of a text against the glossary: a term its Portuguese holds that a language
+// does not say with the term's word, and any term's other word in a language's column,
+// unless there it is the word of a term the Portuguese holds.
+QStringList FaltasDoGlossario(const TTexto &t)
+{
+    struct TTermo {
+        QString Nome;
+        QRegularExpression Portugues, Palavra[3], Outras[3];
+    };
+    static const std::vector<TTermo> termos = [] {
+        std::vector<TTermo> out;
+        for (const TTermoGlossario &g : kGlossario)
+            out.push_back({QString::fromUtf8(g.Nome), PalavraDoGlossario(g.Portugues),
+                           {PalavraDoGlossario(g.Ingles), PalavraDoGlossario(g.Frances), PalavraDoGlossario(g.Espanhol)},
+                           {PalavraDoGlossario(g.OutrasIngles), PalavraDoGlossario(g.OutrasFrances),
+                            PalavraDoGlossario(g.OutrasEspanhol)}});
+        return out;
+    }();
+    // An empty pattern is no word.
+    const auto vazio = [](const QRegularExpression &re) { return re.pattern() == u"\\b(?:)"; };
+    std::vector<const TTermo *> presentes;
+    for (const TTermo &termo : termos)
+        if (termo.Portugues.match(t[0]).hasMatch()) presentes.push_back(&termo);
+    QStringList out;
+    for (const TTermo *termo : presentes) {
+        QStringList idiomas;
+        for (int i = 1; i < 4; ++i)
+            if (!vazio(termo->Palavra[i - 1]) && !termo->Palavra[i - 1].match(t[size_t(i)]).hasMatch())
+                idiomas << QLatin1String(kIdiomas[i]);
+        if (!idiomas.isEmpty()) out << QStringLiteral("\"%1\" not said in %2").arg(termo->Nome, idiomas.join(u'/'));
+    }
+    for (const TTermo &termo : termos)
+        for (int i = 1; i < 4; ++i) {
+            if (vazio(termo.Outras[i - 1])) continue;
+            const QString &texto = t[size_t(i)];
+            for (auto it = termo.Outras[i - 1].globalMatch(texto); it.hasNext();) {
+                const auto m = it.next();
+                const bool deOutroTermo = std::any_of(presentes.begin(), presentes.end(), [&](const TTermo *p) {
+                    return !vazio(p->Palavra[i - 1]) &&
+                           p->Palavra[i - 1]
+                               .match(texto, m.capturedStart(), QRegularExpression::NormalMatch,
+                                      QRegularExpression::AnchorAtOffsetMatchOption)
+                               .hasMatch();
+                });
+                if (!deOutroTermo)
+                    out << QStringLiteral("\"%1\" said as \"%2\" in %3").arg(termo.Nome, m.captured(0), QLatin1String(kIdiomas[i]));
+            }
+        }
+    return out;
+}
 
 // Every table says each term of the glossary with the glossary's word, so a term reads
 // the same on every page.
@@ -383,7 +409,6 @@ TEST(TabelasDasFontes, EveryTableSaysEachTermWithTheGlossaryWord)
     for (const std::string &a : ArquivosFontes()) {
         const QString arquivo = QString::fromStdString(a);
         for (const TEntrada &e : EntradasDoArquivo(QDir(PastaFontes()).filePath(arquivo))) {
-            if (kForaDoGlossario.contains(e.Texto[0].trimmed())) continue;
             const QStringList f = FaltasDoGlossario(e.Texto);
             if (!f.isEmpty())
                 falhas << QStringLiteral("%1:%2: %3 -- %4").arg(arquivo).arg(e.Linha).arg(Mostrar(e.Texto), f.join(u"; "));
@@ -401,7 +426,8 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
     };
     const TCaso casos[] = {
         {{"Bancada", "Bank", "Banque", "Bancada"}, true},
-        {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}, false},
+        {{"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}, false},
+        {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}, true},
         {{"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"}, true},
         {{"Ponto de ignição", "Ignition advance", "Avance à l'allumage", "Avance de encendido"}, true},
         {{"Deseja realmente atualizar sua injeção?", "Do you really want to update your injection?",
@@ -410,6 +436,23 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
         {{"Mapa salvo com sucesso!", "Map saved successfully!", "Carte enregistrée avec succès!", "¡Mapa guardado con éxito!"}, true},
         {{"Nome do mapa", "Map name", "Nom de la carto.", "Nombre del mapa"}, false},
         {{"Configurações da injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"}, false},
+        // Both words in one translation.
+        {{"Ponto de ignição", "Ignition timing", "Avance à l'allumage (point d'allumage)", "Avance de encendido"}, true},
+        // A second word where the Portuguese does not name the term.
+        {{"Ponto", "Timing", "Avance", "Punto de encendido"}, true},
+        {{"Enviado", "Uploaded", "Envoyé", "Enviado"}, true},
+        {{"Rotação (RPM)", "Engine speed (RPM)", "Régime (RPM)", "RPM"}, true},
+        {{"Baixar\r\nda ECU", "Download\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"}, true},
+        {{"Ponto", "ADVANCE", "AVANCE", "AVANCE"}, true},
+        // The trace file is not a recording in French; the logger is.
+        {{"Não foi possível abrir o log: ", "Could not open the log: ", "Impossible d'ouvrir le journal : ", "No fue posible abrir el log: "}, true},
+        {{"Não foi possível abrir o log: ", "Could not open the log: ", "Impossible d'ouvrir le fichier de trace : ", "No fue posible abrir el log: "}, false},
+        {{"Selecione o logger", "Select the logger", "Sélectionnez le journal", "Seleccione el logger"}, false},
+        // The update comes from the site: downloaded, not received.
+        {{"Baixar atualização", "Download update", "Télécharger la mise à jour", "Descargar actualización"}, false},
+        {{"Atualização de firmware", "Firmware upgrade", "Mise à jour du firmware", "Actualización de firmware"}, true},
+        {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, true},
+        {{"Desativado", "Disabled", "Désactivé", "Apagado"}, false},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(Mostrar(c.Texto).toStdString());
@@ -452,42 +495,62 @@ QString SoOCodigo(const QString &fonte)
     return s;
 }
 
-// Portuguese a tuner would read: a letter or an ending only Portuguese has, or a word the
-// other three languages do not have.
+// Portuguese a tuner would read: a letter no English text has (an accented Portuguese
+// word, or a French or Spanish text outside its table), or a Portuguese word written
+// without its accents. Each part of the pattern, with a text only that part finds.
+struct TPartePortugues {
+    const char *Padrao;
+    const char *Exemplo;
+};
+const TPartePortugues kPartesPortugues[] = {
+    {"(?=\\p{Latin})[^\\x{0}-\\x{7F}]", "Combustível"},
+    {"\\b(?:da|das|dos|na|nas|em|um|uma|ao|aos|sem|pelo|pela|ou)\\b", "Falou ou calou"},
+    {"\\b(?:nao|voce|esta|foi|deseja|selecione|informe|aguarde|verifique|tente|novamente|concluido|decorrido)\\b", "Verifique"},
+    {"\\b(?:erro|arquivo|pasta|salvar|abrir|fechar|localizar|acima|abaixo|copiar|contar|canal|nenhum|nenhuma|servidor|"
+     "campo|tempo|falha|invalid[oa]|pes)\\b",
+     "Localizar"},
+    {"\\b(?:deslig\\w*|ligad[oa]s?|bomba|combustivel|rele)\\b", "Bomba"},
+};
+
+QRegularExpression PadraoPortugues(const QString &partes)
+{
+    return QRegularExpression(partes,
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+}
+
 bool EmPortugues(const QString &t)
 {
-    static const QRegularExpression portugues(
-        QStringLiteral("[ãõ]|\\w(ção|ções)\\b|\\b(da|das|dos|em|na|nas|um|uma|ao|aos|sem|pelo|pela|não|você|está|"
-                       "esta|são|foi|deseja|selecione|informe|aguarde|erro|arquivo|pasta|salvar|abrir|fechar|"
-                       "localizar|acima|abaixo|copiar|contar|canal|nenhum|nenhuma|servidor|campo|tempo|falha|"
-                       "inválid[oa]|decorrido|concluído|pés)\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression portugues = [] {
+        QStringList partes;
+        for (const TPartePortugues &p : kPartesPortugues) partes << QString::fromUtf8(p.Padrao);
+        return PadraoPortugues(partes.join(u'|'));
+    }();
     return portugues.match(t).hasMatch();
 }
 
-// Calls whose string arguments no tuner reads on screen: the trace and debug logs, and
-// names (of objects, dataset fields and settings keys).
-const QStringList kChamadasSemTexto = {
-    QStringLiteral("GravarLog"),   QStringLiteral("GravarTrace"),    QStringLiteral("Debug"),
-    QStringLiteral("log"),         QStringLiteral("qDebug"),         QStringLiteral("qWarning"),
-    QStringLiteral("qInfo"),       QStringLiteral("qCritical"),      QStringLiteral("setObjectName"),
-    QStringLiteral("FieldByName"), QStringLiteral("FindField"),      QStringLiteral("ReadString"),
-    QStringLiteral("WriteString"), QStringLiteral("ReadInteger"),    QStringLiteral("WriteInteger"),
-    QStringLiteral("ReadBool"),    QStringLiteral("WriteBool"),      QStringLiteral("ReadFloat"),
-    QStringLiteral("WriteFloat"),
+// The trace and log writers, whose lines no tuner reads on screen, and the calls that take
+// names (of objects, dataset fields and settings keys), not texts.
+const QStringList kEscritoresDeLog = {QStringLiteral("GravarLog"), QStringLiteral("GravarTrace"), QStringLiteral("Debug"),
+                                      QStringLiteral("qDebug"),    QStringLiteral("qWarning"),    QStringLiteral("qInfo"),
+                                      QStringLiteral("qCritical")};
+const QStringList kChamadasDeNomes = {
+    QStringLiteral("setObjectName"), QStringLiteral("FieldByName"), QStringLiteral("FindField"),
+    QStringLiteral("ReadString"),    QStringLiteral("WriteString"), QStringLiteral("ReadInteger"),
+    QStringLiteral("WriteInteger"),  QStringLiteral("ReadBool"),    QStringLiteral("WriteBool"),
+    QStringLiteral("ReadFloat"),     QStringLiteral("WriteFloat"),
 };
+// The calls that set a tab's caption: the tab named by its variable.
+const QStringList kLegendasDeAba = {QStringLiteral("addTab"), QStringLiteral("insertTab"), QStringLiteral("setTabText")};
 // What a literal passes through on its way to the call that takes it.
 const QStringList kEnvoltorios = {QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"),
                                   QStringLiteral("QString"), QStringLiteral("fromUtf8"), QStringLiteral("arg")};
 
-// Portuguese literals that are names or keys, not texts shown, each with the reason.
+// Portuguese literals that are names or keys, or that no tuner reads, each with the reason.
 struct TPermitido {
     const char *Arquivo;
     const char *Literal;
 };
 const TPermitido kPermitidos[] = {
-    // The glossary's own patterns.
-    {"platform/uGlossario.h", nullptr},
     // Channel names: the columns of the datalog files and the keys of the channel tables.
     {"platform/uConstantes.h", "Tração"},
     {"platform/uConstantes.h", "Botão burnout"},
@@ -504,37 +567,92 @@ const TPermitido kPermitidos[] = {
     {"eu_components/uConfigLogger.cpp", "canal"},
     {"eu_components/uConfigLogger.cpp", "Canal inválido: %1"},
     // The converters' own errors: the fields show txtSoDatas and the like in their place.
-    {"eu_components/EuDateUtils.cpp", nullptr},
+    {"eu_components/EuDateUtils.cpp", "'%1' não é um tempo válido."},
+    {"eu_components/EuDateUtils.cpp", "'%1' não é um fuso horário válido."},
     // Guards behind ValidarGerador, which tells the user in his language first.
     {"editors/uGeradorMapa.cpp", "Pressão máxima fora do eixo do mapa."},
     {"editors/uGeradorMapa.cpp", "Deadtime maior que o tempo base de injeção."},
     // Set-up done twice: a programming error.
     {"ecu_image/uConfig.cpp", "O objeto Evento já foi criado."},
     // The outputs' Portuguese names; the diagram names them from its table.
+    {"ecu_image/uZembrax.cpp", "Bomba de combustível"},
+    {"ecu_image/uZembrax.cpp", "Comando variável"},
+    {"ecu_image/uZembrax.cpp", "Tacômetro / conta giro"},
     {"ecu_image/uZembrax.cpp", "Sem uso"},
     // The settings files' failures: the window's reporter writes them to the trace and the
     // debug log.
-    {"platform/IniFile.cpp", nullptr},
+    {"platform/IniFile.cpp", "Falha ao ler %1: %2"},
+    {"platform/IniFile.cpp", "Falha ao gravar %1: %2"},
+    {"platform/IniFile.cpp", "Falha ao gravar %1: nome inválido [%2] %3"},
     // The keyring's failure goes to the trace; the account box says it from its table.
     {"platform/Segredos.cpp", "o chaveiro do sistema não respondeu"},
     // The decoder's steps go to the debug list only.
-    {"datalogger/uDecodificadorLogger.cpp", nullptr},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Sonda lambda ( Wide )"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Correção sonda lambda"},
+    {"datalogger/uDecodificadorLogger.cpp", "Correção sonda lambda - Convertido"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal RPM"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal TPS"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal MAP"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Avanço ( Ponto de ignição )"},
+    {"datalogger/uDecodificadorLogger.cpp", "Avanço - Convertido"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Temperatura do motor"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Temperatura do Ar"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal T.I A"},
+    {"datalogger/uDecodificadorLogger.cpp", "Canal T.I A HI16"},
+    {"datalogger/uDecodificadorLogger.cpp", "Canal T.I A LO17"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Duty A"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal T.I B"},
+    {"datalogger/uDecodificadorLogger.cpp", "Canal T.I B HI18"},
+    {"datalogger/uDecodificadorLogger.cpp", "Canal T.I B LO19"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Duty B"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Shift light"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Ventoinha do motor"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal - Bateria"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Pressão combustivel"},
+    {"datalogger/uDecodificadorLogger.cpp", "Pressão combustivel - Convertido"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Pressão de óleo"},
+    {"datalogger/uDecodificadorLogger.cpp", "Pressão de óleo convertido"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Botão corte ( Two step )"},
+    {"datalogger/uDecodificadorLogger.cpp", "Botão corte - Convertido"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal Sincronismo"},
+    {"datalogger/uDecodificadorLogger.cpp", "Convertendo canal burnout"},
     // Object names and settings or account keys.
     {"datalogger/CHILDWIN.cpp", "Canal%1"},
     {"main_window/uformConfigEixo.cpp", "canal"},
     {"network/uContasRede.cpp", "Servidor"},
+    {"eu_components/uFormInjecaoCorrecaoDLG.cpp", "edtCorrecaoMáxima"},
     // Defaults the window replaces with its table's text before it shows.
     {"datalogger/uModeloScope.h", "Tempo (segundos)"},
+    {"datalogger/uModeloScope.cpp", "Gráfico selecionado"},
     {"main_window/uFormTabelaDeCores.cpp", "Canal"},
     {"main_window/uFormTabelaDeCores.cpp", "Salvar"},
     {"eu_components/uConf.cpp", "Não"},
+    // Each language named in itself, as the language box shows it to everyone.
+    {"main_window/uFormIdiomaDlg.cpp", "Português"},
+    {"main_window/uFormIdiomaDlg.cpp", "Français"},
+    {"main_window/uFormIdiomaDlg.cpp", "Español"},
+    // The Portuguese date names of the program's number and date settings; every date it
+    // shows is written in figures.
+    {"platform/SysUtils.cpp", "Terça"},
+    {"platform/SysUtils.cpp", "Sábado"},
+    {"platform/SysUtils.cpp", "Março"},
     // Programming errors: every caller adds a channel once, lists items, sends a sized frame.
     {"datalogger/uGravacao.cpp", "Canal repetido: %1"},
     {"eu_components/EuRadioDlg.cpp", ": Não existem itens"},
     {"ecu_link/uEuFTDI.cpp", "Tamanho de envio inválido: "},
     // The first-generation map model: registered by name, never created by the program.
-    {"ecu_image/uClasseMapa.cpp", nullptr},
-    {"ecu_image/uClasseMapaArquivo.cpp", nullptr},
+    {"ecu_image/uClasseMapa.cpp", "A imagem do mapa tem %1 bytes em vez de %2."},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Arquivo de mapa inválido: \"%1\" %2"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "tem %1 números"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "não tem %1 flags"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Arquivo de mapa grande demais."},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Atenção: Ja existe um mapa com esse nome "},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Deseja sobrepor o mapa atual?"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Informe o novo nome do mapa"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Nome de mapa inválido: \"%1\""},
+    {"ecu_image/uClasseMapaArquivo.cpp", "Arquivo de mapa inválido: %1 registros"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "falta ou tem outro tipo"},
+    {"ecu_image/uClasseMapaArquivo.cpp", "está vazio"},
     // The debug file's words beside the status table the user reads; a trace line.
     {"ecu_link/uEuFTDI.cpp", " - Handle inválido..."},
     {"ecu_link/uEuFTDI.cpp", " - Serviço ja esta aberto..."},
@@ -546,30 +664,42 @@ const TPermitido kPermitidos[] = {
     {"main_window/uArquivosMapa.cpp", "\"%1\" não é um mapa (%2 bytes)"},
     {"main_window/uArquivosMapa.cpp", "o arquivo não contém nenhum mapa"},
     {"main_window/uArquivosMapa.cpp", "\"%1\" tem %2 bytes em vez de %3"},
-    // The Portuguese row of the update error's four-language table; a reply code.
+    // The update error's four-language table, a row per language; a reply code.
     {"ecu_link/uLinkECU.cpp", "Erro ao tentar atualizar ECU"},
+    {"ecu_link/uLinkECU.cpp", "Desconecte o modulo ECU e tente novamente!"},
+    {"ecu_link/uLinkECU.cpp", "Erreur lors de la tentative de mise à jour de l'ECU"},
+    {"ecu_link/uLinkECU.cpp", "Déconnectez le module ECU et réessayez!"},
+    {"ecu_link/uLinkECU.cpp", "Desconecte el módulo ECU e inténtelo de nuevo!"},
     {"ecu_link/uLinkECU.cpp", "Na"},
     // Internal guards whose text goes after a cause already said in the user's language.
     {"main_window/uArquivosMapa.cpp", "erro desconhecido"},
     {"main_window/uArquivosMapa.cpp", "o mapa não foi montado"},
     // The failure kinds' names, for the trace.
-    {"platform/ClienteRede.cpp", nullptr},
+    {"platform/ClienteRede.cpp", "nenhuma"},
+    {"platform/ClienteRede.cpp", "conexão"},
+    {"platform/ClienteRede.cpp", "autenticação"},
+    {"platform/ClienteRede.cpp", "pasta"},
+    {"platform/ClienteRede.cpp", "arquivo remoto"},
+    {"platform/ClienteRede.cpp", "arquivo local"},
     // The mail's body: the fixed layout the maker's support reads.
+    {"network/uEmail.cpp", "Envio automatico através do software ZAV-ADEVIVA ZEMBRAX."},
     {"network/uEmail.cpp", "Informações adicionais:"},
 };
 
 bool Permitido(const QString &arquivo, const QString &literal)
 {
     return std::any_of(std::begin(kPermitidos), std::end(kPermitidos), [&](const TPermitido &p) {
-        return arquivo == QLatin1String(p.Arquivo) && (!p.Literal || literal == QString::fromUtf8(p.Literal));
+        return arquivo == QLatin1String(p.Arquivo) && literal == QString::fromUtf8(p.Literal);
     });
 }
 
-// The widget names that key a four-language table ({"btnSalvar", false, {"Salvar", ...}}):
-// the Portuguese caption a widget of that name is built with is replaced from the table.
+// The widget names that key a four-language table ({"btnSalvar", false, {"Salvar", ...}}, or
+// a shared one: {"lbAA_Eletroventilador", false, txtEletroventilador}): the Portuguese
+// caption a widget of that name is built with is replaced from the table.
 QSet<QString> NomesComTabela(const QStringList &fontes)
 {
-    static const QRegularExpression nome(QStringLiteral("\"(\\w+)\"\\s*,\\s*(?:(?:true|false)\\s*,\\s*)?\\{\\s*(?:QStringLiteral\\()?\""));
+    static const QRegularExpression nome(QStringLiteral(
+        "\"(\\w+)\"\\s*,\\s*(?:(?:true|false)\\s*,\\s*)?(?:\\{\\s*(?:QStringLiteral\\()?\"|txt\\w+\\s*\\})"));
     QSet<QString> out;
     for (const QString &fonte : fontes)
         for (auto it = nome.globalMatch(fonte); it.hasNext();) out.insert(it.next().captured(1));
@@ -581,9 +711,50 @@ struct TLiteral {
     QString Texto;
 };
 
-// The Portuguese literals of a source a tuner could read: outside the four-language tables
-// and Texto1(), not in an #include, not taken by a log or name call, nor by a call or
-// initialiser that names (by string or by variable) a widget the tables translate.
+// The source's local lambdas that only pass their text on to a log writer
+// ("auto log = [this](...) { m_janela.GravarLog(...); };"): log writers themselves.
+QStringList EscritoresLocais(const QString &codigo)
+{
+    static const QRegularExpression lambda(
+        QStringLiteral("\\bauto\\s*&?\\s*(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*\\([^)]*\\)\\s*(?:->\\s*\\w+\\s*)?\\{([^{}]*)\\}"));
+    static const QRegularExpression chamada(QStringLiteral("\\b(\\w+)\\s*\\("));
+    QStringList out;
+    for (auto it = lambda.globalMatch(codigo); it.hasNext();) {
+        const auto m = it.next();
+        QStringList chamadas;
+        for (auto c = chamada.globalMatch(m.captured(2)); c.hasNext();) chamadas << c.next().captured(1);
+        chamadas.removeIf([](const QString &c) { return kEnvoltorios.contains(c); });
+        if (!chamadas.isEmpty() && std::all_of(chamadas.begin(), chamadas.end(), [](const QString &c) { return kEscritoresDeLog.contains(c); }))
+            out << m.captured(1);
+    }
+    return out;
+}
+
+// The arguments of the call or initialiser whose brackets open at abre and close at fecha,
+// each trimmed, from the code with its literals blanked (and from the source, for the
+// literals themselves).
+QStringList Argumentos(const QString &texto, qsizetype abre, qsizetype fecha, const QString &codigo)
+{
+    QStringList out;
+    int fundo = 0;
+    qsizetype inicio = abre + 1;
+    for (qsizetype k = abre + 1; k <= fecha; ++k) {
+        const QChar c = codigo[k];
+        if (c == u'(' || c == u'[' || c == u'{') ++fundo;
+        else if (c == u')' || c == u']' || c == u'}') --fundo;
+        if ((c == u',' && fundo == 0) || k == fecha) {
+            out << texto.mid(inicio, k - inicio).trimmed();
+            inicio = k + 1;
+        }
+    }
+    return out;
+}
+
+// The Portuguese literals of a source a tuner could read: outside the four-language tables,
+// Texto1() and the glossary's entries, not in an #include or a comment, not taken by a log
+// writer (or a call taking a name), nor the design caption of a widget the tables
+// translate: built with the widget's name beside it, set on the widget itself, or given
+// to its tab.
 std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<QString> &nomes)
 {
     const QString codigo = SoOCodigo(fonte);
@@ -600,13 +771,18 @@ std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<Q
     static const QRegularExpression tabelaDeConstante(QStringLiteral("\\{\\s*\\w+\\s*,") + kTextoDaTabela + u',' +
                                                       kTextoDaTabela + u',' + kTextoDaTabela + QStringLiteral(",?\\s*\\}"));
     marcar(tabelaDeConstante, fonte);
+    // A glossary entry: its name, the four languages' patterns and the three languages' other words.
+    static const QRegularExpression termo(QStringLiteral("\\{") + kTextoDaTabela + QStringLiteral("(?:,") + kTextoDaTabela +
+                                          QStringLiteral("){7}\\}"));
+    marcar(termo, fonte);
     static const QRegularExpression include(QStringLiteral("#\\s*include[^\\n]*"));
     marcar(include, codigo);
 
+    const QStringList escritores = kEscritoresDeLog + EscritoresLocais(codigo);
     static const QRegularExpression literal(kLiteral);
     static const QRegularExpression chamada(QStringLiteral("(\\w+)\\s*$"));
-    static const QRegularExpression nomeLiteral(QStringLiteral("\"(\\w+)\""));
-    static const QRegularExpression identificador(QStringLiteral("\\b([A-Za-z_]\\w*)\\b"));
+    static const QRegularExpression objeto(QStringLiteral("(\\w+)\\s*(?:->|\\.)\\s*\\w+\\s*$"));
+    static const QRegularExpression nomeLiteral(QStringLiteral("^\"(\\w+)\"$"));
     std::vector<TLiteral> out;
     for (auto it = literal.globalMatch(codigo); it.hasNext();) {
         const auto m = it.next();
@@ -625,7 +801,8 @@ std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<Q
                 else if (c == u';' && fundo == 0) break;
             }
             if (abre < 0) break;
-            const QString funcao = codigo[abre] == u'(' ? chamada.match(codigo.left(abre)).captured(1) : QString();
+            const QString antes = codigo.left(abre);
+            const QString funcao = codigo[abre] == u'(' ? chamada.match(antes).captured(1) : QString();
             if (kEnvoltorios.contains(funcao)) {
                 pos = abre;
                 continue;
@@ -636,12 +813,19 @@ std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<Q
                 if (c == u'(' || c == u'[' || c == u'{') ++f;
                 else if ((c == u')' || c == u']' || c == u'}') && f-- == 0) break;
             }
-            // The widget named by a string or by its variable (named as its object).
-            isento = kChamadasSemTexto.contains(funcao);
-            for (auto n = nomeLiteral.globalMatch(fonte.mid(abre, fecha - abre)); n.hasNext() && !isento;)
-                isento = nomes.contains(n.next().captured(1));
-            for (auto n = identificador.globalMatch(codigo.mid(abre, fecha - abre)); n.hasNext() && !isento;)
-                isento = nomes.contains(n.next().captured(1));
+            if (escritores.contains(funcao) || kChamadasDeNomes.contains(funcao)) {
+                isento = true;
+                break;
+            }
+            // The widget's own caption: its name beside it, the widget the call is on, its tab.
+            const QStringList argumentos = Argumentos(fonte, abre, std::min(fecha, codigo.size() - 1), codigo);
+            for (const QString &a : argumentos) {
+                const auto n = nomeLiteral.match(a);
+                isento = isento || (n.hasMatch() && nomes.contains(n.captured(1))) ||
+                         (kLegendasDeAba.contains(funcao) && nomes.contains(a));
+            }
+            const auto o = objeto.match(antes);
+            isento = isento || (!funcao.isEmpty() && o.hasMatch() && nomes.contains(o.captured(1)));
             break;
         }
         if (!isento) out.push_back({int(fonte.left(m.capturedStart()).count(u'\n')) + 1, texto});
@@ -651,7 +835,7 @@ std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<Q
 
 // No Portuguese text reaches a tuner except through a four-language table. Each finding is
 // "file:line: literal": give it its four languages, or, if no tuner reads it, pass it to a
-// log call or list it in kPermitidos with the reason.
+// log writer or list it in kPermitidos with the reason.
 TEST(PortuguesForaDasTabelas, NoPortugueseLiteralIsShownOutsideTheTables)
 {
     QStringList fontes;
@@ -670,8 +854,44 @@ TEST(PortuguesForaDasTabelas, NoPortugueseLiteralIsShownOutsideTheTables)
                                   << falhas.join(u'\n').toStdString();
 }
 
-// The rules on one source: what a tuner reads is found, tables, comments, logs, names and
-// widgets the tables translate are not.
+// Each literal let through still stands in its file, as the check would find it: a listed
+// literal the code no longer has would let the next one through unseen.
+TEST(PortuguesForaDasTabelas, EveryLiteralLetThroughIsStillFoundInItsFile)
+{
+    QStringList fontes;
+    for (const std::string &a : ArquivosFontes())
+        fontes << LerFonte(QDir(PastaFontes()).filePath(QString::fromStdString(a)));
+    const QSet<QString> nomes = NomesComTabela(fontes);
+    for (const TPermitido &p : kPermitidos) {
+        const QString fonte = LerFonte(QDir(PastaFontes()).filePath(QString::fromUtf8(p.Arquivo)));
+        const auto achados = PortuguesForaDasTabelas(fonte, nomes);
+        EXPECT_TRUE(std::any_of(achados.begin(), achados.end(), [&](const TLiteral &l) { return l.Texto == QString::fromUtf8(p.Literal); }))
+            << p.Arquivo << ": \"" << p.Literal << "\"";
+    }
+}
+
+// Each part of the pattern finds its text, and only that part does: a part taken out or
+// narrowed lets its text through.
+TEST(PortuguesForaDasTabelas, EachPartOfThePatternFindsItsOwnText)
+{
+    const char *const textos[] = {"Pressão baixa", "Falou ou calou", "Tente novamente", "Localizar", "Bomba"};
+    for (const char *t : textos) EXPECT_TRUE(EmPortugues(QString::fromUtf8(t))) << t;
+    for (const TPartePortugues &p : kPartesPortugues) {
+        SCOPED_TRACE(p.Exemplo);
+        EXPECT_TRUE(PadraoPortugues(QString::fromUtf8(p.Padrao)).match(QString::fromUtf8(p.Exemplo)).hasMatch());
+        for (const TPartePortugues &outra : kPartesPortugues) {
+            if (&outra == &p) continue;
+            EXPECT_FALSE(PadraoPortugues(QString::fromUtf8(outra.Padrao)).match(QString::fromUtf8(p.Exemplo)).hasMatch())
+                << outra.Padrao;
+        }
+    }
+    // English, codes and names pass.
+    for (const char *t : {"Save the map", "RPM", "cnhTPS", "%1 / %2", "<Zembrax_Map_00>", "Header: ", "Download?: "})
+        EXPECT_FALSE(EmPortugues(QString::fromUtf8(t))) << t;
+}
+
+// The rules on one source: what a tuner reads is found; tables, comments, log writers,
+// names and a translated widget's own caption are not.
 TEST(PortuguesForaDasTabelas, TheCheckTellsShownTextsFromTablesLogsAndNames)
 {
     const QString fonte = QStringLiteral(R"(#include "uConfiguração.h"
@@ -685,14 +905,34 @@ void f() {
     ShowWarning(QStringLiteral("Pasta inválida: \"%1\"").arg(p));
     auto *l = new QLabel(QStringLiteral("Localizar"), this);
     int x = y; /* não */ ShowMessage("Tempo decorrido");
+    auto log = [this](const char *r, const QString &v) { m_janela.GravarLog(QString::fromUtf8(r) + v); };
+    log("Tamanho da parte alta: ", n);
+    auto mostrar = [this](const QString &l) { m_janela.AdicionarLog(l); };
+    mostrar(QStringLiteral("Não desligue a ECU"));
+    m_janela.AdicionarLog(kRecuo + QStringLiteral("Não desligue a ECU"));
+    ShowWarning(btnSalvar->text() + QStringLiteral(" não foi salvo"));
+    QMessageBox::warning(tabConfig, QStringLiteral("Falha ao salvar"));
+    ShowWarning(QStringLiteral("Bomba de combustivel desligada; verifique o rele"));
+    btnSalvar->setText(QStringLiteral("Salvar agora"));
+    const TTermoGlossario g = {"ponto", "ponto", "timing", "avance", "avance", "advance", "point", "punto"};
+    cds.FieldByName("Rotação");
+    setToolTip(QStringLiteral("Combustível"));
 }
 )");
     const std::vector<TLiteral> achados = PortuguesForaDasTabelas(fonte, {QStringLiteral("btnSalvar"), QStringLiteral("tabConfig")});
     std::vector<std::pair<int, std::string>> obtidos;
     for (const TLiteral &l : achados) obtidos.emplace_back(l.Linha, l.Texto.toStdString());
     const std::vector<std::pair<int, std::string>> esperados = {
-        {9, "Pasta inválida: \"%1\""}, {10, "Localizar"}, {11, "Tempo decorrido"}};
+        {9, "Pasta inválida: \"%1\""}, {10, "Localizar"},  {11, "Tempo decorrido"},
+        {15, "Não desligue a ECU"},    {16, "Não desligue a ECU"}, {17, " não foi salvo"},
+        {18, "Falha ao salvar"},       {19, "Bomba de combustivel desligada; verifique o rele"},
+        {23, "Combustível"}};
     EXPECT_EQ(obtidos, esperados);
+    // A function of the program named "log" is no log writer: the firmware tab shows its lines.
+    const auto firmware = PortuguesForaDasTabelas(
+        QStringLiteral("void TBootloaderECU::f() { log(kRecuo + QStringLiteral(\"Não desligue a ECU\")); }"), {});
+    ASSERT_EQ(firmware.size(), size_t(1));
+    EXPECT_EQ(firmware[0].Texto, QStringLiteral("Não desligue a ECU"));
 }
 
 // ---- the set-up forms as shown -----------------------------------------------------------

@@ -95,7 +95,7 @@ TEST(CanaisDatalog, DescriptionFollowsProbeScaleLanguageAndRangeSettings)
     TCanalGravacao sinc;
     sinc.Tag = 19;
     DescreverCanalDatalog(sinc, *CanalDatalogPorTag(19), 2, false, 0, cores);
-    EXPECT_EQ(sinc.TituloEixo, QStringLiteral("Perte de synchronisme"));
+    EXPECT_EQ(sinc.TituloEixo, QStringLiteral("Perte de synchronisation"));
     EXPECT_EQ(sinc.Formato, QStringLiteral("*B"));
     EXPECT_EQ(sinc.Maximo, 10);
 }

@@ -248,9 +248,9 @@ TEST_F(LoggerECU, LegendaDaPaginaPorIdioma)
         const char *texto;
     } casos[] = {
         {3, 9, 0, "Baixando 3 de 9 pacote(s) - Datalogger ( 16,36% )"},
-        {1, 55, 1, "Downloading 1 of 55 packet(s) - Datalogger ( 100,00% )"},
+        {1, 55, 1, "Receiving 1 of 55 packet(s) - Datalogger ( 100,00% )"},
         {0, 0, 2, "Recherche du nombre de paquets..."},
-        {254, 255, 3, "Bajando 254 de 255 paquete(s) - Datalogger ( 463,64% )"},
+        {254, 255, 3, "Recibiendo 254 de 255 paquete(s) - Datalogger ( 463,64% )"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);

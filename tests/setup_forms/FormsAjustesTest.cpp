@@ -305,7 +305,7 @@ TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
     auto &r = Mapa().Injecao.InjecaoRapida;
     Mapa().Configuracoes.InjecaoRapidaPor = tpMAP;
     auto f = Abrir<TformInjecaoRapida>();
-    EXPECT_EQ(f->Edit("edtVariacaoTPS")->LabelCaption(), QStringLiteral("Variação do TPS MAP"));
+    EXPECT_EQ(f->Edit("edtVariacaoTPS")->LabelCaption(), QStringLiteral("Variação do MAP"));
     TEuComboEdit *pulso = f->Edit("edtPulsoAdicionalRPM");
     Digitar(pulso, QStringLiteral("3,34"));
     Sair(pulso);
