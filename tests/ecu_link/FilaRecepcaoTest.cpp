@@ -9,9 +9,12 @@
 #include "SeamsTempo.h"
 #include "SimulatedEcu.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 // Bytes come out oldest first and once, across the ring's end; what comes while it is
 // full is dropped and the oldest are kept; emptying starts it over. Random appends,
@@ -51,8 +54,12 @@ TEST(FilaRecepcao, GuardaOsMaisAntigosEmOrdemAtravesDoFimDoAnel)
     }
 }
 
-// A caller that looks at the queue and takes part of it at every millisecond while a
-// line streams in through the reader thread gets every byte once, in order.
+// The link looks at the queue and takes part of it from a thread of its own while a
+// line streams in through the reader thread: it gets every byte once, in order. The
+// chip model's clock lets the reader catch up at every step of this (main) thread,
+// which orders the reader and whoever waits on that clock; the caller here does not
+// wait on it, so only the queue's own lock orders its looks against the reader's
+// appends, as on a real adapter.
 TEST(FilaDoLeitor, QuemLeEnquantoOLeitorEncheRecebeCadaByteUmaVezEmOrdem)
 {
     SimulatedEcu ecu;
@@ -66,17 +73,28 @@ TEST(FilaDoLeitor, QuemLeEnquantoOLeitorEncheRecebeCadaByteUmaVezEmOrdem)
 
     QByteArray enviados(3000, 0);
     for (int i = 0; i < enviados.size(); ++i) enviados[i] = char(i * 7 + i / 256);
-    usb.sendUnasked(enviados);
+    const uint64_t ultimoByte = usb.sendUnasked(enviados);
     QByteArray recebidos;
-    uint8_t pedaco[97];
-    for (int ms = 0; ms < 2000 && recebidos.size() < enviados.size(); ++ms) {
-        Sleep(1);
-        uint32_t n = 0, lidos = 0;
-        ASSERT_EQ(driver.GetQueueStatus(h, n), ft::Ok);
-        ASSERT_EQ(driver.Read(h, pedaco, std::min<uint32_t>(n, sizeof pedaco), lidos), ft::Ok);
-        ASSERT_EQ(lidos, std::min<uint32_t>(n, sizeof pedaco));
-        recebidos.append(reinterpret_cast<const char *>(pedaco), lidos);
-    }
+    std::atomic<bool> falhou{false};
+    std::thread link([&] {
+        uint8_t pedaco[97];
+        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (recebidos.size() < enviados.size() && std::chrono::steady_clock::now() < prazo) {
+            uint32_t n = 0, lidos = 0;
+            if (driver.GetQueueStatus(h, n) != ft::Ok ||
+                driver.Read(h, pedaco, std::min<uint32_t>(n, sizeof pedaco), lidos) != ft::Ok ||
+                lidos != std::min<uint32_t>(n, sizeof pedaco)) {
+                falhou = true;
+                return;
+            }
+            recebidos.append(reinterpret_cast<const char *>(pedaco), lidos);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    // The clock goes on a millisecond at a time until the line is done.
+    while (GetTickCount64() * 1000 < ultimoByte + 50000) Sleep(1);
+    link.join();
+    EXPECT_FALSE(falhou);
     EXPECT_EQ(recebidos, enviados);
     EXPECT_EQ(driver.Close(h), ft::Ok);
     usb.uninstall();
