@@ -1,5 +1,6 @@
 #include "LibFtdiDriver.h"
 
+#include "LibFtdiFila.h"
 #include "LibFtdiUsb.h"
 
 #include <algorithm>
@@ -13,6 +14,17 @@ namespace {
 constexpr int kDadosPorPacote = 62;
 // A write goes out in pieces of this size, so the reader gets its turn meanwhile.
 constexpr int kPedacoEscrita = 64;
+
+// The lock the link's calls take on the queue. ZX_FILA_SEM_TRAVA is defined only in
+// the race check's own test build (tests/CMakeLists.txt): there the calls go without
+// it, and ThreadSanitizer must report the race with the reader.
+#ifdef ZX_FILA_SEM_TRAVA
+struct TravaDaFila {
+    explicit TravaDaFila(std::mutex &) {}
+};
+#else
+using TravaDaFila = std::lock_guard<std::mutex>;
+#endif
 } // namespace
 
 struct LibFtdiDriver::Port {
@@ -20,7 +32,7 @@ struct LibFtdiDriver::Port {
     std::mutex usbLock;              // every call on `usb`
     std::atomic<int> aguardando{0};  // calls waiting for `usbLock`
     std::mutex filaLock;             // `fila` and `falhou`
-    QByteArray fila;                 // received, not yet read
+    FilaRecepcao fila{FilaMaxima};   // received, not yet read
     bool falhou = false;             // the adapter stopped answering (unplugged)
     std::thread leitor;
     std::atomic<bool> parar{false};
@@ -62,8 +74,7 @@ struct LibFtdiDriver::Port {
                 if (r != 0) {
                     std::lock_guard<std::mutex> gf(filaLock);
                     if (r < 0) falhou = true;
-                    else fila.append(reinterpret_cast<const char *>(pacote),
-                                     std::min<qsizetype>(r, FilaMaxima - fila.size()));
+                    else fila.Acrescentar(pacote, r);
                 }
             }
             if (r < 0) return;
@@ -176,7 +187,7 @@ FtStatus LibFtdiDriver::ResetDevice(FtHandle handle)
     const int r = p->usb->UsbReset();
     {
         std::lock_guard<std::mutex> g(p->filaLock);
-        p->fila.clear();
+        p->fila.Limpar();
         p->falhou = false;
     }
     p->iniciar();
@@ -203,8 +214,8 @@ FtStatus LibFtdiDriver::GetQueueStatus(FtHandle handle, uint32_t &rxBytes)
     rxBytes = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    std::lock_guard<std::mutex> g(p->filaLock);
-    rxBytes = uint32_t(p->fila.size());
+    TravaDaFila g(p->filaLock);
+    rxBytes = uint32_t(p->fila.Tamanho());
     return p->falhou ? ft::IoError : ft::Ok;
 }
 
@@ -220,10 +231,8 @@ FtStatus LibFtdiDriver::Read(FtHandle handle, uint8_t *buffer, uint32_t size, ui
     read = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
-    std::lock_guard<std::mutex> g(p->filaLock);
-    read = std::min<uint32_t>(size, uint32_t(p->fila.size()));
-    std::copy_n(p->fila.constData(), read, reinterpret_cast<char *>(buffer));
-    p->fila.remove(0, qsizetype(read));
+    TravaDaFila g(p->filaLock);
+    read = uint32_t(p->fila.Retirar(buffer, int(std::min<uint32_t>(size, uint32_t(FilaMaxima)))));
     return p->falhou && read == 0 ? ft::IoError : ft::Ok;
 }
 
@@ -247,7 +256,7 @@ FtStatus LibFtdiDriver::Purge(FtHandle handle)
     const int r = p->chamar([&](IFtdiUsbPorta &u) {
         const int st = u.PurgeRx();
         std::lock_guard<std::mutex> g(p->filaLock);
-        p->fila.clear();
+        p->fila.Limpar();
         return p->falhou ? -1 : st;
     });
     return r < 0 ? ft::IoError : ft::Ok;

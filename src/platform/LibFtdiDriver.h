@@ -3,10 +3,10 @@
 // thread drains it continuously into a host queue, as the vendor's driver does: the
 // chip holds only 256 (FT232R) or 512 (FT230X) received bytes and drops the rest
 // while nobody reads, so a long reply must not wait in the chip for the program's
-// next look. GetQueueStatus reports that queue and Read takes from it. The queue
-// keeps at most FilaMaxima bytes: what comes while it is full is dropped, as the
-// chip drops what comes while its buffer is full (a line left streaming with nobody
-// asking must not grow it without end).
+// next look. GetQueueStatus reports that queue (a ring of our own, LibFtdiFila.h)
+// and Read takes from it. The queue keeps at most FilaMaxima bytes: what comes while
+// it is full is dropped, as the chip drops what comes while its buffer is full (a
+// line left streaming with nobody asking must not grow it without end).
 //
 // libftdi's context is not thread-safe: every call on an adapter is made under its
 // lock, the reader holds it for one USB packet at a time and steps aside when a

@@ -1,21 +1,34 @@
 // Every road of the link against the adapter's chip as it really hands bytes over:
 // replies split by its latency timer (1 + rest, 2 + rest, rest + 1) or coming whole
 // but a latency period late, with latency timers of 2, 16 and 40 ms, while the
-// program's waits end 0, 5 or 12 ms late. Each row ends with the ECU holding the
-// right bytes, the program holding the right map, no block written twice, and no
-// more exchanges than the same road with whole replies.
+// program's waits end 0, 5 or 12 ms late; and through LibFtdiDriver's reader thread on
+// the chip model. Each row ends with the ECU holding the right bytes, the program
+// holding the right map, no block written twice, and no more exchanges than the same
+// road with whole replies. The windows are the roads' own interfaces, so the suite
+// needs no widget (it also runs under ThreadSanitizer).
 
+#include "CaixaTeste.h"
 #include "EsperasDoLink.h"
 #include "FtdiChipUsb.h"
 #include "LibFtdiDriver.h"
-#include "JanelaBootloaderTeste.h"
-#include "JanelaMapaTeste.h"
+#include "PacoteFirmwareTeste.h"
+#include "SeamsTempo.h"
 
+#include "uBootloaderECU.h"
+#include "uDownloadMapa.h"
+#include "uEnvioMapa.h"
+#include "uJanelaBootloader.h"
+#include "uJanelaMapa.h"
+#include "uLinkECU.h"
 #include "uLoggerECU.h"
+#include "uMontagemMapa.h"
 #include "uServicosDatalogger.h"
 #include "uTempoReal.h"
 #include "uTempoRealQuadro.h"
+#include "uZembrax.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <map>
 
@@ -56,8 +69,8 @@ public:
     explicit JanelaLogger(TLinkECU &ecu) : ecu(ecu) {}
     TLinkECU &ecu;
     DataloggerAmostras dl;
-    std::unique_ptr<TEuProgressDlg> progresso;
-    TSlotCaixaDlg caixa{progresso};
+    std::unique_ptr<CaixaTeste> progresso;
+    SlotCaixaTeste caixa{progresso};
     TLinkECU &LinkECU() override { return ecu; }
     IServicosDatalogger &Datalogger() override { return dl; }
     ISlotCaixa &CaixaProgresso() override { return caixa; }
@@ -95,6 +108,108 @@ public:
     void GravarLog(const QString &) override {}
 };
 
+// The boxes a window would show over a road (each would wait for the user): a row
+// expects none but the map choice of the active-map change.
+using Caixas = QStringList;
+
+// The main window as the map roads see it: the block buffers, the box slot and the
+// time-out; the map choice answers `mapaEscolhido`.
+class JanelaMapa : public IJanelaMapa {
+public:
+    explicit JanelaMapa(TLinkECU &ecu, Caixas &caixas) : ecu(ecu), caixas(caixas) {}
+    TLinkECU &ecu;
+    Caixas &caixas;
+    TBlocosMapa blocos;
+    std::unique_ptr<CaixaTeste> progresso;
+    SlotCaixaTeste caixa{progresso};
+    QTimer timeOut;
+    QList<bool> respostas; // answers to Perguntar, in order; false when none is left
+    int mapaEscolhido = 0;
+
+    TLinkECU &LinkECU() override { return ecu; }
+    TBlocosMapa &Blocos() override { return blocos; }
+    ISlotCaixa &CaixaProgresso() override { return caixa; }
+    QTimer *TimeOut() override { return &timeOut; }
+    void GravarTrace(const QString &) override {}
+    void GravarLog(const QString &) override {}
+    void StatusBar(const QString &) override {}
+    void MostrarMensagem(const QString &) override {}
+    void MostrarInformacao(const QString &t) override { caixas << t; }
+    bool Perguntar(const QString &) override { return respostas.isEmpty() ? false : respostas.takeFirst(); }
+    bool SolicitarSenha(const QString &) override
+    {
+        caixas << QStringLiteral("senha");
+        return false;
+    }
+    bool EscolherMapa(int &mapa) override
+    {
+        caixas << QStringLiteral("escolha do mapa");
+        mapa = mapaEscolhido;
+        return mapaEscolhido > 0;
+    }
+    int Idioma() const override { return 0; }
+    bool ModoLista() const override { return false; }
+    void HabilitarBotao(TBotaoMapa, bool) override {}
+    void FecharPaginas() override {}
+    void MostrarMenu() override {}
+    void AbrirMapaInjecao() override {}
+    void DescartarJanelas() override {}
+    bool PerguntarSalvarAlteracoes() override { return true; }
+    // As the window does: the arrived map's file and undo image.
+    void MapaChegou(TOrigemMapa, const QString &arquivo) override
+    {
+        if (TZembrax *m = MapaAtual()) {
+            m->NomeArquivo = arquivo;
+            m->GuardarImagemDesfazer(false, blocos.xMap_04);
+        }
+    }
+    bool MapaComoChegou() override { return true; }
+    void LimparGradeLogger() override {}
+    bool TempoRealAtivo() const override { return false; }
+    void PararTempoReal() override {}
+    void IniciarTempoReal() override {}
+};
+
+class JanelaBootloader : public IJanelaBootloader {
+public:
+    explicit JanelaBootloader(TLinkECU &ecu, Caixas &caixas) : ecu(ecu), caixas(caixas) {}
+    TLinkECU &ecu;
+    Caixas &caixas;
+    TLinkECU &LinkECU() override { return ecu; }
+    int Idioma() const override { return 0; }
+    void MostrarAbaAtualizacao() override {}
+    void AdicionarLog(const QString &) override {}
+    void DefinirProgresso(int, int, int) override {}
+    void AvancarProgresso() override {}
+    void TextoPainel(int, const QString &) override {}
+    void StatusBar(const QString &) override {}
+    void MostrarMensagem(const QString &) override {}
+    bool Perguntar(const QString &) override { return false; }
+    bool InformarECU(TTipoECU &) override
+    {
+        caixas << QStringLiteral("modelo da ECU");
+        return false;
+    }
+    bool EscolherGeracaoX9(TTipoGeracao &) override
+    {
+        caixas << QStringLiteral("geracao X9");
+        return false;
+    }
+    void HabilitarComandos(bool) override {}
+    bool TempoRealAtivo() const override { return false; }
+    void PararTempoReal() override {}
+    void IniciarTempoReal() override {}
+    void ProcessarMensagens() override {}
+};
+
+// The default image as block 0.
+QByteArray Imagem()
+{
+    QByteArray b(reinterpret_cast<const char *>(MapaPadrao.data()), 896);
+    SimulatedEcu::fixCheckByte(b);
+    return b;
+}
+
 // Every road's window and the roads, on the simulated ECU behind a chip that delivers
 // as `entrega` says, with the latency timer pinned at `latencia` ms; or, with `chip`,
 // through LibFtdiDriver on the model of that chip below libftdi.
@@ -104,7 +219,8 @@ struct Bancada {
     std::unique_ptr<LibFtdiDriver> driver;
     TEuFTDI link;
     TLinkECU ecu{link};
-    JanelaMapaTeste janelaMapa{ecu};
+    Caixas caixas;
+    JanelaMapa janelaMapa{ecu, caixas};
     TMontagemMapa montagem{janelaMapa};
     TDownloadMapa download{janelaMapa, montagem};
     TEnvioMapa envio{janelaMapa, download};
@@ -112,7 +228,7 @@ struct Bancada {
     TLoggerECU logger{janelaLogger};
     JanelaTempoReal janelaTempoReal{ecu};
     TModoTempoReal tempoReal{janelaTempoReal};
-    JanelaBootloaderTeste janelaBoot{ecu};
+    JanelaBootloader janelaBoot{ecu, caixas};
     TBootloaderECU boot{janelaBoot};
 
     Bancada(int latencia, EntregaChip entrega, int atrasoMs, const FtdiChip *chip)
@@ -137,7 +253,6 @@ struct Bancada {
         rt[0] = char(0x0B), rt[1] = char(0xB8), rt[5] = 100, rt[22] = 1;
         sim.setRealTimeFrame(rt);
         sim.setLoggerPages({SimulatedEcu::loggerPage(0, 2), SimulatedEcu::loggerPage(1, 2), SimulatedEcu::loggerPage(2, 2)});
-        ecu.OnTrace = [this](const QString &t) { janelaMapa.GravarTrace(t); };
     }
     ~Bancada() { DefinirMapaAtual(nullptr); }
 };
@@ -193,7 +308,7 @@ QByteArray Bloco0De(const TZembrax &m)
 
 // Runs the road of the row from a connected link; returns the frames the road made
 // (the identification: those of the connection) after checking what it left.
-int Rodar(const Linha &l, ModalScript &modal)
+int Rodar(const Linha &l)
 {
     Bancada b(l.latencia, l.entrega, l.atraso, l.libFtdi);
     SimulatedEcu &sim = b.sim;
@@ -223,7 +338,10 @@ int Rodar(const Linha &l, ModalScript &modal)
         EXPECT_EQ(b.ecu.dsPICBootloader.ModeloECU, QStringLiteral("J9"));
         EXPECT_EQ(b.ecu.dsPICBootloader.VersaoECUJ9, QStringLiteral("8.52.0"));
     }
-    if (l.estrada == Estrada::Identificacao) return int(sim.frames().size()) - conexao;
+    if (l.estrada == Estrada::Identificacao) {
+        EXPECT_EQ(b.caixas, Caixas());
+        return int(sim.frames().size()) - conexao;
+    }
     const bool comMapa = l.estrada == Estrada::Envio || l.estrada == Estrada::TrocaMapa;
     if (comMapa) {
         EXPECT_TRUE(b.download.BaixarMapaECU());
@@ -260,7 +378,7 @@ int Rodar(const Linha &l, ModalScript &modal)
     }
     case Estrada::TrocaMapa: {
         b.janelaMapa.respostas = {false, false};
-        modal.answer(EscolherLinha(2));
+        b.janelaMapa.mapaEscolhido = 3;
         EXPECT_TRUE(b.envio.btnTrocarMapaClick());
         EXPECT_EQ(uint8_t(sim.block(1).at(16)), 3);
         EXPECT_EQ(sim.blockWrites(1), 1);
@@ -299,15 +417,11 @@ int Rodar(const Linha &l, ModalScript &modal)
         break;
     }
     }
+    EXPECT_EQ(b.caixas, l.estrada == Estrada::TrocaMapa ? Caixas{QStringLiteral("escolha do mapa")} : Caixas());
     return int(sim.frames().size()) - antes;
 }
 
 } // namespace
-
-class LinkNoChip : public ::testing::Test {
-protected:
-    ModalScript modal;
-};
 
 namespace {
 
@@ -317,13 +431,13 @@ const Estrada kEstradas[] = {Estrada::Identificacao, Estrada::Download, Estrada:
 // The road on the simulated chip with every split of its latency timer, latencies of
 // 2, 16 and 40 ms and waits ending 0, 5 or 12 ms late: never more exchanges than the
 // same road with whole replies on time. Returns that count.
-int TodasAsDivisoes(Estrada e, bool tardia, ModalScript &modal)
+int TodasAsDivisoes(Estrada e, bool tardia)
 {
     const std::pair<const char *, EntregaChip> divisoes[] = {{"1+resto", EntregaChip::partida(1)},
                                                              {"2+resto", EntregaChip::partida(2)},
                                                              {"resto+1", EntregaChip::partida(-1)},
                                                              {"inteira tarde", EntregaChip::inteiraTarde()}};
-    const int inteira = Rodar({e, 16, "inteira", EntregaChip::continua(), 0}, modal);
+    const int inteira = Rodar({e, 16, "inteira", EntregaChip::continua(), 0});
     EXPECT_GT(inteira, 0) << nome(e);
     // Holding a late block or page back whole until its end would need a chip buffer
     // of its size (the chip has 256 or 512 bytes): those splits fit on-time replies only.
@@ -335,7 +449,7 @@ int TodasAsDivisoes(Estrada e, bool tardia, ModalScript &modal)
                 const Linha l{e, latencia, divisao, entrega, atraso, nullptr, tardia};
                 SCOPED_TRACE(testing::Message() << nome(e) << (tardia ? " tardia" : "") << ", latencia " << latencia
                                                 << " ms, " << divisao << ", esperas " << atraso << " ms atrasadas");
-                const int trocas = Rodar(l, modal);
+                const int trocas = Rodar(l);
                 EXPECT_GT(trocas, 0);
                 EXPECT_LE(trocas, inteira);
             }
@@ -344,15 +458,15 @@ int TodasAsDivisoes(Estrada e, bool tardia, ModalScript &modal)
 
 } // namespace
 
-TEST_F(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
+TEST(LinkNoChip, TodaEstradaComRespostasPartidasEEsperasAtrasadas)
 {
-    for (Estrada e : kEstradas) TodasAsDivisoes(e, false, modal);
+    for (Estrada e : kEstradas) TodasAsDivisoes(e, false);
 }
 
 // The roads whose replies outgrow the chip's buffer, and the upload, through
 // LibFtdiDriver itself on the chip model: every byte arrives while the link sleeps
 // its whole wait, and nothing is asked twice.
-TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
+TEST(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
 {
     for (const FtdiChip *chip : {&FtdiChip::FT232R, &FtdiChip::FT230X})
         for (Estrada e : {Estrada::Download, Estrada::Envio, Estrada::Logger})
@@ -360,7 +474,7 @@ TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
                 for (int atraso : {0, 12}) {
                     SCOPED_TRACE(testing::Message() << chip->descricao << ", " << nome(e) << ", latencia " << latencia
                                                     << " ms, esperas " << atraso << " ms atrasadas");
-                    const int trocas = Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, chip}, modal);
+                    const int trocas = Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, chip});
                     EXPECT_EQ(trocas, e == Estrada::Logger ? 4 : 6);
                 }
 }
@@ -368,16 +482,16 @@ TEST_F(LinkNoChip, EstradasPeloLibFtdiDriverNoChip)
 // A reply still crossing the line when the road's wait ends is read whole, once, by
 // every road: the link waits for the length the road gives it. On the simulated chip
 // with every split of its latency timer, and through LibFtdiDriver on the FT232R.
-TEST_F(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
+TEST(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
 {
     for (Estrada e : kEstradas) {
-        const int inteira = TodasAsDivisoes(e, true, modal);
+        const int inteira = TodasAsDivisoes(e, true);
         for (int latencia : {2, 16})
             for (int atraso : {0, 12}) {
                 SCOPED_TRACE(testing::Message() << nome(e) << " tardia pelo LibFtdiDriver no FT232R, latencia "
                                                 << latencia << " ms, esperas " << atraso << " ms atrasadas");
                 const int trocas =
-                    Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, &FtdiChip::FT232R, true}, modal);
+                    Rodar({e, latencia, "chip", EntregaChip::continua(), atraso, &FtdiChip::FT232R, true});
                 EXPECT_GT(trocas, 0);
                 EXPECT_LE(trocas, inteira);
             }
@@ -388,7 +502,7 @@ TEST_F(LinkNoChip, TodaEstradaComARespostaAindaChegandoQuandoAEsperaAcaba)
 // real-time frame), then opened again at once: the chip kept what came and what is
 // still on the line, and the identification or the map download after the reopen
 // gets its own replies byte for byte, asking each once.
-TEST_F(LinkNoChip, UmaRespostaCortadaPeloFechamentoNaoChegaATrocaDepoisDaReabertura)
+TEST(LinkNoChip, UmaRespostaCortadaPeloFechamentoNaoChegaATrocaDepoisDaReabertura)
 {
     const std::pair<const char *, int> cortes[] = {{"bloco 0", 0}, {"bloco 0", 80}, {"pagina do logger", 90},
                                                    {"tempo real", 3}};
@@ -402,6 +516,6 @@ TEST_F(LinkNoChip, UmaRespostaCortadaPeloFechamentoNaoChegaATrocaDepoisDaReabert
                     Linha l{e, latencia, "chip", EntregaChip::continua(), 0, chip};
                     l.corte = corte;
                     l.corteMs = ms;
-                    EXPECT_EQ(Rodar(l, modal), e == Estrada::Identificacao ? 1 : 6);
+                    EXPECT_EQ(Rodar(l), e == Estrada::Identificacao ? 1 : 6);
                 }
 }
