@@ -364,6 +364,12 @@ void TMDIChild::ImgSalvarControleClick()
         return;
     try {
         SalvarArquivoControle(arquivo, PontosDaPagina());
+    } catch (const EDatabaseError &e) {
+        // The data layer's words go to the log; the box says the cause.
+        FPrincipal.GravarLog(e.message());
+        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' +
+                                   Traduzir(txtArquivoNaoGravado, iIdioma));
+        return;
     } catch (const Exception &e) {
         FPrincipal.GravarLog(e.message());
         FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());

@@ -593,6 +593,9 @@ TEST_F(ControleJanela, SavingTheControleOverAFileAsksAndAFailedWriteIsNoSuccess)
             if (!k.existe && !k.escrito) {
                 EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o controle de largada")));
                 EXPECT_TRUE(modal.last().text.contains(k.arquivo));
+                // The cause, not the data layer's own words.
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("O arquivo não pôde ser gravado.")));
+                EXPECT_FALSE(modal.last().text.contains(QStringLiteral("Cannot")));
             }
         }
         EXPECT_EQ(principal->Painel(1).contains(QStringLiteral("sucesso")), k.escrito) << principal->Painel(1).toStdString();

@@ -179,6 +179,7 @@ public:
     int Idioma() const override { return 0; }
     void MostrarAbaAtualizacao() override {}
     void AdicionarLog(const QString &) override {}
+    void GravarTrace(const QString &) override {}
     void DefinirProgresso(int, int, int) override {}
     void AvancarProgresso() override {}
     void TextoPainel(int, const QString &) override {}
