@@ -61,18 +61,6 @@ TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, TEuD
     return campo;
 }
 
-// A "-" where a sign belongs (over the selected text, or at the start of a text with no
-// sign yet) types the sign, so a typed negative number is that number; Shift with the
-// keypad's minus is always the larger step.
-bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key != Qt::Key_Minus || PassoGrande(Key, Shift)) return false;
-    const bool selecao = campo.hasSelectedText();
-    const int inicio = selecao ? campo.selectionStart() : campo.cursorPosition();
-    const QString resto = campo.text().mid(selecao ? campo.selectionEnd() : inicio);
-    return inicio == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
-}
-
 // A key step on the field: the field's value stepped by the rules, written back.
 bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::KeyboardModifiers Shift)
 {

@@ -53,6 +53,18 @@ bool PassoGrande(int Key, Qt::KeyboardModifiers Shift)
     return Key == Qt::Key_Up || Key == Qt::Key_Down || Shift.testFlag(Qt::KeypadModifier);
 }
 
+// A "-" where a sign belongs (over the selected text, or at the start of a text with no
+// sign yet) types the sign, so a typed negative number is that number; Shift with the
+// keypad's minus is always the larger step.
+bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key != Qt::Key_Minus || PassoGrande(Key, Shift)) return false;
+    const bool selecao = campo.hasSelectedText();
+    const int inicio = selecao ? campo.selectionStart() : campo.cursorPosition();
+    const QString resto = campo.text().mid(selecao ? campo.selectionEnd() : inicio);
+    return inicio == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
+}
+
 namespace {
 
 Currency Valor(double v) { return Currency::fromDouble(v); }
@@ -71,13 +83,15 @@ TEuDBGrid *GradeDoPasso(QObject *Sender)
     return g;
 }
 
-// The edit step; min then max clamping, so an inverted range ends at the maximum.
-void PassoEdit(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, Currency cShift, Currency sShift,
+// The edit step; min then max clamping, so an inverted range ends at the maximum. A field
+// that holds negatives takes the sign where it belongs; a step is not typed after it.
+void PassoEdit(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, Currency cShift, Currency sShift,
                Currency maximo, Currency minimo, bool inteiro)
 {
     const int sentido = SentidoDoPasso(Key, Shift);
     if (!sentido) return;
     TEuEdit *edit = EditDoPasso(Sender);
+    if (minimo < Currency(0) && SinalNoLugar(*edit, Key, Shift)) return;
     Currency v = inteiro ? Currency(edit->AsInteger()) : edit->AsCurrency();
     const Currency passo = PassoGrande(Key, Shift) ? cShift : sShift;
     v = sentido > 0 ? v + passo : v - passo;
@@ -85,6 +99,7 @@ void PassoEdit(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, Currency c
     if (v > maximo) v = maximo;
     if (inteiro) edit->SetAsInteger(int(v.trunc()));
     else edit->SetAsFloat(v.toDouble());
+    Key = 0;
 }
 
 // Grid steps clamp the other way round: max, then min.
@@ -321,7 +336,7 @@ void TEuForm::WMSysCommand(int comando)
 // ---- edit steps --------------------------------------------------------------------------
 
 namespace {
-void PassoReal(QObject *Sender, int Key, Qt::KeyboardModifiers Shift, double cShift, double sShift, double maximo,
+void PassoReal(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, double cShift, double sShift, double maximo,
                double minimo)
 {
     PassoEdit(Sender, Key, Shift, Valor(cShift), Valor(sShift), Valor(maximo), Valor(minimo), false);

@@ -210,3 +210,5 @@ int SentidoDoPasso(int Key, Qt::KeyboardModifiers Shift);
 // ("+" is Shift+"=" on US and ABNT2 layouts), so "+" there is the small step, as the
 // menus that name it say.
 bool PassoGrande(int Key, Qt::KeyboardModifiers Shift);
+// Whether the "-" types the field's sign here rather than stepping.
+bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift);

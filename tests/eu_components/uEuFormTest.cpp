@@ -105,7 +105,73 @@ TEST_F(EuFormTest, EditStepsByKeyShiftAndKeypadThenClampMinimumBeforeMaximum)
             break;
         }
         EXPECT_EQ(e.AsCurrency(), C(c.esperado));
-        EXPECT_EQ(tecla, c.tecla); // the key is left as it was
+        EXPECT_EQ(tecla, 0); // a step is not typed too
+    }
+}
+
+// Typed into a bound edit: where a sign belongs a field that holds negatives takes the
+// "-" as its sign; elsewhere the keypad steps, and the step key is not typed after it.
+TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
+{
+    using Ligar = std::function<void(TEuForm &, QObject *, int &, Qt::KeyboardModifiers)>;
+    struct Manipulador {
+        const char *nome;
+        TEuDataType tipo;
+        Ligar ligar;
+    };
+    // Steps of 1 and 5 up to 100.
+    auto ligar = [](auto handler, int minimo) {
+        return Ligar([handler, minimo](TEuForm &f, QObject *s, int &k, Qt::KeyboardModifiers m) {
+            (f.*handler)(s, k, m, 5, 1, 100, minimo);
+        });
+    };
+    const Manipulador negativos[] = {
+        {"bar", dtFloat, ligar(&TEuForm::OnKeyDownBar, -100)},
+        {"ms", dtFloat, ligar(&TEuForm::OnKeyDownMS, -100)},
+        {"ignition", dtFloat, ligar(&TEuForm::OnKeyDownPONTOIGNICAO, -100)},
+        {"time", dtFloat, ligar(&TEuForm::OnKeyDownTEMPO, -100)},
+        {"percent", dtInteger, ligar(&TEuForm::OnKeyDownPercentual, -100)},
+        {"rpm", dtInteger, ligar(&TEuForm::OnKeyDownRPM, -100)},
+    };
+    const Manipulador semNegativos = {"ms from zero", dtFloat, ligar(&TEuForm::OnKeyDownMS, 0)};
+
+    enum Cursor { Selecionado, Inicio, Fim };
+    struct Caso {
+        const char *nome;
+        Cursor cursor;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        const char *comNegativos, *semNegativos; // the text once "5" is typed after the key
+    };
+    const Caso casos[] = {
+        {"keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp, "-5", "15"},
+        {"keypad minus at the start", Inicio, Qt::Key_Minus, Kp, "-52", "15"},
+        {"keypad minus at the end", Fim, Qt::Key_Minus, Kp, "15", "15"},
+        {"keypad plus over the selected text", Selecionado, Qt::Key_Plus, Kp, "35", "35"},
+        {"shift keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp | Sh, "-35", "05"},
+        {"shift keypad minus at the start", Inicio, Qt::Key_Minus, Kp | Sh, "-35", "05"},
+    };
+    auto digitar = [this](const Manipulador &m, const Caso &c) {
+        TEuEdit e;
+        e.SetDataType(m.tipo);
+        e.setText(QStringLiteral("2"));
+        e.OnKeyDown = [this, &m](QObject *s, int &k, Qt::KeyboardModifiers mods) { m.ligar(form, s, k, mods); };
+        e.show();
+        e.setFocus();
+        if (c.cursor == Selecionado) e.selectAll();
+        else e.setCursorPosition(c.cursor == Inicio ? 0 : int(e.text().size()));
+        QTest::keyClick(&e, c.tecla, c.mods);
+        QTest::keyClicks(&e, QStringLiteral("5"));
+        return e.text().toStdString();
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const Manipulador &m : negativos) {
+            SCOPED_TRACE(m.nome);
+            EXPECT_EQ(digitar(m, c), c.comNegativos);
+        }
+        SCOPED_TRACE(semNegativos.nome);
+        EXPECT_EQ(digitar(semNegativos, c), c.semNegativos);
     }
 }
 
