@@ -495,9 +495,9 @@ TEST_F(Janela, AfterAStartPointOrACutTheLineAndTheReadOutNameTheSameSample)
         double tempo;     // the line's sample after the click
         const char *valor;
     } casos[] = {
-        {"Início", &TformPrincipal::btnLargada, 0, "3.000 RPM"},
-        {"Cortar p/ traz", &TformPrincipal::btnCortarPTraz, 1.0, "3.000 RPM"},
-        {"Cortar p/ frente", &TformPrincipal::btnCortarPFrente, 0.5, "2.000 RPM"},
+        {"Início", &TformPrincipal::btnLargada, 0, "3000 RPM"},
+        {"Cortar p/ traz", &TformPrincipal::btnCortarPTraz, 1.0, "3000 RPM"},
+        {"Cortar p/ frente", &TformPrincipal::btnCortarPFrente, 0.5, "2000 RPM"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);

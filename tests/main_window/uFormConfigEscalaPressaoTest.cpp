@@ -54,7 +54,7 @@ TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
     } casos[] = {
         {"voltagem em branco", "edtValorAtual", "",
          {"O campo 'Voltagem atual' não pode ficar em branco", "The field 'Current voltage' cannot be left blank",
-          "Le champ 'Tension actuelle' ne peut pas rester vide", "El campo 'Voltaje actual' no puede quedar en blanco"}},
+          "Le champ 'Tension actuelle' ne peut pas rester vide", "El campo 'Tensión actual' no puede quedar en blanco"}},
         {"pressão em branco", "edtFimPressao", "  ",
          {"O campo 'Fim pressão' não pode ficar em branco", "The field 'Pressure end' cannot be left blank",
           "Le champ 'Fin pression' ne peut pas rester vide", "El campo 'Fin presión' no puede quedar en blanco"}},
@@ -65,7 +65,7 @@ TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
          {"Os campos 'Inicio voltagem' e 'Fim voltagem' não podem ter o mesmo valor.",
           "The fields 'Voltage start' and 'Voltage end' cannot have the same value.",
           "Les champs 'Début tension' et 'Fin tension' ne peuvent pas avoir la même valeur.",
-          "Los campos 'Inicio voltaje' y 'Fin voltaje' no pueden tener el mismo valor."}},
+          "Los campos 'Inicio tensión' y 'Fin tensión' no pueden tener el mismo valor."}},
     };
     for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
         ASSERT_TRUE(ConfigLocal().SetIdioma(idioma));
