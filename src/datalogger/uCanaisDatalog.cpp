@@ -2,6 +2,7 @@
 
 #include "uConstantes.h"
 #include "uTextosPreferencias.h"
+#include "uTextosComuns.h"
 
 namespace {
 using A = TFaixaAutomatica;
@@ -18,8 +19,6 @@ const TTexto kShiftLightAcionado = {"Shift light acionado", "Shift light on", "S
 const TTexto kSincronismo = {"Sincronismo", "Sync", "Synchronisation", "Sincronismo"};
 const TTexto kPercaSincronismo = {"Informação de perca de sincronismo", "Loss of sync", "Perte de synchronisation",
                                   "Pérdida de sincronismo"};
-const TTexto kBurnout = {"Modo burnout", "Burnout mode", "Mode burnout", "Modo burnout"};
-const TTexto kBotaoBurnout = {"Botão burnout", "Burnout button", "Bouton burnout", "Botón burnout"};
 constexpr TEscalaCanal kUm{0, 1, 1};
 } // namespace
 
@@ -71,8 +70,8 @@ const TCanalDatalog CanaisDatalog[QuantidadeCanaisDatalog] = {
      "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::BtTwoStep},
     {19, 19, "cnhSincronismo", nullptr, kUm, false, &kSincronismo,
      &kPercaSincronismo, "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::Sincronismo},
-    {20, 20, "cnhBurnout", nullptr, kUm, false, &kBurnout,
-     &kBotaoBurnout, "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::Burnout},
+    {20, 20, "cnhBurnout", nullptr, kUm, false, &txtModoBurnout,
+     &txtBotaoBurnout, "", "*B", 0, 10, A::Fixa, -1, &TCorCanal::Burnout},
 };
 
 const TCanalDatalog *CanalDatalogPorTag(int tag)

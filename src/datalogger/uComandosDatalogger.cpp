@@ -13,6 +13,7 @@
 #include "uTextosJanela.h"
 #include "uServicosGraficos.h"
 #include "uformPrincipal.h"
+#include "uTextosComuns.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,6 @@
 
 namespace {
 
-const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
-                                    "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
                                 "Voulez-vous fermer le journal?", "¿Desea cerrar el logger?"};
 const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x point\" for the start at 0,0s!",
@@ -38,8 +37,6 @@ const TTexto txtCortarFrente = {"onde deseja excluir o restante do logger para f
                                 "where you want to delete the rest of the logger forward. >>",
                                 "où vous voulez supprimer le reste du journal vers l'avant. >>",
                                 "donde desea eliminar el resto del logger hacia adelante. >>"};
-const TTexto txtTituloAbrir = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
-                               "Seleccione el logger"};
 const QString kPastaLogs = QStringLiteral("c:\\zembrax\\logs\\");
 
 } // namespace
@@ -95,7 +92,7 @@ void TComandosDatalogger::btnAbrirLoggerClick()
     // With every slot taken the user learns it before choosing a file.
     if (FServicos.AvisarLimite()) return;
     QString escolhido;
-    if (!EscolherArquivo(&p, false, Traduzir(txtTituloAbrir, p.iIdioma), MapearPastaWindows(kPastaLogs), Traduzir(txtFiltroLogger, p.iIdioma),
+    if (!EscolherArquivo(&p, false, Traduzir(txtSelecioneOLogger, p.iIdioma), MapearPastaWindows(kPastaLogs), Traduzir(txtFiltroLogger, p.iIdioma),
                          QStringLiteral("zmbx"), escolhido))
         return;
     const QString arquivo = QDir::cleanPath(QFileInfo(escolhido).absoluteFilePath());
@@ -104,7 +101,7 @@ void TComandosDatalogger::btnAbrirLoggerClick()
     p.ProgressDownload = std::make_unique<TEuProgressDlg>();
     TEuProgressDlg &box = *p.ProgressDownload;
     box.SetTitle(Traduzir(txtAguarde, p.iIdioma));
-    box.SetCaption(Traduzir(txtCarregandoLogger, p.iIdioma));
+    box.SetCaption(Traduzir(txtCarregandoLoggerDoPC, p.iIdioma));
     box.SetMin(0);
     box.SetMax(10);
     box.SetShowElapsedTime(true);

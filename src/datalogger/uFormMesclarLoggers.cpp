@@ -34,8 +34,6 @@ const TTexto txtSoTresCanais = {"A comparação desenha somente RPM, TPS e MAP."
                                 "The comparison draws only RPM, TPS and MAP.",
                                 "La comparaison ne trace que RPM, TPS et MAP.",
                                 "La comparación dibuja solo RPM, TPS y MAP."};
-const TTexto txtSelecioneLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal",
-                                   "Seleccione el logger"};
 const TTexto txtPonto = {"PONTO", "TIMING", "AVANCE", "AVANCE"};
 const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
@@ -125,7 +123,7 @@ TformMesclarLoggers::TformMesclarLoggers()
 void TformMesclarLoggers::escolherArquivo(TEuComboEdit *edit)
 {
     QString arquivo;
-    if (EscolherArquivo(this, false, Traduzir(txtSelecioneLogger),
+    if (EscolherArquivo(this, false, Traduzir(txtSelecioneOLogger),
                         MapearPastaWindows(QStringLiteral("c:\\zembrax\\logs\\")), Traduzir(txtFiltroLogger),
                         QStringLiteral("zmbx"), arquivo))
         edit->setText(arquivo);

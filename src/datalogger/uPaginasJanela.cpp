@@ -5,6 +5,7 @@
 #include "EuStdCtrls.h"
 #include "uConstantes.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -66,7 +67,6 @@ QString quebrarLinhas(const QString &texto, const QFontMetrics &fm, int largura)
     return linhas.join(u'\n');
 }
 
-const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
 // "%1": the point's number.
 const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( tr/min ) #%1",
                                "Introduzca las RPM #%1"};
@@ -84,7 +84,6 @@ const TTexto txtDicaSalvar = {"Salvar detalhes do gráfico!", "Save the chart's 
 const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Cancel / clear the chart's details!",
                                 "Annuler / effacer les détails du graphique!",
                                 "¡Cancelar / limpiar los detalles del gráfico!"};
-const TTexto txtTempo = {"Tempo", "Time", "Temps", "Tiempo"};
 const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique?",
                                       "¿Ver en el gráfico?"};
 const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open the control from the current map",

@@ -62,3 +62,4 @@ inline const TTexto txtFiltroLoggerSalvar = {"Zembrax logger (*.zmbx)", "Zembrax
                                              "Journal zembrax (*.zmbx)", "Logger zembrax (*.zmbx)"};
 inline const TTexto txtFiltroLargada = {"Zembrax largada (*.zmbl)", "Zembrax launch control (*.zmbl)",
                                         "Contrôle de départ Zembrax (*.zmbl)", "Control de largada Zembrax (*.zmbl)"};
+inline const TTexto txtSelecioneOLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal", "Seleccione el logger"};

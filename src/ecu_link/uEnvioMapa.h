@@ -4,6 +4,7 @@
 // with the new number). Both chains run nested inside their first send.
 
 #include "uJanelaMapa.h"
+#include "uTextosComuns.h"
 
 #include <QList>
 #include <cstdint>
@@ -73,9 +74,8 @@ inline const TTexto txtEnviandoIgnicao = {"Enviando mapa de ignição...", "Send
 inline const TTexto txtEnviandoAjustes = {"Enviando mapa de ajustes adicionais...", "Sending additional settings map ...",
                                           "Envoi de la cartographie des réglages supplémentaires...",
                                           "Enviando mapa de ajustes adicionales ..."};
-inline const TTexto txtEnvioSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
-inline const TTexto txtAlteracaoSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                           "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
+inline const TTexto &txtEnvioSucesso = txtTituloSucesso;
+inline const TTexto &txtAlteracaoSucesso = txtAlteracaoRealizadaComSucesso;
 inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Changing the active map...",
                                              "Changement de la cartographie active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {

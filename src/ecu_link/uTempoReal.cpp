@@ -4,6 +4,7 @@
 #include "uLinkECU.h"
 #include "uTabelaTextos.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -16,7 +17,6 @@ const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you 
 const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to stop real-time mode?",
                                     "Voulez-vous arrêter le mode temps réel?", "¿Desea detener el modo en tiempo real?"};
 const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter le temps réel", "Parar el tiempo real"};
-const TTexto txtDesligado = {"Iniciar tempo real", "Start real time", "Démarrer le temps réel", "Iniciar tiempo real"};
 
 const TTexto txtDica = {"Habilitar modo tempo real", "Enable real-time mode", "Activer le mode temps réel",
                         "Habilitar modo tiempo real"};
@@ -68,7 +68,7 @@ void TModoTempoReal::btnModoTempoRealClick()
 
 void TModoTempoReal::legendaBotao()
 {
-    m_janela.LegendaBotao(Traduzir(m_ligado ? txtLigado : txtDesligado, m_janela.Idioma()));
+    m_janela.LegendaBotao(Traduzir(m_ligado ? txtLigado : txtIniciarTempoReal, m_janela.Idioma()));
 }
 
 void TModoTempoReal::CarregarTraducao()

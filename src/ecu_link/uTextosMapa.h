@@ -2,8 +2,8 @@
 // The texts the map roads share (language tables: Portuguese, English, French, Spanish).
 
 #include "uTabelaTextos.h"
+#include "uTextosComuns.h"
 
-inline const TTexto txtAguarde = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
 inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o PC....",
                                        "Please wait...\rReceiving the map from the ECU to the PC....",
                                        "Veuillez patienter...\rTéléchargement de la cartographie de l'ECU vers le PC....",
@@ -48,7 +48,6 @@ inline const TTexto txtCksArquivo = {
     "dañados.\r\n¿Desea abrir el mapa de todos modos?"};
 inline const TTexto txtAbrirMesmoAssim = {"Abrir mesmo assim", "Open anyway", "Ouvrir quand même",
                                           "Abrir de todos modos"};
-inline const TTexto txtCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
 // The download: the map is loaded, with this notice.
 inline const TTexto txtCksDownload = {
     "A verificação de uma parte do mapa recebido da ECU não confere com os dados recebidos: os valores podem "

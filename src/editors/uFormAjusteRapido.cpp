@@ -7,6 +7,7 @@
 #include "uLanguage.h"
 #include "uCores.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const TTexto txtAjusteRapido = {"Ajuste rápido", "Quick adjustment", "Réglage rapide", "Ajuste rápido"};
 const TTexto txtTodoMapaA = {"Todo o mapa ( A )", "Whole map ( A )", "Toute la cartographie ( A )", "Todo el mapa ( A )"};
 const TTexto txtTodoMapaB = {"Todo o mapa ( B )", "Whole map ( B )", "Toute la cartographie ( B )", "Todo el mapa ( B )"};
 const TTexto txtDicaMapaA = {"Ajuste rápido do mapa bancada A", "Quick adjustment of the bank A map",

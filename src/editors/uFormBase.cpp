@@ -9,6 +9,7 @@
 #include "uLanguage.h"
 #include "uTextosEditores.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -386,6 +387,5 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
 
 QString TituloEixoAvanco(int idioma)
 {
-    static const TTexto avanco = {"Ponto de Ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
-    return Traduzir(avanco, idioma).trimmed() + QStringLiteral(" ( ") + Traduzir(txtGrausAPMS, idioma) + QStringLiteral(" )");
+    return Traduzir(txtPontoDeIgnicao, idioma).trimmed() + QStringLiteral(" ( ") + Traduzir(txtGrausAPMS, idioma) + QStringLiteral(" )");
 }

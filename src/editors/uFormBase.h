@@ -14,6 +14,7 @@
 #include "uListas.h"
 #include "uModeloTabela.h"
 #include "uTabelaEditor.h"
+#include "uTextosComuns.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -194,8 +195,7 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
                                  const QString &prefixoLegenda, const QString &perguntaZerar);
 
 // Value-axis title of the fuel corrections.
-inline const TTexto txtEixoPercentual = {"Correção em percentual (%)", "Correction in percent (%)",
-                                         "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
+inline const TTexto &txtEixoPercentual = txtCorrecaoEmPercentual;
 // Value-axis title of the ignition corrections: advance ( unit ).
 QString TituloEixoAvanco(int idioma);
 

@@ -3,11 +3,10 @@
 #include "SysUtils.h"
 #include "uTextosEditores.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por rotação", "Correction by RPM", "Correction par régime",
-                          "Corrección por RPM"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por rotação?",
                          "Do you want to reset all the correction by RPM to zero?",
                          "Voulez-vous remettre à zéro toute la correction par régime?",
@@ -24,7 +23,7 @@ const TTexto txtSomenteLeitura = {
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtTitulo),
+    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtCorrecaoPorRotacao),
                                              QStringLiteral("RPM 0  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao), QStringLiteral("RPM "),
                                              Traduzir(txtZerar));
     d.FormatoEixo = QStringLiteral("0.0%");
@@ -44,8 +43,8 @@ void TformCorrecaoPorRPM::Idioma()
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(Traduzir(txtEixoPercentual, iIdioma));
     m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
-    SetCaption(Traduzir(txtTitulo, iIdioma));
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    SetCaption(Traduzir(txtCorrecaoPorRotacao, iIdioma));
+    Header->SetCaption(Cabecalho(txtCorrecaoPorRotacao, iIdioma));
 }
 
 void TformCorrecaoPorRPM::CarregarLinha(const TZembrax &m)

@@ -8,13 +8,12 @@
 #include "uTextosEditores.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <array>
 
 namespace {
 
-const TTexto txtDwell = {"Dwell por tensão de bateria", "Dwell by battery voltage", "Dwell par tension de batterie",
-                         "Dwell por tensión de batería"};
 const TTexto txtBateria = {"Tensão da bateria", "Battery voltage", "Tension de la batterie", "Tensión de la batería"};
 const TTexto txtCaption = {"Mapa de Dwell por tensão de bateria", "Dwell map by battery voltage",
                            "Cartographie de dwell par tension de batterie", "Mapa de dwell por tensión de batería"};
@@ -89,7 +88,7 @@ TPoliticaValor TformDwell::Politica()
 void TformDwell::Idioma()
 {
     TformBase::Idioma();
-    const QString dwell = Traduzir(txtDwell, iIdioma).trimmed();
+    const QString dwell = Traduzir(txtDwellPorTensaoDeBateria, iIdioma).trimmed();
     Header->SetCaption(EspacoCabecalho + Traduzir(txtPrefConfiguracoes, iIdioma).trimmed() + QStringLiteral(" ") + dwell);
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(dwell);

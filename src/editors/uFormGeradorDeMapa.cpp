@@ -31,7 +31,6 @@ const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.",
                              "No se generó ningún mapa."};
 const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La cartographie n'a pas été enregistrée.",
                             "El mapa no fue guardado."};
-const TTexto txtMostrarEsconder = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
 
 using TItens = std::array<TTexto, 3>;
 const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low ( Below 9 )", "Faible ( Inférieur à 9 )",
@@ -49,15 +48,14 @@ const TItens itensInjetores = {{{"Até 60 lbs", "Up to 60 lbs", "Jusqu'à 60 lbs
                                 {"Acima de 120 lbs", "Above 120 lbs", "Au-dessus de 120 lbs", "Más de 120 lbs"}}};
 const std::array<TTexto, 2> itensComando = {{{"Original", "Stock", "D'origine", "Original"},
                                              {"Graduado", "Performance", "Performance", "Preparado"}}};
-const std::array<TTexto, 2> itensInjecao = {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"},
-                                             {"Semisequencial", "Semi-sequential", "Semi-séquentielle",
-                                              "Semisecuencial"}}};
+const std::array<TTexto, 2> itensInjecao = {{txtMultiponto,
+                                             txtInjecaoSemisequencial}};
 const std::array<TTexto, 2> itensBancadas = {
-    {{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"},
-     {"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"}}};
-const TItens itensResolucao = {{{"Alta", "High", "Haute", "Alta"},
+    {txtAEBSimultaneas,
+     txtAEBIndependentes}};
+const TItens itensResolucao = {{txtAlta,
                                 {"Media", "Medium", "Moyenne", "Media"},
-                                {"Baixa", "Low", "Basse", "Baja"}}};
+                                txtBaixa}};
 
 // Caption and hint of a control.
 struct TRotulo {
@@ -90,13 +88,13 @@ const TRotulo rotInjecaoRapida = {txtInjecaoRapida,
                                    "Select the load of the acceleration enrichment.",
                                    "Sélectionnez la charge de l'enrichissement à l'accélération.",
                                    "Seleccione la carga del enriquecimiento de aceleración."}};
-const TRotulo rotLenta = {{"Lenta por", "Idle by", "Ralenti par", "Ralentí por"},
+const TRotulo rotLenta = {txtLentaPor,
                           {"Selecione a carga da marcha lenta.", "Select the load of the idle.",
                            "Sélectionnez la charge du ralenti.", "Seleccione la carga del ralentí."}};
-const TRotulo rotTipoInjecao = {{"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"},
+const TRotulo rotTipoInjecao = {txtTipoDeInjecao,
                                 {"Selecione o tipo de injeção.", "Select the injection type.",
                                  "Sélectionnez le type d'injection.", "Seleccione el tipo de inyección."}};
-const TRotulo rotBancadas = {{"Bancada", "Bank", "Rampe", "Bancada"},
+const TRotulo rotBancadas = {txtBancada,
                              {"Selecione o acionamento das bancadas A e B.", "Select how banks A and B are driven.",
                               "Sélectionnez la commande des rampes A et B.",
                               "Seleccione el accionamiento de las bancadas A y B."}};
@@ -108,15 +106,15 @@ const TRotulo rotDeadTimeB = {txtDeadTimeB,
                               {"Informe o deadtime dos injetores da bancada B.", "Enter the deadtime of bank B's injectors.",
                                "Saisissez le temps mort des injecteurs de la rampe B.",
                                "Introduzca el tiempo muerto de los inyectores de la bancada B."}};
-const TRotulo rotCilindros = {{"Cilindros", "Cylinders", "Cylindres", "Cilindros"},
+const TRotulo rotCilindros = {txtRotuloCilindros,
                               {"Informe a quantidade de cilindros do motor.", "Enter the engine's number of cylinders.",
                                "Saisissez le nombre de cylindres du moteur.",
                                "Introduzca la cantidad de cilindros del motor."}};
-const TRotulo rotRotacao = {{"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"},
+const TRotulo rotRotacao = {txtRotacaoMaxima,
                             {"Informe a rotação máxima do mapa.", "Enter the map's maximum RPM.",
                              "Saisissez le régime maximal de la cartographie.",
                              "Introduzca las RPM máximas del mapa."}};
-const TRotulo rotPressao = {{"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"},
+const TRotulo rotPressao = {txtPressaoMaxima,
                             {"Informe a pressão máxima do mapa.", "Enter the map's maximum pressure.",
                              "Saisissez la pression maximale de la cartographie.",
                              "Introduzca la presión máxima del mapa."}};

@@ -9,6 +9,7 @@
 #include "uTextosEditores.h"
 #include "uTabelaEditor.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa de ignição por rotaçao", "Ignition map by RPM", "Cartographie d'allumage par régime",
-                          "Mapa de encendido por RPM"};
 const TTexto txtCaption = {"Avanço por rotação", "Advance by RPM", "Avance par régime", "Avance por RPM"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
@@ -116,7 +115,7 @@ void TformIGRotacao::Idioma()
     TModeloGrafico &m = ChartCorrecaoRPM->Modelo();
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Header->SetCaption(Cabecalho(txtMapaDeIgnicaoPorRotacao, iIdioma));
 }
 
 TPoliticaValor TformIGRotacao::Politica()

@@ -9,6 +9,7 @@
 #include "uTextosEditores.h"
 #include "uTabelaEditor.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,8 +27,6 @@ struct TformMapBancadaA::TBancada {
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection",
-                          "Mapa principal de inyección"};
 const TTexto txtEixoMAP = {"MAP - Pressão no coletor absoluto (bar)", "MAP - Absolute manifold pressure (bar)",
                            "MAP - Pression absolue du collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
 const TTexto txtEixoTPS = {"TPS - posição de abertura de borboleta", "TPS - throttle opening position",
@@ -255,9 +254,9 @@ bool TformMapBancadaA::BancadaBVisivel(const TZembrax &m)
 void TformMapBancadaA::Idioma()
 {
     iIdioma = IndiceIdioma();
-    ChartMapA->Modelo().EixoY().SetTitulo(Traduzir(txtTitulo, iIdioma));
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
-    SetCaption(Traduzir(txtTitulo, iIdioma));
+    ChartMapA->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
+    Header->SetCaption(Cabecalho(txtMapaPrincipalDeInjecao, iIdioma));
+    SetCaption(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
     // The X axis title names the map's load (MAP or TPS): loading the map sets it.
     lbLegenda->setVisible(iIdioma == idPortugues);
 }

@@ -8,6 +8,7 @@
 #include "uLanguage.h"
 #include "uTextosEditores.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire",
-                          "Mapa 3D complementario"};
 const TTexto txtCaption = {"Mapa auxiliar 3D", "Auxiliary 3D map", "Cartographie auxiliaire 3D", "Mapa auxiliar 3D"};
 const TTexto txtCorrecao = {"Correção", "Correction", "Correction", "Corrección"};
 const QList<double> CargasTPS = {0, 0.5, 10, 20, 40, 60, 80, 100};
@@ -158,7 +157,7 @@ TformMapa3DAuxiliar::~TformMapa3DAuxiliar()
 void TformMapa3DAuxiliar::Idioma()
 {
     iIdioma = IndiceIdioma();
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Header->SetCaption(Cabecalho(txtMapa3DComplementar, iIdioma));
 }
 
 void TformMapa3DAuxiliar::FormShow()

@@ -6,6 +6,7 @@
 #include "uFormInjecaoMSDlg.h"
 #include "uLanguage.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QKeyEvent>
 
@@ -15,8 +16,6 @@ const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Idle map by TPS", "Cartog
                           "Mapa de ralentí por TPS"};
 const TTexto txtCaption = {"Mapa de lenta por TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
                            "Mapa de ralentí por TPS"};
-const TTexto txtEixo = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection",
-                        "Mapa principal de inyección"};
 const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?",
                                    "Idle control enabled by MAP\r\n\r\nDo you want to enable it by TPS now?",
                                    "Contrôle de ralenti activé par MAP\r\n\r\nVoulez-vous l'activer par TPS "
@@ -57,7 +56,7 @@ TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancada
     SetCaption(Traduzir(txtCaption));
     iIdioma = IndiceIdioma();
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
-    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixo, iIdioma));
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
     Chart->Modelo().EixoX().SetTitulo(QStringLiteral("( RPM )"));
     lbLegenda->setVisible(iIdioma == idPortugues);
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));

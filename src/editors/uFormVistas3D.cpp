@@ -5,6 +5,7 @@
 #include "uCores.h"
 #include "uTextosEditores.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -18,15 +19,12 @@ const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x
                             "Cartographie principale x RPM 3D ( Rampe A )", "Mapa principal x RPM 3D ( Bancada A )"};
 const TTexto txtBancadaB = {"Mapa principal 3D ( Bancada B )", "Main map 3D ( Bank B )",
                             "Cartographie principale 3D ( Rampe B )", "Mapa principal 3D ( Bancada B )"};
-const TTexto txtIgnicao = {"Mapa principal x RPM 3D", "Main map x RPM 3D", "Cartographie principale x RPM 3D",
-                           "Mapa principal x RPM 3D"};
 const TTexto txtCaptionA = {"Mapa principal 3D ( Bancada A )", "Main map 3D ( Bank A )",
                             "Cartographie principale 3D ( Rampe A )", "Mapa principal 3D ( Bancada A )"};
 const TTexto txtCaptionIgnicao = {"Ignição RPM x MAP", "Ignition RPM x MAP", "Allumage RPM x MAP",
                                   "Encendido RPM x MAP"};
 const TTexto txtSomenteVisualizacao = {" ** Somente visualização **", " ** View only **", " ** Affichage seul **",
                                        " ** Solo visualización **"};
-const TTexto txtTempoInjecao = {"Tempo de injeção", "Injection time", "Temps d'injection", "Tiempo de inyección"};
 const TTexto txtAvancoIgnicao = {"Avanço de ignição", "Ignition advance", "Avance à l'allumage",
                                  "Avance de encendido"};
 QString SomenteVisualizacao() { return Traduzir(txtSomenteVisualizacao); }
@@ -93,7 +91,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     layout->addLayout(corpo, 1);
     TModeloSuperficie &s = P3D->Modelo();
     s.EixoY.Titulo = Traduzir(txtRotacao);
-    s.EixoZ.Titulo = Traduzir(injecao ? txtTempoInjecao : txtAvancoIgnicao);
+    s.EixoZ.Titulo = Traduzir(injecao ? txtTempoDeInjecao : txtAvancoIgnicao);
     s.EixoX.Decimais = 1;
     s.EixoY.Decimais = 1;
     s.EixoZ.Decimais = 2;
@@ -241,7 +239,7 @@ TformIgnicaoXCorrecao::TformIgnicaoXCorrecao(QWidget *parent) : TFormVista3D(par
 {
     setObjectName(QStringLiteral("formIgnicaoXCorrecao"));
     SetCaption(Traduzir(txtCaptionIgnicao));
-    Header->SetCaption(QString(13, u' ') + Traduzir(txtIgnicao) + SomenteVisualizacao());
+    Header->SetCaption(QString(13, u' ') + Traduzir(txtMapaPrincipalXRPM3D) + SomenteVisualizacao());
 }
 
 void TformIgnicaoXCorrecao::Calcular(const TZembrax &m)

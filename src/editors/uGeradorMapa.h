@@ -10,6 +10,7 @@
 #include "uLanguage.h"
 #include "uParametrosGeradorMapa.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QString>
 #include <memory>
@@ -76,8 +77,8 @@ QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 
 // The refusal of semi-sequential injection with other than 4 cylinders.
 // The dead-time fields' captions.
-inline const TTexto txtDeadTimeA = {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
-inline const TTexto txtDeadTimeB = {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
+inline const TTexto &txtDeadTimeA = txtDeadtimeBancaA;
+inline const TTexto &txtDeadTimeB = txtDeadtimeBancaB;
 inline const TTexto txtSemisequencial = {"Modo \"Semisequencial\" apenas para 4 cilindros.",
                                         "\"Semi-sequential\" mode for 4 cylinders only.",
                                         "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",

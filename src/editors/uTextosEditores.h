@@ -4,6 +4,7 @@
 // made.
 
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 // ---- pop-up menus ------------------------------------------------------------------------
 inline const TTexto txtMenuAdicionar = {"Adicionar (+)", "Add (+)", "Ajouter (+)", "Añadir (+)"};
@@ -53,7 +54,6 @@ inline const TTexto txtEixoCorrecaoPonto = {"Correção em ponto de ignição ( 
 inline const TTexto txtEixoMAPAdmissao = {"MAP - Pressão no coletor de admissão", "MAP - Intake manifold pressure",
                                           "MAP - Pression dans le collecteur d'admission",
                                           "MAP - Presión en el colector de admisión"};
-inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
 // The words of the chart legends ("TENSÃO 12,00v | 1,20 ms").
 inline const TTexto txtLegendaTensao = {"TENSÃO ", "VOLTAGE ", "TENSION ", "TENSIÓN "};
 inline const TTexto txtLegendaCorrecao = {" CORREÇÃO  ", " CORRECTION  ", " CORRECTION  ", " CORRECCIÓN  "};

@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 #include <QGuiApplication>
 #include <QCoreApplication>
@@ -16,7 +17,6 @@ namespace {
 constexpr int Margem = 15;
 constexpr int BotaoL = 75;
 constexpr int BotaoA = 25;
-const TTexto txtAguardeTitulo = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
 } // namespace
 
 TEuWaitDlg::TEuWaitDlg(QObject *AOwner)
@@ -24,7 +24,7 @@ TEuWaitDlg::TEuWaitDlg(QObject *AOwner)
 {
     FForm->setObjectName(QStringLiteral("FForm"));
     const int idioma = IndiceIdioma();
-    FForm->setWindowTitle(Traduzir(txtAguardeTitulo, idioma));
+    FForm->setWindowTitle(Traduzir(txtAguarde, idioma));
 
     FLabel = new QLabel(Traduzir(txtProcessamentoDemorado, idioma), FForm.get());
     FLabel->setObjectName(QStringLiteral("FLabel"));

@@ -3,6 +3,7 @@
 // languages: every box shows them in the language chosen when it is built.
 
 #include "uTabelaTextos.h"
+#include "uTextosComuns.h"
 
 #include <QString>
 #include <array>
@@ -17,12 +18,12 @@ struct TTextoPadraoIdiomas {
 namespace TextoPadrao {
 inline const TTextoPadraoIdiomas Sim{{"&Sim", "&Yes", "&Oui", "&Sí"}};
 inline const TTextoPadraoIdiomas Ok{{"Ok", "Ok", "Ok", "Ok"}};
-inline const TTextoPadraoIdiomas Cancelar{{"Cancelar", "Cancel", "Annuler", "Cancelar"}};
+inline const TTextoPadraoIdiomas Cancelar{txtCancelar};
 inline const TTextoPadraoIdiomas Nao{{"&Não", "&No", "&Non", "&No"}};
 inline const TTextoPadraoIdiomas Aviso{{"Aviso", "Warning", "Avertissement", "Aviso"}};
 inline const TTextoPadraoIdiomas Erro{{"Erro", "Error", "Erreur", "Error"}};
 inline const TTextoPadraoIdiomas Informacao{{"Informação", "Information", "Information", "Información"}};
-inline const TTextoPadraoIdiomas Confirmacao{{"Confirmação", "Confirmation", "Confirmation", "Confirmación"}};
+inline const TTextoPadraoIdiomas Confirmacao{txtConfirmacao};
 inline const TTextoPadraoIdiomas AjudaMenu{{"&Ajuda", "&Help", "&Aide", "&Ayuda"}};
 inline const TTextoPadraoIdiomas SemAjuda{
     {"Não há arquivo de ajuda", "No help file available", "Aucun fichier d'aide", "No hay archivo de ayuda"}};

@@ -4,6 +4,7 @@
 // language once when it applies its texts and takes entry [index] of each table.
 
 #include "uTabelaTextos.h"
+#include "uTextosComuns.h"
 
 #include <QString>
 
@@ -22,20 +23,20 @@ inline const TTexto txtGrausAPMS = {"° APMS", "° BTDC", "° av. PMH", "° APMS
 
 // ---- texts of the confirmation and warning boxes ---------------------------------------
 
-inline const TTexto txtCaptionConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmación"};
+inline const TTexto &txtCaptionConfirmacao = txtConfirmacao;
 inline const TTexto txtCaptionAtencao = {"Atenção", "Warning", "Attention", "Atención"};
-inline const TTexto txtBotaoSim = {"Sim", "Yes", "Oui", "Sí"};
-inline const TTexto txtBotaoNao = {"Nao", "No", "Non", "No"};
+inline const TTexto &txtBotaoSim = txtSim;
+inline const TTexto &txtBotaoNao = txtNao;
 // The small dark box's question buttons, in capitals.
 inline const TTexto txtBotaoSimMaiusculo = {"SIM", "YES", "OUI", "SÍ"};
-inline const TTexto txtBotaoNaoMaiusculo = {"NÃO", "NO", "NON", "NO"};
-inline const TTexto txtBotaoCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
+inline const TTexto &txtBotaoNaoMaiusculo = txtNAO;
+inline const TTexto &txtBotaoCancelar = txtCancelar;
 
 // ---- the progress and wait boxes --------------------------------------------------------
 
 inline const TTexto txtProcessamentoDemorado = {"Processamento demorado...", "Lengthy processing...",
                                                 "Traitement long...", "Procesamiento demorado..."};
-inline const TTexto txtBotaoCancelarCaixa = {"&Cancelar", "&Cancel", "&Annuler", "&Cancelar"};
+inline const TTexto &txtBotaoCancelarCaixa = txtCancelarAtalho;
 inline const TTexto txtDesejaCancelarOperacao = {"Deseja cancelar esta operação?", "Do you want to cancel this operation?",
                                                  "Voulez-vous annuler cette opération ?", "¿Desea cancelar esta operación?"};
 

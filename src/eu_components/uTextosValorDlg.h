@@ -3,23 +3,22 @@
 // program's four languages; each dialog takes the language chosen when it is built.
 
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 namespace TextosValorDlg {
 inline const TTexto Atual = {"Atual", "Current", "Actuel", "Actual"};
 inline const TTexto Maximo = {"Máximo", "Maximum", "Maximum", "Máximo"};
 inline const TTexto Minimo = {"Mínimo", "Minimum", "Minimum", "Mínimo"};
 
-inline const TTexto Ponto = {"Ponto", "Timing", "Avance", "Avance"};
-inline const TTexto PontoDeIgnicao = {"Ponto de ignição", "Ignition timing", "Avance à l'allumage",
-                                      "Avance de encendido"};
+inline const TTexto &Ponto = txtPontoAvanco;
+inline const TTexto &PontoDeIgnicao = txtPontoDeIgnicaoMinusculo;
 inline const TTexto RepetirValorIgnicao = {"Repetir valor ignição", "Repeat timing value", "Répéter l'avance",
                                            "Repetir valor de avance"};
 inline const TTexto AjusteDeIgnicao = {"Ajuste de ignição", "Timing adjustment", "Réglage de l'avance",
                                        "Ajuste de avance"};
 
 inline const TTexto InjecaoMs = {"Injeção ( ms )", "Injection ( ms )", "Injection ( ms )", "Inyección ( ms )"};
-inline const TTexto TempoDeInjecao = {"Tempo de injeção", "Injection time", "Temps d'injection",
-                                      "Tiempo de inyección"};
+inline const TTexto &TempoDeInjecao = txtTempoDeInjecao;
 inline const TTexto TempoDeInjecaoTI = {"Tempo de injeção ( T.I )", "Injection time ( T.I )",
                                         "Temps d'injection ( T.I )", "Tiempo de inyección ( T.I )"};
 inline const TTexto ResolucaoMapa = {"Resolução mapa", "Map resolution", "Résolution carto.", "Resolución mapa"};

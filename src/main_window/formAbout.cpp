@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Informações", "Information", "Informations", "Información"};
 const TTexto txtDireitos = {"© Zembrax. Todos os direitos reservados.", "© Zembrax. All rights reserved.",
                             "© Zembrax. Tous droits réservés.", "© Zembrax. Todos los derechos reservados."};
 const TTexto txtCompativel = {"Software compatível com as injeções", "Software compatible with the ECUs",
@@ -86,7 +86,7 @@ QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(Traduzir(txtTitulo));
+    setWindowTitle(Traduzir(txtInformacoes));
     setFixedSize(330, 290);
 
     Panel1 = new QFrame(this);

@@ -11,6 +11,7 @@
 #include "uLogs.h"
 #include "uTextosMapa.h"
 #include "uVersaoMapa.h"
+#include "uTextosComuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,6 @@
 
 namespace {
 
-const TTexto txtAlterado = {"Alteração realizada com sucesso!", "Changed successfully!",
-                            "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
                               "Voulez-vous fermer la cartographie actuelle?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
@@ -572,7 +571,7 @@ bool TArquivosMapa::gravarMapa(bool pAviso, bool pSobrepor)
     const QString arquivo =
         dialogoArquivo(true, Traduzir(txtSalvarMapa, m_janela.Idioma()), mapa->ControleMapa.NomeMapaAtivo().trimmed());
     if (arquivo.isEmpty() || !SalvarAlteracoesMapa(arquivo, pSobrepor)) return false;
-    if (pAviso) m_janela.StatusBar(Traduzir(txtAlterado, m_janela.Idioma()) + u'\r' + arquivo);
+    if (pAviso) m_janela.StatusBar(Traduzir(txtAlteracaoRealizadaComSucesso, m_janela.Idioma()) + u'\r' + arquivo);
     return true;
 }
 

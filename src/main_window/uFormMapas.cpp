@@ -5,6 +5,7 @@
 #include "uCores.h"
 #include "uLanguage.h"
 #include "uZembrax.h"
+#include "uTextosComuns.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,7 +15,6 @@
 namespace {
 const TTexto txtTitulo = {"Selecionar mapa", "Select map", "Sélectionner la cartographie", "Seleccionar mapa"};
 const TTexto txtAlterar = {"&Alterar", "&Change", "&Changer", "&Cambiar"};
-const TTexto txtCancelar = {"&Cancelar", "&Cancel", "&Annuler", "&Cancelar"};
 // %1 the map's number.
 const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Cartographie %1 : ", "Mapa %1: "};
 const TTexto txtAtivo = {" *** ATIVO ***", " *** ACTIVE ***", " *** ACTIVE ***", " *** ACTIVO ***"};
@@ -34,7 +34,7 @@ TformMapas::TformMapas(QWidget *parent) : QDialog(parent)
     botoes->addStretch();
     btnAlterar = new QPushButton(Traduzir(txtAlterar), this);
     btnAlterar->setObjectName(QStringLiteral("btnAlterar"));
-    btnCancelar = new QPushButton(Traduzir(txtCancelar), this);
+    btnCancelar = new QPushButton(Traduzir(txtCancelarAtalho), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     botoes->addWidget(btnAlterar);
     botoes->addWidget(btnCancelar);

@@ -4,6 +4,7 @@
 #include "uConfigLocal.h"
 #include "uCores.h"
 #include "uLanguage.h"
+#include "uTextosComuns.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,12 +15,7 @@
 namespace {
 
 const TTexto txtCaption = {"Para continuar...", "To continue...", "Pour continuer…", "Para continuar..."};
-const TTexto txtHeader = {"Selecione uma opção", "Select an option", "Sélectionnez une option", "Seleccione una opción"};
-const TTexto txtNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Générer\r\nnouvelle", "Generar\r\nnuevo"};
-const TTexto txtAbrir = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir\r\ndepuis le PC", "Abrir\r\ndel PC"};
-const TTexto txtBaixar = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"};
 
-const TTexto txtDicaHeader = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
 const TTexto txtDicaNovo = {"Selecione esta opção para gerar um novo mapa.", "Select this option to generate a new map.",
                             "Sélectionnez cette option pour générer une nouvelle cartographie.",
                             "Seleccione esta opción para generar un nuevo mapa."};
@@ -63,7 +59,7 @@ TFormOpcao::TFormOpcao(QWidget *parent) : QDialog(parent)
 
     Header = new QLabel(this);
     Header->setObjectName(QStringLiteral("Header"));
-    Dica(Header, txtDicaHeader, idPortugues);
+    Dica(Header, txtMostrarEsconder, idPortugues);
     Header->setMinimumHeight(36);
     raiz->addWidget(Header);
 
@@ -108,11 +104,11 @@ void TFormOpcao::Idioma()
     const int i = ConfigLocal().IdiomaInt();
     iIdioma = i >= 0 && i <= 3 ? i : 0;
     setWindowTitle(Traduzir(txtCaption, iIdioma).trimmed());
-    btnNovo->setText(Legenda(txtNovo, iIdioma));
-    btnAbrir->setText(Legenda(txtAbrir, iIdioma));
-    btnECU_Baixar->setText(Legenda(txtBaixar, iIdioma));
-    Header->setText(QStringLiteral("    ") + Traduzir(txtHeader, iIdioma));
-    Dica(Header, txtDicaHeader, iIdioma);
+    btnNovo->setText(Legenda(txtGerarNovo, iIdioma));
+    btnAbrir->setText(Legenda(txtBotaoAbrirDoPC, iIdioma));
+    btnECU_Baixar->setText(Legenda(txtBaixarDaECU, iIdioma));
+    Header->setText(QStringLiteral("    ") + Traduzir(txtSelecioneUmaOpcao, iIdioma));
+    Dica(Header, txtMostrarEsconder, iIdioma);
     Dica(btnNovo, txtDicaNovo, iIdioma);
     Dica(btnAbrir, txtDicaAbrir, iIdioma);
     Dica(btnECU_Baixar, txtDicaBaixar, iIdioma);

@@ -7,6 +7,7 @@
 // and docks it with its variant flags.
 
 #include "uPaginasEditores.h"
+#include "uTextosComuns.h"
 
 #include <QColor>
 #include <QString>
@@ -55,12 +56,9 @@ TTexto DicaDaEntrada(const TEntradaMenu &entrada);
 QStringList ClassesDoMenuLateral();
 
 // Ignition captions the window gives the forms it creates.
-inline const TTexto txtCompensacaoMapTps = {"Compensação por MAP / TPS", "MAP / TPS Compensation",
-                                            "Compensation par MAP / TPS", "Compensación por MAP / TPS"};
-inline const TTexto txtCorrecaoTempMotor = {"Correção por temperatura do motor", "Engine temperature correction",
-                                            "Correction de la temp. du moteur", "Corrección por temperat. del motor"};
-inline const TTexto txtCorrecaoTempAr = {"Correção por temperatura do ar", "Air temperature correction",
-                                         "Correction de la temp. de l'air", "Corrección por temperatura del aire"};
+inline const TTexto &txtCompensacaoMapTps = txtCompensacaoPorMAPTPS;
+inline const TTexto &txtCorrecaoTempMotor = txtCorrecaoPorTemperaturaDoMotor;
+inline const TTexto &txtCorrecaoTempAr = txtCorrecaoPorTemperaturaDoAr;
 
 // Classes the map chooses: the bank-B entry (Tag 5) and the compensation entry (Tag 9).
 QString ClasseBancadaB(const TZembrax &mapa);

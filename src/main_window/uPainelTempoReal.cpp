@@ -5,6 +5,7 @@
 #include "uCores.h"
 #include "uLanguage.h"
 #include "uTextosPreferencias.h"
+#include "uTextosComuns.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -17,8 +18,8 @@ namespace {
 const TTexto kLegendas[] = {
     {"Injeção A", "Injection A", "Injection A", "Inyección A"},
     {"Injeção B", "Injection B", "Injection B", "Inyección B"},
-    {"Ponto", "Timing", "Avance", "Avance"},
-    {"Bateria", "Battery", "Batterie", "Batería"},
+    txtPontoAvanco,
+    txtRotuloBateria,
     {"Temp. motor", "Engine temp.", "Temp. moteur", "Temp. motor"},
     {"Temp. ar", "Air temp.", "Temp. air", "Temp. aire"},
     {"Pressão comb.", "Fuel pressure", "Pression carb.", "Presión comb."},

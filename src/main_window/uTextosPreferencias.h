@@ -4,7 +4,7 @@
 #include "uLanguage.h"
 #include "uTextosComuns.h"
 
-inline const TTexto txtPrefConfiguracoes = {"Configurações", "Settings", "Paramètres", "Ajustes"};
+inline const TTexto &txtPrefConfiguracoes = txtConfiguracoes;
 inline const TTexto txtPrefPastaLogger = {"Pasta para salvar Logger", "Folder to save Logger",
                                           "Dossier enregistrement journal", "Carpeta para guardar Logger"};
 inline const TTexto txtPrefPastaMapa = {"Pasta para salvar Mapa", "Folder to Save Map",
@@ -31,23 +31,20 @@ inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe 
 inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "RPM", "Régime (RPM)", "RPM"};
 inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
 inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};
-inline const TTexto txtPrefPonto = {"Ponto de ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"};
+inline const TTexto &txtPrefPonto = txtPontoDeIgnicaoMinusculo;
 inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A (Injection time)", "T.I A (Temps d'injection)",
                                   "T.I A (Tiempo de inyección)"};
 inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B (Injection time)", "T.I B (Temps d'injection)",
                                   "T.I B (Tiempo de inyección)"};
 inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"};
 inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
-inline const TTexto txtPrefBateria = {"Bateria", "Battery", "Batterie", "Batería"};
+inline const TTexto &txtPrefBateria = txtRotuloBateria;
 inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step button", "Bouton Two-step", "Botón Two-step"};
 inline const TTexto txtPrefVentoinha = txtEletroventilador;
-inline const TTexto txtPrefTempMotor = {"Temperatura do motor", "Engine temperature", "Température du moteur",
-                                        "Temperatura del motor"};
-inline const TTexto txtPrefTempAr = {"Temperatura do ar", "Air temperature", "Température de l'air",
-                                     "Temperatura del aire"};
-inline const TTexto txtPrefPressaoOleo = {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"};
-inline const TTexto txtPrefPressaoComb = {"Pressão de combustível", "Fuel pressure", "Pression de carburant",
-                                          "Presión de combustible"};
+inline const TTexto &txtPrefTempMotor = txtTemperaturaDoMotor;
+inline const TTexto &txtPrefTempAr = txtTemperaturaDoAr;
+inline const TTexto &txtPrefPressaoOleo = txtPressaoDeOleo;
+inline const TTexto &txtPrefPressaoComb = txtPressaoDeCombustivel;
 inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda probe correction",
                                             "Correction sonde lambda", "Corrección sonda lambda"};
 inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "Contrôle de régime",
@@ -55,9 +52,7 @@ inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "
 inline const TTexto txtPrefCanal = {"Canal", "Channel", "Canal", "Canal"};
 inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};
-inline const TTexto txtPrefSucesso = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                      "Modification réalisée avec succès!",
-                                      "¡Cambio realizado con éxito!"};
+inline const TTexto &txtPrefSucesso = txtAlteracaoRealizadaComSucesso;
 inline const TTexto txtConfigNaoGravada = {
     "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",
     "Impossible d'enregistrer la configuration dans :\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
@@ -65,5 +60,4 @@ inline const TTexto txtPrefSucessoIdioma = {"Alteração realizada com sucesso!"
                                             "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtPrefPastaInvalida = {"Pasta inválida: \"%1\"", "Invalid folder: \"%1\"",
                                             "Dossier invalide : \"%1\"", "Carpeta inválida: \"%1\""};
-inline const TTexto txtPrefSelecionePasta = {"Selecione uma opção", "Select an option", "Sélectionnez une option",
-                                             "Seleccione una opción"};
+inline const TTexto &txtPrefSelecionePasta = txtSelecioneUmaOpcao;

@@ -22,6 +22,7 @@
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
 #include "uTempoRealJanela.h"
+#include "uTextosComuns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,8 +46,6 @@ TformPrincipal *formPrincipal = nullptr;
 
 namespace {
 
-const TTexto txtCarregandoLogger = {"Carregando \"Logger\" do PC", "Loading \"Logger\" from the PC",
-                                    "Chargement de \"Journal\" depuis le PC", "Cargando \"Logger\" del PC"};
 
 bool ancestral(const QObject *talvezPai, const QObject *filho)
 {
@@ -287,7 +286,7 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
         ~Liberar() { p.reset(); }
     } liberar{ProgressDownload};
     ProgressDownload->SetTitle(Traduzir(txtAguarde, iIdioma));
-    ProgressDownload->SetCaption(Traduzir(txtCarregandoLogger, iIdioma));
+    ProgressDownload->SetCaption(Traduzir(txtCarregandoLoggerDoPC, iIdioma));
     ProgressDownload->SetMax(10);
     ProgressDownload->SetMin(0);
     ProgressDownload->SetShowElapsedTime(true);

@@ -20,6 +20,7 @@
 #include "uMenuLateral.h"
 #include "uTempoRealJanela.h"
 #include "uTraducaoQt.h"
+#include "uTextosComuns.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -45,7 +46,6 @@ namespace {
 
 const QString kSiteFabricante = QStringLiteral("https://www.zembrax.com.br");
 
-const TTexto txtSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o programa novamente!",
                                        "Manual not found! Please install the program again!",
                                        "Manuel non trouvé! Veuillez réinstaller le programme!",
@@ -181,7 +181,7 @@ int TformPrincipal::perguntar(const QString &texto, bool escCancela)
 
 // ---- status bar -------------------------------------------------------------------------------------
 
-void TformPrincipal::StatusBar(const QString &pMsg) { MostrarNaBarra(pMsg, Traduzir(txtSucesso, iIdioma)); }
+void TformPrincipal::StatusBar(const QString &pMsg) { MostrarNaBarra(pMsg, Traduzir(txtTituloSucesso, iIdioma)); }
 
 void TformPrincipal::StatusBarAviso(const QString &pMsg) { MostrarNaBarra(pMsg, Traduzir(txtCaptionAtencao, iIdioma)); }
 

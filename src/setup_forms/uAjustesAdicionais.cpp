@@ -3,6 +3,7 @@
 #include "uCores.h"
 #include "uFormConfiguracao.h"
 #include "uTraducaoPrincipal.h"
+#include "uTextosComuns.h"
 
 using M = TModeloSalvar;
 using O = TOrdemExibicao;
@@ -54,8 +55,7 @@ TTexto TituloMembro(int tag)
     TTexto t;
     for (int i = 0; i < 4; ++i) t[size_t(i)] = LegendaPrincipal(m->Rotulo, i);
     // The anti-lag label has no translations: its caption is the same everywhere.
-    if (t[0].isEmpty()) t = {QStringLiteral("Anti-lag"), QStringLiteral("Anti-lag"), QStringLiteral("Anti-lag"),
-                             QStringLiteral("Anti-lag")};
+    if (t[0].isEmpty()) t = txtAntiLag;
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "uLanguage.h"
 #include "uTextosComuns.h"
 #include "uZembrax.h"
+#include "uTextosAjustes.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ namespace {
 QString Pressao(int decimos) { return FormatCurr(QStringLiteral("0.0"), Currency::fromRaw(int64_t(decimos) * 1000)); }
 
 const TTexto txtSemUso = {"Sem uso", "Not used", "Non utilisé", "Sin uso"};
-const TTexto txtDesligado = {"Desligado", "Off", "Désactivé", "Apagado"};
 
 QString SensorPressao(const TTexto &prefixo, int tipo, const QString &vdo, const TSensorPressao &personalizado,
                       int idioma)
@@ -79,17 +79,17 @@ QString NomeFuncaoSaidaDiagrama(int codigo, int idioma)
 {
     static const TTexto nomes[] = {
         txtSemUso,
-        {"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"},
+        txtBombaDeCombustivel,
         Texto1(QStringLiteral("Shift light")),
-        {"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"},
+        txtAtuadorDeMarchaLenta,
         txtEletroventilador,
-        {"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"},
+        txtComandoVariavel,
         {"Tacômetro / conta giro", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"},
-        {"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"},
+        txtInjetorDeGasolina,
         txtSemUso,
         {"Booster PWM / Nitro ", "Boost PWM / Nitrous ", "Boost PWM / Nitro ", "Boost PWM / Nitro "},
         {"Motor de partida ( X9 )", "Starter motor ( X9 )", "Démarreur ( X9 )", "Motor de arranque ( X9 )"},
-        {"Nitro progressivo", "Progressive nitrous", "Nitro progressif", "Nitro progresivo"},
+        txtNitroProgressivo,
     };
     return Traduzir(codigo > 0 && codigo < int(std::size(nomes)) ? nomes[codigo] : txtSemUso, idioma);
 }
@@ -100,10 +100,10 @@ QString NomeFuncaoEntrada(int codigo, int idioma)
         txtDesligado,
         {"Temp. Ar", "Air temp.", "Temp. air", "Temp. aire"},
         {"Botão Two step", "Two-step button", "Bouton two-step", "Botón two-step"},
-        {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"},
+        txtPressaoDeOleo,
         {"Pressão de comb.", "Fuel pressure", "Pression carburant", "Presión de comb."},
         {"Shift gear", "Gear shift", "Changement de vitesse", "Cambio de marcha"},
-        {"Botão burnout", "Burnout button", "Bouton burnout", "Botón burnout"},
+        txtBotaoBurnout,
         {"Botão datalogger", "Datalogger button", "Bouton datalogger", "Botón datalogger"},
     };
     return codigo >= 0 && codigo < int(std::size(nomes)) ? Traduzir(nomes[codigo], idioma) : QString();
@@ -134,7 +134,7 @@ QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto)
 TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
 {
     const auto t = [idioma](const TTexto &texto) { return Traduzir(texto, idioma); };
-    static const TTexto sim3D[] = {{"NÃO", "NO", "NON", "NO"}, Texto1(QStringLiteral("MAP")), Texto1(QStringLiteral("TPS"))};
+    static const TTexto sim3D[] = {txtNAO, Texto1(QStringLiteral("MAP")), Texto1(QStringLiteral("TPS"))};
     TVariaveisDiagrama v;
     for (const QString &nome : NomesVariaveisDiagrama()) v.insert(nome, QString());
     const TConfiguracoes &c = mapa.Configuracoes;
@@ -164,7 +164,7 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
     v[QStringLiteral("TipoDeInjecao")] =
         t({"Injeção modo: ", "Injection mode: ", "Mode d'injection : ", "Modo de inyección: "}) +
         t(semisequencial4 ? TTexto{"Semissequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}
-                          : TTexto{"Multiponto", "Multipoint", "Multipoints", "Multipunto"});
+                          : txtMultiponto);
     v[QStringLiteral("BancadaDeInjetores")] =
         t({"Bancada de injetores: ", "Injector banks: ", "Rampes d'injecteurs : ", "Bancadas de inyectores: "}) +
         t(!semisequencial4 && c.TipoBancada == tpAB_Independentes
@@ -177,14 +177,14 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
     const bool distribuidor = c.LeituraRotacao == tpDistribuidor;
     v[QStringLiteral("LeituraDeRotacao")] =
         t({"Leitura de rotação: ", "RPM reading: ", "Lecture du régime : ", "Lectura de RPM: "}) +
-        t(distribuidor ? TTexto{"Distribuidor", "Distributor", "Distributeur", "Distribuidor"}
-                       : TTexto{"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"});
+        t(distribuidor ? txtDistribuidor
+                       : txtRodaFonica);
     v[QStringLiteral("SensorDeRotacao")] =
         t({"Sensor de rotação: ", "RPM sensor: ", "Capteur de régime : ", "Sensor de RPM: "}) +
-        t(c.SensorRotacao != tpHall ? TTexto{"Indutivo", "Inductive", "Inductif", "Inductivo"} : Texto1(QStringLiteral("Hall")));
+        t(c.SensorRotacao != tpHall ? txtIndutivo : Texto1(QStringLiteral("Hall")));
     v[QStringLiteral("Borda")] = t({"Borda: ", "Edge: ", "Front : ", "Flanco: "}) +
-                                 t(c.TipoBorda == tpDescida ? TTexto{"Descida", "Falling", "Descendant", "Bajada"}
-                                                            : TTexto{"Subida", "Rising", "Montant", "Subida"});
+                                 t(c.TipoBorda == tpDescida ? txtDescida
+                                                            : txtSubida);
     v[QStringLiteral("TipoIgnicao")] =
         t({"Tipo de ignição: ", "Ignition type: ", "Type d'allumage : ", "Tipo de encendido: "}) +
         t(c.TipoIgnicao == tpMSD
@@ -210,9 +210,9 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
 
     static const TTexto sondas[] = {
         {"Desligada", "Off", "Désactivée", "Apagada"},
-        {"Personalizada", "Custom", "Personnalisée", "Personalizada"},
-        {"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"},
-        {"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"},
+        txtPersonalizada,
+        txtNarrowBand,
+        txtWideBandK5,
     };
     const TTexto txtSonda = {"Sonda: ", "Lambda probe: ", "Sonde : ", "Sonda: "};
     switch (mapa.AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda) {

@@ -12,7 +12,7 @@ const char *const edtNumeroMapaAtivo = "edtNumeroMapaAtivo";
 
 TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", {"Configurações do motor", "Engine settings", "Paramètres du moteur", "Ajustes del motor"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", txtConfiguracoesDoMotor,
                                              TTexto{"Características do motor", "Engine characteristics", "Caractéristiques du moteur", "Características del motor"});
 
     TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, {"Nome do mapa ativo", "Active map name", "Nom de la cartographie active", "Nombre del mapa activo"},
@@ -30,24 +30,24 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
     d.Campos = {
         nome,
         numero,
-        CampoReal("edtRotacaoMaxima", NO_MAPA(Configuracoes.RotacaoMaxima), {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"},
+        CampoReal("edtRotacaoMaxima", NO_MAPA(Configuracoes.RotacaoMaxima), txtRotacaoMaxima,
                   1000, 16000, 200, 1000)
             .ComAjuste(TAjuste::Centena)
             .LimitarAoSair()
             .Unidade_("RPM"),
-        CampoReal("edtPressaoMaxima", NO_MAPA(Configuracoes.PressaoMaxima), {"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"},
+        CampoReal("edtPressaoMaxima", NO_MAPA(Configuracoes.PressaoMaxima), txtPressaoMaxima,
                   Currency::fromRaw(1000), 6, Currency::fromRaw(1000), Currency::fromRaw(2000))
             .Unidade_("bar"),
         [] {
             TCampoForm c = CampoInteiro("edtQtdCilindros", NO_MAPA(Configuracoes.NumeroCilindro),
-                                        {"Cilindros", "Cylinders", "Cylindres", "Cilindros"}, 4, 8, 0, 0);
+                                        txtRotuloCilindros, 4, 8, 0, 0);
             c.Passo.Ciclo = {4, 6, 8};
             return c;
         }(),
         CampoCombo("cbxMapaPrincipal", NO_MAPA(Configuracoes.MapaPrincipal),
                    {"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"}, mapTps)
             .OutroCodigo(1),
-        CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), {"Lenta por", "Idle by", "Ralenti par", "Ralentí por"}, mapTps).OutroCodigo(0),
+        CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), txtLentaPor, mapTps).OutroCodigo(0),
         CampoCombo("cbxInjecaoRapidaPor", NO_MAPA(Configuracoes.InjecaoRapidaPor),
                    txtInjecaoRapida,
                    {Item("TPS", tpTPS), Item("MAP", tpMAP), Item("MAP,TPS", tpMAP_TPS)})
@@ -56,7 +56,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
         // choice and keeps it.
         CampoCombo("cbxMapa3D", NO_MAPA(Configuracoes.Utilizar3D),
                    {"Utilizar mapa 3D auxiliar?", "Use auxiliary 3D map?", "Utiliser la cartographie 3D auxiliaire ?", "¿Utilizar mapa 3D auxiliar?"},
-                   {{{"Nao", "No", "Non", "No"}, 0}, {{"Sim", "Yes", "Oui", "Sí"}, 1}})
+                   {{txtNao, 0}, {txtSim, 1}})
             .Traduzidos(0),
     };
     return d;

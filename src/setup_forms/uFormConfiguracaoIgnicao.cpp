@@ -3,6 +3,8 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "uAjustesAdicionais.h"
+#include "uTextosAjustes.h"
+#include "uTextosComuns.h"
 
 namespace {
 const char *const cbxLeituraRotacao = "cbxLeituraRotacao";
@@ -13,7 +15,7 @@ constexpr int DentePadrao = DenteSincronismoPadrao;
 
 TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", {"Configurações de ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", txtConfiguracoesDeIgnicao,
                                              TTexto{"Configuração da ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"});
 
     const auto bobinaIndividual = [](const TZembrax &m) {
@@ -22,24 +24,24 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
     d.Campos = {
         CampoCombo(cbxLeituraRotacao, NO_MAPA(Configuracoes.LeituraRotacao),
                    {"Leitura de rotação", "RPM reading", "Lecture du régime", "Lectura de RPM"},
-                   {{{"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"}, tpRodaFonica},
-                    {{"Distribuidor", "Distributor", "Distributeur", "Distribuidor"}, tpDistribuidor},
+                   {{txtRodaFonica, tpRodaFonica},
+                    {txtDistribuidor, tpDistribuidor},
                     {{"Roda fônica + dist.", "Trigger wheel + dist.", "Roue phonique + dist.",
                       "Rueda fónica + dist."},
                      tpRodaFonicaDistribuidor}})
             .Traduzidos(),
         CampoCombo("cbxSensorRotacao", NO_MAPA(Configuracoes.SensorRotacao), {"Sensor de rotação", "RPM sensor", "Capteur de régime", "Sensor de RPM"},
                    {{Texto1("Hall"), tpHall},
-                    {{"Indutivo", "Inductive", "Inductif", "Inductivo"}, tpIndutivo},
+                    {txtIndutivo, tpIndutivo},
                     {{"Indutivo S+", "Inductive S+", "Inductif S+", "Inductivo S+"}, tpIndutivoS}})
             .Traduzidos(),
         // 24-2 and 24-1 have no item: such a map shows no wheel and keeps it.
-        CampoCombo("cbxRodaFonica", NO_MAPA(Configuracoes.RodaFonica), {"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"},
+        CampoCombo("cbxRodaFonica", NO_MAPA(Configuracoes.RodaFonica), txtRodaFonica,
                    {Item("60-2", rf60_2), Item("48-2", rf48_2), Item("36-2", rf36_2), Item("36-1", rf36_1),
                     Item("36-2-2-2", rf36_2_2_2), Item("30-2", rf30_2), Item("30-1", rf30_1)}),
         CampoCombo("cbxBorda", NO_MAPA(Configuracoes.TipoBorda), {"Borda", "Edge", "Front", "Flanco"},
-                   {{{"Subida", "Rising", "Montant", "Subida"}, tpSubida},
-                    {{"Descida", "Falling", "Descendant", "Bajada"}, tpDescida}})
+                   {{txtSubida, tpSubida},
+                    {txtDescida, tpDescida}})
             .Traduzidos(),
         CampoCombo("cbxTipoIgnicao", NO_MAPA(Configuracoes.TipoIgnicao), {"Tipo de ignição", "Ignition type", "Type d'allumage", "Tipo de encendido"},
                    {{{"Ignição indutiva", "Inductive ignition", "Allumage inductif", "Encendido inductivo"}, tpIndutiva},

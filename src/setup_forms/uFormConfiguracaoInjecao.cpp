@@ -1,6 +1,7 @@
 #include "uFormConfiguracaoInjecao.h"
 
 #include "EuMemo.h"
+#include "uTextosComuns.h"
 
 namespace {
 const char *const cbxTipoInjecao = "cbxTipoInjecao";
@@ -33,20 +34,20 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
 
 TDefinicaoForm TformConfiguracaoInjecao::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", {"Configurações de injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoInjecao", txtConfiguracoesDeInjecao,
                                              TTexto{"Configuração da injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"});
     d.Campos = {
-        CampoCombo(cbxTipoInjecao, NO_MAPA(Configuracoes.TipoInjecao), {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"},
-                   {{{"Multiponto", "Multipoint", "Multipoints", "Multipunto"}, tpMultiponto},
-                    {{"Semisequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}, tpSemisequencial}})
+        CampoCombo(cbxTipoInjecao, NO_MAPA(Configuracoes.TipoInjecao), txtTipoDeInjecao,
+                   {{txtMultiponto, tpMultiponto},
+                    {txtInjecaoSemisequencial, tpSemisequencial}})
             .Traduzidos(0),
-        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), {"Bancada", "Bank", "Rampe", "Bancada"},
-                   {{{"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"}, tpAB_Simultanea},
-                    {{"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"},
+        CampoCombo(cbxBancadas, NO_MAPA(Configuracoes.TipoBancada), txtBancada,
+                   {{txtAEBSimultaneas, tpAB_Simultanea},
+                    {txtAEBIndependentes,
                      tpAB_Independentes}})
             .Traduzidos(0),
-        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"}),
-        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}),
+        DeadTime("edtDeadTimeA", NO_MAPA(Configuracoes.DeadTimeA), txtDeadtimeBancaA),
+        DeadTime("edtDeadTimeB", NO_MAPA(Configuracoes.DeadTimeB), txtDeadtimeBancaB),
         Resolucao("cbxResolucaoA", NO_MAPA(Configuracoes.ResolucaoMAPA_A),
                   {"Resolução da bancada ( A )", "Bank resolution ( A )", "Résolution de la rampe ( A )", "Resolución de la bancada ( A )"}),
         Resolucao("cbxResolucaoB", NO_MAPA(Configuracoes.ResolucaoMAPA_B),

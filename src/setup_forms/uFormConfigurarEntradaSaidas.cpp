@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "uCores.h"
 #include "uTextosComuns.h"
+#include "uTextosAjustes.h"
 
 namespace {
 
@@ -16,20 +17,19 @@ struct TFuncaoSaida {
 
 // The output functions in list order with the codes the ECU reads.
 const TFuncaoSaida FuncoesSaida[] = {
-    {{"Desativado", "Disabled", "Désactivé", "Apagado"}, 0, false},
-    {{"Bomba de combustível", "Fuel pump", "Pompe à carburant", "Bomba de combustible"}, 1, false},
+    {txtDesativado, 0, false},
+    {txtBombaDeCombustivel, 1, false},
     {Texto1("Shift light"), 2, false},
-    {{"Atuador de marcha lenta", "Idle actuator", "Actionneur de ralenti", "Actuador de ralentí"}, 3, false},
+    {txtAtuadorDeMarchaLenta, 3, false},
     {txtEletroventilador, 4, false},
-    {{"Comando variável", "Variable cam timing", "Calage variable", "Distribución variable"}, 5, false},
+    {txtComandoVariavel, 5, false},
     {{"Tacômetro", "Tachometer", "Compte-tours", "Tacómetro"}, 6, true},
-    {{"Injetor de gasolina", "Fuel injector", "Injecteur d'essence", "Inyector de gasolina"}, 7, false},
-    {{"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Control boost PWM"}, 9, false},
+    {txtInjetorDeGasolina, 7, false},
+    {txtControleBoostPWM, 9, false},
     {{"Motor de partida", "Starter motor", "Démarreur", "Motor de arranque"}, 10, false},
-    {{"Nitro progressivo", "Progressive nitrous", "Nitro progressif", "Nitro progresivo"}, 11, false},
+    {txtNitroProgressivo, 11, false},
 };
 
-const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
 
 std::vector<TItem> ItensSaida(int saida)
 {
@@ -54,9 +54,7 @@ TTexto Numerado(TTexto t, int n)
     return t;
 }
 
-const TTexto txtSaidaAuxiliar = {"Saida auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"};
 const TTexto txtSaidaIgnicao = {"Saída de ignição", "Ignition output", "Sortie d'allumage", "Salida de encendido"};
-const TTexto txtEntradaAuxiliar = {"Entrada auxiliar", "Auxiliary input", "Entrée auxiliaire", "Entrada auxiliar"};
 
 const char *const NomesSaida[] = {"cbxSaida1", "cbxSaida2", "cbxSaida3", "cbxSaida4"};
 const char *const NomesIgnicao[] = {"cbxIgnicao1", "cbxIgnicao2", "cbxIgnicao3", "cbxIgnicao4"};
@@ -92,9 +90,9 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
     d.Classe = "TformConfigurarEntradaSaidas";
     d.Titulo = {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et sorties", "Configurar entradas y salidas"};
     d.CorGrupo = &TCores::EntradasESaidas;
-    d.Rotulos = {{"lbSaida", {"Saida auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"}, 0, 0, true},
+    d.Rotulos = {{"lbSaida", txtSaidaAuxiliar, 0, 0, true},
                  {"lbSaidaIginicao", {"Saida de ignição", "Ignition output", "Sortie d'allumage", "Salida de encendido"}, 1, 0, true},
-                 {"lbEntrada", {"Entrada auxiliar", "Auxiliary input", "Entrée auxiliaire", "Entrada auxiliar"}, 2, 0, true}};
+                 {"lbEntrada", txtEntradaAuxiliar, 2, 0, true}};
     const TVinculo saidas[] = {NO_MAPA(EntradaSaida.Saida1), NO_MAPA(EntradaSaida.Saida2), NO_MAPA(EntradaSaida.Saida3),
                                NO_MAPA(EntradaSaida.Saida4)};
     const TVinculo ignicoes[] = {{}, NO_MAPA(EntradaSaida.Ignicao2), NO_MAPA(EntradaSaida.Ignicao3),
@@ -102,12 +100,12 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
     const TVinculo entradas[] = {NO_MAPA(EntradaSaida.Entrada1), NO_MAPA(EntradaSaida.Entrada2),
                                  NO_MAPA(EntradaSaida.Entrada3), NO_MAPA(EntradaSaida.Entrada4)};
     const std::vector<TItem> itensEntrada = {
-        {{"Desativado", "Disabled", "Désactivé", "Apagado"}, 0},
-        {{"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del aire"}, 1},
+        {txtDesativado, 0},
+        {txtTemperaturaDoAr, 1},
         {Texto1("Two-step"), 2},
-        {{"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 3},
-        {{"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presión de combustible"}, 4},
-        {{"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"}, 5},
+        {txtPressaoDeOleo, 3},
+        {txtPressaoDeCombustivel, 4},
+        {txtTrocaDeMarcha, 5},
         {Texto1("Burnout"), 6},
         {Texto1("Datalogger"), 7},
     };

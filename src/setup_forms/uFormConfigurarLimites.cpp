@@ -4,6 +4,8 @@
 #include "EuMemo.h"
 #include "uAjustesAdicionais.h"
 #include "uCores.h"
+#include "uTextosComuns.h"
+#include "uTextosAjustes.h"
 
 namespace {
 
@@ -39,11 +41,11 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
     d.Colunas = 3;
     d.Rotulos = {
         {"lbInjetores", {"Abertura de injetores", "Injector opening", "Ouverture des injecteurs", "Apertura de inyectores"}, 0, 0, true},
-        {"lbTempMotor", {"Temperatura do motor", "Engine temperature", "Température du moteur", "Temperatura del motor"}, 1, 0, true},
+        {"lbTempMotor", txtTemperaturaDoMotor, 1, 0, true},
         {"lbPressao", {"Exesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
         {"lbRotacao", {"Exesso de rotação", "Excessive RPM", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
-        {"lbOleo", {"Pressão de óleo", "Oil pressure", "Pression d'huile", "Presión de aceite"}, 1, 3, true},
-        {"lbCombustivel", {"Pressão de combustível", "Fuel pressure", "Pression de carburant", "Presión de combustible"}, 2, 3, true},
+        {"lbOleo", txtPressaoDeOleo, 1, 3, true},
+        {"lbCombustivel", txtPressaoDeCombustivel, 2, 3, true},
     };
     d.Campos = {
         CampoCheck("ckbInjetores_Habilitado", NO_MAPA(Alertas.Injetores.Ativado), txtAtivadoPergunta).Em(0, 1),
@@ -60,7 +62,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
         Pressao("edtPressao_Pressao", NO_MAPA(Alertas.Pressao.Pressao), ParaOAlerta({"Pressão", "Pressure", "Pression", "Presión"}), "0.1", "5.5")
             .Em(2, 2),
         CampoCheck("ckbRotacao_Habilitado", NO_MAPA(Alertas.Rotacao.Ativado), txtAtivadoPergunta).Em(0, 4),
-        Rpm("edtRotacao_RPM", NO_MAPA(Alertas.Rotacao.Rotacao), ParaOAlerta({"Rotação", "RPM", "Régime", "RPM"})).Em(0, 5),
+        Rpm("edtRotacao_RPM", NO_MAPA(Alertas.Rotacao.Rotacao), ParaOAlerta(txtRotacao)).Em(0, 5),
 
         CampoCheck("ckbOleo_Habilitado", NO_MAPA(Alertas.Oleo.Ativado), txtAtivadoPergunta).Em(1, 4),
         Pressao("edtOleo_PressaoAlta", NO_MAPA(Alertas.Oleo.PressaoAlta), {"Pressão alta", "High pressure", "Pression haute", "Presión alta"}, "1",
@@ -80,11 +82,11 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
                    {"Quando ocorrer o alerta?", "When the alert occurs?", "Quand l'alerte survient ?", "¿Cuándo ocurre la alerta?"},
                    {{{"Somente alertar", "Alert only", "Alerter seulement", "Solo alertar"}, 0},
                     {{"Desligar motor", "Switch engine off", "Couper le moteur", "Apagar el motor"}, 1},
-                    {{"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"}, 2}})
+                    {txtLimitarRPM, 2}})
             .Traduzidos(0)
             .DesconhecidoMostra(0)
             .Em(1, 11),
-        CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), {"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"}, 100, 0, 100,
+        CampoReal("edtOleo_LimitarRPM", NO_MAPA(Alertas.Oleo.LimitarRPMEm), txtLimitarRPM, 100, 0, 100,
                   200)
             .Ate(LimiteRotacaoMaxima())
             .Unidade_("RPM")

@@ -5,14 +5,14 @@
 #include "uCamposAjustes.h"
 #include "uCores.h"
 #include "uEuForm.h"
+#include "uTextosAjustes.h"
+#include "uTextosComuns.h"
 
 namespace {
 
 constexpr int PontosBoost = 33;
 const TTexto txtRotacaoMaiuscula = {"ROTAÇÃO", "RPM", "RÉGIME", "RPM"};
 // The RPM axis, named whole in each language (English and Spanish name it by its unit).
-const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "RPM", "Régime ( RPM ) ", "RPM"};
-const TTexto txtCorrecao = {"Correção em percentual (%)", "Correction in percent (%)", "Correction en pourcentage (%)", "Corrección en porcentaje (%)"};
 const TTexto txtAcionarSaida = {"Acionar saida com TPS acima de", "Turn output on with TPS above", "Activer la sortie avec TPS au-dessus de", "Activar salida con TPS por encima de"};
 const QString Legenda = QStringLiteral("Legenda");
 
@@ -102,8 +102,8 @@ void TFormTabelaBoost::CarregarDataSet()
 void TFormTabelaBoost::AposIdioma()
 {
     TModeloGrafico &m = ChartBoost->Modelo();
-    m.EixoX().SetTitulo(Traduzir(txtEixoRotacao, iIdioma));
-    m.EixoY().SetTitulo(Traduzir(txtCorrecao, iIdioma));
+    m.EixoX().SetTitulo(Traduzir(txtRotacaoRPM, iIdioma));
+    m.EixoY().SetTitulo(Traduzir(txtCorrecaoEmPercentual, iIdioma));
     GridBoost->SetColor(TCores::Fundo());
     GridBoost->SetFixedColor(TCores::Fundo());
     GridBoost->SetGradientStartColor(TCores::Fundo());
@@ -196,7 +196,7 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleDeBOOST.PontoIgnicao),
                    {"Retardo Ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ControleDeBOOST.CorrecaoCombustivel),
-                     {"Enriquecimento de combustível", "Fuel enrichment", "Enrichissement en carburant", "Enriquecimiento de combustible"}, 0, 30, "%"),
+                     txtEnriquecimentoDeCombustivel, 0, 30, "%"),
     };
     return d;
 }

@@ -5,6 +5,8 @@
 #include "uCamposAjustes.h"
 #include "uConstantes.h"
 #include "uCores.h"
+#include "uTextosComuns.h"
+#include "uTextosAjustes.h"
 
 #include <algorithm>
 
@@ -59,8 +61,6 @@ const TTexto txtDicaRPMFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter 
 
 const TTexto txtDicaGrafico = {"Gráfico para controle de largada.", "Launch control chart.",
                                 "Graphique du contrôle de départ.", "Gráfico del control de largada."};
-const TTexto txtEixoTempo = {"Tempo", "Time", "Temps", "Tiempo"};
-const TTexto txtEixoRotacao = {"Rotação ( RPM ) ", "RPM", "Régime ( RPM ) ", "RPM"};
 
 bool EhPontoDoGrafico(const QString &nome)
 {
@@ -78,7 +78,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     d.Campos = {
         CampoAtivado("ckbCT", NO_MAPA(AjustesAdicionais.ControleLargada.Ativado)).Em(0, 0),
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleLargada.AtrasoPonto),
-                   {"Atraso de ponto", "Timing retard", "Retard d'avance", "Retraso de avance"}, -30, 5)
+                   txtAtrasoDePonto, -30, 5)
             .Em(0, 1)
             .ComDica({"Informe o ponto para o atraso durante o controle de tração.", "Enter the timing retard during traction control.", "Indiquez le retard d'avance pendant le contrôle de traction.", "Indique el retraso de avance durante el control de tracción."}),
         CampoInteiro("edtAplicarAntesRPM", NO_MAPA(AjustesAdicionais.ControleLargada.AplicarPontoAntes),
@@ -89,7 +89,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     };
     d.Campos.back().TamanhoMaximo = 4;
     // The start time is always 0.
-    d.Campos.push_back(CampoReal(TemposEdits[0], {}, {"Tempo", "Time", "Temps", "Tiempo"}, 0, 0, 0, 0)
+    d.Campos.push_back(CampoReal(TemposEdits[0], {}, txtTempo, 0, 0, 0, 0)
                            .ComFormato("0.00")
                            .SomenteLeitura()
                            .Unidade_(Numero(0))
@@ -110,7 +110,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     for (int i = 0; i < Pontos; ++i) {
         const bool final = i == Pontos - 1;
         // Hundreds of rpm; the final point changes only by typing.
-        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? TTexto{"Rotação", "RPM", "Régime", "RPM"} : TTexto{}, 1000, 16000,
+        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? txtRotacao : TTexto{}, 1000, 16000,
                                  final ? 0 : 100, final ? 0 : 1000)
                            .Centenas()
                            .ComFormato(FormatoRotacao)
@@ -154,8 +154,8 @@ void TformControleDeLargada::AposIdioma()
 {
     ChartControle->setToolTip(Traduzir(txtDicaGrafico, iIdioma));
     TModeloGrafico &m = ChartControle->Modelo();
-    m.EixoX().SetTitulo(Traduzir(txtEixoTempo, iIdioma));
-    m.EixoY().SetTitulo(Traduzir(txtEixoRotacao, iIdioma));
+    m.EixoX().SetTitulo(Traduzir(txtTempo, iIdioma));
+    m.EixoY().SetTitulo(Traduzir(txtRotacaoRPM, iIdioma));
 }
 
 void TformControleDeLargada::AposCarregar()

@@ -53,10 +53,10 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
         variacao,
         frio,
         rpm,
-        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), {"Bancada", "Bank", "Rampe", "Bancada"},
+        CampoCombo("cbxBancada", NO_MAPA(Injecao.InjecaoRapida.BancadaAeB), txtBancada,
                    {Item("A", 0), Item("A / B", 1)}),
         CampoCombo("cbxSensibilidade", NO_MAPA(Injecao.InjecaoRapida.Sensibilidade), {"Sensibilidade", "Sensitivity", "Sensibilité", "Sensibilidad"},
-                   {TItem{{"Baixa", "Low", "Basse", "Baja"}, 0}, TItem{{"Alta", "High", "Haute", "Alta"}, 1}})
+                   {TItem{txtBaixa, 0}, TItem{txtAlta, 1}})
             .Traduzidos(),
     };
     return d;

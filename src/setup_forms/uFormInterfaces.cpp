@@ -3,6 +3,8 @@
 #include "EuComboEdit.h"
 #include "uAjustesAdicionais.h"
 #include "uCores.h"
+#include "uTextosAjustes.h"
+#include "uTextosComuns.h"
 
 namespace {
 constexpr int NivelMinimo = 5;
@@ -17,7 +19,7 @@ TDefinicaoForm TformInterfaces::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformInterfaces";
-    d.Titulo = {"Interfaces e display", "Interfaces and display", "Interfaces et affichage", "Interfaces y pantalla"};
+    d.Titulo = txtInterfacesEDisplay;
     d.CorGrupo = &TCores::Configuracoes;
     d.CabecalhoClicavel = false;
     d.Campos = {
@@ -45,8 +47,8 @@ TDefinicaoForm TFormPartidaNaTela::DefinicaoPadrao()
     d.CabecalhoClicavel = false;
     d.Rotulos = {{"lbT1", {"Somente injeção X9", "X9 ECU only", "ECU X9 seulement", "Solo ECU X9"}, 0, 0, true}};
     d.Campos = {
-        CampoCombo("rdgStart", NO_MAPA(AjustesAdicionais.PartidaNaTela.Tipo), {"Tipo", "Type", "Type", "Tipo"},
-                   {{{"Desligado", "Off", "Désactivé", "Apagado"}, 0},
+        CampoCombo("rdgStart", NO_MAPA(AjustesAdicionais.PartidaNaTela.Tipo), txtTipo,
+                   {{txtDesligado, 0},
                     {{"Somente START", "START only", "START uniquement", "Solo START"}, 1},
                     {Texto1("START/STOP"), 2}})
             .Traduzidos(0)

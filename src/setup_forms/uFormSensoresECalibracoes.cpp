@@ -3,6 +3,8 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "uCores.h"
+#include "uTextosComuns.h"
+#include "uTextosAjustes.h"
 
 namespace {
 
@@ -42,16 +44,15 @@ TCampoForm Calibracao(const char *nome, TVinculo v, const TTexto &rotulo, int ma
 TCampoForm Sensor(const char *nome, TVinculo v, const TTexto &rotulo, const QString &segundo, int coluna)
 {
     return CampoCombo(nome, std::move(v), rotulo,
-                      {{{"Desligado", "Off", "Désactivé", "Apagado"}, spDesligado},
+                      {{txtDesligado, spDesligado},
                        {Texto1(segundo), spVDO},
-                       {{"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, spPS10}})
+                       {txtSensorPersonalizado, spPS10}})
         .Traduzidos(0)
         .Em(coluna, 0);
 }
 
 const TTexto txtTensao0 = {"Tensão em 0 bar", "Voltage at 0 bar", "Tension à 0 bar", "Tensión a 0 bar"};
 const TTexto txtTensaoMax = {"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension p/ pression maximale", "Tensión p/ presión máxima"};
-const TTexto txtPressaoMax = {"Pressão máxima", "Maximum pressure", "Pression maximale", "Presión máxima"};
 const TTexto txtOpcoes = {"Opções disponíveis para sensor", "Options available for sensor",
                           "Options disponibles pour le capteur", "Opciones disponibles para el sensor"};
 
@@ -74,8 +75,8 @@ TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
                                              {"Configurações Sensores e calibrações", "Sensor and calibration settings", "Paramètres des capteurs et calibrages", "Ajustes de sensores y calibraciones"}, {});
     d.CorGrupo = &TCores::SensoresECalibracoes;
     d.CabecalhoClicavel = false;
-    d.Rotulos = {{"lbSensorPersonalizadoComb", {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, 0, 1, true},
-                 {"lbSensorPersonalizadoOleo", {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"}, 1, 1, true}};
+    d.Rotulos = {{"lbSensorPersonalizadoComb", txtSensorPersonalizado, 0, 1, true},
+                 {"lbSensorPersonalizadoOleo", txtSensorPersonalizado, 1, 1, true}};
     const auto &c = NomesComb;
     const auto &o = NomesOleo;
     d.Campos = {
@@ -89,12 +90,12 @@ TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
         Calibracao(c[0], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 0, 3),
         Calibracao(c[1], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoParaPressaoMaxima),
                    txtTensaoMax, 5, "v", 0, 4),
-        Calibracao(c[2], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.PressaoMaxima), txtPressaoMax, 20,
+        Calibracao(c[2], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.PressaoMaxima), txtPressaoMaxima, 20,
                    "bar", 0, 5),
         Calibracao(o[0], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 1, 3),
         Calibracao(o[1], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.TensaoParaPressaoMaxima), txtTensaoMax, 5,
                    "v", 1, 4),
-        Calibracao(o[2], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima), txtPressaoMax, 20, "bar", 1,
+        Calibracao(o[2], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima), txtPressaoMaxima, 20, "bar", 1,
                    5),
     };
     return d;

@@ -8,6 +8,7 @@
 #include "SysUtils.h"
 #include "uAjustesAdicionais.h"
 #include "uCores.h"
+#include "uTextosAjustes.h"
 
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -74,10 +75,10 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
     d.Campos = {
         CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
                    {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"},
-                   {{{"Desligado", "Off", "Désactivé", "Apagado"}, tsDesligada},
-                    {{"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"}, tsBandaEstreita},
-                    {{"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"}, tsBandaLarga},
-                    {{"Personalizada", "Custom", "Personnalisée", "Personalizada"}, tsPersonalizada}})
+                   {{txtDesligado, tsDesligada},
+                    {txtNarrowBand, tsBandaEstreita},
+                    {txtWideBandK5, tsBandaLarga},
+                    {txtPersonalizada, tsPersonalizada}})
             .Traduzidos(),
         // What the image's signed byte of hundredths holds.
         Centesimos("edtValorAjusteFino", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.ValorAjusteLambda),

@@ -2,11 +2,11 @@
 
 #include "EuComboEdit.h"
 #include "uCamposAjustes.h"
+#include "uTextosComuns.h"
+#include "uTextosAjustes.h"
 
 namespace {
-const TTexto txtEnriquecimentoComb = {"Enriquecimento de combustível", "Fuel enrichment", "Enrichissement en carburant", "Enriquecimiento de combustible"};
 const TTexto txtPontoFixo = {"Ponto de Ignição (fixo)", "Ignition timing (fixed)", "Avance à l'allumage (fixe)", "Avance de encendido (fijo)"};
-const TTexto txtAtrasoDePonto = {"Atraso de ponto", "Timing retard", "Retard d'avance", "Retraso de avance"};
 } // namespace
 
 TDefinicaoForm DefinicaoCutOff()
@@ -17,7 +17,7 @@ TDefinicaoForm DefinicaoCutOff()
         CampoReal("edtAtrsaoNoCorte", NO_MAPA(AjustesAdicionais.CutOff.TempoDeAtrasoNoCorte),
                   {"Atraso no corte", "Cut delay", "Retard de coupure", "Retardo del corte"}, Cent(10), 10, Cent(10), Cent(20))
             .ComFormato("0.0")
-            .Unidade_(TTexto{"seg.", "sec.", "s", "seg."})
+            .Unidade_(txtSeg)
             .ComDica({"Informe o tempo em segundos para o atraso do corte.", "Enter the cut delay in seconds.", "Indiquez le retard de coupure en secondes.", "Indique el retardo del corte en segundos."}),
         CampoRPM("edtRotacao", NO_MAPA(AjustesAdicionais.CutOff.CorteComRPMAcimaDe),
                  {"Corte p/ TPS = 0% e RPM acima de", "Cut at TPS = 0% and RPM above", "Coupure si TPS = 0% et RPM au-dessus de", "Corte p/ TPS = 0% y RPM por encima de"}, 800)
@@ -29,12 +29,12 @@ TDefinicaoForm DefinicaoCutOff()
             .ComDica({"Somente leitura: o byte do backfire na ECU também guarda um ponto da temperatura do "
                      "boost, gravado depois dele.", "Read only: the ECU's backfire byte also holds a point of the boost temperature, written after it.", "Lecture seule : l'octet du backfire dans l'ECU garde aussi un point de la température du boost, écrit après lui.", "Solo lectura: el byte del backfire en la ECU también guarda un punto de la temperatura del boost, grabado después de él."}),
         CampoReal("edtTempoInjecao", NO_MAPA(AjustesAdicionais.CutOff.TempoInjecao),
-                  {"Tempo de injeção", "Injection time", "Temps d'injection", "Tiempo de inyección"}, 0, Cent(432), Cent(1), Cent(5))
+                  txtTempoDeInjecao, 0, Cent(432), Cent(1), Cent(5))
             .ComFormato("0.00")
             .Unidade_("ms")
             .ComDica({"Informe o tempo de injeção durente o backfire.", "Enter the injection time during the backfire.", "Indiquez le temps d'injection pendant le backfire.", "Indique el tiempo de inyección durante el backfire."}),
         CampoGraus("edtPontoIgnicao", NO_MAPA(AjustesAdicionais.CutOff.PontoIgnicao),
-                   {"Ponto de Ignição", "Ignition timing", "Avance à l'allumage", "Avance de encendido"})
+                   txtPontoDeIgnicao)
             .ComDica({"Informe o ponto de ignição durante o backfire.", "Enter the ignition timing during the backfire.", "Indiquez l'avance à l'allumage pendant le backfire.", "Indique el avance de encendido durante el backfire."}),
     };
     return d;
@@ -59,7 +59,7 @@ TDefinicaoForm DefinicaoLimitador()
         CampoCombo("rdgTipoCorte", NO_MAPA(AjustesAdicionais.LimitadorDeRotacaoEPressao.TipoDeCorte),
                    {"Tipo de corte", "Cut type", "Type de coupure", "Tipo de corte"},
                    {{{"Combustível", "Fuel", "Carburant", "Combustible"}, tpCombustivel},
-                    {{"Ignição", "Ignition", "Allumage", "Encendido"}, tpIgnicao}})
+                    {txtIgnicao, tpIgnicao}})
             .Traduzidos()
             .ComDica({"Selecione o tipo de corte para rotação.", "Select the cut type for the RPM limit.", "Choisissez le type de coupure du régime.", "Seleccione el tipo de corte de RPM."}),
     };
@@ -76,7 +76,7 @@ TDefinicaoForm DefinicaoCorteDeArrancada()
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.CorteDeArrancada.PontoDeIgnicao), txtPontoFixo)
             .ComDica({"Informe o ponto fixo de ignção no corte de arrancada.", "Enter the fixed ignition timing in the launch cut.", "Indiquez l'avance fixe pendant la coupure de départ.", "Indique el avance fijo en el corte de largada."}),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.CorteDeArrancada.Enriquecimento),
-                     txtEnriquecimentoComb, -30, 30, "%")
+                     txtEnriquecimentoDeCombustivel, -30, 30, "%")
             .ComDica({"Informe o enriquecimento de combustível no corte de arrancada.", "Enter the fuel enrichment in the launch cut.", "Indiquez l'enrichissement en carburant pendant la coupure de départ.", "Indique el enriquecimiento de combustible en el corte de largada."}),
         CampoUnidade("edtIniciarCorrecaoAntes", NO_MAPA(AjustesAdicionais.CorteDeArrancada.IniciarCorrecaoAntesRPM),
                      {"Iniciar correção antes", "Start correction before", "Commencer la correction avant", "Iniciar corrección antes"}, 0, 2550, "RPM", 10, 20)
@@ -101,7 +101,7 @@ TDefinicaoForm DefinicaoModoBurnout()
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ModoBurnout.PontoFixoNoCorte), txtPontoFixo)
             .ComDica({"Informe o ponto fixo no corte de arrancada com burnout ativo.", "Enter the fixed timing in the launch cut with burnout on.", "Indiquez l'avance fixe de la coupure de départ avec le burnout actif.", "Indique el avance fijo en el corte de largada con el burnout activo."}),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ModoBurnout.EnriquecimentoCombustivel),
-                     txtEnriquecimentoComb, -30, 30, "%")
+                     txtEnriquecimentoDeCombustivel, -30, 30, "%")
             .ComDica({"Informe o enriquecimento de combustível no modo burnout.", "Enter the fuel enrichment in burnout mode.", "Indiquez l'enrichissement en carburant en mode burnout.", "Indique el enriquecimiento de combustible en modo burnout."}),
         CampoAtivado("ckbAtivadoDesligarModoBurnout", NO_MAPA(AjustesAdicionais.ModoBurnout.AtivadoModoDesliga),
                      txtAtivadoPergunta)
@@ -154,7 +154,7 @@ TDefinicaoForm DefinicaoShiftGear()
         CampoUnidade("edtTPSMinimo", NO_MAPA(AjustesAdicionais.ShiftGear.TPSMinimo), {"TPS mínimo", "Minimum TPS", "TPS minimal", "TPS mínimo"},
                      0, 90, "%", 1, 5)
             .ComDica({"Informe o valor do TPS mínimo para acionar", "Enter the minimum TPS to turn it on", "Indiquez le TPS minimal pour l'activer", "Indique el TPS mínimo para activarlo"}),
-        CampoCombo("cbxTipoSinal", NO_MAPA(AjustesAdicionais.ShiftGear.BotaoInvertido), {"Tipo", "Type", "Type", "Tipo"},
+        CampoCombo("cbxTipoSinal", NO_MAPA(AjustesAdicionais.ShiftGear.BotaoInvertido), txtTipo,
                    ItensNormalInvertido(0, 1))
             .Traduzidos(),
     };

@@ -1,6 +1,7 @@
 #include "uFormsLenta.h"
 
 #include "uCamposAjustes.h"
+#include "uTextosAjustes.h"
 
 TDefinicaoForm DefinicaoControleDeLentaPorPonto()
 {
@@ -30,7 +31,7 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
 {
     TDefinicaoForm d = DefinicaoMembro(9);
     const auto segundos = [](const char *nome, TVinculo v, const TTexto &rotulo) {
-        return CampoReal(nome, std::move(v), rotulo, 0, 10, Cent(10), Cent(20)).ComFormato("0.00").Unidade_(TTexto{"seg.", "sec.", "s", "seg."});
+        return CampoReal(nome, std::move(v), rotulo, 0, 10, Cent(10), Cent(20)).ComFormato("0.00").Unidade_(txtSeg);
     };
     // The record's rpm field says "above"; it holds the rpm below which the actuator acts.
     d.Campos = {
@@ -48,7 +49,7 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
                  {"Permanecer acionado por", "Stay on for", "Rester activé pendant", "Permanecer activado por"})
             .ComDica({"Informe em segundos o tempo que o atuador irá permanecer acionado.", "Enter how many seconds the actuator stays on.", "Indiquez combien de secondes l'actionneur reste activé.", "Indique cuántos segundos el actuador permanece activado."}),
         CampoUnidade("edtQuandoAcionadoEnriquecer", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.QuandoAcionadoEnriquecer),
-                     {"Enriquecimento quando acionado", "Enrichment while on", "Enrichissement une fois activé", "Enriquecimiento al activarse"}, 0, 100, "%")
+                     txtEnriquecimentoQuandoAcionado, 0, 100, "%")
             .ComDica({"Informe o percentual que deve enriquecer quando acionado o atuador.", "Enter the enrichment percentage while the actuator is on.", "Indiquez le pourcentage d'enrichissement quand l'actionneur est activé.", "Indique el porcentaje de enriquecimiento con el actuador activado."}),
         // From 0: the image keeps the angle in an unsigned byte.
         CampoGraus("edtQuandoAcionadoSomarAoPonto",

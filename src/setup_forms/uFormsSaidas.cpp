@@ -3,6 +3,7 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "uCamposAjustes.h"
+#include "uTextosAjustes.h"
 
 #include <QLabel>
 
@@ -29,7 +30,7 @@ TDefinicaoForm DefinicaoEletroventilador()
         CampoGraus("edtCorrecaoPonto", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoPonto),
                    {"Somado ao ponto", "Added to the timing", "Ajouté à l'avance", "Sumado al avance"}, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtCorrecaoComb", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoComb),
-                     {"Enriquecimento quando acionado", "Enrichment while on", "Enrichissement une fois activé", "Enriquecimiento al activarse"}, 0, 100, "%"),
+                     txtEnriquecimentoQuandoAcionado, 0, 100, "%"),
     };
     return d;
 }
@@ -41,7 +42,7 @@ TDefinicaoForm DefinicaoBombaDeCombustivel()
         CampoCombo("rdgBombaCombustivel", NO_MAPA(AjustesAdicionais.BombaCombustivel), TituloMembro(11),
                    {{{"Temporizada", "Timed", "Temporisée", "Temporizada"}, tpTemporizada},
                     {{"Sempre ligada", "Always on", "Toujours en marche", "Siempre encendida"}, tpSempreLigada},
-                    {{"Desligado", "Off", "Désactivé", "Apagado"}, tpDesligada}})
+                    {txtDesligado, tpDesligada}})
             .Traduzidos()
             .ComDica({"Selecione o modo de funcionamenro da bomba de combustível.", "Select how the fuel pump works.", "Choisissez le mode de fonctionnement de la pompe à carburant.", "Seleccione el modo de funcionamiento de la bomba de combustible."}),
     };

@@ -10,6 +10,7 @@
 #include "uZembrax.h"
 #include "uLanguage.h"
 #include "uformPrincipal.h"
+#include "uTextosComuns.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -137,7 +138,7 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
         amarelo(0xC8, 0xA0, 0x00), laranja(0xE0, 0x70, 0x00), cinza(0x80, 0x80, 0x80), roxo(0x80, 0x30, 0xA0);
     const std::vector<TFio> esquerda = {
         {t({"Sinal TPS", "TPS signal", "Signal TPS", "Señal TPS"}), {}, {}, verde},
-        {t({"Temperatura do motor", "Engine temperature", "Température du moteur", "Temperatura del motor"}), {}, {}, amarelo},
+        {t(txtTemperaturaDoMotor), {}, {}, amarelo},
         {t({"Cabo manga ( Sinal de rotação )", "Shielded cable ( RPM signal )", "Câble blindé ( signal de régime )",
             "Cable blindado ( señal de RPM )"}),
          {},

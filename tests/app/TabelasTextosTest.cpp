@@ -229,11 +229,10 @@ const QRegularExpression &PadraoTabela()
     return padrao;
 }
 
-std::vector<TEntrada> EntradasDoArquivo(const QString &caminho)
+std::vector<TEntrada> EntradasDaFonte(const QString &fonte)
 {
     // An array of C strings ("const char *nomes[4] = {...}") holds names: a table is QStrings.
     static const QRegularExpression nomesC(QStringLiteral("char\\s*\\*\\s*(const\\s+)?\\w+\\s*\\[\\s*\\d*\\s*\\]\\s*=\\s*$"));
-    const QString fonte = LerFonte(caminho);
     std::vector<TEntrada> out;
     for (auto it = PadraoTabela().globalMatch(fonte); it.hasNext();) {
         const auto m = it.next();
@@ -245,6 +244,8 @@ std::vector<TEntrada> EntradasDoArquivo(const QString &caminho)
     }
     return out;
 }
+
+std::vector<TEntrada> EntradasDoArquivo(const QString &caminho) { return EntradasDaFonte(LerFonte(caminho)); }
 
 // The texts given once for every language (Texto1("...")): only names, units and codes.
 const QRegularExpression &PadraoTexto1()
@@ -340,6 +341,72 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
     for (const TCaso &c : casos)
         EXPECT_EQ(!FalhasDoTexto(c.Texto).isEmpty(), c.Falha) << Mostrar(c.Texto).toStdString() << ": "
                                                               << FalhasDoTexto(c.Texto).join(u"; ").toStdString();
+}
+
+// ---- one table per text ----------------------------------------------------------------
+
+// The four-language tables that stand, four texts alike, in more than one place of the
+// sources (file name -> text): each with its places ("file:line"). An empty table (the
+// "no cause" row of a cause list) says nothing a later edit could split.
+std::map<QString, QStringList> TabelasRepetidas(const std::map<QString, QString> &fontes)
+{
+    std::map<TTexto, QStringList> lugares;
+    for (const auto &[arquivo, fonte] : fontes)
+        for (const TEntrada &e : EntradasDaFonte(fonte)) lugares[e.Texto] << QStringLiteral("%1:%2").arg(arquivo).arg(e.Linha);
+    std::map<QString, QStringList> out;
+    for (const auto &[texto, onde] : lugares)
+        if (onde.size() > 1 && texto != TTexto{}) out[Mostrar(texto)] += onde;
+    return out;
+}
+
+QStringList FaltasDeTabelaUnica(const std::map<QString, QString> &fontes)
+{
+    QStringList falhas;
+    for (const auto &[texto, onde] : TabelasRepetidas(fontes))
+        falhas << QStringLiteral("%1 stands in %2 places: %3").arg(texto).arg(onde.size()).arg(onde.join(u", "));
+    return falhas;
+}
+
+std::map<QString, QString> FontesDeSrc()
+{
+    std::map<QString, QString> out;
+    for (const std::string &a : ArquivosFontes()) {
+        const QString arquivo = QString::fromStdString(a);
+        out[arquivo] = LerFonte(QDir(PastaFontes()).filePath(arquivo));
+    }
+    return out;
+}
+
+// A table said in two places can be edited in one and not the other: each stands once and
+// its users take it from there.
+TEST(TabelasDasFontes, EachTableStandsInOnePlace)
+{
+    const QStringList falhas = FaltasDeTabelaUnica(FontesDeSrc());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " repeated tables:\n" << falhas.join(u'\n').toStdString();
+}
+
+TEST(TabelasDasFontes, TheOnePlaceCheckFlagsASecondCopy)
+{
+    const QString tabela = QStringLiteral("const TTexto txtA = {\"Sinal de saída\", \"Output signal\", \"Signal de sortie\", \"Señal de salida\"};\n");
+    const QString outra = QStringLiteral("const TTexto txtB = {\"Sinal de saída\", \"Output signal\", \"Signal de sortie\", \"Salida\"};\n");
+    const QString linha = QStringLiteral("{\"lbSinal\", false, {\"Sinal de saída\", \"Output signal\", \"Signal de sortie\", \"Señal de salida\"}},\n");
+    const QString uso = QStringLiteral("{\"lbSinal\", false, txtA},\n");
+    const QString vazia = QStringLiteral("const TTexto txtCausa[] = {{\"\", \"\", \"\", \"\"}};\n");
+    struct TCaso {
+        std::map<QString, QString> Fontes;
+        QStringList Falhas;
+    };
+    const TCaso casos[] = {
+        {{{QStringLiteral("a.cpp"), tabela}, {QStringLiteral("b.cpp"), outra + uso}}, {}},
+        {{{QStringLiteral("a.cpp"), vazia}, {QStringLiteral("b.cpp"), vazia}}, {}},
+        {{{QStringLiteral("a.cpp"), tabela}, {QStringLiteral("b.cpp"), outra + linha}},
+         {QStringLiteral("\"Sinal de saída\" | \"Output signal\" | \"Signal de sortie\" | \"Señal de salida\" stands in 2 "
+                         "places: a.cpp:1, b.cpp:2")}},
+        {{{QStringLiteral("a.cpp"), tabela + linha + linha}},
+         {QStringLiteral("\"Sinal de saída\" | \"Output signal\" | \"Signal de sortie\" | \"Señal de salida\" stands in 3 "
+                         "places: a.cpp:1, a.cpp:2, a.cpp:3")}},
+    };
+    for (const TCaso &c : casos) EXPECT_EQ(FaltasDeTabelaUnica(c.Fontes), c.Falhas);
 }
 
 // ---- one word per term ------------------------------------------------------------------
