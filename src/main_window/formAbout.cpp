@@ -87,13 +87,14 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Traduzir(txtInformacoes));
-    setFixedSize(330, 290);
+    // Wide enough for the product name and its version on one line.
+    setFixedSize(360, 290);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
-    Panel1->setGeometry(8, 8, 314, 236);
+    Panel1->setGeometry(8, 8, 344, 236);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -115,7 +116,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    OKButton->setGeometry(127, 252, 75, 27);
+    OKButton->setGeometry(142, 252, 75, 27);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

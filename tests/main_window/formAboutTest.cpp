@@ -31,6 +31,9 @@ TEST(AboutBox, EveryTextIsShownWhole)
     modal.answer([](QDialog *d) {
         EXPECT_EQ(TextosCortados(d), QStringList());
         EXPECT_EQ(TextosSobrepostos(d), QStringList());
+        // The name and its major version stand on one line: no version digit alone below it.
+        const auto *nome = d->findChild<QLabel *>(QStringLiteral("ProductName"));
+        EXPECT_LT(nome->height(), 2 * nome->fontMetrics().lineSpacing()) << nome->text().toStdString();
         SalvarArtefato(*d, QStringLiteral("AboutBox"));
         d->reject();
         return d->result();
