@@ -60,8 +60,10 @@ TComandosDatalogger::TComandosDatalogger(TServicosGraficos &servicos)
         {p.btnLoggerControleLargada, &TComandosDatalogger::btnLoggerControleLargadaClick},
         {p.btnLoggerMinMax, &TComandosDatalogger::btnLoggerMinMaxClick},
     };
-    for (const auto &[botao, acao] : botoes)
-        connect(botao, &QToolButton::clicked, this, [this, acao] { FPrincipal.Protegido([&] { (this->*acao)(); }); });
+    for (const auto &botao : botoes) {
+        const auto acao = botao.second;
+        connect(botao.first, &QToolButton::clicked, this, [this, acao] { FPrincipal.Protegido([&] { (this->*acao)(); }); });
+    }
 }
 
 TComandosDatalogger::~TComandosDatalogger() = default;

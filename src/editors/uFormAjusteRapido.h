@@ -27,7 +27,7 @@ public:
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
     // Header, caption, field captions and hints in the language chosen now.
-    void Idioma();
+    void Idioma() override;
 
     // -128 .. 127 %: what the image's signed byte holds; step 1, with Shift 2.
     static TPoliticaValor Politica();
@@ -47,7 +47,7 @@ public:
     void CarregarDados(const TZembrax &mapa) override;
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
-    void Idioma();
+    void Idioma() override;
 
     // -31.75 .. 31.75 degrees, two decimals; step 0.25, with Shift 1.
     static TPoliticaValor Politica();

@@ -119,7 +119,7 @@ public:
     // do, encodes the image.
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
-    virtual void Idioma();
+    void Idioma() override;
     void CarregarGrafico();
     void AtualizarGrafico();
     void AtualizarLegenda();

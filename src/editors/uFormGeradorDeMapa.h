@@ -75,7 +75,7 @@ public:
 
     // ---- operations ---------------------------------------------------------------------
     void FormShow() override;
-    void Idioma();
+    void Idioma() override;
     void btnGerarClick();
     // Copies every input into the remembered inputs and sets Gerado.
     void GravarParametros();

@@ -51,7 +51,7 @@ public:
     void AtualizaGrafico();
     void AtualizarLegenda();
     void SelecionarGrid();
-    void Idioma();
+    void Idioma() override;
 
     // The rules of the advance: two decimals, keys by a quarter (a degree with Shift)
     // within 0 .. 48, every other command within what the image holds (-15 .. 48.75).

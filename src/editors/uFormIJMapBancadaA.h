@@ -83,7 +83,7 @@ public:
     void SelecionarGridB();
     void InformarValorA();
     void InformarValorB();
-    void Idioma();
+    void Idioma() override;
 
     // Whether the page shows bank B (multipoint injection with independent banks).
     static bool BancadaBVisivel(const TZembrax &mapa);

@@ -39,7 +39,7 @@ public:
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
     void CarregarGrafico();
-    void Idioma();
+    void Idioma() override;
 
     // -100 .. 100, whole percent, step 1.
     static TPoliticaValor Politica();

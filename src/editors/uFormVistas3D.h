@@ -60,7 +60,7 @@ public:
     explicit TformInjecaoBancadaA(QWidget *parent = nullptr, bool bancadaA = true);
     // Runs the load (the main window calls it whenever the page is shown again).
     void AtualizarDados() override;
-    void Idioma();
+    void Idioma() override;
 
 protected:
     void Calcular(const TZembrax &mapa) override;

@@ -27,7 +27,7 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
     lbAviso->setWordWrap(true);
     lbAviso->hide();
     grade->addWidget(lbAviso, 0, 0);
-    auto campo = [this, grade](auto *e, const char *nome, const QString &rotulo, int linha) {
+    auto campo = [grade](auto *e, const char *nome, const QString &rotulo, int linha) {
         e->setObjectName(QLatin1String(nome));
         e->SetLabelPos(poTopLeft);
         e->SetLabelCaption(rotulo);

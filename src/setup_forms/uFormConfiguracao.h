@@ -54,7 +54,7 @@ public:
     // ---- the frame's operations ---------------------------------------------------------
     void FormShow() override;
     // Header caption, captions, units and the translated item lists.
-    void Idioma();
+    void Idioma() override;
     // Form and header in the background colour, then every control in its colours.
     void PassePaleta();
     // Fills every control from the map; the loading flag is cleared also on an error.

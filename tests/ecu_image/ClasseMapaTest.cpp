@@ -192,7 +192,7 @@ TEST(ClasseMapaCodec, ValoresDecodificados)
     img[2] = char(125);                       // 0 %
     img[4] = char(0x10); img[5] = char(0x27); // 10 ms
     img[671] = 100;                           // 10 degrees
-    img[680] = 130;                           // CorrecaoRPM 100 shares it: +2.5 %
+    img[680] = char(130);                          // CorrecaoRPM 100 shares it: +2.5 %
     img[569] = 10; img[570] = 10; img[571] = 10; // coil charge 2, 1, 0.5
     img[473] = 41; img[474] = 45;
     img[475] = 1; img[476] = 30; img[477] = 90;

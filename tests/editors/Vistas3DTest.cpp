@@ -102,7 +102,7 @@ TEST_F(Vistas3D, ColumnsHoldTheirCaptionsAndBoldValues)
 {
     Cfg().MapaPrincipal = tpMAP;
     Cfg().PressaoMaxima = Currency(2);
-    Mapa().Injecao.MapaPrincipal_A[0] = Currency(24.5); // a wide value: "26,950" once corrected
+    Mapa().Injecao.MapaPrincipal_A[0] = Currency::fromDouble(24.5); // a wide value: "26,950" once corrected
     for (bool injecao : {true, false}) {
         SCOPED_TRACE(injecao);
         std::unique_ptr<TFormVista3D> f;

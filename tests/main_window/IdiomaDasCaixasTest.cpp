@@ -47,8 +47,6 @@
 
 namespace {
 
-const TIdioma kOutros[] = {tEN, tFR, tES};
-
 QStringList Linhas(const QString &texto)
 {
     static const QRegularExpression quebra(QStringLiteral("[\r\n]+"));
