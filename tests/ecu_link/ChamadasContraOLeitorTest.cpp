@@ -155,20 +155,22 @@ TEST_F(ChamadasContraOLeitor, CadaChamadaCorreEnquantoOLeitorRecebe)
     EXPECT_EQ(voltas, kVoltas);
 }
 
-// The adapter unplugged while the caller runs every call back to back, at a different
-// moment each time. A call that reaches the adapter after the unplug fails. Once the
-// reader has found the adapter gone (the queue's status fails), every call fails from
-// then on, but a read that hands over bytes that came before: nothing new comes. The
-// ASan build runs this too: nothing is read from freed memory.
+// The adapter unplugged while the caller runs every call back to back, after a
+// different number of calls each time. A call that reaches the adapter after the unplug
+// fails. Once the reader has found the adapter gone (the queue's status fails), every
+// call fails from then on, but a read that hands over bytes that came before: nothing
+// new comes. The ASan build runs this too: nothing is read from freed memory.
 TEST_F(ChamadasContraOLeitor, DepoisDeDesligadoNenhumaChamadaTemExito)
 {
+    uint64_t agoraUs = 0;
     for (int vez = 0; vez < 8; ++vez) {
         SCOPED_TRACE(vez);
         if (vez > 0) {
             usb.plug();
             abrir();
         }
-        std::atomic<bool> desligado{false}, fim{false};
+        std::atomic<bool> desligado{false};
+        std::atomic<int> feitas{0};
         std::vector<std::string> falhas;
         bool viuAFalha = false;
         std::thread chamador([&] {
@@ -181,19 +183,27 @@ TEST_F(ChamadasContraOLeitor, DepoisDeDesligadoNenhumaChamadaTemExito)
                     const bool depoisDoDesligar = desligado;
                     uint32_t n = 0;
                     const FtStatus st = c.fazer(driver, h, n);
-                    const bool leuOQueJaHavia = std::string(c.nome) == "Read" && n > 0 && n <= naFila;
-                    if (viuAFalha && st == ft::Ok && !leuOQueJaHavia) falhas.push_back(falha(c.nome, st));
+                    ++feitas;
+                    const bool leitura = std::string(c.nome) == "Read";
+                    if (viuAFalha && st == ft::Ok && !(leitura && n > 0 && n <= naFila))
+                        falhas.push_back(falha(c.nome, st));
                     if (depoisDoDesligar && !c.soAFila && st == ft::Ok) falhas.push_back(falha(c.nome, st));
-                    if (viuAFalha && std::string(c.nome) == "Read") naFila -= std::min(naFila, n);
+                    if (viuAFalha && leitura) naFila -= std::min(naFila, n);
                     if (!viuAFalha && std::string(c.nome) == "GetQueueStatus" && st != ft::Ok) {
                         viuAFalha = true;
                         naFila = n;
                     }
                 }
             }
-            fim = true;
         });
-        correrORelogio(fim, 5 + vez * 7);
+        // Calls back to back keep the reader aside (a waiting call goes first), so the
+        // clock moves on here without waiting for it, with the ECU streaming.
+        const auto prazo = Relogio::now() + std::chrono::seconds(10);
+        for (int ms = 0; feitas < 1 + vez * 5 && Relogio::now() < prazo; ++ms) {
+            if (ms % 10 == 0) usb.sendUnasked(QByteArray(50, char(ms / 10)));
+            usb.advanceToUs(agoraUs += 1000);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
         usb.unplug();
         desligado = true;
         chamador.join();
