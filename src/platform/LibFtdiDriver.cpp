@@ -15,9 +15,10 @@ constexpr int kDadosPorPacote = 62;
 // A write goes out in pieces of this size, so the reader gets its turn meanwhile.
 constexpr int kPedacoEscrita = 64;
 
-// The lock the link's calls take on the queue. ZX_FILA_SEM_TRAVA is defined only in
-// the race check's own test build (tests/CMakeLists.txt): there the calls go without
-// it, and ThreadSanitizer must report the race with the reader.
+// The lock the link's calls take on the queue. ZX_FILA_SEM_TRAVA, like the other
+// ZX_*_SEM_* names below, is defined only in a race check's own test build
+// (tests/CMakeLists.txt): each plants one race with the reader there, and
+// ThreadSanitizer must report it.
 #ifdef ZX_FILA_SEM_TRAVA
 struct TravaDaFila {
     explicit TravaDaFila(std::mutex &) {}
@@ -36,9 +37,18 @@ struct LibFtdiDriver::Port {
     bool falhou = false;             // the adapter stopped answering (unplugged)
     std::thread leitor;
     std::atomic<bool> parar{false};
+#ifdef ZX_CONTAGEM_SEM_TRAVA
+    int pacotes = 0; // the reader counts them, Write looks without a lock
+#endif
 
     explicit Port(std::unique_ptr<IFtdiUsbPorta> u) : usb(std::move(u)) { iniciar(); }
-    ~Port() { encerrar(); }
+    ~Port()
+    {
+#ifdef ZX_FECHO_SEM_ESPERA
+        usb.reset(); // the adapter goes while the reader may be inside a receive
+#endif
+        encerrar();
+    }
     Port(const Port &) = delete;
     Port &operator=(const Port &) = delete;
 
@@ -75,6 +85,9 @@ struct LibFtdiDriver::Port {
                     std::lock_guard<std::mutex> gf(filaLock);
                     if (r < 0) falhou = true;
                     else fila.Acrescentar(pacote, r);
+#ifdef ZX_CONTAGEM_SEM_TRAVA
+                    ++pacotes;
+#endif
                 }
             }
             if (r < 0) return;
@@ -188,7 +201,8 @@ FtStatus LibFtdiDriver::ResetDevice(FtHandle handle)
     {
         std::lock_guard<std::mutex> g(p->filaLock);
         p->fila.Limpar();
-        p->falhou = false;
+        // An adapter that is gone stays failed: no call after this one may succeed.
+        p->falhou = r < 0;
     }
     p->iniciar();
     return r < 0 ? ft::IoError : ft::Ok;
@@ -199,6 +213,9 @@ FtStatus LibFtdiDriver::Write(FtHandle handle, const uint8_t *data, uint32_t siz
     written = 0;
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
+#ifdef ZX_CONTAGEM_SEM_TRAVA
+    if (p->pacotes < 0) return ft::OtherError;
+#endif
     while (written < size) {
         const int n = int(std::min<uint32_t>(size - written, kPedacoEscrita));
         const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.WriteData(data + written, n); });
@@ -256,8 +273,13 @@ FtStatus LibFtdiDriver::Purge(FtHandle handle)
     const int r = p->chamar([&](IFtdiUsbPorta &u) {
         const int st = u.PurgeRx();
         std::lock_guard<std::mutex> g(p->filaLock);
+#ifndef ZX_PURGA_SEM_TRAVA
         p->fila.Limpar();
+#endif
         return p->falhou ? -1 : st;
     });
+#ifdef ZX_PURGA_SEM_TRAVA
+    p->fila.Limpar(); // once the adapter and the queue are free again
+#endif
     return r < 0 ? ft::IoError : ft::Ok;
 }

@@ -319,6 +319,7 @@ int FtdiChipUsb::ler(Estado &e, uint8_t *buffer, int size)
             if (!dono) m_linha.pendenteDesde = envio;
             const int n = std::min(size, int(dados.size()));
             std::copy_n(dados.begin(), n, buffer);
+            if (!dono && n > 0) m_pacotesLidos.fetch_add(1, std::memory_order_relaxed);
             return n;
         }
         e.vistoAte = agora;

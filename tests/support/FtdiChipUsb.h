@@ -29,6 +29,7 @@
 #include "IFtdiUsb.h"
 #include "SimulatedEcu.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     int openPorts() const;
     // Bytes the chip dropped because its buffer was full.
     int dropped() const;
+    // Packets with data reader threads have taken. A relaxed count: looking at it
+    // orders nothing, so a test can wait for the reader without synchronising with it.
+    int packetsRead() const { return m_pacotesLidos.load(std::memory_order_relaxed); }
     int latencyMs() const;
 
     int Contar() override;
@@ -106,4 +110,5 @@ private:
     Linha m_linha;
     int m_opens = 0;
     int m_dropped = 0;
+    std::atomic<int> m_pacotesLidos{0};
 };
