@@ -1075,7 +1075,7 @@ bool TMDIChild::FormCloseQuery()
     try {
         if (NovoArquivo) {
             QString nome = NewSave_NomeArquivo;
-            if (!InputQuery(Traduzir(txtJanelaSalvarComo, iIdioma), QStringLiteral("Logger:"), nome)) return false;
+            if (!InputQuery(Traduzir(txtJanelaSalvarComo, iIdioma), Traduzir(txtNomeDoLogger, iIdioma), nome)) return false;
             SalvarGrafico(*this, ArquivoNaPastaLogs(nome));
         } else {
             SalvarGrafico(*this, ArquivoDaGravacao());

@@ -9,9 +9,9 @@ using A = TFaixaAutomatica;
 // The names the preferences give the same channels are theirs (one table); these are
 // the chart's own. Position 1 is named by the probe type (DescreverCanalDatalog); the
 // table holds the wide band.
-const TTexto kSondaWide = {"Sonda lambda ( Wide )", "Lambda probe ( Wide )", "Sonde lambda ( Wide )",
-                           "Sonda lambda ( Wide )"};
-const TTexto kCorrecaoSonda = {"Correção por sonda lambda", "Lambda probe correction", "Correction sonde lambda",
+const TTexto kSondaWide = {"Sonda lambda ( Wide )", "Lambda probe ( Wide )", "Sonde bande large",
+                           "Sonda banda ancha"};
+const TTexto kCorrecaoSonda = {"Correção por sonda lambda", "Lambda probe correction", "Corr. par sonde lambda",
                                "Corrección sonda lambda"};
 const TTexto kShiftLight = {"Shift light", "Shift light", "Shift light", "Shift light"};
 const TTexto kShiftLightAcionado = {"Shift light acionado", "Shift light on", "Shift light allumé",

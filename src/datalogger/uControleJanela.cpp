@@ -9,6 +9,7 @@
 #include "uCanaisDatalog.h"
 #include "uConfigLogger.h"
 #include "uConstantes.h"
+#include "uErroArquivoDados.h"
 #include "uEscolherArquivo.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
@@ -343,8 +344,9 @@ void TMDIChild::CarregarDadosControleDeLargada()
     try {
         p = LerArquivoControle(arquivo);
     } catch (const Exception &e) {
-        // A file that does not load changes nothing.
-        FPrincipal.GravarLog(e.message());
+        // A file that does not load changes nothing; the data layer's words go to the log.
+        const auto *dados = dynamic_cast<const EArquivoDados *>(&e);
+        FPrincipal.GravarLog(dados ? e.message() + u' ' + dados->Detalhe : e.message());
         FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
         return;
     }

@@ -1,5 +1,6 @@
 #include "uControleLargada.h"
 
+#include "uErroArquivoDados.h"
 #include "uLanguage.h"
 #include "uTextosJanela.h"
 #include "uZembraxAjustesAdicionais.h"
@@ -13,11 +14,21 @@ const QString kCampoNome = QStringLiteral("CTNome");
 QString campoTempo(int n) { return QStringLiteral("CTTemp%1").arg(n); }
 QString campoRPM(int n) { return QStringLiteral("CTRPM%1").arg(n); }
 
+// A field that is missing or holds no number is refused as the datalog reader refuses
+// it: the cause in the user's language, the data layer's own words for the log.
 Currency ler(const TClientDataSet &cds, const QString &nome, bool tempo)
 {
-    const TField *f = cds.FieldByName(nome);
+    const TField *f = cds.FindField(nome);
+    if (!f) throw EArquivoDados(Traduzir(txtCampoAusente) + nome, QString());
     if (f->IsNull()) return Currency(0);
-    const double v = f->AsFloat();
+    double v = 0;
+    try {
+        v = f->AsFloat();
+    } catch (const EConvertError &e) {
+        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + nome, e.message());
+    } catch (const EDatabaseError &e) {
+        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + nome, e.message());
+    }
     const double maximo = tempo ? TempoMaximo.toDouble() : RPMMaximo;
     if (!std::isfinite(v) || v < 0 || v > maximo) throw Exception(Traduzir(txtForaDaFaixaEm) + nome);
     return Currency::fromDouble(v);

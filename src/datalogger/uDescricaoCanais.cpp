@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde lambda ( Narrow )",
-                             "Sonda lambda ( Narrow )"};
+const TTexto kSondaNarrow = {"Sonda lambda ( Narrow )", "Lambda probe ( Narrow )", "Sonde bande étroite",
+                             "Sonda banda estrecha"};
 // Comparison tags 0/1 rpm, 3/4 TPS, 5/6 MAP of the first and second recording.
 const int kOrigemComparacao[7] = {TagRotacao, TagRotacao, 0, TagTPS, TagTPS, TagMAP, TagMAP};
 const char *const kTitulosComparacao[7] = {"RPM 1", "RPM 2", "", "TPS 1", "TPS 2", "MAP 1", "MAP 2"};

@@ -22,7 +22,6 @@ struct TLinhaMinMax {
 const TTexto kPorcento = {"%", "%", "%", "%"};
 const TTexto kBar = {"bar", "bar", "bar", "bar"};
 const TTexto kGraus = {"° C", "° C", "° C", "° C"};
-const TTexto kVolts = {"volts", "volts", "volts", "volts"};
 const TTexto kMs = {"ms", "ms", "ms", "ms"};
 const TLinhaMinMax kLinhas[15] = {
     {TagSonda, {"λ", "λ", "λ", "λ"}, false},
@@ -37,7 +36,7 @@ const TLinhaMinMax kLinhas[15] = {
     {6, kPorcento, false},
     {9, kGraus, false},
     {10, kGraus, false},
-    {11, kVolts, false},
+    {11, txtVolts, false},
     {13, kBar, false},
     {14, kBar, false},
 };
@@ -173,7 +172,7 @@ void TformMinMax::CarregarGravacao()
         QString nome, eixo;
         NomeCanalDatalog(l.Tag, false, narrow, iIdioma, nome, eixo);
         AdicionarLinha(id, nome, l.Tag, l.TresDecimais,
-                       id == 0 && narrow ? QStringLiteral("volts") : Traduzir(l.Legenda, iIdioma));
+                       Traduzir(id == 0 && narrow ? txtVolts : l.Legenda, iIdioma));
     }
 }
 

@@ -68,10 +68,10 @@ QString quebrarLinhas(const QString &texto, const QFontMetrics &fm, int largura)
 }
 
 // "%1": the point's number.
-const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( tr/min ) #%1",
+const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( RPM ) #%1",
                                "Introduzca las RPM #%1"};
 const TTexto txtDicaRotacaoFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the final RPM #6.",
-                                    "Saisissez le régime ( tr/min ) #6 final.",
+                                    "Saisissez le régime ( RPM ) #6 final.",
                                     "Introduzca las RPM #6 final."};
 const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Saisissez le temps du #%1",
                              "Introduzca el tiempo para el #%1"};

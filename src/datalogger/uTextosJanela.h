@@ -15,6 +15,8 @@ inline const TTexto txtJanelaPontoTracao = {"Tração %Y em %X", "Traction %Y at
                                             "Tracción %Y en %X"};
 inline const TTexto txtJanelaSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer sous...",
                                            "Guardar como..."};
+// The name a new recording is saved under.
+inline const TTexto txtNomeDoLogger = {"Logger:", "Logger:", "Journal :", "Logger:"};
 // The text over the chosen stretch of the chart.
 inline const TTexto txtJanelaGraficoSelecionado = {"Gráfico selecionado", "Selected chart", "Graphique sélectionné",
                                                    "Gráfico seleccionado"};

@@ -34,7 +34,7 @@ private:
 };
 
 // The undo caption.
-inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading \"MAP\" from the PC",
+inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading the map from the PC",
                                          "Chargement de la \"CARTOGRAPHIE\" depuis le PC", "Cargando \"MAPA\" del PC"};
 // The undo brought back a map that is not the map as it arrived.
 inline const TTexto txtDesfazerNaoVoltou = {

@@ -15,7 +15,7 @@ const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(controle de boost e dwell).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings (boost control and dwell).",
-    "Lecture seule : au-dessus de 16 000 tr/min ces octets de la cartographie gardent aussi d'autres réglages "
+    "Lecture seule : au-dessus de 16 000 RPM ces octets de la cartographie gardent aussi d'autres réglages "
     "(contrôle de boost et dwell).",
     "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
     "(control de boost y dwell).",

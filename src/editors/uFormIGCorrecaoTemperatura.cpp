@@ -59,7 +59,7 @@ void TformIGCorrecaoTemperatura::Idioma()
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(Traduzir(FTempMotor ? txtPrefTempMotor : txtPrefTempAr, iIdioma).trimmed() +
-                        QStringLiteral(" ( C° )"));
+                        QStringLiteral(" ( °C )"));
 }
 
 void TformIGCorrecaoTemperatura::FormActivate()
@@ -68,7 +68,7 @@ void TformIGCorrecaoTemperatura::FormActivate()
     Header->SetCaption(Traduzir(FTempMotor ? txtCabecalhoMotor : txtCabecalhoAr, iIdioma));
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(Traduzir(txtEixoCorrecaoPonto, iIdioma));
-    m.EixoX().SetTitulo(variante + QStringLiteral(" ( C° )"));
+    m.EixoX().SetTitulo(variante + QStringLiteral(" ( °C )"));
     TformBase::FormActivate();
 }
 

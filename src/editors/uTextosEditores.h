@@ -5,6 +5,7 @@
 
 #include "uLanguage.h"
 #include "uTextosComuns.h"
+#include "uTextosValorDlg.h"
 
 // ---- pop-up menus ------------------------------------------------------------------------
 inline const TTexto txtMenuAdicionar = {"Adicionar (+)", "Add (+)", "Ajouter (+)", "Añadir (+)"};
@@ -32,8 +33,7 @@ inline const TTexto txtMenuRepetirUltimoLinha = {"Repetir &ultimo valor ( Linha 
 inline const TTexto txtMenuRepetirUltimoLinhaA = {"Repetir &ultimo valor ( linha )", "Repeat &last value ( row )",
                                                   "Répéter la &dernière valeur ( ligne )",
                                                   "Repetir el ú&ltimo valor ( fila )"};
-inline const TTexto txtMenuAjusteIgnicao = {"Ajuste de ignição", "Ignition adjustment", "Réglage de l'allumage",
-                                            "Ajuste de encendido"};
+inline const TTexto &txtMenuAjusteIgnicao = TextosValorDlg::AjusteDeIgnicao;
 inline const TTexto txtMenuRepetirValorFixo = {"Repetir valor fixo", "Repeat a fixed value",
                                                "Répéter une valeur fixe", "Repetir un valor fijo"};
 inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default", "Rétablir les valeurs par défaut",

@@ -12,8 +12,6 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por tensão bateria", "Battery voltage correction",
-                          "Correction par tension de batterie", "Corrección por tensión de batería"};
 const TTexto txtCaption = {"Correção por tensão da bateria", "Correction by battery voltage",
                            "Correction par tension de la batterie", "Corrección por tensión de la batería"};
 const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo de inyec."};
@@ -62,7 +60,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     SetCaption(Traduzir(txtCaption));
     Grid = Bancada(true).Grid;
     iIdioma = IndiceIdioma();
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Header->SetCaption(Cabecalho(txtCorrecaoPorTensaoBateria, iIdioma));
     Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixoY, iIdioma).trimmed());
     Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
     lbLegenda->setVisible(iIdioma == idPortugues);

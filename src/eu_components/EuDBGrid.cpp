@@ -198,7 +198,7 @@ const TTexto txtCopiarTodos = {"Copiar todos os registros", "Copy all records", 
 const TTexto txtContarRegistros = {"Contar registros", "Count records", "Compter les enregistrements",
                                    "Contar registros"};
 const TTexto txtRegistros = {"%1 registro(s)", "%1 record(s)", "%1 enregistrement(s)", "%1 registro(s)"};
-const TTexto txtApagarRegistro = {"Delete record?", "Delete record?", "Supprimer l'enregistrement ?",
+const TTexto txtApagarRegistro = {"Excluir registro?", "Delete record?", "Supprimer l'enregistrement ?",
                                   "¿Eliminar el registro?"};
 
 // The find dialog: text, direction, and a find button whose search does nothing.

@@ -89,7 +89,7 @@ const TLinhaCanal kLinhas[] = {
     {&TfrmPerCores::lbBateria, "lbBateria", &TfrmPerCores::Bateria, &TCorCanal::Bateria, "Bateria",
      &txtPrefBateria, nullptr, 9,
      {"Bateria ( Voltagem )", "Battery ( Voltage )", "Batterie ( Tension )", "Batería ( Tensión )"}, "0.00",
-     EmTodos(QStringLiteral("volts"))},
+     txtVolts},
     {&TfrmPerCores::lbBotaoTwoStep, "lbBotaoTwoStep", &TfrmPerCores::BtTwoStep, &TCorCanal::BtTwoStep, "BtTwoStep",
      &txtPrefTwoStep, nullptr, -1, {}, nullptr, {}},
     {&TfrmPerCores::lbVentoinha, "lbVentoinha", &TfrmPerCores::Ventoinha, &TCorCanal::Ventoinha, "Ventoinha",

@@ -166,7 +166,7 @@ void TPainelTempoReal::mostrarRepouso()
     lbTempInjA->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
     lbTempInjB->setText(FormatFloat(QStringLiteral("0.000"), 0) + QStringLiteral(" ms"));
     lbPonto->setText(FormatFloat(QStringLiteral("0.0"), 0) + u' ' + Traduzir(txtGrausAPMS, m_idioma));
-    lbTensaoBateria->setText(FormatFloat(QStringLiteral("0.0"), 13.4) + QStringLiteral(" volts"));
+    lbTensaoBateria->setText(FormatFloat(QStringLiteral("0.0"), 13.4) + u' ' + Traduzir(txtVolts, m_idioma));
     lbPressComb->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
     lbPressOleo->setText(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" bar"));
 }
@@ -182,7 +182,7 @@ void TPainelTempoReal::Mostrar(const TLeituraTempoReal &l)
     if (const auto c = TemperaturaCelsius(l.TempMotor)) lbTempMotor->setText(temperatura(*c));
     if (const auto c = TemperaturaCelsius(l.TempAr)) lbTempAr->setText(temperatura(*c));
     gaugeTPS->setValor(l.TPS);
-    lbTensaoBateria->setText(FormatFloat(QStringLiteral("0"), l.Bateria) + QStringLiteral(" volts"));
+    lbTensaoBateria->setText(FormatFloat(QStringLiteral("0"), l.Bateria) + u' ' + Traduzir(txtVolts, m_idioma));
     GaugeSonda->setValor(l.Lambda);
     lbPressComb->setText(FormatFloat(QStringLiteral("0.00"), l.PressaoComb) + QStringLiteral(" bar"));
     lbPressOleo->setText(FormatFloat(QStringLiteral("0.00"), l.PressaoOleo) + QStringLiteral(" bar"));

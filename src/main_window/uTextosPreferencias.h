@@ -27,7 +27,7 @@ inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors
 // The datalog channels' names: one table for the preferences and the charts
 // (src/datalogger/uCanaisDatalog.cpp names its channels from these).
 inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe (Wide/Narrow)",
-                                    "Sonde lambda (wide/narrow)", "Sonda lambda (Wide/Narrow)"};
+                                    "Sonde lambda (bande large/étroite)", "Sonda lambda (banda ancha/estrecha)"};
 inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "RPM", "Régime (RPM)", "RPM"};
 inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
 inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};

@@ -359,7 +359,8 @@ void TformPrincipal::criarLayout()
         {btnLoggerMinMax, {"Visualizar os valores mínimos e máximos do logger.", "View the logger's minimum and maximum values.",
                            "Afficher les valeurs minimales et maximales du journal.",
                            "Ver los valores mínimos y máximos del logger."}},
-        {btnLoggerControleLargada, dicaInformacoes},
+        {btnLoggerControleLargada, {"Controle de largada do logger.", "The logger's launch control.",
+                                    "Contrôle de départ du journal.", "Control de largada del logger."}},
         {btnInformacoesLogger, dicaInformacoes},
         {btnFecharLoggAtual, {"Fechar logger atual.", "Close the current logger.", "Fermer le journal actuel.",
                               "Cerrar el logger actual."}}};

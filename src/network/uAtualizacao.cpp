@@ -122,7 +122,7 @@ QString TextoTempo(double segundos, int idioma)
 {
     const qint64 s = qint64(segundos);
     return Traduzir(txtDownload, idioma) +
-           QString::asprintf("%2d:%2d:%2d:", int(s / 3600), int((s % 3600) / 60), int(s % 60));
+           QString::asprintf("%d:%02d:%02d", int(s / 3600), int((s % 3600) / 60), int(s % 60));
 }
 
 QString TextoStatus(double kbPorSegundo, double segundos, int idioma)

@@ -67,7 +67,7 @@ QString TextoErroProcesso(const QString &causa, const QString &original, int idi
 
 // Texts of the download's progress, in the language index given.
 QString TextoContador(qint64 feitos, qint64 tamanho, int idioma = idPortugues);
-// "Download " + hours, minutes and seconds, each "%2d" followed by ':'.
+// "Download " + the time left as a clock, "0:01:05".
 QString TextoTempo(double segundos, int idioma = idPortugues);
 QString TextoStatus(double kbPorSegundo, double segundos, int idioma = idPortugues);
 // 0..100; a module of size 0 shows 0.

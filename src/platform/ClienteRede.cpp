@@ -105,7 +105,7 @@ const TTexto txtNaoCriou = {"Não foi possível criar \"%1\": %2", "Could not cr
 const TTexto txtNaoGravou = {"Não foi possível gravar \"%1\": %2", "Could not write \"%1\": %2",
                              "Impossible d'écrire \"%1\" : %2", "No fue posible grabar \"%1\": %2"};
 const TTexto txtSemDestinatario = {"Nenhum destinatário informado", "No recipient given", "Aucun destinataire indiqué",
-                                   "Ningún destinatario informado"};
+                                   "Ningún destinatario indicado"};
 
 // The kind of a failure libcurl reported, said before its own words.
 const TTexto txtCausa[] = {

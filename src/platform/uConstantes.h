@@ -55,7 +55,7 @@ inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 
 // ---- messages ----
 // A message in the four languages; the "s" name beside it is its Portuguese.
-inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new \"MAP\"!",
+inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new map!",
                                        "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\"!",
                                        "¡Por favor cargue o cree un nuevo \"MAPA\"!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
@@ -74,9 +74,9 @@ inline const TTexto txtSobreporMapa = {
     "¡¡¡ATENCIÓN!!!\rYa existe un mapa guardado con este nombre.\r¿Desea sobrescribirlo?"};
 inline const QString sSobreporMapa = txtSobreporMapa[idPortugues];
 inline const TTexto txtLimiteGraficos = {"Impossivel abrir mais de 15 graficos ao mesmo tempo.",
-                                         "Cannot open more than 15 loggers at the same time.",
-                                         "Impossible d'ouvrir plus de 15 journaux en même temps.",
-                                         "No es posible abrir más de 15 loggers al mismo tiempo."};
+                                         "Cannot open more than 15 charts at the same time.",
+                                         "Impossible d'ouvrir plus de 15 graphiques en même temps.",
+                                         "No es posible abrir más de 15 gráficos al mismo tiempo."};
 inline const QString sLimiteGraficos = txtLimiteGraficos[idPortugues];
 // Two "%s": the point, then the point it may not be below.
 inline const QString sPontoMenorQue = QStringLiteral("O Ponto %s não pode ser menor que o ponto %s!");

@@ -43,6 +43,12 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"avanço", "avan[cç]o", "advance", "avance", "avance", "", "", ""},
     // The ignition key is "la clé de contact" in French.
     {"ignição", "(?<!chave de )igni[cç][aã]o|ignção", "ignit|timing", "allum|avance", "encend|avance", "", "", "ignici[oó]n"},
+    // Where "ignição" may take either word, a term says which: the adjustment of the
+    // timing map and its dialog are one.
+    {"ajuste de ignição", "ajuste de igni[cç][aã]o", "timing adjustment", "réglage de l'avance", "ajuste de avance",
+     "ignition adjustment", "réglage de l'allumage", "ajuste del? encendido"},
+    // A correction by a quantity (temperature, voltage), not of it.
+    {"correção por", "corre[cç][aã]o por", "", "corr(ection|\\.) par", "", "", "correction de la (temp|tension)", ""},
     {"sonda lambda", "sondas?\\b", "probes?\\b", "sondes?\\b", "sondas?\\b", "", "", ""},
     // Spanish "salida" is the outputs' word ("saídas").
     {"largada", "largada|arrancada", "launch", "départ", "largada", "", "", "salidas?\\b"},
@@ -54,6 +60,24 @@ inline constexpr TTermoGlossario kGlossario[] = {
     // Engine speed: Spanish says "RPM", as English does.
     {"rotação", "rota[cç][aã]o|rota[cç]ao", "RPM", "régime", "RPM", "engine speed|revolutions?\\b|rotations?\\b", "",
      "revoluciones|rotaci[oó]n"},
+    // The unit of engine speed is "RPM" in every language.
+    {"rpm (unidade)", "\\brpm\\b", "", "", "", "", "tr/min", ""},
+    {"partida", "partida\\b", "start", "", "", "crank", "", ""},
+    {"diagrama", "diagrama", "diagram", "schéma", "diagrama", "", "diagramme", ""},
+    {"manual", "manua(l|is)\\b", "manual", "manuel", "manual", "handbook", "", ""},
+    // A chart window: the program opens at most 15 of them.
+    {"gráfico", "gr[aá]ficos?\\b", "charts?\\b", "graphiques?\\b", "gr[aá]ficos?\\b", "", "", ""},
+    {"banda larga", "\\bwide\\b", "wide", "(bande )?large", "(banda )?ancha", "", "wide\\b", "wide\\b"},
+    {"banda estreita", "\\bnarrow\\b", "narrow", "étroite", "estrecha", "", "narrow\\b", "narrow\\b"},
+    // The spark module of an inductive or MSD ignition.
+    {"módulo de faísca", "fa[ií]sca|\\bspark\\b", "spark", "étincelle", "chispa", "", "spark\\b", "spark\\b"},
+    {"comando de válvulas", "comando de v[aá]lvulas", "camshaft", "arbre à cames", "árbol de levas", "", "", "arbol\\b"},
+    // A voltage's unit: Spanish writes the symbol.
+    {"volts", "\\bvolts\\b", "volts", "volts", "V\\b", "", "", "volts\\b"},
+    // Portuguese "informar" is "enter" or "give"; Spanish "informar" is "report".
+    {"informar", "\\binform(e|ar|ad[oa]s?)\\b", "", "", "", "", "", "inform(e|ar|ad[oa]s?)\\b"},
+    // "p/" is Portuguese shorthand for "para".
+    {"para (p/)", "\\bp/", "", "", "", "p/", "p/", ""},
     // The map taken from the ECU into the program (the button "Baixar da ECU"); the
     // program's update is downloaded from the maker's site.
     {"baixar (da ECU)", "baix(ar|ando|e|ad[oa])(-o)?\\b(?! atualiza| novamente!)", "receiv", "télécharg", "recib",

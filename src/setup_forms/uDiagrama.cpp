@@ -112,15 +112,15 @@ QString NomeFuncaoEntrada(int codigo, int idioma)
 QString MensagemSemMapa(int idioma)
 {
     static const TTexto texto = {"Nenhum \"MAPA\" aberto para gerar um diagrama!",
-                                 "No \"MAP\" open to generate a diagram!",
-                                 "Aucune \"CARTOGRAPHIE\" ouverte pour générer un diagramme !",
+                                 "No map open to generate a diagram!",
+                                 "Aucune \"CARTOGRAPHIE\" ouverte pour générer un schéma !",
                                  "Ningún \"MAPA\" abierto para generar un diagrama!"};
     return Traduzir(texto, idioma);
 }
 
 QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto)
 {
-    static const TTexto gravado = {"Diagrama salvo em PDF:", "Diagram saved as PDF:", "Diagramme enregistré en PDF :",
+    static const TTexto gravado = {"Diagrama salvo em PDF:", "Diagram saved as PDF:", "Schéma enregistré en PDF :",
                                    "Diagrama guardado en PDF:"};
     static const TTexto semPrograma = {"Nenhum programa para abrir o PDF foi encontrado.",
                                        "No program to open the PDF was found.",
@@ -193,9 +193,9 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
                        "MSD / similaires ( module d'étincelle MSD 6AL DIS / ODG Thunder )",
                        "MSD / similares ( módulo de chispa MSD 6AL DIS / ODG Thunder )"}
               : TTexto{"Indutiva ( Bobina com ignição interna ou spark )",
-                       "Inductive ( coil with built-in igniter or spark )",
-                       "Inductif ( bobine à allumeur intégré ou spark )",
-                       "Inductivo ( bobina con encendido interno o spark )"});
+                       "Inductive ( coil with built-in igniter or spark module )",
+                       "Inductif ( bobine à allumeur intégré ou module d'étincelle )",
+                       "Inductivo ( bobina con encendido interno o módulo de chispa )"});
     if (!distribuidor) {
         const int roda = int(c.RodaFonica);
         if (roda >= 0 && roda < int(std::size(Rodas)))

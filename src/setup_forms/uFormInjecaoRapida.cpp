@@ -20,7 +20,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     constexpr int Tamanho = 4;
     TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
                                  {"Pulso adicional p/ a rádida", "Extra pulse for accel. enrichment",
-                                  "Impulsion suppl. p/ enrich. à l'accél.", "Pulso adicional p/ enriq. de acel."}, 0,
+                                  "Impulsion suppl. d'enrich. à l'accél.", "Pulso adicional p/ enriq. de acel."}, 0,
                                  Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
                                  Currency::fromRaw(1000))
                            .Digitavel()
@@ -38,7 +38,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
                                   NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
                                   {"Rotação máxima p/ injeção rápida", "Maximum RPM for accel. enrichment",
-                                   "Régime maximal p/ enrich. à l'accél.", "RPM máximas p/ enriq. de acel."}, 1200,
+                                   "Régime maximal pour enrich. à l'accél.", "RPM máximas p/ enriq. de acel."}, 1200,
                                   16000, 100, 200)
                          .Digitavel()
                          .Unidade_("RPM");

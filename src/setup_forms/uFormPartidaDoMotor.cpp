@@ -51,11 +51,11 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     d.Colunas = 2;
     d.Campos = {
         CampoPulso(Pulsos[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio),
-                   {"Adicional de partida á frio", "Cold cranking extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
-                   {"Informe o tempo em millisegundos adicional na partida a frio.", "Enter the extra time in milliseconds for cold cranking.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
+                   {"Adicional de partida á frio", "Cold start extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
+                   {"Informe o tempo em millisegundos adicional na partida a frio.", "Enter the extra time in milliseconds at a cold start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
         CampoPulso(Pulsos[1], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente),
-                   {"Adicional de partida a quente", "Warm cranking extra", "Supplément de démarrage à chaud", "Adicional de arranque en caliente"},
-                   {"Informe o tempo em millisegundos adicional na partida quente.", "Enter the extra time in milliseconds for warm cranking.", "Indiquez le temps supplémentaire en millisecondes au démarrage à chaud.", "Indique el tiempo adicional en milisegundos en el arranque en caliente."}),
+                   {"Adicional de partida a quente", "Warm start extra", "Supplément de démarrage à chaud", "Adicional de arranque en caliente"},
+                   {"Informe o tempo em millisegundos adicional na partida quente.", "Enter the extra time in milliseconds at a warm start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à chaud.", "Indique el tiempo adicional en milisegundos en el arranque en caliente."}),
         CampoTemperatura("edtConsiderarTemperaturaFrio", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaFria),
                          {"Temp. considerada motor frio", "Temp. taken as cold engine", "Temp. considérée moteur froid", "Temp. considerada motor frío"},
                          {"Informe a temperatura considerada motor frio.", "Enter the temperature taken as a cold engine.", "Indiquez la température considérée moteur froid.", "Indique la temperatura considerada motor frío."}),
@@ -64,16 +64,16 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
                          {"Informe a temperatura considerada com motor quente.", "Enter the temperature taken as a warm engine.", "Indiquez la température considérée moteur chaud.", "Indique la temperatura considerada motor caliente."}),
         CampoUnidade("edtRotacaoMaximaNaPartida",
                      NO_MAPA(AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida),
-                     {"Rotação máxima Considerada partida", "Maximum RPM taken as cranking", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
+                     {"Rotação máxima Considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
                      10, 100)
-            .ComDica({"Informe a rotação ( RPM ) Máxima considerada na partida.", "Enter the maximum RPM taken as cranking.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
+            .ComDica({"Informe a rotação ( RPM ) Máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
         CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),
-                   {"Ponto de Ignição na partida", "Cranking ignition timing", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
-            .ComDica({"Informe o ponto de ignição para a partida do motor.", "Enter the ignition timing for engine cranking.", "Indiquez l'avance à l'allumage pour le démarrage du moteur.", "Indique el avance de encendido para el arranque del motor."}),
+                   {"Ponto de Ignição na partida", "Ignition timing at start", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
+            .ComDica({"Informe o ponto de ignição para a partida do motor.", "Enter the ignition timing for the engine start.", "Indiquez l'avance à l'allumage pour le démarrage du moteur.", "Indique el avance de encendido para el arranque del motor."}),
         CampoPercentual("edtAumentoParaOPrimeiroPulso",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.AumentoParaOPrimeiroPulso),
                         {"Aumento para o primeiro pulso", "Increase for the first pulse", "Hausse pour la première impulsion", "Aumento para el primer pulso"},
-                        {"Informe o percentual para o aumento de pulso na primeira partida.", "Enter the pulse increase in percent for the first crank.", "Indiquez la hausse d'impulsion en pourcentage au premier démarrage.", "Indique el aumento de pulso en porcentaje en el primer arranque."}),
+                        {"Informe o percentual para o aumento de pulso na primeira partida.", "Enter the pulse increase in percent for the first start.", "Indiquez la hausse d'impulsion en pourcentage au premier démarrage.", "Indique el aumento de pulso en porcentaje en el primer arranque."}),
         CampoPercentual("edtEnriquecimentoAposPartidaFrio",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaFrio),
                         {"Enriquecimento após partida frio", "Enrichment after cold start", "Enrichissement après démarrage à froid", "Enriquecimiento tras arranque en frío"},
@@ -94,12 +94,12 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
                          {"somente abaixo de", "only below", "seulement en dessous de", "solo por debajo de"}, {"Informe a temperatura para utilizar a bancada B.", "Enter the temperature below which bank B is used.", "Indiquez la température en dessous de laquelle la rampe B est utilisée.", "Indique la temperatura por debajo de la cual se usa la bancada B."})
             .Em(0, 7),
         CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
-                   {"Partida a frio banca B", "Cold cranking bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
-                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for cold cranking on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
+                   {"Partida a frio banca B", "Cold start bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
+                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for the cold start on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
             .Em(0, 8),
         CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
-                   {"Partida a quente banca B", "Warm cranking bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
-                   {"Informe o tempo em millesegundos da partida quente.", "Enter the time in milliseconds for warm cranking.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
+                   {"Partida a quente banca B", "Warm start bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
+                   {"Informe o tempo em millesegundos da partida quente.", "Enter the time in milliseconds of the warm start.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
             .Em(1, 8),
     };
     // Every edit is written when it is left; a change only marks the form.

@@ -52,7 +52,7 @@ TCampoForm Sensor(const char *nome, TVinculo v, const TTexto &rotulo, const QStr
 }
 
 const TTexto txtTensao0 = {"Tensão em 0 bar", "Voltage at 0 bar", "Tension à 0 bar", "Tensión a 0 bar"};
-const TTexto txtTensaoMax = {"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension p/ pression maximale", "Tensión p/ presión máxima"};
+const TTexto txtTensaoMax = {"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension à pression maximale", "Tensión p/ presión máxima"};
 const TTexto txtOpcoes = {"Opções disponíveis para sensor", "Options available for sensor",
                           "Options disponibles pour le capteur", "Opciones disponibles para el sensor"};
 

@@ -30,7 +30,7 @@ const TCalibracao Calibracoes[] = {{"edtValorLambdaLOW", "0.6"},
 
 // Hundredths shown as the value.
 TCampoForm Centesimos(const char *nome, TVinculo v, const TTexto &rotulo, const char *minimo, const char *maximo,
-                      const char *passoShift, const QString &unidade)
+                      const char *passoShift, const TTexto &unidade)
 {
     return CampoReal(nome, std::move(v), rotulo, Currency::fromString(QLatin1String(minimo)),
                      Currency::fromString(QLatin1String(maximo)), Currency::fromRaw(100),
@@ -70,8 +70,8 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoMembro(16);
     d.Colunas = 2;
-    const QString lambda = QStringLiteral("lambda");
-    const QString volts = QStringLiteral("volts");
+    const TTexto lambda = EmTodos(QStringLiteral("lambda"));
+    const TTexto &volts = txtVolts;
     d.Campos = {
         CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
                    {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"},
@@ -217,7 +217,7 @@ void TFormMalhaFechada::unidadesDosAlvos()
     // Target lambdas read in volts with a narrow-band probe.
     const bool estreita = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda == tsBandaEstreita;
     for (const char *nome : LambdasAlvo)
-        Unidade(QLatin1String(nome))->setText(estreita ? QStringLiteral("volts") : QStringLiteral("lambda"));
+        Unidade(QLatin1String(nome))->setText(estreita ? Traduzir(txtVolts, iIdioma) : QStringLiteral("lambda"));
 }
 
 // The language puts the table's unit back: the probe's one goes over it again.

@@ -43,8 +43,8 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
                      {"Desligar atuador acima de", "Turn actuator off above", "Couper l'actionneur au-dessus de", "Apagar el actuador por encima de"}, 10, 110, "°C")
             .ComDica({"Informe a temperatura em graus que o atuador irá desligar.", "Enter the temperature in degrees at which the actuator switches off.", "Indiquez la température en degrés à laquelle l'actionneur s'arrête.", "Indique la temperatura en grados a la que el actuador se apaga."}),
         segundos("edtAcionarAtuadorNaPartida", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.AcionarAtuadorNaPartidaPor),
-                 {"Acionar atuador na partida por", "Turn actuator on at cranking for", "Activer l'actionneur au démarrage pendant", "Activar actuador en el arranque por"})
-            .ComDica({"Informe o tempo em segundos que o atuador irá permanecer na partida.", "Enter how many seconds the actuator stays on at cranking.", "Indiquez combien de secondes l'actionneur reste actif au démarrage.", "Indique cuántos segundos el actuador permanece activo en el arranque."}),
+                 {"Acionar atuador na partida por", "Turn actuator on at start for", "Activer l'actionneur au démarrage pendant", "Activar actuador en el arranque por"})
+            .ComDica({"Informe o tempo em segundos que o atuador irá permanecer na partida.", "Enter how many seconds the actuator stays on at start.", "Indiquez combien de secondes l'actionneur reste actif au démarrage.", "Indique cuántos segundos el actuador permanece activo en el arranque."}),
         segundos("edtPermanecerAcionadoPor", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.PermanecerAcionadoPor),
                  {"Permanecer acionado por", "Stay on for", "Rester activé pendant", "Permanecer activado por"})
             .ComDica({"Informe em segundos o tempo que o atuador irá permanecer acionado.", "Enter how many seconds the actuator stays on.", "Indiquez combien de secondes l'actionneur reste activé.", "Indique cuántos segundos el actuador permanece activado."}),

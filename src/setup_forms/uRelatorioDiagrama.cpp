@@ -9,6 +9,7 @@
 #include "uCores.h"
 #include "uZembrax.h"
 #include "uLanguage.h"
+#include "uTraducaoPrincipal.h"
 #include "uformPrincipal.h"
 #include "uTextosComuns.h"
 
@@ -271,7 +272,7 @@ QImage ImagemDiagrama(const TZembrax &mapa, double dpi, const QDateTime &quando)
 
 namespace {
 // The file name offered, in the user's language; plain letters, as a file name goes anywhere.
-const TTexto txtArquivoDiagrama = {"Diagrama.pdf", "Diagram.pdf", "Diagramme.pdf", "Diagrama.pdf"};
+const TTexto txtArquivoDiagrama = {"Diagrama.pdf", "Diagram.pdf", "Schéma.pdf", "Diagrama.pdf"};
 
 // Beside the map's own file while its folder is there; else in the maps folder.
 QString PastaDoPdf(const TZembrax &mapa)
@@ -356,9 +357,11 @@ void InstalarDiagrama(TformPrincipal &janela)
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(janela.btnGerarDiagrama),
                                static_cast<QAbstractButton *>(janela.btnGerarDiagramaECU)}) {
         if (!b) continue;
-        b->setToolTip(Traduzir({"Gerador de diagrama de instalação", "Installation diagram generator",
-                                "Générateur de schéma d'installation", "Generador de diagrama de instalación"},
-                               IndiceIdioma()));
+        // As every hint of the window: shown again in the language chosen later.
+        DefinirDica(b, {"Gerador de diagrama de instalação", "Installation diagram generator",
+                        "Générateur de schéma d'installation", "Generador de diagrama de instalación"});
+        b->setToolTip(DicaNoIdioma(b, j->iIdioma));
+        b->setStatusTip(b->toolTip());
         QObject::connect(b, &QAbstractButton::clicked, j, clique);
     }
 }

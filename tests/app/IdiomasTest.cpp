@@ -26,6 +26,7 @@
 #include "uFormConfigEscalaPressao.h"
 #include "uFormIdiomaDlg.h"
 #include "uDlg.h"
+#include "uErroArquivoDados.h"
 #include "uFormPerCores.h"
 #include "uFormTabelaDeCores.h"
 #include "uMenuLateral.h"
@@ -270,6 +271,33 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
     const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "Launch-control file without its record",
                                 "Fichier de contrôle de départ sans son enregistrement",
                                 "Archivo de control de largada sin su registro"};
+    // A launch-control file without one of its fields, and one with a text where a number belongs.
+    const auto controleCom = [&](const QString &nome, bool texto) {
+        TClientDataSet cds;
+        for (const QString &campo : {QStringLiteral("CTNome"), QStringLiteral("CTTInicial"), QStringLiteral("CTInicial"),
+                                     QStringLiteral("CTTemp1"), QStringLiteral("CTRPM1"), QStringLiteral("CTTemp2"),
+                                     QStringLiteral("CTRPM2")})
+            cds.FieldDefs().Add(campo, campo == u"CTNome" ? ftString : ftFloat, campo == u"CTNome" ? 50 : 0);
+        if (texto) cds.FieldDefs().Add(QStringLiteral("CTTemp3"), ftString, 20);
+        cds.CreateDataSet();
+        cds.Append();
+        if (texto) cds.FieldByName(QStringLiteral("CTTemp3"))->SetAsString(QStringLiteral("abc"));
+        cds.Post();
+        const QString caminho = pasta.filePath(nome);
+        cds.SaveToFile(caminho, dfBinary);
+        return caminho;
+    };
+    const struct {
+        QString arquivo;
+        TTexto motivo;
+        const char *camada; // the data layer's words, for the log only
+    } controlesRuins[] = {
+        {controleCom(QStringLiteral("sem_campo.zmbl"), false),
+         {"Campo ausente: CTTemp3", "Missing field: CTTemp3", "Champ manquant : CTTemp3", "Campo ausente: CTTemp3"}, ""},
+        {controleCom(QStringLiteral("texto.zmbl"), true),
+         {"Valor inválido em CTTemp3", "Invalid value in CTTemp3", "Valeur invalide dans CTTemp3", "Valor inválido en CTTemp3"},
+         "not a valid floating point value"},
+    };
     const TIdiomaTeste todos[] = {{tBR, "br"}, kIdiomas[0], kIdiomas[1], kIdiomas[2]};
     for (const TIdiomaTeste &i : todos) {
         idioma(i);
@@ -303,6 +331,18 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
             ADD_FAILURE() << "an empty launch-control file was read";
         } catch (const Exception &e) {
             EXPECT_EQ(e.message(), Traduzir(semRegistro, indice));
+        }
+        for (const auto &c : controlesRuins) {
+            SCOPED_TRACE(std::string(i.Sigla) + "/" + c.arquivo.toStdString());
+            try {
+                LerArquivoControle(c.arquivo);
+                ADD_FAILURE() << "a faulty launch-control file was read";
+            } catch (const EArquivoDados &e) {
+                EXPECT_EQ(e.message(), Traduzir(c.motivo, indice));
+                EXPECT_TRUE(e.Detalhe.contains(QLatin1String(c.camada))) << e.Detalhe.toStdString();
+            } catch (const Exception &e) {
+                ADD_FAILURE() << "refused with the data layer's words: " << e.message().toStdString();
+            }
         }
     }
 }

@@ -74,8 +74,7 @@ const QStringList kIguaisEmTodos = {
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
     "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
     "www.zembrax.com.br ou suporte@zembrax.com.br", "Status:", "Download", "Canal", "Zembrax logger (*.zmbx)",
-    // the grid's own question, English in the Portuguese program too
-    "Delete record?",
+    "Logger:",
 };
 
 // A code has at most one lower-case letter ("12v", "A / B", "#1", "MAP,TPS"); a numbered
@@ -133,6 +132,13 @@ QStringList FalhasDoTexto(const TTexto &t)
 {
     QStringList out;
     if (t[0].trimmed().isEmpty()) return out;
+    // The Portuguese a tuner reads is spelt right: "Não" with its tilde.
+    static const QRegularExpression semTil(QStringLiteral("\\bNao\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (semTil.match(t[0]).hasMatch()) out << QStringLiteral("pt \"Nao\" without its tilde");
+    // "MAP" in capitals is the pressure sensor: the map ("MAPA") is "map" in English.
+    static const QRegularExpression mapa(QStringLiteral("\\bMAPA\\b")), sensor(QStringLiteral("\\bMAP\\b"));
+    if (mapa.match(t[0]).hasMatch() && !sensor.match(t[0]).hasMatch() && sensor.match(t[1]).hasMatch())
+        out << QStringLiteral("en \"MAP\" (the sensor) for the map");
     for (int i = 1; i < 4; ++i) {
         if (t[size_t(i)].trimmed().isEmpty()) {
             out << QStringLiteral("%1 empty").arg(QLatin1String(kIdiomas[i]));
@@ -337,6 +343,16 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
         {{"Tipo de bobina", "Coil type", "Type de bobine", "Tipo de bobina"}, false},
         {{"Sinal de saida", "Output signal", "Signal de sortie", "Señal de salida"}, false},
         {{"Partida do motor", "Engine cranking", "Démarrage du moteur", "Arranque del motor"}, false},
+        {{"Nao", "No", "Non", "No"}, true},
+        {{"Não", "No", "Non", "No"}, false},
+        {{"Delete record?", "Delete record?", "Supprimer l'enregistrement ?", "¿Eliminar el registro?"}, true},
+        {{"Erro ao abrir MAPA: %1", "Error opening MAP: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
+          "Error al abrir MAPA: %1"},
+         true},
+        {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
+          "Error al abrir MAPA: %1"},
+         false},
+        {{"Pressão do MAP", "MAP pressure", "Pression MAP", "Presión MAP"}, false},
     };
     for (const TCaso &c : casos)
         EXPECT_EQ(!FalhasDoTexto(c.Texto).isEmpty(), c.Falha) << Mostrar(c.Texto).toStdString() << ": "
@@ -520,11 +536,53 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
         {{"Atualização de firmware", "Firmware upgrade", "Mise à jour du firmware", "Actualización de firmware"}, true},
         {{"Desativado", "Disabled", "Désactivé", "Desactivado"}, true},
         {{"Desativado", "Disabled", "Désactivé", "Apagado"}, false},
+        // Where "ignição" may take either word, the term says which.
+        {{"Ajuste de ignição", "Ignition adjustment", "Réglage de l'allumage", "Ajuste de encendido"}, true},
+        {{"Ajuste de ignição", "Timing adjustment", "Réglage de l'avance", "Ajuste de avance"}, false},
+        {{"Correção por temperatura do motor", "Engine temperature correction", "Correction de la temp. du moteur",
+          "Corrección por temperat. del motor"},
+         true},
+        {{"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( tr/min ) #%1", "Introduzca las RPM #%1"},
+         true},
+        {{"Diagrama.pdf", "Diagram.pdf", "Diagramme.pdf", "Diagrama.pdf"}, true},
+        {{"Manuais", "Handbooks", "Manuels", "Manuales"}, true},
+        {{"Adicional de partida á frio", "Cold cranking extra", "Supplément de démarrage à froid",
+          "Adicional de arranque en frío"},
+         true},
+        {{"Impossivel abrir mais de 15 graficos ao mesmo tempo.", "Cannot open more than 15 loggers at the same time.",
+          "Impossible d'ouvrir plus de 15 journaux en même temps.", "No es posible abrir más de 15 loggers al mismo tiempo."},
+         true},
+        {{"Logger:", "Logger:", "Logger:", "Logger:"}, true},
+        {{"Sonda lambda ( Wide )", "Lambda probe ( Wide )", "Sonde lambda ( Wide )", "Sonda lambda ( Wide )"}, true},
+        {{"Sonda lambda ( Wide )", "Lambda probe ( Wide )", "Sonde lambda ( bande large )", "Sonda lambda ( banda ancha )"},
+         false},
+        {{"Indutiva ( ou spark )", "Inductive ( or spark )", "Inductif ( ou spark )", "Inductivo ( o spark )"}, true},
+        {{"Comando de valvulas", "Camshaft", "Arbre à cames", "Arbol de levas"}, true},
+        {{"volts", "volts", "volts", "volts"}, true},
+        {{"Favor informar logger 1", "Please give logger 1", "Veuillez indiquer le journal 1", "Por favor informe el logger 1"},
+         true},
+        {{"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension p/ pression maximale",
+          "Tensión p/ presión máxima"},
+         true},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(Mostrar(c.Texto).toStdString());
         EXPECT_EQ(!FaltasDoGlossario(c.Texto).isEmpty(), c.Falha) << FaltasDoGlossario(c.Texto).join(u"; ").toStdString();
     }
+}
+
+// Degrees Celsius are written "°C" wherever a text shows them, tables or not.
+TEST(TabelasDasFontes, EveryCelsiusUnitReadsDegreesC)
+{
+    static const QRegularExpression literal(kLiteral);
+    QStringList falhas;
+    for (const auto &[arquivo, fonte] : FontesDeSrc())
+        for (auto it = literal.globalMatch(fonte); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0).contains(QStringLiteral("C°")))
+                falhas << QStringLiteral("%1:%2: %3").arg(arquivo).arg(fonte.left(m.capturedStart()).count(u'\n') + 1).arg(m.captured(0));
+        }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 // ---- Portuguese outside the tables ------------------------------------------------------

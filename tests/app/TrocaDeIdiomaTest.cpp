@@ -43,6 +43,7 @@ protected:
     void SetUp() override
     {
         TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
         DefinirMapaAtual(MontarMapa(ImagemPadrao()));
         janela->MostrarMenu();
     }
@@ -62,6 +63,12 @@ protected:
         janela->btnConfigurarCoresLogger->click();
         EXPECT_EQ(modal.shown().size(), 2);
         QApplication::processEvents(); // the window's next turn of its event loop
+    }
+
+    QString dicaDe(const char *nome) const
+    {
+        auto *b = janela->findChild<QToolButton *>(QLatin1String(nome));
+        return b ? b->toolTip() : QStringLiteral("(no %1)").arg(QLatin1String(nome));
     }
 
     QString textoDe(const char *nome) const
@@ -170,10 +177,17 @@ TEST_F(TrocaDeIdioma, AFlagInThePreferencesTranslatesTheOpenPageTheWindowAndQtsD
     const QString rotuloFrances = RotuloDoDialogoDeArquivo();
     EXPECT_NE(rotuloFrances, rotuloPortugues);
     EXPECT_EQ(rotuloFrances, QStringLiteral("&Nom de fichier :"));
+    // The hints too, the diagram buttons' included; the launch control has its own.
+    for (const char *diagrama : {"btnGerarDiagrama", "btnGerarDiagramaECU"})
+        EXPECT_EQ(dicaDe(diagrama), QStringLiteral("Générateur de schéma d'installation")) << diagrama;
+    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("Contrôle de départ du journal."));
+    EXPECT_EQ(dicaDe("btnInformacoesLogger"), QStringLiteral("Informations du journal."));
 
     escolherNaPreferencias(&TfrmPerCores::ImgEN);
     EXPECT_EQ(textoDe("lbIJ_AjusteRapido"), QStringLiteral("Quick adjustment"));
     EXPECT_EQ(janela->Painel(0), QStringLiteral("ECU UNPLUGGED"));
+    EXPECT_EQ(dicaDe("btnGerarDiagrama"), QStringLiteral("Installation diagram generator"));
+    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("The logger's launch control."));
 }
 
 // A language switch changes texts only. Every page the left menu opens, with values the

@@ -133,7 +133,7 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
 
             ASSERT_EQ(modal.shown().size(), 1);
             EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
-            EXPECT_EQ(modal.last().buttons, QStringList({"Sim", "Nao", "Cancelar"}));
+            EXPECT_EQ(modal.last().buttons, QStringList({"Sim", "Não", "Cancelar"}));
             EXPECT_EQ(salvou(), r.salva);
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
             EXPECT_EQ(principal->pgMestreLogger->count(), r.fecha ? 0 : 1);

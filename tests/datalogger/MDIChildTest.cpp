@@ -600,6 +600,18 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
         EXPECT_TRUE(modal.shown().first().text.contains(QStringLiteral("Existe alterações no logger")));
     }
     EXPECT_TRUE(salvos.isEmpty());
+    // The name box speaks the window's language: a recording is a "journal" in French.
+    nova->iIdioma = 2;
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("btnSim")).answer([](QDialog *d) {
+            EXPECT_EQ(static_cast<QInputDialog *>(d)->labelText(), QStringLiteral("Journal :"));
+            return int(QDialog::Rejected);
+        });
+        servicos->FecharGrafico(nova->FId);
+    }
+    nova->iIdioma = 0;
+    EXPECT_TRUE(salvos.isEmpty());
     // The save asked for did not happen: the recording stays open; "Não" lets it go.
     EXPECT_TRUE(servicos->ExisteGrafico(0));
     {

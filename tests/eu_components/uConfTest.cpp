@@ -17,11 +17,11 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
         const char *idioma;
         const char *pergunta, *sim, *nao, *aviso;
     } casos[] = {
-        {"BR", "Confirmação", "Sim", "Nao", "Atenção"},
+        {"BR", "Confirmação", "Sim", "Não", "Atenção"},
         {"EN", "Confirmation", "Yes", "No", "Warning"},
         {"FR", "Confirmation", "Oui", "Non", "Attention"},
         {"ES", "Confirmación", "Sí", "No", "Atención"},
-        {"xx", "Confirmação", "Sim", "Nao", "Atenção"},
+        {"xx", "Confirmação", "Sim", "Não", "Atenção"},
     };
     for (const auto &c : casos) {
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
@@ -130,7 +130,7 @@ TEST(Conf, QuestionWithCancelGivesCancelForEscapeAndTheFrame)
     const struct {
         const char *idioma;
         const char *sim, *nao, *cancelar;
-    } idiomas[] = {{"BR", "Sim", "Nao", "Cancelar"},
+    } idiomas[] = {{"BR", "Sim", "Não", "Cancelar"},
                    {"EN", "Yes", "No", "Cancel"},
                    {"FR", "Oui", "Non", "Annuler"},
                    {"ES", "Sí", "No", "Cancelar"}};

@@ -26,7 +26,7 @@ TEST_F(Textos, CaptionsFollowTheLanguage)
         {tBR, "tabConfig", "Configurações"},
         {tBR, "lbConfig_Motor", "Configurações do motor"},
         {tEN, "btnECU_Enviar", "Send\nto ECU"},
-        {tEN, "tbManuais", "Handbooks"},
+        {tEN, "tbManuais", "Manuals"},
         {tEN, "lbIG_CorrecaoPorMAP", "Correction by MAP "},
         {tEN, "btnDesfazerAlteracoes", "Undo\nchanges"},
         {tEN, "btnNomeMapa", "Map name"},

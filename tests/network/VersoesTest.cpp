@@ -42,9 +42,12 @@ TEST(Versoes, TextosDoProgresso)
     EXPECT_EQ(TextoContador(0, 0), QStringLiteral("Transmitidos: 0 Kb de 0 Kb; Restam: 0 Kb"));
     EXPECT_EQ(TextoContador(1500 * 1024 + 10, 4000 * 1024),
               QStringLiteral("Transmitidos: 1500 Kb de 4000 Kb; Restam: 2500 Kb"));
-    EXPECT_EQ(TextoTempo(65.4), QStringLiteral("Download  0: 1: 5:"));
-    EXPECT_EQ(TextoTempo(3 * 3600 + 12 * 60 + 7), QStringLiteral("Download  3:12: 7:"));
-    EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Tranferência: 12,35 Kb/s; Download  0: 1: 5:"));
+    // The time left reads as a clock: zeros written, no colon after the seconds.
+    EXPECT_EQ(TextoTempo(0), QStringLiteral("Download 0:00:00"));
+    EXPECT_EQ(TextoTempo(65.4), QStringLiteral("Download 0:01:05"));
+    EXPECT_EQ(TextoTempo(3725), QStringLiteral("Download 1:02:05"));
+    EXPECT_EQ(TextoTempo(3 * 3600 + 12 * 60 + 7, idFrances), QStringLiteral("Téléchargement 3:12:07"));
+    EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Tranferência: 12,35 Kb/s; Download 0:01:05"));
     EXPECT_EQ(TextoStatus(0, 0), QStringLiteral("Tranferência: 0,00 Kb/s; "));
     EXPECT_EQ(PercentualBaixado(500, 0), 0); // a module of size 0
     EXPECT_EQ(PercentualBaixado(333, 1000), 33);

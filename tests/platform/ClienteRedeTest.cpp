@@ -200,7 +200,7 @@ TEST_F(FtpTest, ReasonsAndCausesInTheChosenLanguage)
         {idPortugues, "Nenhum destinatário informado", "Servidor inválido: \"\"", "Sem conexão com o servidor"},
         {idIngles, "No recipient given", "Invalid server: \"\"", "No connection to the server"},
         {idFrances, "Aucun destinataire indiqué", "Serveur invalide : \"\"", "Pas de connexion avec le serveur"},
-        {idEspanhol, "Ningún destinatario informado", "Servidor inválido: \"\"", "Sin conexión con el servidor"},
+        {idEspanhol, "Ningún destinatario indicado", "Servidor inválido: \"\"", "Sin conexión con el servidor"},
     };
     TServidorTeste parado;
     ASSERT_TRUE(IniciarServidorFtp(parado, raiz.path(), kUsuario, kSenha));

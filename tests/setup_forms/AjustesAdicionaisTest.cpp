@@ -131,7 +131,7 @@ TEST_F(AjustesAdicionais, TextsFollowTheLanguageSetting)
     auto partida = Abrir(1);
     EXPECT_EQ(partida->Header->Caption(), QString(13, ' ') + "Engine start");
     EXPECT_EQ(partida->Edit(QStringLiteral("edtRotacaoMaximaNaPartida"))->LabelCaption(),
-              QStringLiteral("Maximum RPM taken as cranking"));
+              QStringLiteral("Maximum RPM taken as start"));
     auto bomba = Abrir(11);
     EXPECT_EQ(bomba->Combo(QStringLiteral("rdgBombaCombustivel"))->itemText(2), QStringLiteral("Off"));
     EXPECT_EQ(bomba->Combo(QStringLiteral("rdgBombaCombustivel"))->LabelCaption(), QStringLiteral("Fuel pump"));

@@ -201,7 +201,7 @@ TEST_F(Diagrama, WithNoMapOpenTheWindowsMessageIsShown)
     ModalScript modal; // no preview may open
     QStringList mensagens;
     GerarDiagrama(nullptr, 1, [&](const QString &t) { mensagens << t; });
-    EXPECT_EQ(mensagens, QStringList{QStringLiteral("No \"MAP\" open to generate a diagram!")});
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("No map open to generate a diagram!")});
     EXPECT_EQ(MensagemSemMapa(0), QStringLiteral("Nenhum \"MAPA\" aberto para gerar um diagrama!"));
     EXPECT_EQ(MensagemSemMapa(3), QStringLiteral("Ningún \"MAPA\" abierto para generar un diagrama!"));
 }
@@ -290,7 +290,7 @@ TEST_F(Diagrama, TheExportStartsBesideTheMapsFileWithANameInTheUsersLanguage)
     } casos[] = {
         {"map with its file, Portuguese", pastaDoMapa + QStringLiteral("/cliente.mzmbx"), 0, pastaDoMapa, "Diagrama.pdf"},
         {"map with its file, English", pastaDoMapa + QStringLiteral("/cliente.mzmbx"), 1, pastaDoMapa, "Diagram.pdf"},
-        {"map with no file, French", QString(), 2, pastaMapas, "Diagramme.pdf"},
+        {"map with no file, French", QString(), 2, pastaMapas, "Schéma.pdf"},
         {"its folder gone, Spanish", dir.filePath(QStringLiteral("sumida/cliente.mzmbx")), 3, pastaMapas, "Diagrama.pdf"},
     };
     for (const auto &c : casos) {
@@ -329,7 +329,7 @@ TEST_F(Diagrama, TheExportMessageInEachLanguage)
     EXPECT_EQ(MensagemPdfGravado(1, arquivo, false),
               QStringLiteral("Diagram saved as PDF:\r\n/tmp/Diagrama.pdf\r\nNo program to open the PDF was found."));
     EXPECT_EQ(MensagemPdfGravado(2, arquivo, false),
-              QStringLiteral("Diagramme enregistré en PDF :\r\n/tmp/Diagrama.pdf\r\nAucun programme pour ouvrir le PDF n'a été trouvé."));
+              QStringLiteral("Schéma enregistré en PDF :\r\n/tmp/Diagrama.pdf\r\nAucun programme pour ouvrir le PDF n'a été trouvé."));
     EXPECT_EQ(MensagemPdfGravado(3, arquivo, false),
               QStringLiteral("Diagrama guardado en PDF:\r\n/tmp/Diagrama.pdf\r\nNo se encontró ningún programa para abrir el PDF."));
 }
