@@ -345,7 +345,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
     } catch (const Exception &e) {
         // A file that does not load changes nothing.
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
         return;
     }
     NovaMarcacaoControleDeLargada();
@@ -367,12 +367,12 @@ void TMDIChild::ImgSalvarControleClick()
     } catch (const EDatabaseError &e) {
         // The data layer's words go to the log; the box says the cause.
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' +
-                                   Traduzir(txtArquivoNaoGravado, iIdioma));
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' +
+                                 Traduzir(txtArquivoNaoGravado, iIdioma));
         return;
     } catch (const Exception &e) {
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());
         return;
     }
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));
