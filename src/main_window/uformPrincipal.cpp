@@ -22,6 +22,7 @@
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
 #include "uTempoRealJanela.h"
+#include "uTraducaoPrincipal.h"
 #include "uTextosComuns.h"
 
 #include <QApplication>
@@ -586,7 +587,7 @@ void TformPrincipal::AppException(const QString &erro)
     m_mostrandoErro = false;
 }
 
-void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, dica); }
+void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, TextoDaDica(dica)); }
 
 // ---- logs ------------------------------------------------------------------------------------------------
 
