@@ -959,7 +959,7 @@ QColor TMDIChild::corTextoLayout() const { return FEscuro ? TCores::Claro() : TC
 
 QColor TMDIChild::corCanal(const QColor &cor) const
 {
-    return CorLegivelSobre(cor, FundoDosGraficos(FEscuro), ContrasteMinimoTextos);
+    return CorLegivelSobre(cor, FundoDosGraficos(FEscuro), ContrasteAlvoTextos);
 }
 
 void TMDIChild::pintarLayout()

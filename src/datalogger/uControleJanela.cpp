@@ -347,7 +347,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
         // A file that does not load changes nothing; the data layer's words go to the log.
         const auto *dados = dynamic_cast<const EArquivoDados *>(&e);
         FPrincipal.GravarLog(dados ? e.message() + u' ' + dados->Detalhe : e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaAbrirControle, iIdioma) + e.message());
         return;
     }
     NovaMarcacaoControleDeLargada();
@@ -369,12 +369,12 @@ void TMDIChild::ImgSalvarControleClick()
     } catch (const EDatabaseError &e) {
         // The data layer's words go to the log; the box says the cause.
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' +
-                                   Traduzir(txtArquivoNaoGravado, iIdioma));
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' +
+                                 Traduzir(txtArquivoNaoGravado, iIdioma));
         return;
     } catch (const Exception &e) {
         FPrincipal.GravarLog(e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaSalvarControle, iIdioma) + arquivo + u'\r' + e.message());
         return;
     }
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));

@@ -82,7 +82,7 @@ bool TServicosGraficos::ConverterLoggerBaixado(const TCabecalhoLogger &cabecalho
         p.GravarLog(QStringLiteral("Exception message = ") + msg);
         p.GravarLog(QStringLiteral("Erro ao converter Grafico: ") + msg + QStringLiteral("(\" ") + nomeDaClasse(e) +
                     QStringLiteral(" \")"));
-        p.MostrarMensagem(ComQuebras(Traduzir(txtFalhaLogger, p.iIdioma)));
+        p.MostrarRecusa(ComQuebras(Traduzir(txtFalhaLogger, p.iIdioma)));
     }
     return false;
 }

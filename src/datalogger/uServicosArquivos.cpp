@@ -107,7 +107,7 @@ TMDIChild *construirComAviso(TformPrincipal &p, const std::function<TMDIChild *(
     }
     p.GravarLog(motivo);
     p.btnAbrirLogger->setEnabled(true);
-    p.MostrarMensagem(Traduzir(txtFalhaAbrirLogger, p.iIdioma).arg(motivo));
+    p.MostrarRecusa(Traduzir(txtFalhaAbrirLogger, p.iIdioma).arg(motivo));
     return nullptr;
 }
 
@@ -146,7 +146,7 @@ void TServicosGraficos::ArquivoZMBX(const QString &NomeDiretorio, const QString 
     } catch (const Exception &e) {
         const auto *dados = dynamic_cast<const EArquivoDados *>(&e);
         FPrincipal.GravarLog(dados ? e.message() + QStringLiteral(" ") + dados->Detalhe : e.message());
-        FPrincipal.MostrarMensagem(Traduzir(txtFalhaAbrirLogger, FPrincipal.iIdioma).arg(caminho + QStringLiteral(": ") + e.message()));
+        FPrincipal.MostrarRecusa(Traduzir(txtFalhaAbrirLogger, FPrincipal.iIdioma).arg(caminho + QStringLiteral(": ") + e.message()));
         Abort();
     }
     const QFileInfo fi(caminho);
@@ -233,8 +233,8 @@ bool TServicosGraficos::SalvarGraficoEm(TMDIChild &w, const QString &Arquivo)
     // A save that fails says so, then ends the caller's action (the window keeps its changes).
     const auto falhou = [&](const QString &motivo) {
         FPrincipal.GravarLog(motivo);
-        FPrincipal.MostrarMensagem(ComQuebras(Traduzir(txtFalhaSalvar, FPrincipal.iIdioma) + u'\r' +
-                                              (caminho.isEmpty() ? w.NewSave_NomeArquivo : caminho) + u'\r' + motivo));
+        FPrincipal.MostrarRecusa(ComQuebras(Traduzir(txtFalhaSalvar, FPrincipal.iIdioma) + u'\r' +
+                                            (caminho.isEmpty() ? w.NewSave_NomeArquivo : caminho) + u'\r' + motivo));
         Abort();
     };
     if (caminho.isEmpty()) falhou(Traduzir(txtNenhumArquivo, FPrincipal.iIdioma));

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMap>
-#include <QMessageBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -74,16 +73,7 @@ int TServicosGraficos::SlotLivre() const
 bool TServicosGraficos::AvisarLimite() const
 {
     if (SlotLivre() >= 0) return false;
-    // The window's warning box, in the window's language.
-    QMessageBox box(&FPrincipal);
-    box.setObjectName(QStringLiteral("MostrarMensagem"));
-    const QString titulo = Traduzir(txtCaptionAtencao, FPrincipal.iIdioma);
-    box.setWindowTitle(titulo);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(titulo);
-    box.setInformativeText(Traduzir(txtLimiteGraficos, FPrincipal.iIdioma));
-    box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
-    ExecModal(&box);
+    FPrincipal.MostrarRecusa(Traduzir(txtLimiteGraficos, FPrincipal.iIdioma));
     return true;
 }
 

@@ -93,7 +93,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     s.EixoY.Titulo = Traduzir(txtRotacao);
     s.EixoZ.Titulo = Traduzir(injecao ? txtTempoDeInjecao : txtAvancoIgnicao);
     s.EixoX.Decimais = 1;
-    s.EixoY.Decimais = 1;
+    s.EixoY.Decimais = 0; // whole rpm
     s.EixoZ.Decimais = 2;
 }
 

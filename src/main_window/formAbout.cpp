@@ -87,7 +87,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Traduzir(txtInformacoes));
-    // Wide enough for the product name and its version on one line.
+    // Wide enough for the product name on one line.
     setFixedSize(360, 290);
 
     Panel1 = new QFrame(this);
@@ -101,8 +101,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProgramIcon->setGeometry(10, 10, 64, 64);
     ProgramIcon->setPixmap(DesenharIcone(64));
 
-    const TVersao v = GetAppVersion();
-    ProductName = Rotulo(Panel1, "ProductName", QStringLiteral("Zembrax ECU Engine Manager %1").arg(v.MS >> 16), 88, 14, true);
+    // The name alone: the version stands once, on the line below it.
+    ProductName = Rotulo(Panel1, "ProductName", QStringLiteral("Zembrax ECU Engine Manager"), 88, 14, true);
     lbVersaoECU = Rotulo(Panel1, "lbVersaoECU", QString(), 88, 36);
     Copyright = Rotulo(Panel1, "Copyright", Traduzir(txtDireitos), 88, 58);
     Comments = Rotulo(Panel1, "Comments", Traduzir(txtCompativel), 10, 92);

@@ -235,7 +235,7 @@ bool TArquivosMapa::lerArquivo(const QString &pNome, TConteudoMapa &conteudo)
         const QString atencao = Traduzir(txtCaptionAtencao, m_janela.Idioma());
         CaixaTarefa(m_janela.Janela(), atencao, atencao,
                     Traduzir(txtVersaoArquivoDesatualizada, m_janela.Idioma()), TIconeTarefa::Aviso,
-                    TBotoesTarefa::OkCancelar);
+                    TBotoesTarefa::Ok);
         return false;
     }
     // Asked before anything changes: a Cancel keeps the open map and its pages.

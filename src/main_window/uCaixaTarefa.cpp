@@ -58,12 +58,14 @@ int CaixaTarefa(QWidget *dono, const QString &caption, const QString &titulo, co
     const int resultadoSim = simNao ? mrYes : mrOk;
     const int resultadoNao = simNao ? mrNo : mrCancel;
     auto *sim = new QPushButton(simNao ? TextoPadrao::Sim : TextoPadrao::Ok, &box);
-    auto *nao = new QPushButton(simNao ? TextoPadrao::Nao : TextoPadrao::Cancelar, &box);
     sim->setDefault(true);
     QObject::connect(sim, &QPushButton::clicked, &box, [&box, resultadoSim] { box.done(resultadoSim); });
-    QObject::connect(nao, &QPushButton::clicked, &box, [&box, resultadoNao] { box.done(resultadoNao); });
     linhaBotoes->addWidget(sim);
-    linhaBotoes->addWidget(nao);
+    if (simNao) {
+        auto *nao = new QPushButton(TextoPadrao::Nao, &box);
+        QObject::connect(nao, &QPushButton::clicked, &box, [&box, resultadoNao] { box.done(resultadoNao); });
+        linhaBotoes->addWidget(nao);
+    }
     layout->addLayout(linhaBotoes);
 
     if (expandir) {

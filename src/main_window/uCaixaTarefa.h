@@ -8,7 +8,8 @@
 class QWidget;
 
 enum class TIconeTarefa { Informacao, Aviso };
-enum class TBotoesTarefa { SimNao, OkCancelar };
+// Ok alone: a refusal, with nothing to choose.
+enum class TBotoesTarefa { SimNao, Ok };
 
 // Returns the modal result of the button chosen (mrYes, mrNo, mrOk, mrCancel); closing
 // the box by its frame or Escape gives mrNo or mrCancel.

@@ -59,8 +59,13 @@ extern const TChaveCorCanal ChavesCoresCanais[22];
 QColor FundoDosGraficos(bool escuro);
 // Least contrast of a default line colour on that background.
 constexpr double ContrasteMinimoLinhas = 3.0;
-// Least contrast of a channel's texts (read-outs, names, axes) on that background.
+// Least contrast of a channel's texts (read-outs, names, axes) on that background, as
+// they are painted.
 constexpr double ContrasteMinimoTextos = 4.5;
+// The contrast their colour is given: the anti-aliased strokes of small text paint
+// lighter (on the dark layout darker) than their colour, so the colour aims above the
+// least for the painted text to reach it.
+constexpr double ContrasteAlvoTextos = 5.5;
 
 // A record with the colours of Config.ini's "Zembrax-log-" section. A key that is
 // missing or holds no colour, or a missing section, gives the key's default text,

@@ -6,6 +6,8 @@
 #include "uLanguage.h"
 #include "uUtils.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const TTexto txtTitulo = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
@@ -103,6 +105,15 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
             ShowWarning(QString::fromLocal8Bit(e.what()));
         }
     });
+}
+
+void TFormConfigEscalaPressao::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TFormConfigEscalaPressao::btnValidarClick()

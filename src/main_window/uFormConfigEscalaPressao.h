@@ -24,6 +24,10 @@ public:
     // is no number or equal start and end voltages; the result then keeps its text.
     void btnValidarClick();
 
+protected:
+    // Escape closes it, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     // The language of its labels, which its refusals name.
     int iIdioma = 0;

@@ -179,6 +179,16 @@ QString LegendaDaClasse(const QString &classe)
     return classe;
 }
 
+// The entry whose page holds the slot: of two entries sharing a slot, the one of the
+// form's class.
+const TEntradaMenu *EntradaDoSlot(int slot, const QString &classe)
+{
+    const TEntradaMenu *entrada = nullptr;
+    for (const TEntradaMenu &e : kEntradas)
+        if (e.Slot == slot && (!entrada || classe == QLatin1String(e.Classe))) entrada = &e;
+    return entrada;
+}
+
 } // namespace
 
 const std::vector<TEntradaMenu> &EntradasMenu() { return kEntradas; }
@@ -253,6 +263,9 @@ TMenuLateral::TMenuLateral(const TJanelaMenu &janela, QObject *parent)
     setObjectName(QStringLiteral("MenuLateral"));
     construir();
     AplicarTextos();
+    // However a page comes to be shown (a click, a map that arrives, an undo), its entry is the lit one.
+    if (FJanelaMenu.Mestre)
+        connect(FJanelaMenu.Mestre, &QStackedWidget::currentChanged, this, [this] { acenderPaginaMostrada(); });
 }
 
 void TMenuLateral::construir()
@@ -336,10 +349,7 @@ QString TMenuLateral::NomeDaPagina(int slot, const TEuForm &form) const
     // Portuguese names the page by its form's caption, as it always did.
     if (Idioma() == idPortugues) return TPaginasEditores::NomeDaPagina(slot, form);
     // Two entries share slot 11: the form's class tells which one opened it.
-    const QString classe = ClasseDoFormulario(&form);
-    const TEntradaMenu *entrada = nullptr;
-    for (const TEntradaMenu &e : kEntradas)
-        if (e.Slot == slot && (!entrada || classe == QLatin1String(e.Classe))) entrada = &e;
+    const TEntradaMenu *entrada = EntradaDoSlot(slot, ClasseDoFormulario(&form));
     if (!entrada) return TPaginasEditores::NomeDaPagina(slot, form);
     const QString legenda = LegendaPrincipal(entrada->Nome, Idioma());
     return legenda.isEmpty() ? QString::fromUtf8(entrada->Legenda) : QString(legenda).replace(u'\n', u' ');
@@ -357,6 +367,14 @@ void TMenuLateral::PintarMenu()
         if (QLabel *lb = Rotulo(QLatin1String(e.Nome))) CorDoTexto(lb, TCores::Texto());
     for (const char *t : kTitulosClaros)
         if (QLabel *lb = Rotulo(QLatin1String(t))) CorDoTexto(lb, TCores::Claro(), true);
+}
+
+void TMenuLateral::acenderPaginaMostrada()
+{
+    const int slot = FJanelaMenu.Mestre ? TagDaPagina(FJanelaMenu.Mestre->currentWidget()) : 0;
+    const TEntradaMenu *e = slot > 0 ? EntradaDoSlot(slot, ClasseDoFormulario(Formulario(slot))) : nullptr;
+    PintarMenu();
+    if (QLabel *lb = e ? Rotulo(QLatin1String(e->Nome)) : nullptr) CorDoTexto(lb, CorDoGrupo(e->Grupo));
 }
 
 void TMenuLateral::proteger(const std::function<void()> &acao)
@@ -407,8 +425,11 @@ bool TMenuLateral::inicio(QObject *Sender, TGrupoMenu grupo, bool exigeMapa)
 {
     if (FJanelaMenu.AplicarCoresMenu) FJanelaMenu.AplicarCoresMenu();
     else AplicarCoresMenu();
-    // A page the user chose to keep stays shown: the entry opens nothing.
-    if (Cancelado()) return false;
+    // A page the user chose to keep stays shown, and lit: the entry opens nothing.
+    if (Cancelado()) {
+        acenderPaginaMostrada();
+        return false;
+    }
     if (auto *lb = qobject_cast<QLabel *>(Sender)) CorDoTexto(lb, CorDoGrupo(grupo));
     if (exigeMapa && !MapaAtual()) {
         if (FJanelaMenu.EscolherNovoMapa) FJanelaMenu.EscolherNovoMapa();
@@ -423,6 +444,7 @@ void TMenuLateral::abrir(int slot, const QString &classe, bool reusar, const QSt
     if (PaginaDoSlot(slot)) {
         // A page that would not close keeps its slot: it is shown again only for its own entry.
         if (ClasseDoFormulario(Formulario(slot)) == classe) VerificarFormularioAberto(slot);
+        acenderPaginaMostrada();
         return;
     }
     TEuForm *form = FormularioDoSlot(slot, classe, LegendaDaClasse(classe), reusar);

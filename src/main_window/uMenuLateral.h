@@ -127,6 +127,9 @@ private:
                bool pTempAr = false, bool pTempMotor = false);
     // A configuration or single-entry group: always a new form in its slot.
     void abrirFixo(QObject *Sender, TGrupoMenu grupo, const char *nome);
+    // The shown page's entry in its group's colour, every other in the text's (none over
+    // the logo page).
+    void acenderPaginaMostrada();
     void proteger(const std::function<void()> &acao);
 
     TJanelaMenu FJanelaMenu;

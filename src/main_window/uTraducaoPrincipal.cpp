@@ -129,5 +129,7 @@ void DefinirDica(QWidget *controle, const TTexto &dica)
 
 QString DicaNoIdioma(const QWidget *controle, int idioma)
 {
-    return controle->property("dica").toStringList().value(idioma < 0 || idioma > 3 ? 0 : idioma);
+    return TextoDaDica(controle->property("dica").toStringList().value(idioma < 0 || idioma > 3 ? 0 : idioma));
 }
+
+QString TextoDaDica(const QString &dica) { return dica.startsWith(u'#') ? dica.mid(1) : dica; }

@@ -25,5 +25,8 @@ QString LegendaPrincipal(const char *controle, int idioma);
 // A control's hint in the four languages (its "dica" property): the window shows it
 // as the tip and in the status bar, in its language.
 void DefinirDica(QWidget *controle, const TTexto &dica);
-// The control's hint in the language; empty when it has none.
+// The control's hint in the language, as shown; empty when it has none.
 QString DicaNoIdioma(const QWidget *controle, int idioma);
+// A hint as the tip and the status bar show it: the "#" that marks the left menu's
+// hints as a menu path is not part of the text.
+QString TextoDaDica(const QString &dica);

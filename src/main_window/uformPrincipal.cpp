@@ -22,6 +22,7 @@
 #include "uMenuLateral.h"
 #include "uRedeJanela.h"
 #include "uTempoRealJanela.h"
+#include "uTraducaoPrincipal.h"
 #include "uTextosComuns.h"
 
 #include <QApplication>
@@ -264,20 +265,40 @@ QString ExtensaoArquivo(const QString &caminho)
 
 void TformPrincipal::abrirDocumentoLinhaDeComando()
 {
-    const QString parametro = Parametros.value(0);
-    const QString extensao = ExtensaoArquivo(parametro);
-    if (extensao.isEmpty()) return;
-    GravarLog(parametro);
-    if (extensao == QLatin1String(".mzmbx")) {
-        pgPrincipal->setCurrentWidget(tbECU);
-        if (Ganchos.AbrirMapa && Ganchos.AbrirMapa(parametro) && MapaAtual()) {
-            // Not after the warning that the file's stored check does not match.
-            if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
-                StatusBar(Traduzir(txtMapaAberto, iIdioma) + u'\r' + parametro);
-            if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
+    // Every document given, in order, as opening them one by one does.
+    for (const QString &parametro : std::as_const(Parametros)) {
+        const QString extensao = ExtensaoArquivo(parametro);
+        if (extensao.isEmpty()) continue;
+        GravarLog(parametro);
+        if (extensao == QLatin1String(".mzmbx")) {
+            abrirMapaDaLinhaDeComando(parametro);
+            continue;
         }
-        return;
+        // With every chart window taken the open says so; the ones after would say it again.
+        bool cheio = true;
+        for (int i = 0; i < IServicosDatalogger::MaxGraficos && cheio; ++i) cheio = m_datalogger->ExisteGrafico(i);
+        try {
+            abrirGravacaoDaLinhaDeComando(parametro);
+        } catch (const EAbort &) {
+            // Already open, refused in words, or past the limit: the next one still opens.
+        }
+        if (cheio) break;
     }
+}
+
+void TformPrincipal::abrirMapaDaLinhaDeComando(const QString &parametro)
+{
+    pgPrincipal->setCurrentWidget(tbECU);
+    if (Ganchos.AbrirMapa && Ganchos.AbrirMapa(parametro) && MapaAtual()) {
+        // Not after the warning that the file's stored check does not match.
+        if (!ArquivosMapa || !ArquivosMapa->Arquivos().AbertoComAviso())
+            StatusBar(Traduzir(txtMapaAberto, iIdioma) + u'\r' + parametro);
+        if (Ganchos.AbrirMapaInjecao) Ganchos.AbrirMapaInjecao();
+    }
+}
+
+void TformPrincipal::abrirGravacaoDaLinhaDeComando(const QString &parametro)
+{
     pgPrincipal->setCurrentWidget(tbDatalogger);
     xValorInjecaoMS = 0;
     ProgressDownload = std::make_unique<TEuProgressDlg>();
@@ -566,7 +587,7 @@ void TformPrincipal::AppException(const QString &erro)
     m_mostrandoErro = false;
 }
 
-void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, dica); }
+void TformPrincipal::AppHint(const QString &dica) { TextoPainel(2, TextoDaDica(dica)); }
 
 // ---- logs ------------------------------------------------------------------------------------------------
 

@@ -206,6 +206,8 @@ public:
     // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
+    // The same warning box with "Ok" alone, for a refusal: there is nothing to choose.
+    void MostrarRecusa(const QString &texto);
     bool Perguntar(const QString &texto);
     // The same Yes/No question, where Escape and the box's close mean Cancel: mrYes,
     // mrNo or mrCancel.
@@ -254,12 +256,15 @@ private:
     void FormCreate();
     void formShow();
     void abrirDocumentoLinhaDeComando();
+    void abrirMapaDaLinhaDeComando(const QString &parametro);
+    void abrirGravacaoDaLinhaDeComando(const QString &parametro);
     // False when the window must stay open.
     bool FormCloseQuery();
     void FormClose();
     void habilitarComandos(bool habilitar);
     // The Yes/No box; with escCancela, Escape and the close give mrCancel, not mrNo.
     int perguntar(const QString &texto, bool escCancela);
+    void mostrarAviso(const QString &texto, bool comCancelar);
     bool filtrarAplicacao(QObject *obj, QEvent *e);
     bool eventoRepetido(QObject *obj, QEvent *e);
 

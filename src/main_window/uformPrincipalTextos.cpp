@@ -148,12 +148,16 @@ void prepararCaixa(QMessageBox &box, const char *nome, const QString &titulo, QM
 }
 } // namespace
 
-void TformPrincipal::MostrarMensagem(const QString &texto)
+void TformPrincipal::MostrarMensagem(const QString &texto) { mostrarAviso(texto, true); }
+
+void TformPrincipal::MostrarRecusa(const QString &texto) { mostrarAviso(texto, false); }
+
+void TformPrincipal::mostrarAviso(const QString &texto, bool comCancelar)
 {
     QMessageBox box(this);
     prepararCaixa(box, "MostrarMensagem", Traduzir(txtCaptionAtencao, iIdioma), QMessageBox::Warning, texto);
     box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
-    box.addButton(TextoPadrao::Cancelar, QMessageBox::RejectRole);
+    if (comCancelar) box.addButton(TextoPadrao::Cancelar, QMessageBox::RejectRole);
     ExecModal(&box);
 }
 

@@ -17,6 +17,7 @@
 #include "uZembrax.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <algorithm>
 #include <QFileInfo>
 #include <QPushButton>
@@ -477,6 +478,66 @@ TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
     }
 }
 
+// A recording, a comparison or a launch-control file that cannot be opened or saved is
+// refused in the window's warning box with "Ok" alone: there is nothing to choose.
+TEST_F(DatalogJanela, EveryRefusalOfARecordingOffersOneOk)
+{
+    QTemporaryDir dir;
+    const QString ruim = dir.filePath(QStringLiteral("Ruim.zmbx"));
+    const QString controleRuim = dir.filePath(QStringLiteral("ruim.zmbl"));
+    for (const QString &arquivo : {ruim, controleRuim}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto nao e um logger");
+    }
+    // A folder that cannot be made: a file stands in its place.
+    const QString semPasta = ruim + QStringLiteral("/sub/");
+    TMDIChild *w = download();
+    w->AtivarPaginaControle(true);
+    TMesclarLogger comparacao;
+    comparacao.Nome = QStringLiteral("Comparacao");
+    comparacao.Logger1 = comparacao.Logger2 = ruim;
+    comparacao.RPM = true;
+    const struct Caso {
+        const char *nome;
+        QString escolhido; // the file the dialog answers with, if one is asked
+        std::function<void()> fazer;
+        const char *texto;
+    } casos[] = {
+        {"corrupt recording", {}, [&] { EXPECT_THROW(servicos->AbreArquivo(dir.path(), QStringLiteral("Ruim.zmbx")), EAbort); },
+         "Não foi possível abrir o logger do PC"},
+        {"comparison of a corrupt recording", {}, [&] { EXPECT_EQ(servicos->AbreGrafico_Mesclar(comparacao), nullptr); },
+         "Não foi possível abrir o logger do PC"},
+        {"recording that cannot be saved", {},
+         [&] { EXPECT_THROW(servicos->SalvarGraficoEm(*w, semPasta + QStringLiteral("Corrida.zmbx")), EAbort); },
+         "Não foi possível salvar o logger"},
+        {"recording from the ECU that cannot be read", {},
+         [&] {
+             servicos->LimparAmostrasLogger();
+             EXPECT_FALSE(servicos->ConverterLoggerBaixado(TCabecalhoLogger{10, 10, false}));
+         },
+         "Não foi possível abrir o logger da ECU"},
+        {"launch control that does not load", controleRuim, [&] { w->CarregarDadosControleDeLargada(); },
+         "Não foi possível abrir o controle de largada"},
+        {"launch control that cannot be saved", semPasta + QStringLiteral("largada.zmbl"), [&] { w->ImgSalvarControleClick(); },
+         "Não foi possível salvar o controle de largada"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModalScript modal;
+        if (!c.escolhido.isEmpty())
+            modal.answer([&c](QDialog *d) {
+                qobject_cast<QFileDialog *>(d)->selectFile(c.escolhido);
+                return int(QDialog::Accepted);
+            });
+        modal.click(QStringLiteral("Ok"));
+        c.fazer();
+        EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.texto))) << modal.last().text.toStdString();
+        EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
+    }
+    EXPECT_EQ(servicos->QuantidadeJanelas(), 1);
+}
+
 TEST_F(DatalogJanela, ComparisonWindowSavesAndReopensItsSixChannels)
 {
     TMesclarLogger m = umEDois();
@@ -723,4 +784,45 @@ TEST_F(DatalogJanela, CommandLineOpensADatalogFile)
     ASSERT_EQ(principal->pgMestreLogger->count(), 1);
     EXPECT_EQ(servicos->NomeArquivoGrafico(0), QStringLiteral("Linha.zmbx"));
     EXPECT_EQ(principal->pgPrincipal->currentWidget(), principal->tbDatalogger);
+}
+
+// Several recordings on the command line open each, as opening them one by one does: one
+// that does not load is refused in words and the next still open; past fifteen windows the
+// limit is said, once, and nothing more opens.
+TEST_F(DatalogJanela, CommandLineOpensEveryRecordingUpToTheLimit)
+{
+    QTemporaryDir dir;
+    TMDIChild *w = download();
+    const QString modelo = dir.filePath(QStringLiteral("G0.zmbx"));
+    servicos->SalvarGraficoEm(*w, modelo);
+    servicos->FecharGrafico(w->FId);
+    QStringList parametros{modelo, dir.filePath(QStringLiteral("Ruim.zmbx"))};
+    {
+        QFile ruim(parametros.last());
+        ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+        ruim.write("isto nao e um logger");
+    }
+    for (int i = 1; i < 17; ++i) {
+        parametros << dir.filePath(QStringLiteral("G%1.zmbx").arg(i));
+        ASSERT_TRUE(QFile::copy(modelo, parametros.last()));
+    }
+    principal.reset();
+    principal = std::make_unique<TformPrincipal>(&ecu);
+    servicos = &InstalarDatalogger(*principal);
+    principal->Parametros = parametros;
+    ModalScript modal;
+    modal.click(QStringLiteral("Ok")).click(QStringLiteral("Ok"));
+    principal->show();
+    principal->TimerAbout->stop();
+    principal->TimerAtualizacao->stop();
+    ASSERT_EQ(modal.shown().size(), 2);
+    EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Não foi possível abrir o logger do PC")));
+    EXPECT_TRUE(modal.shown()[0].text.contains(parametros[1]));
+    EXPECT_TRUE(modal.shown()[1].text.contains(sLimiteGraficos));
+    ASSERT_EQ(servicos->QuantidadeJanelas(), 15);
+    QStringList abertos;
+    for (int i = 0; i < 15; ++i) abertos << servicos->Janela(i)->FArquivoCompleto;
+    EXPECT_EQ(abertos, QStringList{parametros[0]} + parametros.mid(2, 14));
+    EXPECT_EQ(principal->pgPrincipal->currentWidget(), principal->tbDatalogger);
+    EXPECT_FALSE(principal->ProgressDownload);
 }

@@ -188,6 +188,39 @@ TEST_F(ScreenshotLayout, EveryCurveReadOutAndAxisStandsOutInBothLayouts)
     }
 }
 
+// Every read-out of the channel list stands out from its row as much as a text must
+// (the channel texts' least contrast), in both layouts, measured on the painted picture:
+// the grey channels (TPS, duty cycle, injection time) as much as the coloured ones.
+TEST_F(ScreenshotLayout, EveryReadOutReachesTheTextsContrastInBothLayouts)
+{
+    ASSERT_NO_FATAL_FAILURE(gravarArquivo());
+    for (const bool escuro : {true, false}) {
+        SCOPED_TRACE(escuro ? "escuro" : "claro");
+        GravarLayout(escuro);
+        servicos->AbreArquivo(pasta.path(), QStringLiteral("Ruidosa.zmbx"));
+        TMDIChild *w = servicos->JanelaAtiva();
+        ASSERT_TRUE(w);
+        const TModeloScope &m = w->SLScope1->Modelo();
+        w->SLScope1MouseMove((m.XMin() + m.XMax()) / 2, 0);
+        w->SLScope1->repaint();
+        const QImage imagem = principal->grab().toImage();
+        QStringList falhas;
+        int medidas = 0;
+        for (int i = 0; i < m.QuantidadeCanais() && i < TMDIChild::MaxLinhas; ++i) {
+            const QLabel *l = w->fLabelValor[size_t(i)];
+            if (!l || !l->isVisible() || l->text().isEmpty()) continue;
+            ++medidas;
+            const double c = ContrasteDoTextoPintado(imagem, NaImagem(l, principal.get(), imagem));
+            if (c < ContrasteMinimoTextos)
+                falhas << m.Canal(i).Nome + u' ' + l->text() + QStringLiteral(": %1").arg(c, 0, 'f', 2);
+        }
+        EXPECT_EQ(medidas, 20);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+        SalvarArtefato(*principal, QStringLiteral("leituras_%1").arg(escuro ? "escuro" : "claro"));
+        servicos->FecharGrafico(w->FId);
+    }
+}
+
 // Each value axis is drawn in the colour of the channel it is titled with, from the
 // first paint, however the window opened and in both layouts: the lambda axis green as
 // its line and read-out.

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -454,6 +455,20 @@ TEST_F(Vistas3DNaTela, DISABLED_TheSurfaceFillsItsViewFromTheFirstPaint)
         EXPECT_FALSE(rotulos.filter(FormatSettings().DecimalSeparator).isEmpty()) << rotulos.join(u' ').toStdString();
         for (const QString &r : rotulos)
             EXPECT_EQ(NumerosErrados(r, FormatSettings().DecimalSeparator), QStringList()) << r.toStdString();
+        for (QWindow *w : QGuiApplication::allWindows()) {
+            auto *s = qobject_cast<Q3DSurface *>(w);
+            if (!s) continue;
+            // The rpm is whole.
+            const QStringList rpm = s->axisZ()->labels();
+            ASSERT_FALSE(rpm.isEmpty());
+            for (const QString &r : rpm) EXPECT_TRUE(r.contains(QRegularExpression(QStringLiteral("^\\d+$")))) << r.toStdString();
+            // The value axis's floor would stand on the corners that end the load and rpm
+            // axes, over their last and first labels: it stays unlabelled, its other labels show.
+            const QStringList valores = s->axisY()->labels();
+            ASSERT_GT(valores.size(), 2);
+            EXPECT_EQ(valores.first(), QString());
+            for (const QString &v : valores.mid(1)) EXPECT_FALSE(v.isEmpty());
+        }
         SalvarArtefato(*abas, QLatin1String(e.artefato));
     }
     // A drag turns the view.

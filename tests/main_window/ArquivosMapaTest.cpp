@@ -449,7 +449,8 @@ TEST_F(ArquivosMapaTest, VersaoAntigaMostraOAvisoDeArquivoDesatualizado)
     EXPECT_EQ(modal.last().objectName, "CaixaTarefa");
     EXPECT_EQ(modal.last().title, "Atenção");
     EXPECT_TRUE(modal.last().text.contains("Versão do arquivo desatualizado!\nFavor baixar novamente!"));
-    EXPECT_EQ(modal.last().buttons, QStringList({"Ok", "Cancelar"}));
+    // A refusal: nothing to choose, "Ok" alone.
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
     EXPECT_EQ(MapaAtual(), &anterior);
     EXPECT_FALSE(janela.chamadas.contains("ConverterBuffersEmMapa"));
 }

@@ -4,6 +4,9 @@
 // start choice is offered; pages found again, shown again, docked back and pulled
 // into the map; the form registry and its stand-ins; the chart tab.
 #include "PrincipalFixture.h"
+#include "../ecu_image/MontarMapa.h"
+#include "uArquivosMapaJanela.h"
+#include "uConfigLocal.h"
 #include "uCloseTabSheet.h"
 #include "uCores.h"
 #include "EuDialogs.h"
@@ -12,6 +15,7 @@
 #include "uRegistroFormularios.h"
 #include "uZembrax.h"
 
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -40,6 +44,26 @@ public:
     void AtualizarDados() override { ++atualizados; }
     void CarregarDados() override { ++carregados; }
 };
+
+// The colour the entry's text is drawn in.
+QColor CorDoRotulo(const TMenuLateral &menu, const char *nome)
+{
+    const QString estilo = menu.Rotulo(QLatin1String(nome))->styleSheet();
+    return QColor(estilo.section(QLatin1Char(' '), 1, 1).remove(QLatin1Char(';')));
+}
+
+// The entries drawn in another colour than the text's: each in its group's colour.
+QStringList Acesas(const TMenuLateral &menu)
+{
+    QStringList acesas;
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QColor cor = CorDoRotulo(menu, e.Nome);
+        if (cor == TCores::Texto()) continue;
+        acesas << QLatin1String(e.Nome);
+        EXPECT_EQ(cor, CorDoGrupo(e.Grupo)) << e.Nome;
+    }
+    return acesas;
+}
 
 // The window as the menu sees it: a page list with its logo page and the menu's column.
 class MenuFixture : public ::testing::Test {
@@ -85,11 +109,7 @@ protected:
     {
         RegistrarFormulario(classe, [] { return new FormEspiao; });
     }
-    QColor corDoRotulo(const char *nome) const
-    {
-        const QString estilo = menu->Rotulo(QLatin1String(nome))->styleSheet();
-        return QColor(estilo.section(QLatin1Char(' '), 1, 1).remove(QLatin1Char(';')));
-    }
+    QColor corDoRotulo(const char *nome) const { return CorDoRotulo(*menu, nome); }
     TEuForm *atual() const
     {
         return menu->Formulario(TPaginasEditores::TagDaPagina(mestre.currentWidget()));
@@ -117,7 +137,7 @@ TEST_F(MenuFixture, BuildsTheGroupsAndThe48EntriesInOrder)
     QLabel *lb = menu->Rotulo(QStringLiteral("lbIJ_AjusteRapido"));
     ASSERT_NE(lb, nullptr);
     EXPECT_EQ(lb->text(), QStringLiteral("Ajuste rápido"));
-    EXPECT_EQ(lb->toolTip(), QStringLiteral("#Mapas de injeção -> Ajuste rápido"));
+    EXPECT_EQ(lb->toolTip(), QStringLiteral("Mapas de injeção -> Ajuste rápido"));
     EXPECT_EQ(lb->property("Tag").toInt(), 2);
     // Captions by language from the window's table.
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Mapa principal de injeção"));
@@ -125,7 +145,7 @@ TEST_F(MenuFixture, BuildsTheGroupsAndThe48EntriesInOrder)
     menu->AplicarTextos();
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->text(), QStringLiteral("Main fuel map"));
     EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_MapaInjecaoPrincipal"))->toolTip(),
-              QStringLiteral("#Fuel map adjustments -> Main fuel map."));
+              QStringLiteral("Fuel map adjustments -> Main fuel map."));
     EXPECT_EQ(coluna.findChild<QWidget *>(QStringLiteral("pnlCorIgnicao"))->palette().color(QPalette::Window),
               TCores::Ignicao());
 }
@@ -339,6 +359,49 @@ TEST_F(MenuFixture, APageThatWillNotCloseKeepsItsSlot)
     FormEspiao::podeFechar = true;
 }
 
+// Whichever way a page comes to be shown (a click, the pages an undo rebuilds, the
+// ignition configuration after the generator, a page shown again, a close the user
+// cancelled), the menu lights that page's entry alone; over the logo page none.
+TEST_F(MenuFixture, TheLitEntryFollowsTheShownPage)
+{
+    abrirMapa();
+    for (const char *classe : {"TformInjecaoAjusteRapido", "TformMapBancadaA", "TformIGRotacao",
+                               "TformConfiguracaoIgnicao", "TformCorrecaoPorTensaoBateria", "TFormControleDeBosst"})
+        registrar(QLatin1String(classe));
+    const struct Passo {
+        const char *nome;
+        std::function<void()> ato;
+        QStringList acesas;
+    } passos[] = {
+        {"a click", [&] { menu->Clicar(QStringLiteral("lbIJ_AjusteRapido")); }, {"lbIJ_AjusteRapido"}},
+        {"the pages an undo rebuilds",
+         [&] {
+             menu->DescartarJanelas();
+             menu->AbrirMapaInjecao();
+         },
+         {"lbIJ_MapaInjecaoPrincipal"}},
+        {"slot 11 opened by the ignition", [&] { menu->Clicar(QStringLiteral("lbIG_MapaPrincipal")); }, {"lbIG_MapaPrincipal"}},
+        {"the ignition configuration after the generator", [&] { menu->AbrirConfiguracaoDeIgnicao(); }, {"lbConfig_Ignicao"}},
+        {"a page shown again", [&] { menu->VerificarFormularioAberto(11); }, {"lbIG_MapaPrincipal"}},
+        {"every page closed", [&] { menu->LimparJanelas(); }, {}},
+        {"slot 11 opened by the fuel", [&] { menu->Clicar(QStringLiteral("lbIJ_CorrecaoBateria")); }, {"lbIJ_CorrecaoBateria"}},
+        {"another entry, its close cancelled",
+         [&] {
+             menu->Formulario(11)->SetTemAlteracao(true);
+             cancelar = true;
+             menu->Clicar(QStringLiteral("lbAA_Boost"));
+             cancelar = false;
+             menu->Formulario(11)->SetTemAlteracao(false);
+         },
+         {"lbIJ_CorrecaoBateria"}},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.nome);
+        p.ato();
+        EXPECT_EQ(Acesas(*menu), p.acesas);
+    }
+}
+
 TEST_F(MenuFixture, SalvarJanelasAsksForEachChangedFormAndReencodesTheMap)
 {
     TZembrax &m = abrirMapa();
@@ -517,6 +580,55 @@ TEST_F(MenuPrincipal, TheWindowHoldsTheMenuAndAskedQuestionsGoThroughItsBoxes)
     // The fuel map after a map arrives.
     w.Ganchos.AbrirMapaInjecao();
     EXPECT_EQ(TPaginasEditores::TagDaPagina(w.JvMestre->currentWidget()), 1);
+}
+
+// "Desfazer alterações" shows the main fuel map again: the menu lights it, not the page
+// that was shown before.
+TEST_F(MenuPrincipal, AfterUndoTheMenuLightsThePageShown)
+{
+    TformPrincipal &w = criar();
+    TMenuLateral *menu = MenuLateral(w);
+    for (const char *classe : {"TformInjecaoAjusteRapido", "TformMapBancadaA"})
+        RegistrarFormulario(QLatin1String(classe), [] { return new FormEspiao; });
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    w.ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
+    menu->Clicar(QStringLiteral("lbIJ_AjusteRapido"));
+    ASSERT_EQ(TPaginasEditores::TagDaPagina(w.JvMestre->currentWidget()), 2);
+    ASSERT_EQ(Acesas(*menu), QStringList{QStringLiteral("lbIJ_AjusteRapido")});
+    ModalScript modal;
+    modal.click(QStringLiteral("&Sim"));
+    w.btnDesfazerAlteracoes->click();
+    EXPECT_EQ(modal.shown().size(), 1);
+    EXPECT_EQ(TPaginasEditores::TagDaPagina(w.JvMestre->currentWidget()), 1);
+    EXPECT_EQ(Acesas(*menu), QStringList{QStringLiteral("lbIJ_MapaInjecaoPrincipal")});
+}
+
+// The "#" that marks the menu's hints in its table is not shown: not in the status bar's
+// hint panel, not in the tip, in no language.
+TEST_F(MenuPrincipal, HintsShowWithoutTheirMarkInEveryLanguage)
+{
+    TformPrincipal &w = criar();
+    TMenuLateral *menu = MenuLateral(w);
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ASSERT_TRUE(ConfigLocal().SetIdioma(idioma));
+        w.CarregarTraducao();
+        for (const TEntradaMenu &e : EntradasMenu()) {
+            SCOPED_TRACE(std::string(e.Nome) + " / " + std::to_string(int(idioma)));
+            QLabel *entrada = menu->Rotulo(QLatin1String(e.Nome));
+            w.AppHint(QString());
+            // The pointer comes over the entry.
+            QEnterEvent sobre(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QCoreApplication::sendEvent(entrada, &sobre);
+            EXPECT_EQ(w.Painel(2), entrada->statusTip());
+            EXPECT_FALSE(w.Painel(2).isEmpty());
+            EXPECT_FALSE(w.Painel(2).startsWith(u'#')) << w.Painel(2).toStdString();
+            EXPECT_FALSE(entrada->toolTip().startsWith(u'#')) << entrada->toolTip().toStdString();
+        }
+        if (idioma == tBR)
+            EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_AjusteRapido"))->statusTip(),
+                      QStringLiteral("Mapas de injeção -> Ajuste rápido"));
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 } // namespace

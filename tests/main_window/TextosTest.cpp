@@ -71,15 +71,16 @@ TEST_F(Textos, HintsAndTipsFollowTheLanguage)
 {
     TformPrincipal &w = criar();
     EXPECT_EQ(w.imgEFi_J9->toolTip(), "Dê 2 cliques para abrir o manual EFI J9");
+    // The "#" that marks the menu's hints is not shown.
     w.AppHint("#Mapas de injeção -> Ajuste rápido");
-    EXPECT_EQ(w.Painel(2), "#Mapas de injeção -> Ajuste rápido");
+    EXPECT_EQ(w.Painel(2), "Mapas de injeção -> Ajuste rápido");
 
     ConfigLocal().SetIdioma(tEN);
     w.CarregarTraducao();
     EXPECT_EQ(w.imgEFi_J9->toolTip(), "Double-click to open the EFI J9 manual");
     EXPECT_EQ(w.imgEFi_J9->statusTip(), w.imgEFi_J9->toolTip());
     w.AppHint("#Map Generator -> Generate base map.");
-    EXPECT_EQ(w.Painel(2), "#Map Generator -> Generate base map.");
+    EXPECT_EQ(w.Painel(2), "Map Generator -> Generate base map.");
 }
 
 TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)

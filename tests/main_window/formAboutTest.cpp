@@ -9,13 +9,16 @@
 TEST(AboutBox, MostraVersoesEFechaComOk)
 {
     ModalScript modal;
-    QString versao;
+    QString nome, versao;
     modal.answer([&](QDialog *d) {
+        nome = d->findChild<QLabel *>(QStringLiteral("ProductName"))->text();
         versao = d->findChild<QLabel *>(QStringLiteral("lbVersaoECU"))->text();
         d->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
         return d->result();
     });
     TAboutBox::Mostrar();
+    // The name, then the version once.
+    EXPECT_EQ(nome, QStringLiteral("Zembrax ECU Engine Manager"));
     EXPECT_EQ(versao, QStringLiteral("1.0.0.110"));
     const ShownDialog &d = modal.last();
     EXPECT_EQ(d.title, QStringLiteral("Informações"));
@@ -31,7 +34,7 @@ TEST(AboutBox, EveryTextIsShownWhole)
     modal.answer([](QDialog *d) {
         EXPECT_EQ(TextosCortados(d), QStringList());
         EXPECT_EQ(TextosSobrepostos(d), QStringList());
-        // The name and its major version stand on one line: no version digit alone below it.
+        // The name stands on one line.
         const auto *nome = d->findChild<QLabel *>(QStringLiteral("ProductName"));
         EXPECT_LT(nome->height(), 2 * nome->fontMetrics().lineSpacing()) << nome->text().toStdString();
         SalvarArtefato(*d, QStringLiteral("AboutBox"));

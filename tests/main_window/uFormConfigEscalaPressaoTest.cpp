@@ -9,6 +9,7 @@
 #include "uConfigLocal.h"
 
 #include <QDialog>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,23 @@ TEST_F(EscalaPressao, F2MostraSempreAMesmaJanela)
     EXPECT_EQ(a, b);
     EXPECT_TRUE(b->isVisible());
     delete b;
+}
+
+// Escape closes the calculator from wherever the focus stands, as it closes a dialog;
+// F2 brings the same window back with what was typed in it.
+TEST_F(EscalaPressao, EscapeFechaAJanela)
+{
+    TFormConfigEscalaPressao *f = MostrarEscalaPressao();
+    f->edtValorAtual->setText(QStringLiteral("2,75"));
+    for (QWidget *foco : std::initializer_list<QWidget *>{f->edtValorAtual, f->edtFimPressao, f->btnValidar, f->edtPressao}) {
+        SCOPED_TRACE(foco->objectName().toStdString());
+        ASSERT_EQ(MostrarEscalaPressao(), f);
+        ASSERT_TRUE(f->isVisible());
+        foco->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(foco, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+    }
+    EXPECT_EQ(MostrarEscalaPressao(), f);
+    EXPECT_EQ(f->edtValorAtual->text(), QStringLiteral("2,75"));
+    delete f;
 }

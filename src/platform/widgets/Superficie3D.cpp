@@ -24,6 +24,7 @@
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
 #include <QtDataVisualization/qutils.h>
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,18 @@ public:
     }
 
 private:
+    // The value axis without the label of its floor: that label would stand on the two
+    // corners where the load and the rpm axes end, over their end labels.
+    class TFormatoSemPiso : public QValue3DAxisFormatter {
+    protected:
+        QValue3DAxisFormatter *createNewInstance() const override { return new TFormatoSemPiso; }
+        void recalculate() override
+        {
+            QValue3DAxisFormatter::recalculate();
+            if (!labelStrings().isEmpty()) labelStrings().first().clear();
+        }
+    };
+
     void criar()
     {
         // The window itself is never drawn to: no multisampled window buffers.
@@ -166,6 +179,7 @@ private:
         FGrafico->resize(1, 1);
         FGrafico->setAxisX(new QValue3DAxis);
         FGrafico->setAxisY(new QValue3DAxis);
+        FGrafico->axisY()->setFormatter(new TFormatoSemPiso);
         FGrafico->setAxisZ(new QValue3DAxis);
         FGrafico->addSeries(new QSurface3DSeries);
         FGrafico->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
