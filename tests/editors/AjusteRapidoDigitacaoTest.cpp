@@ -225,11 +225,15 @@ protected:
         std::unique_ptr<TFormTabela> form;
         TEuEdit *campo = nullptr;
     };
-    Pagina AbrirCampo(Campo c)
+    // Bank B shown only for its own cases, so Tab from bank A leaves the page's fields.
+    void Bancadas(Campo c)
     {
-        // Bank B shown only for its own cases, so Tab from bank A leaves the page's fields.
         Mapa().Configuracoes.TipoInjecao = tpMultiponto;
         Mapa().Configuracoes.TipoBancada = c == Campo::BancadaB ? tpAB_Independentes : tpAB_Simultanea;
+    }
+    Pagina AbrirCampo(Campo c)
+    {
+        Bancadas(c);
         Pagina p;
         if (c == Campo::Ignicao) {
             auto f = Abrir<TFormIG_AjusteRapido>();
@@ -250,6 +254,11 @@ protected:
     // Enters the field as Tab does (the text selected) and puts the caret or the selection.
     static void Entrar(TEuEdit *campo, Lugar l)
     {
+        // A box shown for the case before took the activation.
+        if (QWidget *janela = campo->window(); !janela->isActiveWindow()) {
+            janela->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(janela, 2000));
+        }
         campo->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const int n = int(campo->text().size());
@@ -363,7 +372,7 @@ TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
                             EXPECT_EQ(NoMapa(c).toString(), Currency(10).toString()) << "nothing written";
                             EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
                             EXPECT_EQ(p.campo->text(), e.texto) << "the refused text stays to be mended";
-                            EXPECT_TRUE(p.campo->hasFocus()) << "the field keeps the focus";
+                            EXPECT_EQ(p.form->focusWidget(), p.campo) << "the field keeps the focus";
                         }
                         if (::testing::Test::HasFailure() && ++falhas > 40) return;
                     }
@@ -403,6 +412,7 @@ TEST_F(AjusteRapidoTabela, APastedNumberIsWhatWasPasted)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
+        Bancadas(k.campo);
         DefinirNoMapa(k.campo, Currency(10));
         Codificar();
         const QByteArray antes = blocos.xMap_00;
@@ -428,7 +438,7 @@ TEST_F(AjusteRapidoTabela, APastedNumberIsWhatWasPasted)
             ASSERT_EQ(modal.shown().size(), 1);
             EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.recusa))) << modal.last().text.toStdString();
             EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
-            EXPECT_TRUE(p.campo->hasFocus());
+            EXPECT_EQ(p.form->focusWidget(), p.campo);
         } else {
             EXPECT_EQ(modal.shown().size(), 0);
             QByteArray imagem = antes;
@@ -459,6 +469,7 @@ TEST_F(AjusteRapidoTabela, OutOfRangeIsRefusedWithTheLimitsInEveryLanguage)
         ConfigLocal().SetIdioma(idioma);
         for (const Caso &k : casos) {
             SCOPED_TRACE(std::string(k.digitado) + " in language " + std::to_string(int(idioma)));
+            Bancadas(k.campo);
             DefinirNoMapa(k.campo, Currency(10));
             Codificar();
             const QByteArray antes = blocos.xMap_00;
@@ -474,7 +485,7 @@ TEST_F(AjusteRapidoTabela, OutOfRangeIsRefusedWithTheLimitsInEveryLanguage)
                     << modal.last().text.toStdString();
             }
             EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.digitado));
-            EXPECT_TRUE(p.campo->hasFocus());
+            EXPECT_EQ(p.form->focusWidget(), p.campo);
             // Pulled by the main window, the page refuses the text too.
             EXPECT_THROW(p.form->Salvar(), Exception);
             EXPECT_EQ(NoMapa(k.campo).toString(), Currency(10).toString());
