@@ -374,8 +374,9 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
     const QString typed = e->text();
     // A printable key inserts itself, filtered here; a control key (a paste) inserts other text.
     const bool imprimivel = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
-    if (FPassos && (imprimivel || e->matches(QKeySequence::Paste))) RetomarPassos();
-    else if (!Modificadora(e->key())) FPassos.reset();
+    // A run of steps is taken back before what the user types or pastes goes in.
+    if (FPassos && e->matches(QKeySequence::Paste)) RetomarPassos();
+    else if (!imprimivel && !Modificadora(e->key())) FPassos.reset();
     const QScopedValueRollback<bool> filtrada(FTeclaFiltrada, imprimivel);
     if (typed.size() == 1) {
         QChar ch = typed[0];
@@ -384,6 +385,7 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
             e->accept();
             return;
         }
+        if (FPassos && imprimivel) RetomarPassos();
         if (ch != typed[0]) {
             QKeyEvent trocada(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat(), e->count());
             TeclaPadrao(&trocada);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 // ---- data-aware edit ------------------------------------------------------------------
@@ -241,11 +242,15 @@ bool Filtrar(QChar &Key, bool virgula, bool digitos)
 
 // ---- form ------------------------------------------------------------------------------
 
-TEuForm::TEuForm(QWidget *parent) : QWidget(parent)
+TEuForm::TEuForm(QWidget *parent) : QWidget(parent) {}
+
+void TEuForm::mousePressEvent(QMouseEvent *e)
 {
-    // A click on the form's background takes the focus, so the field left applies or
-    // refuses what was typed in it, as Tab does.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the form's background leaves the field being edited, as Tab does: the
+    // field applies or refuses what was typed in it. A control that takes the click
+    // (a button) does as it does.
+    if (QWidget *f = focusWidget(); f && f != this && isAncestorOf(f)) setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(e);
 }
 
 TEuForm::~TEuForm() = default;

@@ -196,6 +196,7 @@ protected:
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     QPointer<QWidget> FDono;

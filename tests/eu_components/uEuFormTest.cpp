@@ -200,9 +200,9 @@ TEST_F(EuFormTest, ATypedTextIsNotStepped)
     QTest::keyClick(&e, Qt::Key_Plus, Kp);
     EXPECT_EQ(e.text(), QStringLiteral("25-+"));
     // Applied, the text is the program's again: the keys step it.
-    e.setText(QStringLiteral("25"));
+    e.setText(QStringLiteral("2"));
     QTest::keyClick(&e, Qt::Key_Up);
-    EXPECT_EQ(e.text(), QStringLiteral("25,5"));
+    EXPECT_EQ(e.text(), QStringLiteral("2,5"));
 }
 
 TEST_F(EuFormTest, OtherKeysAndTheMainKeyboardPlusLeaveTheEditAlone)
