@@ -320,7 +320,6 @@ TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
     const Lugar lugares[] = {Lugar::Tudo,   Lugar::PrimeiroSelecionado, Lugar::UltimoSelecionado,
                              Lugar::Inicio, Lugar::Meio,                Lugar::Fim};
     const QString inicial = QStringLiteral("10");
-    int falhas = 0;
     for (const Campo c : {Campo::BancadaA, Campo::BancadaB, Campo::Ignicao}) {
         Pagina p = AbrirCampo(c);
         const Currency passo = c == Campo::Ignicao ? Currency::fromRaw(2500) : Currency(1);
@@ -374,7 +373,6 @@ TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
                             EXPECT_EQ(p.campo->text(), e.texto) << "the refused text stays to be mended";
                             EXPECT_EQ(p.form->focusWidget(), p.campo) << "the field keeps the focus";
                         }
-                        if (::testing::Test::HasFailure() && ++falhas > 40) return;
                     }
     }
 }
