@@ -61,22 +61,14 @@ TEuEdit *CriarCampo(QWidget *form, QBoxLayout *layout, const QString &nome, TEuD
     return campo;
 }
 
-// A key step on the field: the field's value stepped by the rules, written back.
-bool PassoNoCampo(TEuEdit &campo, const TPoliticaValor &p, int Key, Qt::KeyboardModifiers Shift)
-{
-    if (SinalNoLugar(campo, Key, Shift)) return false;
-    const int direcao = DirecaoDaTecla(Key);
-    if (!direcao) return false;
-    campo.SetAsCurrency(PassoDeTecla(p, campo.AsCurrency(), direcao, PassoGrande(Key, Shift)));
-    return true;
-}
-
-// What the field's typed text writes: rounded once from the text by the rules (a
+// What the field's text writes: refused in words when the field does not take what was
+// typed (the field says why), else rounded once from the text by the rules (a
 // four-decimal value first would round twice), limited and held.
 Currency ValorDoCampo(const TEuEdit &campo, const TPoliticaValor &p)
 {
+    if (const QString recusa = campo.Recusa(); !recusa.isEmpty()) throw Exception(recusa);
     Currency v;
-    return AjustarTexto(p, campo.text(), v) ? v : Ajustar(p, campo.AsCurrency());
+    return AjustarTexto(p, campo.text(), v) ? v : Ajustar(p, Currency());
 }
 
 // No field's handler reaches a form that is going.
@@ -85,13 +77,16 @@ void Desligar(std::initializer_list<TEuEdit *> campos)
     for (TEuEdit *c : campos) {
         c->OnValidate = nullptr;
         c->OnKeyDown = nullptr;
+        c->RegraDoValor = nullptr;
     }
 }
 
-// Keys step the field by the rules and mark the page changed; a validated field (left,
-// or Enter) is clamped, written back and saved into the map.
+// Keys step the field by the number fields' key rule (the main keyboard's "+" and "-" too)
+// and mark the page changed; a validated field (left, or Enter) is written into the map,
+// or refused in words when what was typed is no number of the range.
 void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
 {
+    campo->RegraDoValor = [politica](const QString &texto) { return RecusaDoValor(politica(), texto); };
     campo->OnKeyDown = [form, campo, politica](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
             // A refused text is told as when the field is left.
@@ -99,16 +94,18 @@ void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
             Key = 0;
             return;
         }
+        const TPoliticaValor p = politica();
         ExecutarEvento([&] {
-            if (PassoNoCampo(*campo, politica(), Key, Shift)) {
+            TeclaDoCampoNumero(*campo, Key, Shift, {true, p.Minimo < Currency()}, [&](int sentido, bool grande) {
+                campo->SetAsCurrency(PassoDeTecla(p, campo->AsCurrency(), sentido, grande));
                 form->SetTemAlteracao(true);
-                Key = 0;
-            }
+            });
         });
     };
     campo->OnValidate = [form, campo, politica](QObject *) {
+        const Currency v = ValorDoCampo(*campo, politica());
         form->SetTemAlteracao(true);
-        campo->SetAsCurrency(ValorDoCampo(*campo, politica()));
+        campo->SetAsCurrency(v);
         form->Salvar();
     };
 }

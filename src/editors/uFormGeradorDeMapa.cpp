@@ -341,34 +341,31 @@ void TFormGeradorDeMapa::ligarEventos()
         if (v != edt->AsCurrency()) edt->setText(decimal(v));
     });
 
-    // Step keys; a step key is used up here.
+    // Step keys, by the number fields' key rule.
     for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
         e->OnKeyDown = [this](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
-            if (!SentidoDoPasso(Key, Shift)) return;
             OnKeyDownMS(S, Key, Shift, 0.2, 0.01, MaximoDeadTime.toDouble(), 0.1);
-            Key = 0;
         };
     edtQtdCilindro->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
-        const int sentido = SentidoDoPasso(Key, Shift);
-        if (!sentido) return;
         TEuEdit *edt = editDe(S);
-        int atual = 0;
-        edt->SetAsInteger(PassoCilindros(TryStrToInt(edt->text(), atual) ? atual : 0, sentido));
-        Key = 0;
+        TeclaDoCampoNumero(*edt, Key, Shift, {}, [edt](int sentido, bool) {
+            int atual = 0;
+            edt->SetAsInteger(PassoCilindros(TryStrToInt(edt->text(), atual) ? atual : 0, sentido));
+        });
     };
-    edtRotacaoMaxima->OnKeyDown = [this](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
-        if (!SentidoDoPasso(Key, Shift)) return;
-        OnKeyDownRPM(S, Key, Shift, 1000, 200, 16000, 1000);
+    edtRotacaoMaxima->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
         TEuEdit *edt = editDe(S);
-        edt->SetAsInteger(int(Config()->RotacaoTrunc(edt->AsCurrency().toDouble())));
-        Key = 0;
+        TeclaDoCampoNumero(*edt, Key, Shift, {}, [edt](int sentido, bool grande) {
+            // 200 rpm, 1000 with Shift, within 1000 .. 16000, then on the rpm grid.
+            const int v = std::clamp(edt->AsInteger() + sentido * (grande ? 1000 : 200), 1000, 16000);
+            edt->SetAsInteger(int(Config()->RotacaoTrunc(v)));
+        });
     };
     edtPressaoMaxima->OnKeyDown = [](QObject *S, int &Key, Qt::KeyboardModifiers Shift) {
-        const int sentido = SentidoDoPasso(Key, Shift);
-        if (!sentido) return;
         TEuEdit *edt = editDe(S);
-        edt->setText(decimal(PassoPressao(edt->AsCurrency(), sentido)));
-        Key = 0;
+        TeclaDoCampoNumero(*edt, Key, Shift, {}, [edt](int sentido, bool) {
+            edt->setText(decimal(PassoPressao(edt->AsCurrency(), sentido)));
+        });
     };
 
     // Typing.

@@ -5,6 +5,7 @@
 #include "EuStrUtils.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -95,6 +96,9 @@ TEuEdit::TEuEdit(QWidget *parent) : TEuCaptioned<QLineEdit>(parent, poLeftCenter
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         FTextoAnterior = t;
         FValidated = false;
+        FDigitado = FDigitando || FTeclaDoUsuario;
+        // Written otherwise than by a step: no run of steps to take back.
+        if (!FNoPasso) FPassos.reset();
     });
 }
 
@@ -213,13 +217,18 @@ void TEuEdit::FormatText(bool raiseErrors)
 }
 
 namespace {
-// What the user is told when the text is no value of the type; null: the converter's own.
-const TTexto *TextoDoErro(TEuDataType tipo)
+// What the user is told when a non-empty text is no value of the type; null: the converter's own.
+const TTexto *TextoDoErro(TEuDataType tipo, const QString &texto)
 {
+    if (EhNumerico(tipo)) {
+        // A sign or a separator alone: the number itself is missing.
+        if (std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) return &txtInformeUmNumero;
+        double v = 0;
+        // A number with decimals in a field of whole numbers.
+        if (tipo == dtInteger && TryStrToFloatTyped(texto, v)) return &txtSoInteiros;
+        return &txtSoNumeros;
+    }
     switch (tipo) {
-    case dtCurrency:
-    case dtFloat: return &txtSoNumeros;
-    case dtInteger: return &txtSoInteiros;
     case dtDate: return &txtSoDatas;
     case dtTime:
     case dtShortTime: return &txtSoHoras;
@@ -227,27 +236,63 @@ const TTexto *TextoDoErro(TEuDataType tipo)
     default: return nullptr;
     }
 }
+
+// Why a number field's text is no number of its type, in words; empty when it is one.
+QString RecusaDoTipo(TEuDataType tipo, const QString &texto)
+{
+    if (!EhNumerico(tipo) || texto.isEmpty()) return QString();
+    try {
+        TextoCanonico(tipo, texto);
+    } catch (const EConvertError &) {
+        return Traduzir(*TextoDoErro(tipo, texto));
+    }
+    return QString();
+}
 } // namespace
+
+QString TEuEdit::Recusa() const { return RecusaDoTexto(FTrimText ? SemBrancos(text()) : text(), FDigitado, nullptr); }
+
+QString TEuEdit::RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const
+{
+    const QString tipo = RecusaDoTipo(FDataType, t);
+    if (doTipo) *doTipo = !tipo.isEmpty();
+    if (!digitado || !RegraDoValor) return tipo;
+    // A whole number past the type's reach is the value rule's to refuse, by its range.
+    double v = 0;
+    const bool inteiroGrande = FDataType == dtInteger && !t.contains(u',') && !t.contains(u'.') && TryStrToFloatTyped(t, v);
+    if (!tipo.isEmpty() && !inteiroGrande) return tipo;
+    if (doTipo) *doTipo = false;
+    return RegraDoValor(t);
+}
 
 void TEuEdit::Validate()
 {
     if (FValidated) return;
+    // Trimming and padding rewrite the text: what the user typed stays typed.
+    const bool digitado = FDigitado;
     if (FTrimText) setText(SemBrancos(text()));
     if (FStrZero > 0 && IsNumeric(text())) setText(::StrZero(text(), FStrZero));
+    FDigitado = digitado;
     try {
         if (FRequired && text().isEmpty()) {
             if (LabelCaption().isEmpty()) throw Exception(Traduzir(txtCampoEmBranco));
             throw Exception(Traduzir(txtCampoNomeEmBranco).arg(LabelCaption()));
         }
+        // The converter's own text is for programmers: the user reads his language.
+        bool doTipo = false;
+        if (const QString recusa = RecusaDoTexto(text(), digitado, &doTipo); !recusa.isEmpty()) {
+            if (doTipo) throw EConvertError(recusa);
+            throw Exception(recusa);
+        }
         try {
             FormatText(true);
         } catch (const EConvertError &) {
-            // The converter's own text is for programmers: the user reads his language.
-            if (const TTexto *texto = TextoDoErro(FDataType)) throw EConvertError(Traduzir(*texto));
+            if (const TTexto *texto = TextoDoErro(FDataType, text())) throw EConvertError(Traduzir(*texto));
             throw;
         }
         if (OnValidate) OnValidate(this);
     } catch (...) {
+        FDigitado = digitado;
         if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus) {
             setFocus(Qt::OtherFocusReason);
             if (FAutoSelect) selectAll();
@@ -255,6 +300,7 @@ void TEuEdit::Validate()
         throw;
     }
     FValidated = true;
+    FDigitado = false;
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -308,6 +354,15 @@ void TEuEdit::keyPressEvent(QKeyEvent *e)
     ExecutarProtegido([&] { TratarTecla(e); });
 }
 
+namespace {
+// Keys that only modify others: they end no run of steps.
+bool Modificadora(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == 0;
+}
+} // namespace
+
 void TEuEdit::TratarTecla(QKeyEvent *e)
 {
     int key = e->key();
@@ -319,6 +374,9 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
     const QString typed = e->text();
     // A printable key inserts itself, filtered here; a control key (a paste) inserts other text.
     const bool imprimivel = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
+    // A run of steps is taken back before what the user types or pastes goes in.
+    if (FPassos && e->matches(QKeySequence::Paste)) RetomarPassos();
+    else if (!imprimivel && !Modificadora(e->key())) FPassos.reset();
     const QScopedValueRollback<bool> filtrada(FTeclaFiltrada, imprimivel);
     if (typed.size() == 1) {
         QChar ch = typed[0];
@@ -327,6 +385,7 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
             e->accept();
             return;
         }
+        if (FPassos && imprimivel) RetomarPassos();
         if (ch != typed[0]) {
             QKeyEvent trocada(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat(), e->count());
             TeclaPadrao(&trocada);
@@ -342,7 +401,44 @@ void TEuEdit::TeclaPadrao(QKeyEvent *e)
     const QString typed = e->text();
     const bool digita = e->matches(QKeySequence::Paste) || (!typed.isEmpty() && typed[0].unicode() >= 32 && typed[0].unicode() != 127);
     const QScopedValueRollback<bool> marca(FDigitando, digita);
+    const QScopedValueRollback<bool> usuario(FTeclaDoUsuario, true);
     QLineEdit::keyPressEvent(e);
+}
+
+void TEuEdit::Passo(QChar sinal, const std::function<void()> &escrever)
+{
+    TAntesDosPassos antes;
+    if (FPassos) {
+        antes = *FPassos;
+    } else {
+        antes.Texto = text();
+        antes.Inicio = hasSelectedText() ? selectionStart() : cursorPosition();
+        antes.Fim = antes.Inicio + int(selectedText().size());
+        antes.Cursor = cursorPosition();
+    }
+    {
+        const QScopedValueRollback<bool> noPasso(FNoPasso, true);
+        escrever();
+    }
+    FDigitado = false;
+    if (!sinal.isNull()) antes.Sinais += sinal;
+    FPassos = antes;
+}
+
+void TEuEdit::RetomarPassos()
+{
+    const TAntesDosPassos antes = *FPassos;
+    FPassos.reset();
+    setText(antes.Texto);
+    if (antes.Fim > antes.Inicio) setSelection(antes.Inicio, antes.Fim - antes.Inicio);
+    else setCursorPosition(antes.Cursor);
+    // Typed as the user typed them, through the same filter.
+    const QScopedValueRollback<bool> digitando(FDigitando, true);
+    const QScopedValueRollback<bool> filtrada(FTeclaFiltrada, true);
+    for (QChar c : antes.Sinais) {
+        KeyPress(c);
+        if (!c.isNull()) insert(QString(c));
+    }
 }
 
 void TEuEdit::inputMethodEvent(QInputMethodEvent *e)
@@ -361,6 +457,13 @@ void TEuEdit::dropEvent(QDropEvent *e)
 {
     const QScopedValueRollback<bool> marca(FDigitando, true);
     QLineEdit::dropEvent(e);
+}
+
+void TEuEdit::mousePressEvent(QMouseEvent *e)
+{
+    // The user places the caret: what is typed next goes there.
+    FPassos.reset();
+    QLineEdit::mousePressEvent(e);
 }
 
 void TEuEdit::mouseReleaseEvent(QMouseEvent *e)
@@ -398,6 +501,7 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
 void TEuEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
+    FPassos.reset();
     if (TrocaDeJanela(e) || MostrandoErroAcao()) {
         update();
         return;

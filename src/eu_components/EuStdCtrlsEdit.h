@@ -10,6 +10,8 @@
 #include "uLanguage.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <optional>
 
 // What a numeric field or value dialog tells the user, in the program's four languages.
 inline const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
@@ -17,6 +19,8 @@ inline const TTexto txtSoNumeros = {"O campo aceita só números.", "The field a
                                     "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
 inline const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                      "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
+inline const TTexto txtInformeUmNumero = {"Informe um número.", "Enter a number.", "Saisissez un nombre.",
+                                       "Introduzca un número."};
 inline const TTexto txtSoDatas = {"Informe uma data válida.", "Enter a valid date.", "Saisissez une date valide.",
                                   "Introduzca una fecha válida."};
 inline const TTexto txtSoHoras = {"Informe uma hora válida.", "Enter a valid time.", "Saisissez une heure valide.",
@@ -107,9 +111,25 @@ public:
     bool IsNull() const { return text().isEmpty(); }
     bool Validated() const { return FValidated; }
     void SetValidated(bool value) { FValidated = value; }
-    // Trims, pads, checks Required, rewrites the text in its canonical form and
-    // runs OnValidate; raises on failure after taking the focus back.
+    // Trims, pads, checks Required, refuses a text the field does not take (Recusa),
+    // rewrites the text in its canonical form and runs OnValidate; raises on failure
+    // after taking the focus back.
     void Validate();
+
+    // The user changed the text since the program last wrote it (loaded, applied, stepped).
+    bool Digitado() const { return FDigitado; }
+    // Why the field does not take its text, in the user's language; empty when it does.
+    // A number field says that a number is needed (a sign alone, an emptied typed text),
+    // that it takes numbers or whole numbers only, and what RegraDoValor says of a typed text.
+    QString Recusa() const;
+    // The rule of the field's value for a text the user typed (its range, its decimals):
+    // why it is refused, empty when it is taken. Text the program wrote is not asked.
+    std::function<QString(const QString &texto)> RegraDoValor;
+    // A step of a number field by keys: escrever writes the stepped value. The text from
+    // before a run of steps is kept with the signs the run's "+" and "-" keys type, so that
+    // a character typed right after the run takes the steps back and types those signs
+    // where they were pressed: no typed digit is ever appended to a step's result.
+    void Passo(QChar sinal, const std::function<void()> &escrever);
 
     // Raised by Validate; the handler rejects the value by raising.
     TNotifyEvent OnValidate;
@@ -132,6 +152,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void dropEvent(QDropEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
@@ -141,6 +162,10 @@ private:
     friend class TLimiteDigitacao;
     void TratarTecla(QKeyEvent *e);
     void TeclaPadrao(QKeyEvent *e);
+    // Why the field does not take the text t; doTipo tells whether its type refused it.
+    QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
+    // The run of steps taken back and its signs typed, before the user types on.
+    void RetomarPassos();
 
     Qt::Alignment FAlignment = Qt::AlignLeft;
     TEuDataType FDataType = dtString;
@@ -158,4 +183,17 @@ private:
     // Set while a typed character that KeyPress has already filtered goes in.
     bool FTeclaFiltrada = false;
     QString FTextoAnterior;
+    bool FDigitado = false;
+    // Set while a key of the user reaches the edit's own handling.
+    bool FTeclaDoUsuario = false;
+    // Set while a step writes the field.
+    bool FNoPasso = false;
+    struct TAntesDosPassos {
+        QString Texto;
+        int Inicio = 0;
+        int Fim = 0;
+        int Cursor = 0;
+        QString Sinais;
+    };
+    std::optional<TAntesDosPassos> FPassos;
 };

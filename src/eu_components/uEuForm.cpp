@@ -7,9 +7,12 @@
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPontoDlg.h"
+#include "uModeloTabela.h"
 #include "uZembrax.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 // ---- data-aware edit ------------------------------------------------------------------
@@ -53,16 +56,52 @@ bool PassoGrande(int Key, Qt::KeyboardModifiers Shift)
     return Key == Qt::Key_Up || Key == Qt::Key_Down || Shift.testFlag(Qt::KeypadModifier);
 }
 
-// A "-" where a sign belongs (over the selected text, or at the start of a text with no
-// sign yet) types the sign, so a typed negative number is that number; Shift with the
-// keypad's minus is always the larger step.
-bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift)
+namespace {
+// A "-" typed here would be the text's sign: over a selection from the start, or at the
+// start, with no sign after it.
+bool SinalNoLugar(const TEuEdit &campo)
 {
-    if (Key != Qt::Key_Minus || PassoGrande(Key, Shift)) return false;
     const bool selecao = campo.hasSelectedText();
     const int inicio = selecao ? campo.selectionStart() : campo.cursorPosition();
-    const QString resto = campo.text().mid(selecao ? campo.selectionEnd() : inicio);
+    const QString resto = campo.text().mid(selecao ? inicio + campo.selectedText().size() : inicio);
     return inicio == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
+}
+} // namespace
+
+namespace {
+const TTexto txtValorForaDaFaixa = {"O valor informado está fora da faixa de %1 a %2.",
+                                    "The value entered is outside the range %1 to %2.",
+                                    "La valeur saisie est hors de la plage de %1 à %2.",
+                                    "El valor introducido está fuera del rango de %1 a %2."};
+} // namespace
+
+QString RecusaDoValor(const TPoliticaValor &p, const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) return Traduzir(txtSemValor);
+    // A number the field's type took that no value holds is beyond the range too.
+    Currency v;
+    if (NormalizarTexto(p, texto.trimmed(), v) && v >= p.Minimo && v <= p.Maximo) return QString();
+    return Traduzir(txtValorForaDaFaixa).arg(FormatCurr(p.Formato, p.Minimo), FormatCurr(p.Formato, p.Maximo));
+}
+
+bool TeclaDoCampoNumero(TEuEdit &campo, int &Key, Qt::KeyboardModifiers Shift, TTeclasDoCampo teclas,
+                        const std::function<void(int sentido, bool grande)> &passo)
+{
+    int sentido = SentidoDoPasso(Key, Shift);
+    if (!sentido && teclas.Principais) sentido = Key == Qt::Key_Plus ? 1 : Key == Qt::Key_Minus ? -1 : 0;
+    if (!sentido) return false;
+    const bool seta = Key == Qt::Key_Up || Key == Qt::Key_Down;
+    if (campo.Digitado()) {
+        if (!seta) return false;
+        QApplication::beep();
+        Key = 0;
+        return true;
+    }
+    const bool grande = PassoGrande(Key, Shift);
+    if (Key == Qt::Key_Minus && teclas.Negativos && !grande && SinalNoLugar(campo)) return false;
+    campo.Passo(seta ? QChar() : QChar(sentido > 0 ? u'+' : u'-'), [&] { passo(sentido, grande); });
+    Key = 0;
+    return true;
 }
 
 namespace {
@@ -83,23 +122,21 @@ TEuDBGrid *GradeDoPasso(QObject *Sender)
     return g;
 }
 
-// The edit step; min then max clamping, so an inverted range ends at the maximum. A field
-// that holds negatives takes the sign where it belongs; a step is not typed after it.
+// The edit step; min then max clamping, so an inverted range ends at the maximum.
 void PassoEdit(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, Currency cShift, Currency sShift,
                Currency maximo, Currency minimo, bool inteiro)
 {
-    const int sentido = SentidoDoPasso(Key, Shift);
-    if (!sentido) return;
+    if (!SentidoDoPasso(Key, Shift)) return;
     TEuEdit *edit = EditDoPasso(Sender);
-    if (minimo < Currency(0) && SinalNoLugar(*edit, Key, Shift)) return;
-    Currency v = inteiro ? Currency(edit->AsInteger()) : edit->AsCurrency();
-    const Currency passo = PassoGrande(Key, Shift) ? cShift : sShift;
-    v = sentido > 0 ? v + passo : v - passo;
-    if (v < minimo) v = minimo;
-    if (v > maximo) v = maximo;
-    if (inteiro) edit->SetAsInteger(int(v.trunc()));
-    else edit->SetAsFloat(v.toDouble());
-    Key = 0;
+    TeclaDoCampoNumero(*edit, Key, Shift, {false, minimo < Currency(0)}, [&](int sentido, bool grande) {
+        Currency v = inteiro ? Currency(edit->AsInteger()) : edit->AsCurrency();
+        const Currency passo = grande ? cShift : sShift;
+        v = sentido > 0 ? v + passo : v - passo;
+        if (v < minimo) v = minimo;
+        if (v > maximo) v = maximo;
+        if (inteiro) edit->SetAsInteger(int(v.trunc()));
+        else edit->SetAsFloat(v.toDouble());
+    });
 }
 
 // Grid steps clamp the other way round: max, then min.
@@ -206,6 +243,15 @@ bool Filtrar(QChar &Key, bool virgula, bool digitos)
 // ---- form ------------------------------------------------------------------------------
 
 TEuForm::TEuForm(QWidget *parent) : QWidget(parent) {}
+
+void TEuForm::mousePressEvent(QMouseEvent *e)
+{
+    // A click on the form's background leaves the field being edited, as Tab does: the
+    // field applies or refuses what was typed in it. A control that takes the click
+    // (a button) does as it does.
+    if (QWidget *f = focusWidget(); f && f != this && isAncestorOf(f)) setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(e);
+}
 
 TEuForm::~TEuForm() = default;
 

@@ -196,6 +196,7 @@ protected:
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     QPointer<QWidget> FDono;
@@ -210,5 +211,29 @@ int SentidoDoPasso(int Key, Qt::KeyboardModifiers Shift);
 // ("+" is Shift+"=" on US and ABNT2 layouts), so "+" there is the small step, as the
 // menus that name it say.
 bool PassoGrande(int Key, Qt::KeyboardModifiers Shift);
-// Whether the "-" types the field's sign here rather than stepping.
-bool SinalNoLugar(const TEuEdit &campo, int Key, Qt::KeyboardModifiers Shift);
+struct TPoliticaValor;
+
+// The value rule of a number field that keeps a table row's rules, for a text the user
+// typed: why it is refused, in words (no value, or outside the range, whose limits the
+// words say); empty when it is taken.
+QString RecusaDoValor(const TPoliticaValor &p, const QString &texto);
+
+// What a number field's keys may do.
+struct TTeclasDoCampo {
+    // The main keyboard's "+" and "-" step too (the quick adjustments).
+    bool Principais = false;
+    // The field holds negatives: a "-" where a sign belongs types it.
+    bool Negativos = false;
+};
+// The key rule of every number field that steps by keys. Up, Down and the field's "+" and
+// "-" keys step a field whose text is untouched since the program wrote it (loaded,
+// applied, stepped): passo(sentido, grande) writes the stepped value, and the key is used
+// up (Key 0). Once the user has typed in the field (a selection replaced, a character
+// typed), "+" and "-" are characters of its text and the arrows step nothing (a beep).
+// In a field that holds negatives a "-" where a sign belongs (over a selection from the
+// start, or at the start, with no sign after it) types the sign; Shift with the keypad's
+// minus is always the larger step. A character typed right after a run of steps takes
+// the steps back and types their "+" and "-" where they were pressed (TEuEdit::Passo).
+// True when the key stepped or was refused.
+bool TeclaDoCampoNumero(TEuEdit &campo, int &Key, Qt::KeyboardModifiers Shift, TTeclasDoCampo teclas,
+                        const std::function<void(int sentido, bool grande)> &passo);

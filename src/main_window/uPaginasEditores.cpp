@@ -30,22 +30,8 @@ const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a p�
                                  "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
                                  "Corrija el valor e inténtelo de nuevo; el mapa y la página siguen abiertos."};
 
-// Why a number field's text is no number of its kind, in the language; empty when it is one.
-QString MotivoRecusa(const TEuEdit &campo, int idioma)
-{
-    if (campo.IsNull()) return QString();
-    try {
-        switch (campo.DataType()) {
-        case dtInteger: campo.AsInteger(); break;
-        case dtCurrency: campo.AsCurrency(); break;
-        case dtFloat: campo.AsFloat(); break;
-        default: break;
-        }
-    } catch (const EConvertError &) {
-        return Traduzir(campo.DataType() == dtInteger ? txtSoInteiros : txtSoNumeros, idioma);
-    }
-    return QString();
-}
+// Why a field does not take its text, in the language; empty when it does.
+QString MotivoRecusa(const TEuEdit &campo, int) { return campo.Recusa(); }
 
 // The field of the form whose text is no value of its kind: the focused one first.
 TEuEdit *CampoRecusado(TEuForm *form, int idioma)

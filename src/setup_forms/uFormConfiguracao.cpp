@@ -549,21 +549,20 @@ void TFormConfiguracao::OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardMo
 {
     auto *edit = qobject_cast<TEuComboEdit *>(Sender);
     const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
-    const int sentido = SentidoDoPasso(Key, Shift);
-    if (!campo || !sentido || edit->ReadOnly() || !edit->isEnabled()) return;
+    if (!campo || !SentidoDoPasso(Key, Shift) || edit->ReadOnly() || !edit->isEnabled()) return;
     if (campo->Passo.Ciclo.empty() && campo->Passo.Passo == Currency() && campo->Passo.PassoShift == Currency()) return;
-    Currency atual;
-    if (!ValorDoEdit(*campo, edit, atual)) atual = Currency();
     const Currency minimo = MinimoDe(*campo);
     const Currency maximo = MaximoDe(*campo);
-    const bool shift = PassoGrande(Key, Shift);
-    // The edit shows what the map will hold; a step finer than the field's codes goes on
-    // to the next code.
-    const Currency novo = PassoAteMudar(
-        atual, [&](Currency v) { return PassoDoCampo(campo->Passo, v, sentido, shift, minimo, maximo); },
-        [&](Currency v) { return Guardado(*campo, v); });
-    Key = 0;
-    ExibirValor(*campo, edit, novo);
+    TeclaDoCampoNumero(*edit, Key, Shift, {false, minimo < Currency()}, [&](int sentido, bool shift) {
+        Currency atual;
+        if (!ValorDoEdit(*campo, edit, atual)) atual = Currency();
+        // The edit shows what the map will hold; a step finer than the field's codes goes
+        // on to the next code.
+        const Currency novo = PassoAteMudar(
+            atual, [&](Currency v) { return PassoDoCampo(campo->Passo, v, sentido, shift, minimo, maximo); },
+            [&](Currency v) { return Guardado(*campo, v); });
+        ExibirValor(*campo, edit, novo);
+    });
 }
 
 void TFormConfiguracao::ValidarCampo(QObject *Sender)

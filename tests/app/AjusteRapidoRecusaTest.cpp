@@ -41,7 +41,7 @@ TEST_F(AjusteRapidoRecusa, SairParaNaPaginaEDepoisDeCorrigidaPerguntaOMapa)
         modal.click(QStringLiteral("Ok"));
         EXPECT_FALSE(janela->close());
         EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
-                                     "O campo aceita só números inteiros.\n"
+                                     "Informe um número.\n"
                                      "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
     }
     EXPECT_TRUE(janela->isVisible());

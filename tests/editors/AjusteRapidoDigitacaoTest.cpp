@@ -1,13 +1,20 @@
 // The quick adjustments typed as a tuner types them: a signed or unsigned number over the
-// selected text or at the cursor, its minus from the main keyboard or the keypad, then Tab
-// or Enter. "-" where a sign belongs types the sign; elsewhere "+" and "-" step. Tab and
-// Enter both apply: the field shows what the map holds, and the image is encoded once.
+// selected text or at the cursor, its minus from the main keyboard or the keypad, then Tab,
+// Enter or a click on the page. In an untouched field "-" where a sign belongs types the
+// sign, elsewhere "+" and "-" step; typed on, they are characters, and the map holds what
+// the whole text reads as, or the field refuses it in words and the map stays. Applying
+// shows what the map holds, and the image is encoded once.
 #include "MapaDeTeste.h"
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
+#include "uConfigLocal.h"
 #include "uFormAjusteRapido.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -53,8 +60,6 @@ const Caso Casos[] = {
      Cursor::Selecionado, "-", ShiftTeclado, Qt::Key_Tab, "8", "8"},
     {"fuel: plus over the selection steps", Campo::BancadaA, "5", Cursor::Selecionado, "+", Principal,
      Qt::Key_Return, "6", "6"},
-    {"fuel: a typed value beyond the byte is limited", Campo::BancadaA, "0", Cursor::Selecionado, "-200", Teclado,
-     Qt::Key_Return, "-128", "-128"},
     {"ignition: signed over the selection, main minus, Tab", Campo::Ignicao, "0", Cursor::Selecionado, "-2",
      Principal, Qt::Key_Tab, "-2", "-2"},
     {"ignition: signed decimal over the selection, keypad minus, Enter", Campo::Ignicao, "0", Cursor::Selecionado,
@@ -177,6 +182,317 @@ TEST_F(AjusteRapidoDigitado, TheFieldAndTheMapHoldWhatWasTypedOnceApplied)
     }
 }
 
+// ---- every key a tuner types, in every place, applied every way -------------------------------
+
+// Where the keys go in the field's "10": over the whole text, over its first or its last
+// character, or at the caret at the start, in the middle or at the end.
+enum class Lugar { Tudo, PrimeiroSelecionado, UltimoSelecionado, Inicio, Meio, Fim };
+enum class Aplicar { Tab, Enter, Clique };
+
+const char *NomeDe(Lugar l)
+{
+    switch (l) {
+    case Lugar::Tudo: return "all selected";
+    case Lugar::PrimeiroSelecionado: return "first character selected";
+    case Lugar::UltimoSelecionado: return "last character selected";
+    case Lugar::Inicio: return "caret at the start";
+    case Lugar::Meio: return "caret in the middle";
+    case Lugar::Fim: return "caret at the end";
+    }
+    return "";
+}
+
+// What the tuner meant, worked out from the keys alone: the text the keys type where they
+// go; a "+" or "-" pressed alone in the untouched field is a step, save a "-" where a sign
+// belongs, which is the sign.
+struct Esperado {
+    bool passo = false;
+    int sentido = 0;
+    QString texto; // the field's text when no step
+};
+
+Esperado OQueFoiDigitado(const QString &inicial, int de, int ate, const QString &teclas)
+{
+    const QString resto = inicial.mid(ate);
+    const bool sinalNoLugar = de == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
+    if (teclas == u"+" || (teclas == u"-" && !sinalNoLugar)) return {true, teclas == u"+" ? 1 : -1, {}};
+    return {false, 0, inicial.left(de) + teclas + resto};
+}
+
+class AjusteRapidoTabela : public AjusteRapidoDigitado {
+protected:
+    struct Pagina {
+        std::unique_ptr<TFormTabela> form;
+        TEuEdit *campo = nullptr;
+    };
+    // Bank B shown only for its own cases, so Tab from bank A leaves the page's fields.
+    void Bancadas(Campo c)
+    {
+        Mapa().Configuracoes.TipoInjecao = tpMultiponto;
+        Mapa().Configuracoes.TipoBancada = c == Campo::BancadaB ? tpAB_Independentes : tpAB_Simultanea;
+    }
+    Pagina AbrirCampo(Campo c)
+    {
+        Bancadas(c);
+        Pagina p;
+        if (c == Campo::Ignicao) {
+            auto f = Abrir<TFormIG_AjusteRapido>();
+            p.campo = f->edtAjusteRapido_Ignicao;
+            p.form = std::move(f);
+        } else {
+            auto f = Abrir<TformInjecaoAjusteRapido>();
+            p.campo = c == Campo::BancadaA ? f->edtAjusteRapidoBancada_A : f->edtAjusteRapidoBancada_B;
+            p.form = std::move(f);
+        }
+        p.form->resize(420, 320);
+        // Somewhere for Tab to go, as the main window has.
+        auto *fora = new QLineEdit(p.form.get());
+        fora->move(300, 10);
+        fora->show();
+        return p;
+    }
+    // Enters the field as Tab does (the text selected) and puts the caret or the selection.
+    static void Entrar(TEuEdit *campo, Lugar l)
+    {
+        // A box shown for the case before took the activation.
+        if (QWidget *janela = campo->window(); !janela->isActiveWindow()) {
+            janela->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(janela, 2000));
+        }
+        campo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const int n = int(campo->text().size());
+        switch (l) {
+        case Lugar::Tudo: campo->selectAll(); break;
+        case Lugar::PrimeiroSelecionado: campo->setSelection(0, 1); break;
+        case Lugar::UltimoSelecionado: campo->setSelection(n - 1, 1); break;
+        case Lugar::Inicio: campo->setCursorPosition(0); break;
+        case Lugar::Meio: campo->setCursorPosition(n / 2); break;
+        case Lugar::Fim: campo->setCursorPosition(n); break;
+        }
+    }
+    static void Selecao(Lugar l, int n, int &de, int &ate)
+    {
+        switch (l) {
+        case Lugar::Tudo: de = 0, ate = n; return;
+        case Lugar::PrimeiroSelecionado: de = 0, ate = 1; return;
+        case Lugar::UltimoSelecionado: de = n - 1, ate = n; return;
+        case Lugar::Inicio: de = ate = 0; return;
+        case Lugar::Meio: de = ate = n / 2; return;
+        case Lugar::Fim: de = ate = n; return;
+        }
+    }
+    static void Aplicar_(TFormTabela *form, TEuEdit *campo, Aplicar a, bool teclado)
+    {
+        switch (a) {
+        case Aplicar::Tab: QTest::keyClick(campo, Qt::Key_Tab); break;
+        case Aplicar::Enter:
+            QTest::keyClick(campo, teclado ? Qt::Key_Enter : Qt::Key_Return, teclado ? Qt::KeypadModifier : Qt::NoModifier);
+            break;
+        // On the page's background, below its fields.
+        case Aplicar::Clique: QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(form->width() / 2, form->height() - 8)); break;
+        }
+        QCoreApplication::processEvents();
+    }
+    // The words the field refuses a text with; empty when it takes it, with its value.
+    static QString Recusa(Campo c, const QString &texto, Currency &valor)
+    {
+        const bool inteiro = c != Campo::Ignicao;
+        if (!texto.contains(QRegularExpression(QStringLiteral("\\d")))) return Traduzir(txtInformeUmNumero);
+        if (!QRegularExpression(QStringLiteral("^[+-]?\\d+$")).match(texto).hasMatch())
+            return Traduzir(txtSoNumeros);
+        valor = Currency(texto.toInt());
+        const bool fora = inteiro ? (valor < Currency(-128) || valor > Currency(127))
+                                  : (valor < Currency::fromRaw(-317500) || valor > Currency::fromRaw(317500));
+        if (!fora) return QString();
+        return inteiro ? QStringLiteral("O valor informado está fora da faixa de -128 a 127.")
+                       : QStringLiteral("O valor informado está fora da faixa de -31,75 a 31,75.");
+    }
+};
+
+// The faults as the tuner met them: "+5" gave 115 %, a digit after a step was appended to
+// it ("--5", "5-", "-0" gave -15, 104, 90 ...), "510" was 127 % without a word, a "-"
+// alone "whole numbers only", a click on the page left the text unapplied. Every key in
+// every place, by the main keyboard and the keypad, applied by Tab, Enter and a click.
+TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
+{
+    const char *digitados[] = {"+5", "-5", "5", "--5", "5-", "-0", "+", "-"};
+    const Lugar lugares[] = {Lugar::Tudo,   Lugar::PrimeiroSelecionado, Lugar::UltimoSelecionado,
+                             Lugar::Inicio, Lugar::Meio,                Lugar::Fim};
+    const QString inicial = QStringLiteral("10");
+    for (const Campo c : {Campo::BancadaA, Campo::BancadaB, Campo::Ignicao}) {
+        Pagina p = AbrirCampo(c);
+        const Currency passo = c == Campo::Ignicao ? Currency::fromRaw(2500) : Currency(1);
+        for (const char *d : digitados)
+            for (const Lugar l : lugares)
+                for (const bool teclado : {false, true})
+                    for (const Aplicar a : {Aplicar::Tab, Aplicar::Enter, Aplicar::Clique}) {
+                        const QString teclas = QString::fromLatin1(d);
+                        const std::string nome = std::string(c == Campo::BancadaA   ? "bank A"
+                                                             : c == Campo::BancadaB ? "bank B"
+                                                                                    : "ignition") +
+                                                 ", \"" + d + "\", " + NomeDe(l) + (teclado ? ", keypad" : ", main keys") +
+                                                 (a == Aplicar::Tab ? ", Tab" : a == Aplicar::Enter ? ", Enter" : ", click");
+                        SCOPED_TRACE(nome);
+                        DefinirNoMapa(c, Currency(10));
+                        Codificar();
+                        const QByteArray antes = blocos.xMap_00;
+                        p.form->SetTemAlteracao(false);
+                        p.form->TFormTabela::CarregarDados();
+                        ASSERT_EQ(p.campo->text(), inicial);
+                        Entrar(p.campo, l);
+                        ASSERT_TRUE(p.campo->hasFocus());
+
+                        int de = 0, ate = 0;
+                        Selecao(l, int(inicial.size()), de, ate);
+                        const Esperado e = OQueFoiDigitado(inicial, de, ate, teclas);
+                        Currency valor = Currency(10) + (e.sentido > 0 ? passo : Currency()) - (e.sentido < 0 ? passo : Currency());
+                        const QString recusa = e.passo ? QString() : Recusa(c, e.texto, valor);
+
+                        ModalScript modal;
+                        if (!recusa.isEmpty()) modal.result(0);
+                        for (const QChar t : teclas)
+                            QTest::keyClick(p.campo, t.toLatin1(), teclado ? Qt::KeypadModifier : Qt::NoModifier);
+                        if (!e.passo) EXPECT_EQ(p.campo->text(), e.texto) << "the text is what was typed";
+                        Aplicar_(p.form.get(), p.campo, a, teclado);
+
+                        if (recusa.isEmpty()) {
+                            EXPECT_EQ(modal.shown().size(), 0);
+                            EXPECT_EQ(NoMapa(c).toString(), valor.toString());
+                            QByteArray imagem = antes;
+                            imagem[Byte(c)] = Codigo(c, valor);
+                            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
+                            EXPECT_EQ(p.campo->text(), CurrToStr(valor));
+                        } else {
+                            EXPECT_EQ(modal.shown().size(), 1);
+                            if (!modal.shown().isEmpty())
+                                EXPECT_TRUE(modal.last().text.contains(recusa))
+                                    << modal.last().text.toStdString() << " / " << recusa.toStdString();
+                            EXPECT_EQ(NoMapa(c).toString(), Currency(10).toString()) << "nothing written";
+                            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+                            EXPECT_EQ(p.campo->text(), e.texto) << "the refused text stays to be mended";
+                            EXPECT_EQ(p.form->focusWidget(), p.campo) << "the field keeps the focus";
+                        }
+                    }
+    }
+}
+
+// Pasted text is typed text: over the selection, a part of it or at the caret, also right
+// after a step, where it takes the step back as a typed digit does.
+TEST_F(AjusteRapidoTabela, APastedNumberIsWhatWasPasted)
+{
+    struct Caso {
+        const char *nome;
+        Campo campo;
+        Lugar lugar;
+        // Keys before the paste: "+"/"-" of the main keyboard, "^"/"v" the arrows.
+        const char *antes;
+        const char *colado;
+        const char *texto; // the field's text before it is applied
+        const char *recusa; // empty: taken
+        const char *valor;
+    };
+    const Caso casos[] = {
+        {"signed over the selection", Campo::BancadaA, Lugar::Tudo, "", "-5", "-5", "", "-5"},
+        {"plus sign over the selection", Campo::BancadaB, Lugar::Tudo, "", "+5", "+5", "", "5"},
+        {"over the first character", Campo::BancadaA, Lugar::PrimeiroSelecionado, "", "-3", "-30", "", "-30"},
+        {"over the last character", Campo::BancadaA, Lugar::UltimoSelecionado, "", "-5", "1-5",
+         "O campo aceita só números.", "10"},
+        {"at the end, past the byte", Campo::BancadaA, Lugar::Fim, "", "50", "1050",
+         "O valor informado está fora da faixa de -128 a 127.", "10"},
+        {"a sign alone", Campo::BancadaA, Lugar::Tudo, "", "-", "-", "Informe um número.", "10"},
+        {"after a step by minus at the end", Campo::BancadaA, Lugar::Fim, "-", "5", "10-5",
+         "O campo aceita só números.", "10"},
+        {"after a step by plus over the selection", Campo::Ignicao, Lugar::Tudo, "+", "5", "+5", "", "5"},
+        {"after an arrow step over the selection", Campo::Ignicao, Lugar::Tudo, "^", "2,5", "2,5", "", "2.5"},
+        {"ignition past its range", Campo::Ignicao, Lugar::Tudo, "", "-40", "-40",
+         "O valor informado está fora da faixa de -31,75 a 31,75.", "10"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        Bancadas(k.campo);
+        DefinirNoMapa(k.campo, Currency(10));
+        Codificar();
+        const QByteArray antes = blocos.xMap_00;
+        Pagina p = AbrirCampo(k.campo);
+        Entrar(p.campo, k.lugar);
+        for (const char *t = k.antes; *t; ++t) {
+            if (*t == '^' || *t == 'v') QTest::keyClick(p.campo, *t == '^' ? Qt::Key_Up : Qt::Key_Down);
+            else QTest::keyClick(p.campo, *t);
+        }
+        QApplication::clipboard()->setText(QString::fromLatin1(k.colado));
+        // Ctrl+V as the desktop sends it (its text the control character).
+        QKeyEvent colar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(p.campo, &colar);
+        EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
+
+        ModalScript modal;
+        if (*k.recusa) modal.result(0);
+        QTest::keyClick(p.campo, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        const Currency valor = Currency::fromString(QString::fromLatin1(k.valor));
+        EXPECT_EQ(NoMapa(k.campo).toString(), valor.toString());
+        if (*k.recusa) {
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.recusa))) << modal.last().text.toStdString();
+            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+            EXPECT_EQ(p.form->focusWidget(), p.campo);
+        } else {
+            EXPECT_EQ(modal.shown().size(), 0);
+            QByteArray imagem = antes;
+            imagem[Byte(k.campo)] = Codigo(k.campo, valor);
+            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
+        }
+    }
+}
+
+// Out of range is said with the limits in the user's language, and nothing is written;
+// the main window's save refuses the field's text with the same words.
+TEST_F(AjusteRapidoTabela, OutOfRangeIsRefusedWithTheLimitsInEveryLanguage)
+{
+    struct Caso {
+        Campo campo;
+        const char *digitado;
+        const char *limites[4];
+    };
+    const Caso casos[] = {
+        {Campo::BancadaA, "510", {"-128 a 127", "-128 to 127", "-128 à 127", "-128 a 127"}},
+        {Campo::BancadaA, "-510", {"-128 a 127", "-128 to 127", "-128 à 127", "-128 a 127"}},
+        {Campo::BancadaB, "150", {"-128 a 127", "-128 to 127", "-128 à 127", "-128 a 127"}},
+        {Campo::BancadaA, "99999999999", {"-128 a 127", "-128 to 127", "-128 à 127", "-128 a 127"}},
+        {Campo::Ignicao, "50", {"-31,75 a 31,75", "-31,75 to 31,75", "-31,75 à 31,75", "-31,75 a 31,75"}},
+        {Campo::Ignicao, "-32", {"-31,75 a 31,75", "-31,75 to 31,75", "-31,75 à 31,75", "-31,75 a 31,75"}},
+    };
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ConfigLocal().SetIdioma(idioma);
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(std::string(k.digitado) + " in language " + std::to_string(int(idioma)));
+            Bancadas(k.campo);
+            DefinirNoMapa(k.campo, Currency(10));
+            Codificar();
+            const QByteArray antes = blocos.xMap_00;
+            Pagina p = AbrirCampo(k.campo);
+            Entrar(p.campo, Lugar::Tudo);
+            QTest::keyClicks(p.campo, QString::fromLatin1(k.digitado));
+            {
+                ModalScript modal;
+                modal.result(0);
+                QTest::keyClick(p.campo, Qt::Key_Return);
+                ASSERT_EQ(modal.shown().size(), 1);
+                EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.limites[IndiceIdioma()])))
+                    << modal.last().text.toStdString();
+            }
+            EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.digitado));
+            EXPECT_EQ(p.form->focusWidget(), p.campo);
+            // Pulled by the main window, the page refuses the text too.
+            EXPECT_THROW(p.form->Salvar(), Exception);
+            EXPECT_EQ(NoMapa(k.campo).toString(), Currency(10).toString());
+            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+        }
+    }
+    ConfigLocal().SetIdioma(tBR);
+}
+
 // Enter on a text that is no number refuses it as leaving the field does: the box says
 // why, the field keeps the text and the focus, and the map and its image stay as they were.
 TEST_F(AjusteRapidoDigitado, EnterOnASignAloneIsRefusedAndTheMapStays)
@@ -198,7 +514,9 @@ TEST_F(AjusteRapidoDigitado, EnterOnASignAloneIsRefusedAndTheMapStays)
     modal.result(0);
     QTest::keyClick(campo, Qt::Key_Return);
     ASSERT_EQ(modal.shown().size(), 1);
-    EXPECT_TRUE(modal.last().text.contains(Traduzir(txtSoInteiros))) << modal.last().text.toStdString();
+    // The number is what is missing, not its decimals.
+    EXPECT_TRUE(modal.last().text.contains(Traduzir(txtInformeUmNumero))) << modal.last().text.toStdString();
+    EXPECT_FALSE(modal.last().text.contains(Traduzir(txtSoInteiros))) << modal.last().text.toStdString();
     EXPECT_EQ(campo->text(), QStringLiteral("-"));
     EXPECT_TRUE(campo->hasFocus());
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 4);

@@ -232,7 +232,7 @@ TEST_F(GeradorNaJanela, PaginaQueRecusaOTextoImpedeAGeracao)
     modal.click("Ok");
     QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
     EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
-                                 "O campo aceita só números inteiros.\n"
+                                 "Informe um número.\n"
                                  "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
     EXPECT_EQ(MapaAtual(), mapa);
     EXPECT_EQ(w.JvMestre->currentWidget(), pagina);

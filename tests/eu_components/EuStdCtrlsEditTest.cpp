@@ -410,7 +410,10 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
         {dtFloat, "1,,2", "BR", "O campo aceita só números."},
         {dtFloat, "1,,2", "EN", "The field accepts numbers only."},
         {dtCurrency, "--3", "FR", "Le champ n'accepte que des nombres."},
-        {dtInteger, "1-2", "ES", "El campo solo acepta números enteros."},
+        // No number at all, or no number given.
+        {dtInteger, "1-2", "ES", "El campo solo acepta números."},
+        {dtInteger, "-", "BR", "Informe um número."},
+        {dtFloat, "+", "EN", "Enter a number."},
         {dtInteger, "4,5", "BR", "O campo aceita só números inteiros."},
         {dtInteger, "4,5", "EN", "The field accepts whole numbers only."},
         {dtDate, "31/02/2026", "BR", "Informe uma data válida."},

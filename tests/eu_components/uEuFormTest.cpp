@@ -109,8 +109,9 @@ TEST_F(EuFormTest, EditStepsByKeyShiftAndKeypadThenClampMinimumBeforeMaximum)
     }
 }
 
-// Typed into a bound edit: where a sign belongs a field that holds negatives takes the
-// "-" as its sign; elsewhere the keypad steps, and the step key is not typed after it.
+// Typed into a bound edit: the keypad steps the untouched text, save a "-" where a sign
+// belongs in a field that holds negatives; a digit typed right after a step takes the step
+// back and types the key's sign where it was pressed, so no digit is appended to a step.
 TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
 {
     using Ligar = std::function<void(TEuForm &, QObject *, int &, Qt::KeyboardModifiers)>;
@@ -141,15 +142,20 @@ TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
         Cursor cursor;
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
-        const char *comNegativos, *semNegativos; // the text once "5" is typed after the key
+        const char *digitos;                    // typed after the key
+        const char *comNegativos, *semNegativos; // the text afterwards
     };
     const Caso casos[] = {
-        {"keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp, "-5", "15"},
-        {"keypad minus at the start", Inicio, Qt::Key_Minus, Kp, "-52", "15"},
-        {"keypad minus at the end", Fim, Qt::Key_Minus, Kp, "15", "15"},
-        {"keypad plus over the selected text", Selecionado, Qt::Key_Plus, Kp, "35", "35"},
-        {"shift keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp | Sh, "-35", "05"},
-        {"shift keypad minus at the start", Inicio, Qt::Key_Minus, Kp | Sh, "-35", "05"},
+        {"keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp, "5", "-5", "-5"},
+        {"keypad minus at the start", Inicio, Qt::Key_Minus, Kp, "5", "-52", "-52"},
+        {"keypad minus at the end", Fim, Qt::Key_Minus, Kp, "5", "2-5", "2-5"},
+        {"keypad plus over the selected text", Selecionado, Qt::Key_Plus, Kp, "5", "+5", "+5"},
+        {"shift keypad minus over the selected text", Selecionado, Qt::Key_Minus, Kp | Sh, "5", "-5", "-5"},
+        {"shift keypad minus at the start", Inicio, Qt::Key_Minus, Kp | Sh, "5", "-52", "-52"},
+        {"an arrow step, then a digit over the selection it had", Selecionado, Qt::Key_Up, Nada, "5", "5", "5"},
+        {"keypad minus alone over the selected text", Selecionado, Qt::Key_Minus, Kp, "", "-", "1"},
+        {"keypad minus alone at the end steps", Fim, Qt::Key_Minus, Kp, "", "1", "1"},
+        {"shift keypad minus alone steps", Selecionado, Qt::Key_Minus, Kp | Sh, "", "-3", "0"},
     };
     auto digitar = [this](const Manipulador &m, const Caso &c) {
         TEuEdit e;
@@ -161,7 +167,7 @@ TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
         if (c.cursor == Selecionado) e.selectAll();
         else e.setCursorPosition(c.cursor == Inicio ? 0 : int(e.text().size()));
         QTest::keyClick(&e, c.tecla, c.mods);
-        QTest::keyClicks(&e, QStringLiteral("5"));
+        QTest::keyClicks(&e, QString::fromLatin1(c.digitos));
         return e.text().toStdString();
     };
     for (const Caso &c : casos) {
@@ -173,6 +179,30 @@ TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
         SCOPED_TRACE(semNegativos.nome);
         EXPECT_EQ(digitar(semNegativos, c), c.semNegativos);
     }
+}
+
+// Once the user has typed in the field, the keypad's "+" and "-" are characters of its
+// text and the arrows step nothing.
+TEST_F(EuFormTest, ATypedTextIsNotStepped)
+{
+    TEuEdit e;
+    e.SetDataType(dtFloat);
+    e.setText(QStringLiteral("2"));
+    e.OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers m) { form.OnKeyDownMS(s, k, m, 1, 0.5, 10, -10); };
+    e.show();
+    e.setFocus();
+    e.setCursorPosition(1);
+    QTest::keyClicks(&e, QStringLiteral("5"));
+    QTest::keyClick(&e, Qt::Key_Up);
+    QTest::keyClick(&e, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("25"));
+    QTest::keyClick(&e, Qt::Key_Minus, Kp);
+    QTest::keyClick(&e, Qt::Key_Plus, Kp);
+    EXPECT_EQ(e.text(), QStringLiteral("25-+"));
+    // Applied, the text is the program's again: the keys step it.
+    e.setText(QStringLiteral("2"));
+    QTest::keyClick(&e, Qt::Key_Up);
+    EXPECT_EQ(e.text(), QStringLiteral("2,5"));
 }
 
 TEST_F(EuFormTest, OtherKeysAndTheMainKeyboardPlusLeaveTheEditAlone)

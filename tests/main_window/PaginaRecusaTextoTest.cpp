@@ -162,7 +162,7 @@ protected:
 TEST_F(PaginaRecusaTexto, CadaCaminhoParaNaPaginaEMantemTudo)
 {
     const QString recusa = QStringLiteral("A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo "
-                                          "\"Todo o mapa ( A )\".\nO campo aceita só números inteiros.\n"
+                                          "\"Todo o mapa ( A )\".\nInforme um número.\n"
                                           "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
     const QByteArray original = bytesDoArquivo(base1), outro = bytesDoArquivo(base2);
     for (const Caminho c :
@@ -237,7 +237,7 @@ TEST_F(PaginaRecusaTexto, RecusaNaLinguaEscolhida)
     ASSERT_EQ(respostas.caixas.size(), 1);
     EXPECT_EQ(respostas.caixas.first().text,
               "The page \"Quick adjustment\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
-              "The field accepts whole numbers only.\n"
+              "Enter a number.\n"
               "Correct the value and try again; the map and the page stay open.");
 }
 

@@ -179,6 +179,53 @@ TEST_F(FormConfiguracao, KeysStepWithinConstantEngineAndFieldBounds)
     EXPECT_EQ(Mapa().AjustesAdicionais.Eletroventilador.AcionarAcima, 89);
 }
 
+// A set-up field that steps follows the number fields' key rule: the keypad steps the
+// untouched text, a number typed right after a step is the number typed (never appended
+// to the step), and a text that is no number is refused in words with the map left alone.
+TEST_F(FormConfiguracao, AStepKeyThenTypedDigitsGiveTheTypedNumberNeverOneAppended)
+{
+    struct Caso {
+        const char *nome;
+        bool fim; // the caret at the end, else the text selected
+        Qt::Key tecla;
+        const char *digitos;
+        const char *recusa; // empty: taken
+        const char *valor;
+    };
+    const Caso casos[] = {
+        {"keypad plus over the selection, then 5", false, Qt::Key_Plus, "5", "", "5"},
+        {"keypad minus over the selection, then 5", false, Qt::Key_Minus, "5", "", "-5"},
+        {"keypad minus at the end, then 5", true, Qt::Key_Minus, "5", "O campo aceita só números.", "10"},
+        {"keypad minus at the end, then 0", true, Qt::Key_Minus, "0", "O campo aceita só números.", "10"},
+        {"keypad plus alone steps", false, Qt::Key_Plus, "", "", "10.25"},
+        {"keypad minus alone over the selection is a sign", false, Qt::Key_Minus, "", "Informe um número.", "10"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte = Currency(10);
+        Mapa().Salvar();
+        const QByteArray antes = Imagem();
+        auto f = Criar(TModeloSalvar::Imediato);
+        TEuComboEdit *ponto = f->Edit("edtPonto");
+        ponto->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (c.fim) ponto->end(false);
+        Tecla(ponto, c.tecla, Qt::KeypadModifier);
+        QTest::keyClicks(ponto, QString::fromLatin1(c.digitos), Qt::KeypadModifier);
+        ModalScript modal;
+        if (*c.recusa) modal.result(0);
+        Tecla(ponto, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte.toString(),
+                  Currency::fromString(QString::fromLatin1(c.valor)).toString());
+        if (*c.recusa) {
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.recusa))) << modal.last().text.toStdString();
+            EXPECT_EQ(Imagem(), antes);
+        }
+    }
+}
+
 TEST_F(FormConfiguracao, HundredsOfRpmAreShownTimesAHundredAndStoredWithoutTheRemainder)
 {
     auto f = Criar(TModeloSalvar::Imediato);
