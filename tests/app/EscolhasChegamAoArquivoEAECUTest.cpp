@@ -477,7 +477,9 @@ TEST_F(EscolhasChegam, DesfazerDepoisDeSalvarGuardaAsEscolhas)
                           (salvo && e.bytes.count(742)) || chegou[742] == 1);
                 EXPECT_EQ(MapaAtual()->Interfaces.BEEP, !(salvo && e.bytes.count(506)) && chegou[506] == 1);
                 EXPECT_EQ(bytesDoArquivo(arquivo), noArquivo);
-                if (!salvo && c.como == Como::Antigo) EXPECT_EQ(bytesDoArquivo(antigo), versao15);
+                if (!salvo && c.como == Como::Antigo) {
+                    EXPECT_EQ(bytesDoArquivo(antigo), versao15);
+                }
                 fechar();
             }
         }
