@@ -453,6 +453,9 @@ void TArquivosMapa::MapaChegou(TOrigemMapa origem, const QString &arquivo)
     if (!mapa) return;
     mapa->NomeArquivo = arquivo;
     mapa->NomeMapa = semPasta(arquivo);
+    // Written as the current version, it is one from here on: the undo brings back the
+    // settings its file holds, never an old version's.
+    if (origem == TOrigemMapa::Salvo) DefinirVersao(*mapa, VersaoAtual);
     // The undo returns to the map's own image: the one it was built from. A new map was
     // built from none and a map just written holds what its file holds: their encoding.
     const bool codificado = origem == TOrigemMapa::Gerador || origem == TOrigemMapa::Salvo;

@@ -22,6 +22,10 @@ const TTexto txtResultado = {"Resultado", "Result", "Résultat", "Resultado"};
 // %1 the field's label.
 const TTexto txtCampoSoNumeros = {"O campo '%1' aceita só números.", "The field '%1' accepts numbers only.",
                                   "Le champ '%1' n'accepte que des nombres.", "El campo '%1' solo acepta números."};
+// %1 the field's label, %2 and %3 the smallest and largest number it takes.
+const TTexto txtCampoForaDaFaixa = {"O campo '%1' aceita números de %2 a %3.", "The field '%1' accepts numbers from %2 to %3.",
+                                    "Le champ '%1' accepte des nombres de %2 à %3.",
+                                    "El campo '%1' acepta números de %2 a %3."};
 // %1 and %2 the two voltage fields' labels.
 const TTexto txtVoltagensIguais = {"Os campos '%1' e '%2' não podem ter o mesmo valor.",
                                    "The fields '%1' and '%2' cannot have the same value.",
@@ -34,17 +38,28 @@ struct TRecusa : Exception {
     TEuEdit *Campo;
 };
 
-// The field's number; an empty field or a text that is no number is refused.
+// With every entry within this, each step of the scale fits the fixed-point value, a span
+// of 0.0001 V included: 200000 x 200000 / 0.0001 + 100000 is below its 922337203685477.
+constexpr int kMaiorEntrada = 100000;
+
+// The field's number; an empty field, a text that is no number or a number beyond what
+// the scale can compute with is refused.
 Currency Numero(TEuEdit *campo, int idioma)
 {
     const QString texto = campo->text().trimmed();
-    const TTexto *recusa = &txtCampoNomeEmBranco;
+    const QString nome = campo->LabelCaption();
+    if (texto.isEmpty()) throw TRecusa(Traduzir(txtCampoNomeEmBranco, idioma).arg(nome), campo);
     Currency valor;
-    if (!texto.isEmpty()) {
-        if (TryStrToCurrTyped(texto, valor)) return valor;
-        recusa = &txtCampoSoNumeros;
-    }
-    throw TRecusa(Traduzir(*recusa, idioma).arg(campo->LabelCaption()), campo);
+    double numero = 0;
+    const bool cabe = TryStrToCurrTyped(texto, valor);
+    if (!cabe && !TryStrToFloatTyped(texto, numero))
+        throw TRecusa(Traduzir(txtCampoSoNumeros, idioma).arg(nome), campo);
+    // A number too large even for the fixed-point value is refused as the others beyond the bound.
+    if (!cabe || valor > Currency(kMaiorEntrada) || valor < Currency(-kMaiorEntrada))
+        throw TRecusa(Traduzir(txtCampoForaDaFaixa, idioma)
+                          .arg(nome, QString::number(-kMaiorEntrada), QString::number(kMaiorEntrada)),
+                      campo);
+    return valor;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ public:
     TEuEdit *edtPressao;
 
     // Raises, naming the field in the chosen language, on an empty field, a text that
-    // is no number or equal start and end voltages; the result then keeps its text.
+    // is no number, a number too large to compute with, or equal start and end
+    // voltages; the result then keeps its text.
     void btnValidarClick();
 
 protected:

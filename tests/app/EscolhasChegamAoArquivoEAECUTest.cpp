@@ -168,6 +168,36 @@ protected:
         }
     }
 
+    // A map file of version 1.5 whose image holds other coil and display bytes than its
+    // version was ever sent with.
+    QString arquivoAntigo()
+    {
+        const QString antigo = pasta + QStringLiteral("antigo.mzmbx");
+        TformPrincipal &w = criar();
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        TZembrax &m = *MapaAtual();
+        m.Configuracoes.NumeroCilindro = 4;
+        m.Configuracoes.TipoDeBobina = tpIndividual;
+        m.Interfaces.BEEP = false;
+        m.Interfaces.IluminacaoDia = 77;
+        m.Interfaces.IluminacaoNoite = 66;
+        EXPECT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(antigo, true));
+        fechar();
+        QByteArray xml = bytesDoArquivo(antigo);
+        EXPECT_EQ(xml.count(" Versao=\"2\""), 1);
+        xml.replace(" Versao=\"2\"", " Versao=\"1.5\"");
+        regravar(antigo, xml);
+        return antigo;
+    }
+
+    // The image the map encodes to now (not its checksum).
+    static QByteArray imagemCodificada()
+    {
+        TBlocosMapa blocos;
+        MapaAtual()->Salvar(blocos);
+        return ImagemRX(*MapaAtual()).left(895);
+    }
+
     // "Enviar" as the user sends the map, the question about saving it answered Não (and
     // the notice of the blocks never received from the ECU read); block 0 as the ECU
     // holds it then.
@@ -287,25 +317,7 @@ TEST_F(EscolhasChegam, BobinaEExibicaoChegamPorTodoCaminho)
         {Como::AntigoMudadoEDesfeito, "arquivo antigo, mudado e desfeito", {0, 1, 100, 40}},
         {Como::Baixado, "baixado da ECU", {0, 1, 100, 50}},
     };
-    // A map file of version 1.5 whose image holds other coil and display bytes than its
-    // version was ever sent with.
-    const QString antigo = pasta + QStringLiteral("antigo.mzmbx");
-    {
-        TformPrincipal &w = criar();
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        TZembrax &m = *MapaAtual();
-        m.Configuracoes.NumeroCilindro = 4;
-        m.Configuracoes.TipoDeBobina = tpIndividual;
-        m.Interfaces.BEEP = false;
-        m.Interfaces.IluminacaoDia = 77;
-        m.Interfaces.IluminacaoNoite = 66;
-        ASSERT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(antigo, true));
-        fechar();
-        QByteArray xml = bytesDoArquivo(antigo);
-        ASSERT_EQ(xml.count(" Versao=\"2\""), 1);
-        xml.replace(" Versao=\"2\"", " Versao=\"1.5\"");
-        regravar(antigo, xml);
-    }
+    const QString antigo = arquivoAntigo();
     const QByteArray versao15 = bytesDoArquivo(antigo);
     const QString arquivo = pasta + QStringLiteral("escolhas.mzmbx");
     auto bytes = [](const QByteArray &b) {
@@ -368,6 +380,109 @@ TEST_F(EscolhasChegam, BobinaEExibicaoChegamPorTodoCaminho)
                   (std::map<int, int>{{742, 1}, {506, 0}, {454, esperado[2]}, {490, esperado[3]}}));
         EXPECT_EQ(bytes(salvarEAbrir(w, modal, arquivo)), esperado) << "in the file";
         fechar();
+    }
+}
+
+// "Desfazer alterações" after a set-up choice was saved (by "Salvar", or by the upload's
+// question answered Sim) brings back the map as saved, whatever its source's version: a
+// new map and an old map file are of the current version once written. Undone after an
+// upload whose question was answered Não, the map comes back as it arrived. Never the
+// box of a map that did not come back, and the file stays as the save wrote it.
+TEST_F(EscolhasChegam, DesfazerDepoisDeSalvarGuardaAsEscolhas)
+{
+    enum class Como { Gerado, Antigo, Baixado };
+    enum class Gravacao { Salvar, EnviarSalvando, EnviarSemSalvar };
+    const struct {
+        Como como;
+        const char *nome;
+    } chegadas[] = {{Como::Gerado, "gerado"}, {Como::Antigo, "arquivo de versão 1.5"}, {Como::Baixado, "baixado da ECU"}};
+    const Escolha escolhas[] = {
+        {"bobina individual", "lbConfig_Ignicao", "cbxTipoBobinaIgnicao", Acao::Item, 1, {{742, 1}}},
+        {"beep desligado", "lbInterfaces", "ckbBEEP", Acao::Desmarcar, 0, {{506, 0}}},
+    };
+    const struct {
+        Gravacao gravacao;
+        const char *nome;
+    } gravacoes[] = {{Gravacao::Salvar, "salvo"},
+                     {Gravacao::EnviarSalvando, "enviado, salvo na pergunta"},
+                     {Gravacao::EnviarSemSalvar, "enviado sem salvar"}};
+    const QString antigo = arquivoAntigo();
+    const QByteArray versao15 = bytesDoArquivo(antigo);
+    const QString novo = pasta + QStringLiteral("novo.mzmbx");
+    for (const auto &c : chegadas) {
+        for (const Escolha &e : escolhas) {
+            for (const auto &g : gravacoes) {
+                SCOPED_TRACE(std::string(c.nome) + " / " + e.nome + " / " + g.nome);
+                QFile::remove(novo);
+                regravar(antigo, versao15);
+                TformPrincipal &w = mostrarNoChip();
+                const bool baixado = c.como == Como::Baixado;
+                // An ECU whose map holds the settings an old map was always sent with.
+                if (baixado) ecu.setBlock(0, Imagem({{742, 0}, {506, 1}, {454, 100}, {490, 40}}));
+                ModalScript modal;
+                switch (c.como) {
+                case Como::Gerado: gerar(w, modal); break;
+                case Como::Antigo:
+                    modal.click("&Sim").answer(::escolher(antigo));
+                    w.btnAbrir->click();
+                    break;
+                case Como::Baixado: w.btnECU_Baixar->click(); break;
+                }
+                ASSERT_NE(MapaAtual(), nullptr);
+                const QByteArray chegou = imagemCodificada();
+                const QString arquivo = MapaAtual()->NomeArquivo.isEmpty() ? novo : MapaAtual()->NomeArquivo;
+
+                TFormConfiguracao *f = abrir(w, e.entrada);
+                ASSERT_NE(f, nullptr);
+                escolher(*f, e.controle, e.acao, e.item);
+                switch (g.gravacao) {
+                case Gravacao::Salvar:
+                    modal.click("&Sim");
+                    if (MapaAtual()->NomeArquivo.isEmpty()) modal.answer(::escolher(arquivo));
+                    w.btnSalvar->click();
+                    break;
+                case Gravacao::EnviarSalvando: {
+                    const int escritas = ecu.blockWrites(0);
+                    modal.click("&Sim");
+                    if (MapaAtual()->NomeArquivo.isEmpty()) modal.answer(::escolher(arquivo));
+                    if (!baixado) modal.click("Ok");
+                    w.btnECU_Enviar->click();
+                    EXPECT_EQ(ecu.blockWrites(0), escritas + 1);
+                    break;
+                }
+                case Gravacao::EnviarSemSalvar: enviar(w, modal, baixado); break;
+                }
+                ASSERT_NE(MapaAtual(), nullptr);
+                const bool salvo = g.gravacao != Gravacao::EnviarSemSalvar;
+                const QByteArray gravado = imagemCodificada();
+                for (const auto &[byte, valor] : e.bytes) EXPECT_EQ(uint8_t(gravado[byte]), valor) << byte;
+                const QByteArray noArquivo = bytesDoArquivo(arquivo);
+                EXPECT_EQ(noArquivo.isEmpty(), !salvo && c.como != Como::Antigo);
+
+                // A cell changed, then undone.
+                MapaAtual()->Ignicao.IgnicaoXRPM[kCelula] = kValorEditado;
+                MapaAtual()->Salvar(w.Blocos);
+                w.StatusBar(QString());
+                const int antes = int(modal.shown().size());
+                modal.click("&Sim");
+                w.btnDesfazerAlteracoes->click();
+
+                ASSERT_NE(MapaAtual(), nullptr);
+                EXPECT_EQ(int(modal.shown().size()), antes + 1) << modal.last().text.toStdString();
+                EXPECT_TRUE(modal.last().text.endsWith("Deseja voltar as alterações realizadas no mapa?"));
+                EXPECT_EQ(w.Painel(1), "Operação realizada com sucesso!");
+                EXPECT_TRUE(w.ArquivosMapa->Arquivos().MapaComoChegou());
+                EXPECT_EQ(texto(mudancas(salvo ? gravado : chegou, imagemCodificada())), "");
+                EXPECT_EQ(MapaAtual()->Configuracoes.TipoDeBobina == tpIndividual,
+                          (salvo && e.bytes.count(742)) || chegou[742] == 1);
+                EXPECT_EQ(MapaAtual()->Interfaces.BEEP, !(salvo && e.bytes.count(506)) && chegou[506] == 1);
+                EXPECT_EQ(bytesDoArquivo(arquivo), noArquivo);
+                if (!salvo && c.como == Como::Antigo) {
+                    EXPECT_EQ(bytesDoArquivo(antigo), versao15);
+                }
+                fechar();
+            }
+        }
     }
 }
 

@@ -91,6 +91,76 @@ TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
     ConfigLocal().SetIdioma(tBR);
 }
 
+// A number beyond what the scale computes with, in any of the five fields: refused by
+// the field's name in the chosen language before anything is computed (the sums and the
+// quotient would leave the fixed-point value); the largest numbers taken still compute
+// exactly, over the smallest voltage span.
+TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
+{
+    const struct {
+        const char *campo;
+        const char *rotulo[4];
+    } campos[] = {
+        {"edtValorAtual", {"Voltagem atual", "Current voltage", "Tension actuelle", "Tensión actual"}},
+        {"edtInicioVoltagem", {"Inicio voltagem", "Voltage start", "Début tension", "Inicio tensión"}},
+        {"edtFimVoltagem", {"Fim voltagem", "Voltage end", "Fin tension", "Fin tensión"}},
+        {"edtInicioPressao", {"Inicio pressão", "Pressure start", "Début pression", "Inicio presión"}},
+        {"edtFimPressao", {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"}},
+    };
+    const char *caixa[4] = {"O campo '%1' aceita números de -100000 a 100000.",
+                            "The field '%1' accepts numbers from -100000 to 100000.",
+                            "Le champ '%1' accepte des nombres de -100000 à 100000.",
+                            "El campo '%1' acepta números de -100000 a 100000."};
+    // The largest fixed-point value, its negative, one past the bound, and numbers no
+    // fixed-point value holds.
+    const char *grandes[] = {"922337203685477,5807", "-922337203685477,5807", "100000,0001", "-100000,01",
+                             "99999999999999999999", "-1e30"};
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ASSERT_TRUE(ConfigLocal().SetIdioma(idioma));
+        for (const auto &c : campos) {
+            for (const char *grande : grandes) {
+                SCOPED_TRACE(std::string(c.campo) + " = " + grande + " / " + std::to_string(int(idioma)));
+                TFormConfigEscalaPressao f;
+                f.edtValorAtual->setText(QStringLiteral("2,75"));
+                f.btnValidar->click();
+                ASSERT_EQ(f.edtPressao->AsCurrency(), Currency::fromString("8.5"));
+                const QString antes = f.edtPressao->text();
+
+                f.findChild<TEuEdit *>(QLatin1String(c.campo))->setText(QString::fromLatin1(grande));
+                ModalScript modal;
+                modal.result(QDialog::Accepted);
+                f.btnValidar->click();
+
+                ASSERT_EQ(modal.shown().size(), 1);
+                const QString esperado = QString::fromUtf8(caixa[idioma]).arg(QString::fromUtf8(c.rotulo[idioma]));
+                EXPECT_TRUE(modal.last().text.contains(esperado)) << modal.last().text.toStdString();
+                EXPECT_EQ(f.edtPressao->text(), antes);
+            }
+        }
+    }
+    ConfigLocal().SetIdioma(tBR);
+
+    const struct {
+        const char *valor, *inicioV, *fimV, *inicioP, *fimP;
+        const char *pressao;
+    } extremos[] = {
+        {"100000", "0", "0,0001", "-100000", "100000", "199999999900000"},
+        {"-100000", "100000", "99999,9999", "100000", "-100000", "-399999999900000"},
+        {"-100000", "100000", "99999,9999", "-100000", "100000", "399999999900000"},
+    };
+    for (const auto &e : extremos) {
+        SCOPED_TRACE(e.pressao);
+        TFormConfigEscalaPressao f;
+        f.edtValorAtual->setText(QString::fromLatin1(e.valor));
+        f.edtInicioVoltagem->setText(QString::fromLatin1(e.inicioV));
+        f.edtFimVoltagem->setText(QString::fromLatin1(e.fimV));
+        f.edtInicioPressao->setText(QString::fromLatin1(e.inicioP));
+        f.edtFimPressao->setText(QString::fromLatin1(e.fimP));
+        f.btnValidarClick();
+        EXPECT_EQ(f.edtPressao->AsCurrency(), Currency::fromString(QString::fromLatin1(e.pressao)));
+    }
+}
+
 TEST_F(EscalaPressao, F2MostraSempreAMesmaJanela)
 {
     TFormConfigEscalaPressao *a = MostrarEscalaPressao();
