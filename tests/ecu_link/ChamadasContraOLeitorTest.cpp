@@ -87,7 +87,9 @@ protected:
     }
     void TearDown() override
     {
-        if (h) EXPECT_EQ(driver.Close(h), ft::Ok);
+        if (h) {
+            EXPECT_EQ(driver.Close(h), ft::Ok);
+        }
         EXPECT_EQ(usb.openPorts(), 0);
         usb.uninstall();
     }

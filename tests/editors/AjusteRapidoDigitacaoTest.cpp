@@ -353,7 +353,9 @@ TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
                         if (!recusa.isEmpty()) modal.result(0);
                         for (const QChar t : teclas)
                             QTest::keyClick(p.campo, t.toLatin1(), teclado ? Qt::KeypadModifier : Qt::NoModifier);
-                        if (!e.passo) EXPECT_EQ(p.campo->text(), e.texto) << "the text is what was typed";
+                        if (!e.passo) {
+                            EXPECT_EQ(p.campo->text(), e.texto) << "the text is what was typed";
+                        }
                         Aplicar_(p.form.get(), p.campo, a, teclado);
 
                         if (recusa.isEmpty()) {
@@ -365,9 +367,10 @@ TEST_F(AjusteRapidoTabela, TheMapHoldsWhatWasTypedOrTheFieldRefusesItInWords)
                             EXPECT_EQ(p.campo->text(), CurrToStr(valor));
                         } else {
                             EXPECT_EQ(modal.shown().size(), 1);
-                            if (!modal.shown().isEmpty())
+                            if (!modal.shown().isEmpty()) {
                                 EXPECT_TRUE(modal.last().text.contains(recusa))
                                     << modal.last().text.toStdString() << " / " << recusa.toStdString();
+                            }
                             EXPECT_EQ(NoMapa(c).toString(), Currency(10).toString()) << "nothing written";
                             EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
                             EXPECT_EQ(p.campo->text(), e.texto) << "the refused text stays to be mended";

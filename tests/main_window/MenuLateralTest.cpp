@@ -624,9 +624,10 @@ TEST_F(MenuPrincipal, HintsShowWithoutTheirMarkInEveryLanguage)
             EXPECT_FALSE(w.Painel(2).startsWith(u'#')) << w.Painel(2).toStdString();
             EXPECT_FALSE(entrada->toolTip().startsWith(u'#')) << entrada->toolTip().toStdString();
         }
-        if (idioma == tBR)
+        if (idioma == tBR) {
             EXPECT_EQ(menu->Rotulo(QStringLiteral("lbIJ_AjusteRapido"))->statusTip(),
                       QStringLiteral("Mapas de injeção -> Ajuste rápido"));
+        }
     }
     ConfigLocal().SetIdioma(tBR);
 }
