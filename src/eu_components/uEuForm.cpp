@@ -66,9 +66,7 @@ bool SinalNoLugar(const TEuEdit &campo)
     const QString resto = campo.text().mid(selecao ? inicio + campo.selectedText().size() : inicio);
     return inicio == 0 && !resto.startsWith(u'-') && !resto.startsWith(u'+');
 }
-} // namespace
 
-namespace {
 const TTexto txtValorForaDaFaixa = {"O valor informado está fora da faixa de %1 a %2.",
                                     "The value entered is outside the range %1 to %2.",
                                     "La valeur saisie est hors de la plage de %1 à %2.",

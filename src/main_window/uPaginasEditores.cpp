@@ -30,16 +30,13 @@ const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a p�
                                  "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
                                  "Corrija el valor e inténtelo de nuevo; el mapa y la página siguen abiertos."};
 
-// Why a field does not take its text, in the language; empty when it does.
-QString MotivoRecusa(const TEuEdit &campo, int) { return campo.Recusa(); }
-
-// The field of the form whose text is no value of its kind: the focused one first.
-TEuEdit *CampoRecusado(TEuForm *form, int idioma)
+// The field of the form that does not take its text: the focused one first.
+TEuEdit *CampoRecusado(TEuForm *form)
 {
     auto *focado = qobject_cast<TEuEdit *>(QApplication::focusWidget());
-    if (focado && form->isAncestorOf(focado) && !MotivoRecusa(*focado, idioma).isEmpty()) return focado;
+    if (focado && form->isAncestorOf(focado) && !focado->Recusa().isEmpty()) return focado;
     for (TEuEdit *campo : form->findChildren<TEuEdit *>())
-        if (!MotivoRecusa(*campo, idioma).isEmpty()) return campo;
+        if (!campo->Recusa().isEmpty()) return campo;
     return nullptr;
 }
 } // namespace
@@ -239,13 +236,13 @@ void TPaginasEditores::mostrarRecusa(TEuForm *form, const QString &detalhe)
 {
     if (QWidget *pagina = PaginaDoSlot(form->FMenuId)) FJanela.Mestre->setCurrentWidget(pagina);
     const int idioma = Idioma();
-    TEuEdit *campo = CampoRecusado(form, idioma);
+    TEuEdit *campo = CampoRecusado(form);
     const QString rotulo = campo ? campo->LabelCaption().trimmed() : QString();
     // The page as the menu names it in the user's language, as the page question does.
     const QString pagina = NomeDaPagina(form->FMenuId, *form);
     QString texto = !rotulo.isEmpty() ? Traduzir(txtCampoRecusado, idioma).arg(pagina, campo->text(), rotulo)
                                       : Traduzir(txtPaginaRecusou, idioma).arg(pagina);
-    texto += u'\n' + (campo ? MotivoRecusa(*campo, idioma) : detalhe) + u'\n' + Traduzir(txtCorrijaOValor, idioma);
+    texto += u'\n' + (campo ? campo->Recusa() : detalhe) + u'\n' + Traduzir(txtCorrijaOValor, idioma);
     if (campo) {
         campo->setFocus(Qt::OtherFocusReason);
         campo->selectAll();
