@@ -5,6 +5,7 @@
 #include "EuStrUtils.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,15 +19,16 @@
 template class TEuCaptioned<QLineEdit>;
 
 // The length limit applies to what the user types or pastes: text that the program
-// sets may be longer, and the user may still shorten it. What the user pastes or
-// drops passes the same character filter as what he types.
+// sets may be longer, and the user may still shorten it. Whatever reaches the text by
+// another route than the program's own writes (a paste by key or menu, a drop, the
+// middle button, undo) passes the same character filter as what he types.
 class TLimiteDigitacao : public QValidator {
 public:
     explicit TLimiteDigitacao(TEuEdit *edit) : QValidator(edit), FEdit(edit) {}
 
     State validate(QString &input, int &) const override
     {
-        if (!FEdit->FDigitando) return Acceptable;
+        if (FEdit->FEscrevendo) return Acceptable;
         if (!FEdit->FTeclaFiltrada && !CaracteresAceitos(input)) return Invalid;
         if (FEdit->FMaxLength <= 0) return Acceptable;
         if (input.size() <= FEdit->FMaxLength || input.size() <= FEdit->FTextoAnterior.size()) return Acceptable;
@@ -95,11 +97,36 @@ TEuEdit::TEuEdit(QWidget *parent) : TEuCaptioned<QLineEdit>(parent, poLeftCenter
     setValidator(new TLimiteDigitacao(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         FTextoAnterior = t;
+        if (FEscrevendo) return;
+        // Not the program's write: the tuner's text, by whatever route it came.
         FValidated = false;
-        FDigitado = FDigitando || FTeclaDoUsuario;
-        // Written otherwise than by a step: no run of steps to take back.
-        if (!FNoPasso) FPassos.reset();
+        FDigitado = true;
+        FAlterado = true;
+        FPassos.reset();
     });
+}
+
+namespace {
+// A refused field is taking the focus back.
+bool gVoltandoAoCampo = false;
+} // namespace
+
+void TEuEdit::setText(const QString &texto)
+{
+    {
+        const QScopedValueRollback<bool> escrevendo(FEscrevendo, true);
+        QLineEdit::setText(texto);
+    }
+    FTextoAnterior = text();
+    FValidated = false;
+    FDigitado = false;
+    // Loaded or applied, the text is the map's; a step's value is a change, applied
+    // when the field is left.
+    FAlterado = FNoPasso;
+    FTextoDoPrograma = text();
+    FAlteradoDoPrograma = FAlterado;
+    // Written otherwise than by a step: no run of steps to take back.
+    if (!FNoPasso) FPassos.reset();
 }
 
 TEuEdit::~TEuEdit() = default;
@@ -267,12 +294,26 @@ QString TEuEdit::RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) co
 
 void TEuEdit::Validate()
 {
+    try {
+        ValidarTexto();
+    } catch (...) {
+        VoltarAoCampo();
+        throw;
+    }
+}
+
+void TEuEdit::ValidarTexto()
+{
     if (FValidated) return;
     // Trimming and padding rewrite the text: what the user typed stays typed.
     const bool digitado = FDigitado;
+    const bool alterado = FAlterado;
+    const QString doPrograma = FTextoDoPrograma;
+    const bool alteradoDoPrograma = FAlteradoDoPrograma;
     if (FTrimText) setText(SemBrancos(text()));
     if (FStrZero > 0 && IsNumeric(text())) setText(::StrZero(text(), FStrZero));
     FDigitado = digitado;
+    FAlterado = alterado;
     try {
         if (FRequired && text().isEmpty()) {
             if (LabelCaption().isEmpty()) throw Exception(Traduzir(txtCampoEmBranco));
@@ -292,15 +333,62 @@ void TEuEdit::Validate()
         }
         if (OnValidate) OnValidate(this);
     } catch (...) {
+        FValidated = false;
         FDigitado = digitado;
-        if (isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus) {
-            setFocus(Qt::OtherFocusReason);
-            if (FAutoSelect) selectAll();
-        }
+        FAlterado = alterado;
+        FTextoDoPrograma = doPrograma;
+        FAlteradoDoPrograma = alteradoDoPrograma;
         throw;
     }
     FValidated = true;
     FDigitado = false;
+    FAlterado = false;
+    FTextoDoPrograma = text();
+    FAlteradoDoPrograma = false;
+}
+
+bool TEuEdit::Aplicar()
+{
+    try {
+        Validate();
+        return true;
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        MostrarErroAcao(e.message());
+    } catch (const std::exception &e) {
+        MostrarErroAcao(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void TEuEdit::ValidarEmSilencio()
+{
+    try {
+        ValidarTexto();
+    } catch (const Exception &) {
+    } catch (const std::exception &) {
+    }
+}
+
+void TEuEdit::VoltarAoCampo()
+{
+    if (!isVisible() || !isEnabled() || focusPolicy() == Qt::NoFocus) return;
+    // The field that was getting the focus loses it again at once: it was never left by
+    // the tuner, so its exit is not validated.
+    const QScopedValueRollback<bool> voltando(gVoltandoAoCampo, true);
+    setFocus(Qt::OtherFocusReason);
+    if (FAutoSelect) selectAll();
+}
+
+bool TEuEdit::RecusaEmCurso() { return gVoltandoAoCampo || MostrandoErroAcao(); }
+
+void TEuEdit::Descartar()
+{
+    if (!FDigitado) return;
+    const bool alterado = FAlteradoDoPrograma;
+    setText(FTextoDoPrograma);
+    FAlterado = alterado;
+    FAlteradoDoPrograma = alterado;
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -371,7 +459,20 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
         e->accept();
         return;
     }
-    const QString typed = e->text();
+    // Escape takes back what the tuner typed on a page; a dialog's Escape cancels the
+    // whole dialog, as it always did.
+    if (key == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && FDigitado && !isReadOnly() &&
+        !qobject_cast<QDialog *>(window())) {
+        Descartar();
+        if (FAutoSelect) selectAll();
+        e->accept();
+        return;
+    }
+    // A key held with Ctrl is a command (select all, undo, paste), whatever letter it
+    // carries; what a command inserts is filtered as it goes in.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    const bool comando = mods & (Qt::ControlModifier | Qt::MetaModifier) && !(mods & Qt::AltModifier);
+    const QString typed = comando ? QString() : e->text();
     // A printable key inserts itself, filtered here; a control key (a paste) inserts other text.
     const bool imprimivel = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
     // A run of steps is taken back before what the user types or pastes goes in.
@@ -396,14 +497,7 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
     TeclaPadrao(e);
 }
 
-void TEuEdit::TeclaPadrao(QKeyEvent *e)
-{
-    const QString typed = e->text();
-    const bool digita = e->matches(QKeySequence::Paste) || (!typed.isEmpty() && typed[0].unicode() >= 32 && typed[0].unicode() != 127);
-    const QScopedValueRollback<bool> marca(FDigitando, digita);
-    const QScopedValueRollback<bool> usuario(FTeclaDoUsuario, true);
-    QLineEdit::keyPressEvent(e);
-}
+void TEuEdit::TeclaPadrao(QKeyEvent *e) { QLineEdit::keyPressEvent(e); }
 
 void TEuEdit::Passo(QChar sinal, const std::function<void()> &escrever)
 {
@@ -433,7 +527,6 @@ void TEuEdit::RetomarPassos()
     if (antes.Fim > antes.Inicio) setSelection(antes.Inicio, antes.Fim - antes.Inicio);
     else setCursorPosition(antes.Cursor);
     // Typed as the user typed them, through the same filter.
-    const QScopedValueRollback<bool> digitando(FDigitando, true);
     const QScopedValueRollback<bool> filtrada(FTeclaFiltrada, true);
     for (QChar c : antes.Sinais) {
         KeyPress(c);
@@ -441,36 +534,11 @@ void TEuEdit::RetomarPassos()
     }
 }
 
-void TEuEdit::inputMethodEvent(QInputMethodEvent *e)
-{
-    const QScopedValueRollback<bool> marca(FDigitando, true);
-    QLineEdit::inputMethodEvent(e);
-}
-
-void TEuEdit::contextMenuEvent(QContextMenuEvent *e)
-{
-    const QScopedValueRollback<bool> marca(FDigitando, true);
-    QLineEdit::contextMenuEvent(e);
-}
-
-void TEuEdit::dropEvent(QDropEvent *e)
-{
-    const QScopedValueRollback<bool> marca(FDigitando, true);
-    QLineEdit::dropEvent(e);
-}
-
 void TEuEdit::mousePressEvent(QMouseEvent *e)
 {
     // The user places the caret: what is typed next goes there.
     FPassos.reset();
     QLineEdit::mousePressEvent(e);
-}
-
-void TEuEdit::mouseReleaseEvent(QMouseEvent *e)
-{
-    // A middle click pastes the selection.
-    const QScopedValueRollback<bool> marca(FDigitando, true);
-    QLineEdit::mouseReleaseEvent(e);
 }
 
 // ---- focus -----------------------------------------------------------------------------
@@ -502,15 +570,18 @@ void TEuEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
     FPassos.reset();
-    if (TrocaDeJanela(e) || MostrandoErroAcao()) {
+    if (TrocaDeJanela(e) || RecusaEmCurso()) {
         update();
         return;
     }
-    // A failed validation has already taken the focus back; the user is told why.
+    // A failed validation has already taken the focus back; the user is told why. A
+    // field left as the program wrote it is never refused: what it cannot take now (its
+    // page refusing another field's text) is that other field's to tell.
     ExecutarProtegido([this] {
         if (OnExit) OnExit(this);
-        if (FValidateOnExit) Validate();
-        else FormatText(false);
+        if (!FValidateOnExit) FormatText(false);
+        else if (FAlterado) Validate();
+        else ValidarEmSilencio();
         UpdateColor();
         update();
     });

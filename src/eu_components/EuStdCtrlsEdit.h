@@ -98,6 +98,12 @@ public:
     void SetAsInteger(int value);
     QString AsString() const { return text(); }
     void SetAsString(const QString &value) { setText(value); }
+
+    // The program's own writes: the text is no longer the tuner's, and it is what
+    // Escape puts back. Every other change of the text (keys, paste, the context menu,
+    // a drop, undo) is the tuner's.
+    void setText(const QString &texto);
+    void clear() { setText(QString()); }
     TDateTime AsTime() const;
     void SetAsTime(TDateTime value);
     TDateTime AsShortTime() const;
@@ -113,11 +119,22 @@ public:
     void SetValidated(bool value) { FValidated = value; }
     // Trims, pads, checks Required, refuses a text the field does not take (Recusa),
     // rewrites the text in its canonical form and runs OnValidate; raises on failure
-    // after taking the focus back.
+    // after taking the focus back. A text as the program wrote it needs none of this.
     void Validate();
+    // Validate, with a refusal told in words at once; false when refused.
+    bool Aplicar();
+    // The focus back on this field, which refuses its text: no other field's exit is
+    // validated meanwhile, so one refusal never sets off another.
+    void VoltarAoCampo();
+    // True while a refused field takes the focus back or its refusal is on screen.
+    static bool RecusaEmCurso();
+    // The text the tuner typed goes: the field shows again what the program last wrote.
+    void Descartar();
 
     // The user changed the text since the program last wrote it (loaded, applied, stepped).
     bool Digitado() const { return FDigitado; }
+    // The text as the program last wrote it.
+    QString TextoDoPrograma() const { return FTextoDoPrograma; }
     // Why the field does not take its text, in the user's language; empty when it does.
     // A number field says that a number is needed (a sign alone, an emptied typed text),
     // that it takes numbers or whole numbers only, and what RegraDoValor says of a typed text.
@@ -149,11 +166,7 @@ protected:
     void FormatText(bool raiseErrors);
 
     void keyPressEvent(QKeyEvent *e) override;
-    void inputMethodEvent(QInputMethodEvent *e) override;
-    void contextMenuEvent(QContextMenuEvent *e) override;
-    void dropEvent(QDropEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
@@ -166,6 +179,10 @@ private:
     QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
     // The run of steps taken back and its signs typed, before the user types on.
     void RetomarPassos();
+    // Validate without taking the focus back.
+    void ValidarTexto();
+    // Validate, with any failure kept quiet: a field the tuner did not change.
+    void ValidarEmSilencio();
 
     Qt::Alignment FAlignment = Qt::AlignLeft;
     TEuDataType FDataType = dtString;
@@ -178,14 +195,17 @@ private:
     QString FValidChars;
     bool FAutoSelect = true;
     int FMaxLength = 0;
-    // Set while the user (not the program) changes the text.
-    bool FDigitando = false;
+    // Set while the program writes the text.
+    bool FEscrevendo = false;
     // Set while a typed character that KeyPress has already filtered goes in.
     bool FTeclaFiltrada = false;
     QString FTextoAnterior;
     bool FDigitado = false;
-    // Set while a key of the user reaches the edit's own handling.
-    bool FTeclaDoUsuario = false;
+    // The text is not as the program loaded or applied it: typed, or stepped.
+    bool FAlterado = false;
+    // What the program last wrote, and whether it was a change then (a step).
+    QString FTextoDoPrograma;
+    bool FAlteradoDoPrograma = false;
     // Set while a step writes the field.
     bool FNoPasso = false;
     struct TAntesDosPassos {

@@ -89,13 +89,13 @@ bool TeclaDoCampoNumero(TEuEdit &campo, int &Key, Qt::KeyboardModifiers Shift, T
     if (!sentido && teclas.Principais) sentido = Key == Qt::Key_Plus ? 1 : Key == Qt::Key_Minus ? -1 : 0;
     if (!sentido) return false;
     const bool seta = Key == Qt::Key_Up || Key == Qt::Key_Down;
+    const bool grande = PassoGrande(Key, Shift);
     if (campo.Digitado()) {
         if (!seta) return false;
-        QApplication::beep();
+        // As a spin box does: the typed text is applied (or refused in words), then stepped.
         Key = 0;
-        return true;
+        if (!campo.Aplicar()) return true;
     }
-    const bool grande = PassoGrande(Key, Shift);
     if (Key == Qt::Key_Minus && teclas.Negativos && !grande && SinalNoLugar(campo)) return false;
     campo.Passo(seta ? QChar() : QChar(sentido > 0 ? u'+' : u'-'), [&] { passo(sentido, grande); });
     Key = 0;

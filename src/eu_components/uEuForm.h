@@ -229,7 +229,8 @@ struct TTeclasDoCampo {
 // "-" keys step a field whose text is untouched since the program wrote it (loaded,
 // applied, stepped): passo(sentido, grande) writes the stepped value, and the key is used
 // up (Key 0). Once the user has typed in the field (a selection replaced, a character
-// typed), "+" and "-" are characters of its text and the arrows step nothing (a beep).
+// typed), "+" and "-" are characters of its text, and an arrow first applies the typed
+// text (a refused one is told in words and not stepped), then steps it.
 // In a field that holds negatives a "-" where a sign belongs (over a selection from the
 // start, or at the start, with no sign after it) types the sign; Shift with the keypad's
 // minus is always the larger step. A character typed right after a run of steps takes

@@ -243,10 +243,7 @@ void TPaginasEditores::mostrarRecusa(TEuForm *form, const QString &detalhe)
     QString texto = !rotulo.isEmpty() ? Traduzir(txtCampoRecusado, idioma).arg(pagina, campo->text(), rotulo)
                                       : Traduzir(txtPaginaRecusou, idioma).arg(pagina);
     texto += u'\n' + (campo ? campo->Recusa() : detalhe) + u'\n' + Traduzir(txtCorrijaOValor, idioma);
-    if (campo) {
-        campo->setFocus(Qt::OtherFocusReason);
-        campo->selectAll();
-    }
+    if (campo) campo->VoltarAoCampo();
     MostrarErroAcao(texto);
 }
 

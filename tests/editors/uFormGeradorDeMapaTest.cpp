@@ -148,9 +148,9 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         {"2 cylinders up twice", &TFormGeradorDeMapa::edtQtdCilindro, "=2", {up, keypadPlus}, false, "6"},
         {"typed 3 left", &TFormGeradorDeMapa::edtQtdCilindro, "3", {}, true, "4"},
         {"typed 7 left", &TFormGeradorDeMapa::edtQtdCilindro, "7", {}, true, "8"},
-        // A typed text is not stepped: the arrows step nothing until it is applied.
-        {"typed 3, an arrow steps nothing", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "3"},
-        {"typed 5, an arrow steps nothing", &TFormGeradorDeMapa::edtQtdCilindro, "5", {down}, false, "5"},
+        // An arrow applies the typed text first, then steps from what it became.
+        {"typed 3, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "6"},
+        {"typed 5, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "5", {down}, false, "4"},
         {"typed 9 is refused", &TFormGeradorDeMapa::edtQtdCilindro, "9", {}, false, ""},
         {"rpm 15900 shift up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=15900", {shiftUp}, false, "16000"},
         {"rpm 8100 up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=8100", {up}, false, "8300"},

@@ -182,8 +182,8 @@ TEST_F(EuFormTest, KeypadMinusTypesTheSignWhereItBelongsAndAStepIsNotTypedToo)
 }
 
 // Once the user has typed in the field, the keypad's "+" and "-" are characters of its
-// text and the arrows step nothing.
-TEST_F(EuFormTest, ATypedTextIsNotStepped)
+// text, and an arrow applies the typed text and then steps it, as a spin box does.
+TEST_F(EuFormTest, ATypedTextIsAppliedThenStepped)
 {
     TEuEdit e;
     e.SetDataType(dtFloat);
@@ -193,12 +193,32 @@ TEST_F(EuFormTest, ATypedTextIsNotStepped)
     e.setFocus();
     e.setCursorPosition(1);
     QTest::keyClicks(&e, QStringLiteral("5"));
-    QTest::keyClick(&e, Qt::Key_Up);
-    QTest::keyClick(&e, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(e.text(), QStringLiteral("25"));
     QTest::keyClick(&e, Qt::Key_Minus, Kp);
     QTest::keyClick(&e, Qt::Key_Plus, Kp);
     EXPECT_EQ(e.text(), QStringLiteral("25-+"));
+    // "25-+" is no number: refused in words, neither applied nor stepped.
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        QTest::keyClick(&e, Qt::Key_Up);
+        EXPECT_EQ(modal.last().text, "O campo aceita só números.");
+    }
+    EXPECT_EQ(e.text(), QStringLiteral("25-+"));
+    EXPECT_TRUE(e.Digitado());
+    e.end(false);
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_3);
+    // "23" applied, then a step down from it.
+    QTest::keyClick(&e, Qt::Key_Down);
+    EXPECT_EQ(e.text(), QStringLiteral("10"));
+    QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&e, QStringLiteral("4"));
+    EXPECT_EQ(e.text(), QStringLiteral("4"));
+    QTest::keyClick(&e, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("3"));
+    EXPECT_FALSE(e.Digitado());
     // Applied, the text is the program's again: the keys step it.
     e.setText(QStringLiteral("2"));
     QTest::keyClick(&e, Qt::Key_Up);
