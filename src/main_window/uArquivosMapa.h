@@ -31,8 +31,9 @@ public:
     // cancelled: the act that asked goes no further.
     virtual bool SalvarJanelas() = 0;
     // Moves the open pages' unsaved edits into the current map without asking, so that
-    // one question about the map covers them. False when a page refused its text: the
-    // user was told, and the page, its text and the map stay as they are.
+    // one question about the map covers them. A page holding a text it refuses is asked
+    // about first (its No lets the text go). False when a page refused its text (the user
+    // was told, and the page, its text and the map stay as they are) or was cancelled.
     virtual bool PuxarJanelas() { return true; }
     virtual void LimparJanelas() = 0;
     // Closes the editor pages dropping what they hold unsaved, without asking.

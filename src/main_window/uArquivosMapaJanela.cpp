@@ -66,7 +66,12 @@ bool TArquivosMapaJanela::PuxarJanelas()
     bool recusou = false;
     for (int slot = 1; slot <= TPaginasEditores::MaxSlot; ++slot) {
         TEuForm *form = menu->Formulario(slot);
-        if (!form || !form->TemAlteracao() || !menu->PaginaDoSlot(slot)) continue;
+        if (!form || !menu->PaginaDoSlot(slot)) continue;
+        if (!menu->LiberarTextoRecusado(form)) {
+            recusou = true;
+            break;
+        }
+        if (!TPaginasEditores::Alterada(*form)) continue;
         recusou = !menu->SalvarPagina(form);
         if (recusou) break;
         form->SetTemAlteracao(false);

@@ -369,12 +369,14 @@ void TMenuLateral::PintarMenu()
         if (QLabel *lb = Rotulo(QLatin1String(t))) CorDoTexto(lb, TCores::Claro(), true);
 }
 
-void TMenuLateral::acenderPaginaMostrada()
+QLabel *TMenuLateral::acenderPaginaMostrada()
 {
     const int slot = FJanelaMenu.Mestre ? TagDaPagina(FJanelaMenu.Mestre->currentWidget()) : 0;
     const TEntradaMenu *e = slot > 0 ? EntradaDoSlot(slot, ClasseDoFormulario(Formulario(slot))) : nullptr;
     PintarMenu();
-    if (QLabel *lb = e ? Rotulo(QLatin1String(e->Nome)) : nullptr) CorDoTexto(lb, CorDoGrupo(e->Grupo));
+    QLabel *lb = e ? Rotulo(QLatin1String(e->Nome)) : nullptr;
+    if (lb) CorDoTexto(lb, CorDoGrupo(e->Grupo));
+    return lb;
 }
 
 void TMenuLateral::proteger(const std::function<void()> &acao)
@@ -427,7 +429,9 @@ bool TMenuLateral::inicio(QObject *Sender, TGrupoMenu grupo, bool exigeMapa)
     else AplicarCoresMenu();
     // A page the user chose to keep stays shown, and lit: the entry opens nothing.
     if (Cancelado()) {
-        acenderPaginaMostrada();
+        QLabel *mostrada = acenderPaginaMostrada();
+        // The hint named the entry clicked, whose page did not open: it names the page shown.
+        if (FJanelaMenu.MostrarDica) FJanelaMenu.MostrarDica(mostrada ? mostrada->statusTip() : QString());
         return false;
     }
     if (auto *lb = qobject_cast<QLabel *>(Sender)) CorDoTexto(lb, CorDoGrupo(grupo));
@@ -545,6 +549,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     j.Perguntar = [&janela](const QString &texto) { return janela.Perguntar(texto); };
     j.PerguntarCancelavel = [&janela](const QString &texto) { return janela.PerguntarCancelavel(texto); };
     j.AplicarCoresMenu = [&janela] { janela.AplicarCoresMenu(); };
+    j.MostrarDica = [&janela](const QString &dica) { janela.AppHint(dica); };
     j.Protegido = [&janela](const std::function<void()> &acao) { janela.Protegido(acao); };
     j.EscolherNovoMapa = [&janela] {
         if (janela.Ganchos.EscolherNovoMapa) janela.Ganchos.EscolherNovoMapa();

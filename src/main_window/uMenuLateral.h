@@ -71,6 +71,8 @@ struct TJanelaMenu : TJanelaEditores {
     // Entries to the text colour, the lighter headings to theirs, then LimparJanelas.
     // Empty: the menu does it itself.
     std::function<void()> AplicarCoresMenu;
+    // The hint panel of the status bar shows this text.
+    std::function<void(const QString &dica)> MostrarDica;
     // The start choice offered while no map is open.
     std::function<void()> EscolherNovoMapa;
     // Runs a click's work; errors go to the window's error handler. Empty: ExecutarProtegido.
@@ -128,8 +130,8 @@ private:
     // A configuration or single-entry group: always a new form in its slot.
     void abrirFixo(QObject *Sender, TGrupoMenu grupo, const char *nome);
     // The shown page's entry in its group's colour, every other in the text's (none over
-    // the logo page).
-    void acenderPaginaMostrada();
+    // the logo page); gives that entry's label (nullptr for none).
+    QLabel *acenderPaginaMostrada();
     void proteger(const std::function<void()> &acao);
 
     TJanelaMenu FJanelaMenu;

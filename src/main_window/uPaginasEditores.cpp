@@ -8,6 +8,7 @@
 #include "uZembrax.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,13 @@ const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a p�
                                  "Correct the value and try again; the map and the page stay open.",
                                  "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
                                  "Corrija el valor e inténtelo de nuevo; el mapa y la página siguen abiertos."};
+
+// What was typed in the form's fields and not applied goes: the page's edits are let go,
+// and no field left by the page's closing refuses a text nobody will apply.
+void DescartarDigitado(TEuForm &form)
+{
+    for (TEuEdit *campo : form.findChildren<TEuEdit *>()) campo->Descartar();
+}
 
 // The field of the form that does not take its text: the focused one first.
 TEuEdit *CampoRecusado(TEuForm *form)
@@ -121,6 +129,13 @@ void TPaginasEditores::paginaDestruida(int slot, QObject *)
 
 QString TPaginasEditores::NomeDaPagina(int, const TEuForm &form) const { return form.Caption(); }
 
+bool TPaginasEditores::Alterada(const TEuForm &form)
+{
+    if (form.TemAlteracao()) return true;
+    const QList<TEuEdit *> campos = form.findChildren<TEuEdit *>();
+    return std::any_of(campos.begin(), campos.end(), [](const TEuEdit *c) { return c->Digitado(); });
+}
+
 bool TPaginasEditores::VerificarFormularioAberto(int pIndex)
 {
     if (!FJanela.Mestre || FJanela.Mestre->count() <= 1) return false;
@@ -137,14 +152,8 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     TEuForm *form = FForms[size_t(slot)];
     if (!form) return false;
     FCancelado = false;
-    if (form->TemAlteracao()) {
-        const int idioma = Idioma();
-        const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, *form) + QLatin1Char('\r') +
-                              Traduzir(txtDesejaSalvarAlteracoes, idioma);
-        // The box's label breaks lines only at a line feed.
-        const int resposta = FJanela.PerguntarOuCancelar
-                                 ? FJanela.PerguntarOuCancelar(texto)
-                                 : ConfirmarOuCancelar(QString(texto).replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
+    if (Alterada(*form)) {
+        const int resposta = perguntarPagina(slot, *form);
         if (resposta == mrYes) {
             if (!SalvarPagina(form)) {
                 FCancelado = true;
@@ -158,6 +167,7 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
         }
     }
     if (!form->CloseQuery()) return false;
+    DescartarDigitado(*form);
     const int indice = FJanela.Mestre->indexOf(Pagina);
     QPointer<QWidget> anterior = indice > 0 ? FJanela.Mestre->widget(indice - 1) : nullptr;
     form->Close();
@@ -166,6 +176,31 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
     delete Pagina;
     if (anterior) FJanela.Mestre->setCurrentWidget(anterior);
     return true;
+}
+
+int TPaginasEditores::perguntarPagina(int slot, const TEuForm &form)
+{
+    const int idioma = Idioma();
+    const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, form) + QLatin1Char('\r') +
+                          Traduzir(txtDesejaSalvarAlteracoes, idioma);
+    // The box's label breaks lines only at a line feed.
+    return FJanela.PerguntarOuCancelar
+               ? FJanela.PerguntarOuCancelar(texto)
+               : ConfirmarOuCancelar(QString(texto).replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
+}
+
+bool TPaginasEditores::LiberarTextoRecusado(TEuForm *form)
+{
+    if (!form || !CampoRecusado(form)) return true;
+    if (QWidget *pagina = PaginaDoSlot(form->FMenuId)) FJanela.Mestre->setCurrentWidget(pagina);
+    const int resposta = perguntarPagina(form->FMenuId, *form);
+    if (resposta == mrNo) {
+        DescartarDigitado(*form);
+        return true;
+    }
+    // Yes: the tuner is told why the text cannot be saved, and corrects it.
+    if (resposta == mrYes) SalvarPagina(form);
+    return false;
 }
 
 bool TPaginasEditores::LimparJanelas()
@@ -191,7 +226,7 @@ bool TPaginasEditores::SalvarJanelas()
         TEuForm *form = FForms[size_t(slot)];
         if (!form) continue;
         for (int i = 1; i < FJanela.Mestre->count() && !cancelado && !recusou; ++i) {
-            if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !form->TemAlteracao()) continue;
+            if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !Alterada(*form)) continue;
             const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + NomeDaPagina(form->FMenuId, *form) +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
             const int resposta = FJanela.PerguntarCancelavel ? FJanela.PerguntarCancelavel(texto)
@@ -216,6 +251,9 @@ bool TPaginasEditores::SalvarPagina(TEuForm *form)
     QString detalhe;
     bool contar = true;
     try {
+        // A text typed and not yet applied is taken, or refused, as leaving its field would.
+        for (TEuEdit *campo : form->findChildren<TEuEdit *>())
+            if (campo->Digitado()) campo->Validate();
         form->Salvar();
         return true;
     } catch (const EAbort &) {
@@ -255,6 +293,7 @@ void TPaginasEditores::DescartarJanelas()
         QWidget *pagina = FJanela.Mestre->widget(i);
         TEuForm *form = Formulario(TagDaPagina(pagina));
         if (!form) continue;
+        DescartarDigitado(*form);
         form->SetTemAlteracao(false);
         if (!FecharPagina(pagina)) form->CarregarDados();
     }
@@ -266,7 +305,7 @@ void TPaginasEditores::PaginaOnShow(QWidget *pagina)
     const int slot = TagDaPagina(pagina);
     TEuForm *form = Formulario(slot);
     // A form holding edits not yet saved keeps them: it reloads only while unchanged.
-    if (!form || form->TemAlteracao()) return;
+    if (!form || Alterada(*form)) return;
     if (slot == 4 || slot == 14) {
         if (VerificarFormularioAberto(slot)) form->AtualizarDados();
     } else if (!FAcoplando) {

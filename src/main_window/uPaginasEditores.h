@@ -91,6 +91,14 @@ public:
     // Docks an undocked form back on its page.
     void AcoplarFormulario(QWidget *pagina, QWidget *form);
 
+    // A form holding a text one of its fields refuses cannot join the map unasked: the
+    // page's question decides. Yes tells the refusal (false: the act stops at the page),
+    // No lets what was typed go (true), Cancel keeps it (false). True with no such text.
+    bool LiberarTextoRecusado(TEuForm *form);
+    // The form has edits the map does not hold: its own, or a text typed in one of its
+    // fields and not yet applied.
+    static bool Alterada(const TEuForm &form);
+
     // The form the slot holds when it is of that class (and reusar), else a new one.
     TEuForm *FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar);
 
@@ -104,6 +112,8 @@ protected:
 private:
     void fixar(QWidget *pagina, TEuForm *form);
     void mostrarRecusa(TEuForm *form, const QString &detalhe);
+    // The question about a changed page: mrYes, mrNo or mrCancel.
+    int perguntarPagina(int slot, const TEuForm &form);
     void paginaDestruida(int slot, QObject *pagina);
 
     std::array<QPointer<TEuForm>, MaxSlot + 1> FForms;

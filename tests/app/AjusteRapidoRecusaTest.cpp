@@ -1,7 +1,7 @@
 // The quick-adjustment page of the whole program, keyed as a tuner keys it: Up, Down,
-// Down and Backspace leave "-" in its field. Closing the program then stops at the page
-// with a box that says why, and keeps the program, the map and the text; corrected, the
-// program asks the map question and ends.
+// Down and Backspace leave "-" in its field. Closing the program then asks about the page
+// first, and its Yes stops at the page with a box that says why, keeping the program, the
+// map and the text; corrected, the program asks the map question and ends.
 
 #include "../ecu_image/MontarMapa.h"
 
@@ -38,8 +38,10 @@ TEST_F(AjusteRapidoRecusa, SairParaNaPaginaEDepoisDeCorrigidaPerguntaOMapa)
 
     {
         ModalScript modal;
-        modal.click(QStringLiteral("Ok"));
+        modal.click(QStringLiteral("Sim")).click(QStringLiteral("Ok"));
         EXPECT_FALSE(janela->close());
+        // Asked about before any other question; its Yes wants the text, which it refuses.
+        EXPECT_EQ(modal.shown().first().text, "Existe alteração Ajuste rápido\r\nDeseja salvar alterações?");
         EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
                                      "Informe um número.\n"
                                      "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");

@@ -206,8 +206,8 @@ TEST_F(GeradorNaJanela, GerarNovoOverAnEditedMapAsksToSaveItFirst)
 }
 
 // A page opened beside the generator holding a text it refuses ("-" in the quick
-// adjustment's field): "Gerar mapa" stops at that page with the box that says why, and
-// the map, the page and its text stay.
+// adjustment's field): "Gerar mapa" asks about that page, and its Yes stops there with the
+// box that says why; the map, the page and its text stay.
 TEST_F(GeradorNaJanela, PaginaQueRecusaOTextoImpedeAGeracao)
 {
     TformPrincipal &w = abrirJanela();
@@ -229,8 +229,10 @@ TEST_F(GeradorNaJanela, PaginaQueRecusaOTextoImpedeAGeracao)
     menu->VerificarFormularioAberto(99);
 
     ModalScript modal;
-    modal.click("Ok");
+    modal.click("Sim").click("Ok");
     QTest::mouseClick(gerador->btnGerar, Qt::LeftButton);
+    // The page is asked about first: its Yes wants the text, which it refuses.
+    EXPECT_EQ(modal.shown().first().text, "Existe alteração Ajuste rápido\r\nDeseja salvar alterações?");
     EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
                                  "Informe um número.\n"
                                  "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");

@@ -83,7 +83,7 @@ bool precisaDaECU(Caminho c)
 
 QString semAtalho(QString s) { return s.remove(u'&'); }
 
-// Answers the boxes as a tuner going on with the act does: "Sim" where it is offered,
+// Answers the boxes as a tuner going on with the act does: "Sim" ("Yes") where it is offered,
 // the other map in an open dialog, OK to a notice; anything else (a save dialog, the
 // mail dialog, the map choice) is refused, and recorded, so the act goes no further.
 class SeguirAdiante {
@@ -98,7 +98,7 @@ public:
             }
             d->setResult(0);
             d->show();
-            for (const QString &botao : {QStringLiteral("Sim"), QStringLiteral("OK")})
+            for (const QString &botao : {QStringLiteral("Sim"), QStringLiteral("Yes"), QStringLiteral("OK")})
                 for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
                     if (b->isVisibleTo(d) && semAtalho(b->text()).compare(botao, Qt::CaseInsensitive) == 0) {
                         b->click();
@@ -234,8 +234,9 @@ TEST_F(PaginaRecusaTexto, RecusaNaLinguaEscolhida)
     SeguirAdiante respostas(base2);
     EXPECT_FALSE(w.close());
     ConfigLocal().SetIdioma(tBR);
-    ASSERT_EQ(respostas.caixas.size(), 1);
-    EXPECT_EQ(respostas.caixas.first().text,
+    ASSERT_EQ(respostas.caixas.size(), 2);
+    EXPECT_EQ(respostas.caixas.first().text, "There are changes in Quick adjustment\r\nDo you want to save the changes?");
+    EXPECT_EQ(respostas.caixas.last().text,
               "The page \"Quick adjustment\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
               "Enter a number.\n"
               "Correct the value and try again; the map and the page stay open.");
