@@ -26,9 +26,10 @@ class TLimiteDigitacao : public QValidator {
 public:
     explicit TLimiteDigitacao(TEuEdit *edit) : QValidator(edit), FEdit(edit) {}
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
         if (FEdit->FEscrevendo) return Acceptable;
+        if (FEdit->FPassos && !FEdit->FTeclaFiltrada) RetomarPassos(input, pos);
         if (!FEdit->FTeclaFiltrada && !CaracteresAceitos(input)) return Invalid;
         if (FEdit->FMaxLength <= 0) return Acceptable;
         if (input.size() <= FEdit->FMaxLength || input.size() <= FEdit->FTextoAnterior.size()) return Acceptable;
@@ -36,16 +37,43 @@ public:
     }
 
 private:
-    // The characters that the change inserts into the previous text.
-    bool CaracteresAceitos(const QString &input) const
+    // Where the change departs from the previous text: the first changed character and
+    // how many characters at the end it leaves alone.
+    void Diferenca(const QString &input, qsizetype &inicio, qsizetype &fim) const
     {
         const QString &anterior = FEdit->FTextoAnterior;
-        qsizetype inicio = 0;
+        inicio = 0;
         while (inicio < input.size() && inicio < anterior.size() && input[inicio] == anterior[inicio]) ++inicio;
-        qsizetype fim = 0;
+        fim = 0;
         while (fim < input.size() - inicio && fim < anterior.size() - inicio &&
                input[input.size() - 1 - fim] == anterior[anterior.size() - 1 - fim])
             ++fim;
+    }
+
+    // A paste or a drop right after a run of steps, by a route that is no key (the context
+    // menu, the middle button): as after Ctrl+V, the steps are taken back and what came in
+    // goes where the caret or the selection was, after the signs the run's keys typed.
+    void RetomarPassos(QString &input, int &pos) const
+    {
+        qsizetype inicio = 0, fim = 0;
+        Diferenca(input, inicio, fim);
+        const QString inserido = input.mid(inicio, input.size() - fim - inicio);
+        const TEuEdit::TAntesDosPassos antes = *FEdit->FPassos;
+        FEdit->FPassos.reset();
+        QString sinais;
+        for (QChar c : antes.Sinais) {
+            FEdit->KeyPress(c);
+            if (!c.isNull()) sinais += c;
+        }
+        input = antes.Texto.left(antes.Inicio) + sinais + inserido + antes.Texto.mid(antes.Fim);
+        pos = int(antes.Inicio + sinais.size() + inserido.size());
+    }
+
+    // The characters that the change inserts into the previous text.
+    bool CaracteresAceitos(const QString &input) const
+    {
+        qsizetype inicio = 0, fim = 0;
+        Diferenca(input, inicio, fim);
         for (qsizetype i = inicio; i < input.size() - fim; ++i) {
             QChar c = input[i];
             if (!FEdit->IsValidChar(c)) return false;
@@ -569,8 +597,14 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
 void TEuEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
+    // The field's own context menu or another window takes the focus for a while: the
+    // field was not left, and a run of steps stays to be taken back.
+    if (TrocaDeJanela(e)) {
+        update();
+        return;
+    }
     FPassos.reset();
-    if (TrocaDeJanela(e) || RecusaEmCurso()) {
+    if (RecusaEmCurso()) {
         update();
         return;
     }

@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
@@ -524,6 +527,148 @@ TEST_F(AjusteRapidoDigitado, EnterOnASignAloneIsRefusedAndTheMapStays)
     EXPECT_TRUE(campo->hasFocus());
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 4);
     EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+}
+
+// Whatever reaches the field by a route that is no key (the field's own context menu, a
+// drop, the middle button) or by a key that is no character (Shift+Insert, undo) is typed
+// text: filtered as typed, read whole when the field is left, refused in words or written
+// as it reads. So are the keys after typing: an arrow applies the text, then steps; Escape
+// puts the program's text back. And once a text was applied, "+" steps it again.
+TEST_F(AjusteRapidoTabela, EveryRouteIntoTheFieldIsTypedText)
+{
+    using Acao = std::function<void(TEuEdit *)>;
+    // The field's own context menu, opened as the right button opens it, and one of its
+    // standard actions chosen.
+    const auto menu = [](const char *acao) -> Acao {
+        return [acao](TEuEdit *campo) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), campo->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(campo, &e);
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(m, nullptr);
+            QAction *escolhida = nullptr;
+            for (QAction *a : m->actions())
+                if (a->text().remove(u'&').section(u'\t', 0, 0) == QLatin1String(acao)) escolhida = a;
+            ASSERT_NE(escolhida, nullptr) << acao;
+            ASSERT_TRUE(escolhida->isEnabled()) << acao;
+            escolhida->trigger();
+            m->close();
+        };
+    };
+    const auto copiado = [](const char *texto, Acao depois) -> Acao {
+        return [texto, depois](TEuEdit *campo) {
+            QApplication::clipboard()->setText(QString::fromLatin1(texto));
+            depois(campo);
+        };
+    };
+    const auto teclas = [](const char *t) -> Acao {
+        return [t](TEuEdit *campo) {
+            for (const char *c = t; *c; ++c) {
+                if (*c == '^') QTest::keyClick(campo, Qt::Key_Up);
+                else if (*c == '<') QTest::keyClick(campo, Qt::Key_Backspace);
+                else if (*c == 'E') QTest::keyClick(campo, Qt::Key_Escape);
+                else if (*c == '!') QTest::keyClick(campo, Qt::Key_Return);
+                else if (*c == 'Z') QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+                else QTest::keyClick(campo, *c);
+            }
+        };
+    };
+    const auto shiftInsert = [](TEuEdit *campo) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(campo, &e);
+    };
+    // Dropped at the end of the text, as dragged from another program.
+    const auto soltar = [](const char *texto) -> Acao {
+        return [texto](TEuEdit *campo) {
+            auto *dados = new QMimeData;
+            dados->setText(QString::fromLatin1(texto));
+            const QPoint fim(campo->width() - 4, campo->height() / 2);
+            QDragEnterEvent entrar(fim, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(campo, &entrar);
+            QDragMoveEvent mover(fim, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(campo, &mover);
+            QDropEvent soltar(QPointF(fim), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(campo, &soltar);
+            delete dados;
+        };
+    };
+    const auto seguidas = [](Acao a, Acao b) -> Acao {
+        return [a, b](TEuEdit *campo) {
+            a(campo);
+            b(campo);
+        };
+    };
+    struct Caso {
+        const char *nome;
+        Campo campo;
+        const char *inicial;
+        Lugar lugar;
+        Acao acao;
+        const char *texto;  // the field's text before it is left
+        const char *recusa; // empty: taken
+        const char *valor;  // what the map holds afterwards
+    };
+    const Caso casos[] = {
+        {"menu paste of a number past the range", Campo::BancadaA, "10", Lugar::Tudo, copiado("510", menu("Paste")), "510",
+         "O valor informado está fora da faixa de -128 a 127.", "10"},
+        {"menu paste after a step by plus", Campo::BancadaA, "10", Lugar::Tudo,
+         seguidas(teclas("+"), copiado("5", menu("Paste"))), "+5", "", "5"},
+        {"menu delete of the whole text", Campo::BancadaA, "10", Lugar::Tudo, menu("Delete"), "", "Informe um valor.", "10"},
+        {"menu paste of letters, filtered out", Campo::BancadaB, "10", Lugar::Tudo, copiado("abc", menu("Paste")), "10", "",
+         "10"},
+        {"menu undo of a typed digit", Campo::BancadaA, "10", Lugar::Fim, seguidas(teclas("5"), menu("Undo")), "10", "", "10"},
+        {"Ctrl+Z of a typed digit", Campo::BancadaA, "10", Lugar::Fim, teclas("5Z"), "10", "", "10"},
+        {"Shift+Insert over a negative", Campo::BancadaA, "-7", Lugar::Tudo, copiado("-3", shiftInsert), "-3", "", "-3"},
+        {"Shift+Insert at the end, past the range", Campo::BancadaB, "127", Lugar::Fim, copiado("0", shiftInsert), "1270",
+         "O valor informado está fora da faixa de -128 a 127.", "127"},
+        {"dropped at the end of a decimal", Campo::Ignicao, "2,5", Lugar::Fim, soltar("5"), "2,55", "", "2.5"},
+        {"dropped letters, filtered out", Campo::Ignicao, "2,5", Lugar::Fim, soltar("x"), "2,5", "", "2.5"},
+        {"an arrow after typing applies, then steps", Campo::BancadaA, "10", Lugar::Tudo, teclas("12^"), "13", "", "13"},
+        {"an arrow after a refused text steps nothing", Campo::BancadaA, "10", Lugar::Tudo, teclas("510^"), "510",
+         "O valor informado está fora da faixa de -128 a 127.", "10"},
+        {"Backspace after typing", Campo::BancadaA, "10", Lugar::Fim, teclas("5<"), "10", "", "10"},
+        {"Escape after typing", Campo::BancadaA, "10", Lugar::Tudo, teclas("510E"), "10", "", "10"},
+        {"Escape after typing over a negative", Campo::Ignicao, "-2,5", Lugar::Tudo, teclas("99E"), "-2,5", "", "-2.5"},
+        {"plus after Enter applied a value", Campo::BancadaA, "10", Lugar::Tudo, teclas("20!+"), "21", "", "21"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        // Every row runs whole: an assertion ends its row, not the table.
+        [&] {
+            Bancadas(k.campo);
+            const Currency inicial = Currency::fromString(QString::fromLatin1(k.inicial).replace(u',', u'.'));
+            DefinirNoMapa(k.campo, inicial);
+            Codificar();
+            const QByteArray antes = blocos.xMap_00;
+            Pagina p = AbrirCampo(k.campo);
+            Entrar(p.campo, k.lugar);
+            {
+                // A refusal the keys themselves meet (an arrow) is answered and counted.
+                ModalScript modal;
+                if (*k.recusa && QByteArray(k.nome).contains("arrow")) modal.result(0);
+                k.acao(p.campo);
+            }
+            EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
+
+            ModalScript modal;
+            if (*k.recusa) modal.result(0);
+            QTest::keyClick(p.campo, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const Currency valor = Currency::fromString(QString::fromLatin1(k.valor));
+            EXPECT_EQ(NoMapa(k.campo).toString(), valor.toString());
+            if (*k.recusa) {
+                ASSERT_EQ(modal.shown().size(), 1);
+                EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.recusa))) << modal.last().text.toStdString();
+                EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+                EXPECT_EQ(p.form->focusWidget(), p.campo);
+                EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
+            } else {
+                EXPECT_EQ(modal.shown().size(), 0);
+                QByteArray imagem = antes;
+                imagem[Byte(k.campo)] = Codigo(k.campo, valor);
+                EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
+            }
+        }();
+    }
 }
 
 } // namespace
