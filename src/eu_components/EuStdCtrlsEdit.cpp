@@ -28,7 +28,9 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (FEdit->FEscrevendo) return Acceptable;
+        // The program's write, or the edit asking about the text it holds (as it does when
+        // the focus leaves): no change of the tuner's to filter.
+        if (FEdit->FEscrevendo || input == FEdit->FTextoAnterior) return Acceptable;
         if (FEdit->FPassos && !FEdit->FTeclaFiltrada) RetomarPassos(input, pos);
         if (!FEdit->FTeclaFiltrada && !CaracteresAceitos(input)) return Invalid;
         if (FEdit->FMaxLength <= 0) return Acceptable;
