@@ -738,7 +738,7 @@ QString TMDIChild::TextoValor(int canal, double valor, bool rotuloMouse) const
     const QString &formato = ChFormat[canal];
     if (formato == sFormatoFlag) {
         const bool ligado = rotuloMouse ? valor == 1 : valor * 10 > 5;
-        return ligado ? sFlagON : sFlagOFF;
+        return Traduzir(ligado ? txtJanelaFlagLigado : txtJanelaFlagDesligado, iIdioma);
     }
     if (formato.startsWith(u'*')) return {};
     if (!rotuloMouse) {
@@ -1019,8 +1019,10 @@ void TMDIChild::Idioma()
     lbTodos->setText(Traduzir(txtJanelaTodos, iIdioma));
     if (PaginaControle) PaginaControle->Idioma(iIdioma);
     if (PaginaDetalhes) PaginaDetalhes->Idioma(iIdioma);
-    // The position read-out keeps its place; before the pointer gives one, the time zero.
-    pnlPosicao->setText(UltimoXValido ? TextoPosicao(UltimoX, iIdioma) : TextoTempoZero(iIdioma));
+    // The read-outs keep their place and say it in the language (an on/off channel, a
+    // sensor that reads off); before the pointer gives one, the time zero.
+    if (UltimoXValido) lerEm(UltimoX);
+    else pnlPosicao->setText(TextoTempoZero(iIdioma));
     TModeloScope &m = SLScope1->Modelo();
     m.TituloX = Traduzir(txtJanelaTempoSegundos, iIdioma);
     if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Rotulo = Traduzir(txtJanelaPontoTracao, iIdioma);

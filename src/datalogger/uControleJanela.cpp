@@ -26,7 +26,7 @@
 
 namespace {
 
-const TTexto txtSalvarNoMapa = {"Deseja salvar o contrôle de largada no mapa atual?",
+const TTexto txtSalvarNoMapa = {"Deseja salvar o controle de largada no mapa atual?",
                                 "Do you want to save the launch control in the current map?",
                                 "Voulez-vous enregistrer le contrôle de départ dans la cartographie actuelle?",
                                 "¿Desea guardar el control de largada en el mapa actual?"};

@@ -1,5 +1,7 @@
 #include "uControleLargada.h"
 
+#include "SysUtils.h"
+#include "uConstantes.h"
 #include "uErroArquivoDados.h"
 #include "uLanguage.h"
 #include "uTextosJanela.h"
@@ -15,22 +17,27 @@ QString campoTempo(int n) { return QStringLiteral("CTTemp%1").arg(n); }
 QString campoRPM(int n) { return QStringLiteral("CTRPM%1").arg(n); }
 
 // A field that is missing or holds no number is refused as the datalog reader refuses
-// it: the cause in the user's language, the data layer's own words for the log.
-Currency ler(const TClientDataSet &cds, const QString &nome, bool tempo)
+// it: the cause in the user's language, named by the point the page shows ("#3"); the
+// file's field and the data layer's own words go to the log.
+Currency ler(const TClientDataSet &cds, const QString &nome, int ponto, bool tempo)
 {
+    const QString onde = Traduzir(tempo ? txtTempoDoPonto : txtRotacaoDoPonto).arg(ponto);
     const TField *f = cds.FindField(nome);
-    if (!f) throw EArquivoDados(Traduzir(txtCampoAusente) + nome, QString());
+    if (!f) throw EArquivoDados(Traduzir(txtCampoAusente) + onde, nome);
     if (f->IsNull()) return Currency(0);
     double v = 0;
     try {
         v = f->AsFloat();
     } catch (const EConvertError &e) {
-        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + nome, e.message());
+        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + onde, nome + QStringLiteral(": ") + e.message());
     } catch (const EDatabaseError &e) {
-        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + nome, e.message());
+        throw EArquivoDados(Traduzir(txtValorInvalidoEm) + onde, nome + QStringLiteral(": ") + e.message());
     }
     const double maximo = tempo ? TempoMaximo.toDouble() : RPMMaximo;
-    if (!std::isfinite(v) || v < 0 || v > maximo) throw Exception(Traduzir(txtForaDaFaixaEm) + nome);
+    if (!std::isfinite(v) || v < 0 || v > maximo) {
+        const QString formato = tempo ? QStringLiteral("0.00") : FormatoRotacao;
+        throw Exception(Traduzir(txtForaDaFaixaEm).arg(onde, FormatFloat(formato, 0), FormatFloat(formato, maximo)));
+    }
     return Currency::fromDouble(v);
 }
 
@@ -73,14 +80,14 @@ TPontosControle LerDataSetControle(const TClientDataSet &cds)
 {
     if (cds.RecordCount() != 1) throw Exception(Traduzir(txtControleSemRegistro));
     TPontosControle p;
-    p.Tempo[0] = ler(cds, QStringLiteral("CTTInicial"), true);
-    p.RPM[0] = ler(cds, QStringLiteral("CTInicial"), false);
+    p.Tempo[0] = ler(cds, QStringLiteral("CTTInicial"), 0, true);
+    p.RPM[0] = ler(cds, QStringLiteral("CTInicial"), 0, false);
     for (int n = 1; n <= 5; ++n) {
-        p.Tempo[size_t(n)] = ler(cds, campoTempo(n), true);
-        p.RPM[size_t(n)] = ler(cds, campoRPM(n), false);
+        p.Tempo[size_t(n)] = ler(cds, campoTempo(n), n, true);
+        p.RPM[size_t(n)] = ler(cds, campoRPM(n), n, false);
     }
-    p.RPM[6] = ler(cds, campoRPM(6), false);
-    p.Tempo[6] = ler(cds, QStringLiteral("CTFinal"), true);
+    p.RPM[6] = ler(cds, campoRPM(6), 6, false);
+    p.Tempo[6] = ler(cds, QStringLiteral("CTFinal"), 6, true);
     return p;
 }
 

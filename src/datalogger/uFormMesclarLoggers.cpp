@@ -37,7 +37,7 @@ const TTexto txtSoTresCanais = {"A comparação desenha somente RPM, TPS e MAP."
 const TTexto txtPonto = {"PONTO", "TIMING", "AVANCE", "AVANCE"};
 const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
-                             "Please give the logger comparison a name", "Veuillez nommer la comparaison de journaux",
+                             "Please give the logger comparison a name", "Veuillez indiquer un nom pour la comparaison de journaux",
                              "Por favor indique un nombre para el comparador de loggers"};
 const TTexto txtFaltaLogger1 = {"Favor informar logger 1 comparador de loggers",
                                 "Please give logger 1 of the comparison", "Veuillez indiquer le journal 1 de la comparaison",

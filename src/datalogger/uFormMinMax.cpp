@@ -21,7 +21,7 @@ struct TLinhaMinMax {
 };
 const TTexto kPorcento = {"%", "%", "%", "%"};
 const TTexto kBar = {"bar", "bar", "bar", "bar"};
-const TTexto kGraus = {"° C", "° C", "° C", "° C"};
+const TTexto kGraus = {"°C", "°C", "°C", "°C"};
 const TTexto kMs = {"ms", "ms", "ms", "ms"};
 const TLinhaMinMax kLinhas[15] = {
     {TagSonda, {"λ", "λ", "λ", "λ"}, false},

@@ -68,22 +68,21 @@ QString quebrarLinhas(const QString &texto, const QFontMetrics &fm, int largura)
 }
 
 // "%1": the point's number.
-const TTexto txtDicaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM #%1", "Saisissez le régime ( RPM ) #%1",
-                               "Introduzca las RPM #%1"};
-const TTexto txtDicaRotacaoFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the final RPM #6.",
-                                    "Saisissez le régime ( RPM ) #6 final.",
-                                    "Introduzca las RPM #6 final."};
-const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Saisissez le temps du #%1",
-                             "Introduzca el tiempo para el #%1"};
-const TTexto txtDicaTempoInicial = {"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.",
-                                    "Saisissez le temps du #0 initial.", "Introduzca el tiempo para el #0 inicial."};
-const TTexto txtDicaTempoFinal = {"Informe o tempo para o #6 final.", "Enter the time for the final #6.",
-                                  "Saisissez le temps du #6 final.", "Introduzca el tiempo para el #6 final."};
+const TTexto &txtDicaRotacao = txtDicaLargadaRotacao;
+const TTexto &txtDicaRotacaoFinal = txtDicaLargadaRotacaoFinal;
+const TTexto &txtDicaTempo = txtDicaLargadaTempo;
+const TTexto &txtDicaTempoInicial = txtDicaLargadaTempoInicial;
+const TTexto &txtDicaTempoFinal = txtDicaLargadaTempoFinal;
 const TTexto txtDicaSalvar = {"Salvar detalhes do gráfico!", "Save the chart's details!",
                               "Enregistrer les détails du graphique!", "¡Guardar los detalles del gráfico!"};
 const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Cancel / clear the chart's details!",
                                 "Annuler / effacer les détails du graphique!",
                                 "¡Cancelar / limpiar los detalles del gráfico!"};
+// The launch-control page's icons: the file on the PC, and a clean page.
+const TTexto txtDicaSalvarControle = {"Salvar controle em arquivo PC", "Save the control to a PC file",
+                                      "Enregistrer le contrôle dans un fichier PC", "Guardar control en un archivo del PC"};
+const TTexto txtDicaLimparControle = {"Limpar controle de largada", "Clear the launch control", "Effacer le contrôle de départ",
+                                      "Limpiar el control de largada"};
 const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique?",
                                       "¿Ver en el gráfico?"};
 const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open the control from the current map",
@@ -112,13 +111,13 @@ const TEditDetalhe kEditsDetalhes[] = {
     {&TPaginaDetalhes::edtPiloto, "edtPiloto", {"Piloto", "Driver", "Pilote", "Piloto"}, dtString, ""},
     {&TPaginaDetalhes::edtPreparador, "edtPreparador", {"Preparador", "Tuner", "Préparateur", "Preparador"}, dtString, ""},
     {&TPaginaDetalhes::edtReacao, "edtReacao", {"Reação", "Reaction", "Réaction", "Reacción"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 Pés", "60 Feet", "60 Pieds", "60 Pies"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 Pés", "60 Feet", "60 pieds", "60 pies"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 mts", "100 m", "100 m", "100 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 mts", "201 m", "201 m", "201 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 mts", "300 m", "300 m", "300 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt402mts, "edt402mts", {"402 mts", "402 m", "402 m", "402 m"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "201 vitesse", "201 velocidad"}, dtFloat, "0.00"},
-    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "402 vitesse", "402 velocidad"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "Vitesse à 201 m", "Velocidad a 201 m"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "Vitesse à 402 m", "Velocidad a 402 m"}, dtFloat, "0.00"},
 };
 
 } // namespace
@@ -189,8 +188,8 @@ void TPaginaControle::Idioma(int idioma)
                                          : Traduzir(txtDicaTempo, idioma).arg(n));
     }
     ckbVisualizarControle->setText(Traduzir(txtVisualizarControle, idioma));
-    ImgSalvarControle->setToolTip(Traduzir(txtDicaSalvar, idioma));
-    ImgCancelarControle->setToolTip(Traduzir(txtDicaCancelar, idioma));
+    ImgSalvarControle->setToolTip(Traduzir(txtDicaSalvarControle, idioma));
+    ImgCancelarControle->setToolTip(Traduzir(txtDicaLimparControle, idioma));
     FLegendas = {{btnControleAbrirMapaAtual, Traduzir(txtAbrirDoMapa, idioma)},
                  {btnControleSalvarNoMapaAtual, Traduzir(txtSalvarNoMapa, idioma)},
                  {btnControleAbrirPC, Traduzir(txtAbrirDoPC, idioma)},

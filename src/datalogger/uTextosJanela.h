@@ -21,7 +21,10 @@ inline const TTexto txtNomeDoLogger = {"Logger:", "Logger:", "Journal :", "Logge
 inline const TTexto txtJanelaGraficoSelecionado = {"Gráfico selecionado", "Selected chart", "Graphique sélectionné",
                                                    "Gráfico seleccionado"};
 // The read-out of a temperature sensor that is not plugged in.
-inline const TTexto txtJanelaDesligado = {"Deslig.", "Off", "Débr.", "Apag."};
+inline const TTexto txtJanelaDesligado = {"Deslig.", "Off", "Désactivé", "Apag."};
+// The read-out of an on/off channel.
+inline const TTexto txtJanelaFlagLigado = {"ON", "On", "Activé", "Encendido"};
+inline const TTexto txtJanelaFlagDesligado = {"OFF", "Off", "Désactivé", "Apagado"};
 
 // ---- why a recording or launch-control file is refused ----------------------------------
 inline const TTexto txtCampoAusente = {"Campo ausente: ", "Missing field: ", "Champ manquant : ", "Campo ausente: "};
@@ -33,8 +36,12 @@ inline const TTexto txtArquivoSemRegistro = {"Arquivo sem registro", "File witho
                                              "Fichier sans enregistrement", "Archivo sin registro"};
 inline const TTexto txtPeriodoInvalido = {"Período de amostragem inválido", "Invalid sampling period",
                                           "Période d'échantillonnage invalide", "Período de muestreo inválido"};
-inline const TTexto txtForaDaFaixaEm = {"Valor fora da faixa em ", "Value out of range in ", "Valeur hors plage dans ",
-                                        "Valor fuera de rango en "};
+// "%1" where (a launch-control point's time or rpm), "%2" to "%3" the range it takes.
+inline const TTexto txtForaDaFaixaEm = {"Valor fora da faixa em %1 (de %2 a %3)", "Value out of range in %1 (from %2 to %3)",
+                                        "Valeur hors plage dans %1 (de %2 à %3)", "Valor fuera de rango en %1 (de %2 a %3)"};
+// A launch-control file's field, as its page names the point ("%1": its number).
+inline const TTexto txtTempoDoPonto = {"tempo do #%1", "#%1 time", "temps du #%1", "tiempo del #%1"};
+inline const TTexto txtRotacaoDoPonto = {"rotação do #%1", "#%1 RPM", "régime du #%1", "RPM del #%1"};
 inline const TTexto txtControleSemRegistro = {"Arquivo de controle sem o seu registro",
                                               "Launch-control file without its record",
                                               "Fichier de contrôle de départ sans son enregistrement",

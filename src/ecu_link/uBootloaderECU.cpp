@@ -46,7 +46,7 @@ const TTexto txtAposApagar[4] = {
     {"Aguarde... Preparando arquivo", "Please wait ... Preparing file", "Veuillez patienter ... Préparation du fichier",
      "Espere... Preparando el archivo"},
     {"Processo demorado...", "Lengthy process...", "Opération longue...", "Proceso demorado..."},
-    {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas la clé de contact en marche!",
+    {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas le contact !",
      "¡No gire la llave de encendido!"},
     {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture!", "¡No arranque el coche!"}};
 const TTexto txtProgramando = {"Atualizando firmware zembrax ECU", "Updating Zembrax ECU firmware",
@@ -87,7 +87,7 @@ const TTexto txtMotivo[] = {
     {"Quadro mal formado", "Malformed frame", "Trame mal formée", "Trama mal formada"},
     {"CRC do quadro não confere", "Frame CRC does not match", "Le CRC de la trame ne correspond pas",
      "El CRC de la trama no coincide"},
-    {"O quadro não é de programação", "The frame is not a program frame",
+    {"O quadro não é de programação", "The frame is not a programming frame",
      "La trame n'est pas une trame de programmation", "La trama no es de programación"},
     {"Registro hex inválido", "Invalid hex record", "Enregistrement hex invalide", "Registro hex inválido"},
     {"Arquivo grande demais", "File too large", "Fichier trop volumineux", "Archivo demasiado grande"},
@@ -133,7 +133,7 @@ const TTexto txtVersao = {" Versão: ", " Version: ", " Version : ", " Versión:
 const TTexto txtPosicao = {"Posição: ", "Position: ", "Position : ", "Posición: "};
 const TTexto txtPercentual = {"Percentual: ", "Percentage: ", "Pourcentage : ", "Porcentaje: "};
 const TTexto txtErroRegistro = {"Erro!", "Error!", "Erreur !", "¡Error!"};
-const TTexto txtVersaoBootloader = {"Bootleader versão: ", "Bootloader version: ",
+const TTexto txtVersaoBootloader = {"Bootloader versão: ", "Bootloader version: ",
                                     "Version du chargeur de démarrage : ", "Versión del bootloader: "};
 
 const QString kRecuo = QStringLiteral("    ");
@@ -228,7 +228,7 @@ void TBootloaderECU::btnBootloaderAtualizarClick()
     if (tipo != efiJ9 && tipo != efiX9) return;
     const QString arquivo = ArquivoPacote(tipo, geracao);
     if (!QFile::exists(arquivo)) {
-        m_janela.MostrarMensagem(Traduzir(txtNaoEncontrado, m_janela.Idioma()) + arquivo);
+        m_janela.MostrarMensagem(Traduzir(txtNaoEncontrado, m_janela.Idioma()) + u' ' + arquivo);
         return;
     }
     BootloaderAtualizarFirmware(arquivo);

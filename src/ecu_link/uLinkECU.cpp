@@ -1,5 +1,7 @@
 #include "uLinkECU.h"
 
+#include "uTabelaTextos.h"
+
 #include <QCoreApplication>
 #include <cstring>
 
@@ -8,17 +10,12 @@ namespace {
 constexpr int kMaxConsultasConexao = 10;
 constexpr int kMinRespostaIdentificacao = 10;
 
-struct TextoIdioma {
-    const char *erro;
-    const char *conselho;
-};
-
-const TextoIdioma kErroAtualizacao[] = {
-    {"Erro ao tentar atualizar ECU", "Desconecte o modulo ECU e tente novamente!"},
-    {"Error while trying to update ECU", "Disconnect the ECU module and try again!"},
-    {"Erreur lors de la tentative de mise à jour de l'ECU", "Déconnectez le module ECU et réessayez!"},
-    {"Error al intentar actualizar ECU", "Desconecte el módulo ECU e inténtelo de nuevo!"},
-};
+// The link lost while a firmware update runs.
+const TTexto txtErroAtualizacao = {"Erro ao tentar atualizar ECU", "Error while trying to update ECU",
+                                   "Erreur lors de la tentative de mise à jour de l'ECU", "Error al intentar actualizar ECU"};
+const TTexto txtDesconecteModulo = {"Desconecte o modulo ECU e tente novamente!", "Disconnect the ECU module and try again!",
+                                    "Déconnectez le module ECU et réessayez!",
+                                    "¡Desconecte el módulo ECU e inténtelo de nuevo!"};
 
 } // namespace
 
@@ -95,8 +92,7 @@ void TLinkECU::EuFTDIConectado()
 void TLinkECU::EuFTDIDesconectado()
 {
     if (dsPICBootloader.Atualizando && OnMensagem) {
-        const auto &t = kErroAtualizacao[Idioma >= 0 && Idioma < 4 ? Idioma : 0];
-        OnMensagem(QString::fromUtf8(t.erro) + QStringLiteral("\r\n") + QString::fromUtf8(t.conselho));
+        OnMensagem(Traduzir(txtErroAtualizacao, Idioma) + QStringLiteral("\r\n") + Traduzir(txtDesconecteModulo, Idioma));
     }
     dsPICBootloader.Conectado = false;
     if (OnHabilitarComandos) OnHabilitarComandos(false);

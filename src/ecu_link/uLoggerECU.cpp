@@ -28,7 +28,7 @@ const TTexto txtBaixando = {"Baixando %1 de %2 pacote(s) - ", "Receiving %1 of %
 const TTexto txtBuscandoQuantidade = {"Buscando quantidade de pacotes...", "Fetching the number of packets...",
                                       "Recherche du nombre de paquets...",
                                       "Buscando cantidad de paquetes ..."};
-const TTexto txtBuscandoInformacoes = {"Buscando informaçõoes do logger", "Searching for logger information",
+const TTexto txtBuscandoInformacoes = {"Buscando informações do logger", "Searching for logger information",
                                        "Recherche d'informations sur le journal",
                                        "Buscando información del logger"};
 const TTexto txtFormatado = {"Logger formatado com sucesso!", "Logger formatted successfully!",

@@ -35,7 +35,7 @@ private:
 
 // The undo caption.
 inline const TTexto txtCarregandoMapa = {"Carregando \"MAPA\" do PC", "Loading the map from the PC",
-                                         "Chargement de la \"CARTOGRAPHIE\" depuis le PC", "Cargando \"MAPA\" del PC"};
+                                         "Chargement de la \"CARTOGRAPHIE\" depuis le PC", "Cargando el mapa del PC"};
 // The undo brought back a map that is not the map as it arrived.
 inline const TTexto txtDesfazerNaoVoltou = {
     "Não foi possível desfazer as alterações: o mapa restaurado não ficou igual ao mapa como foi aberto ou baixado.\r\n"

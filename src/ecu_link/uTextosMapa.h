@@ -21,19 +21,19 @@ inline const TTexto txtArquivoDanificado = {
     "Error opening map: the file \"%1\" is damaged or is not a map.\r\nThe file was not opened.",
     "Erreur à l'ouverture de la CARTOGRAPHIE : le fichier \"%1\" est endommagé ou n'est pas une cartographie.\r\n"
     "Le fichier n'a pas été ouvert.",
-    "Error al abrir MAPA: el archivo \"%1\" está dañado o no es un mapa.\r\nEl archivo no fue abierto."};
+    "Error al abrir el mapa: el archivo \"%1\" está dañado o no es un mapa.\r\nEl archivo no fue abierto."};
 inline const TTexto txtArquivoIlegivel = {
     "Erro ao abrir MAPA: não foi possível ler o arquivo \"%1\".\r\nVerifique se ele existe e se pode ser lido.",
     "Error opening map: the file \"%1\" could not be read.\r\nCheck that it exists and can be read.",
     "Erreur à l'ouverture de la CARTOGRAPHIE : impossible de lire le fichier \"%1\".\r\n"
     "Vérifiez qu'il existe et qu'il peut être lu.",
-    "Error al abrir MAPA: no fue posible leer el archivo \"%1\".\r\nVerifique que existe y que puede ser leído."};
+    "Error al abrir el mapa: no fue posible leer el archivo \"%1\".\r\nVerifique que existe y que puede ser leído."};
 inline const TTexto txtSenhaNaoConfirmada = {
     "Erro ao abrir MAPA: a senha do mapa não foi confirmada.\r\nO arquivo \"%1\" não foi aberto.",
     "Error opening map: the map's password was not confirmed.\r\nThe file \"%1\" was not opened.",
     "Erreur à l'ouverture de la CARTOGRAPHIE : le mot de passe de la cartographie n'a pas été confirmé.\r\n"
     "Le fichier \"%1\" n'a pas été ouvert.",
-    "Error al abrir MAPA: la contraseña del mapa no fue confirmada.\r\nEl archivo \"%1\" no fue abierto."};
+    "Error al abrir el mapa: la contraseña del mapa no fue confirmada.\r\nEl archivo \"%1\" no fue abierto."};
 
 // ---- a stored check that does not match the bytes it checks ------------------------------
 // The file: %1 the file; the question's two buttons.
@@ -84,7 +84,7 @@ inline const TTexto txtSelecionePastaSalvar = {"Selecione uma pasta para salvar 
                                                "Select a folder to save the file in.",
                                                "Sélectionnez un dossier où enregistrer le fichier.",
                                                "Seleccione una carpeta para guardar el archivo."};
-inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation cancelled!", "Opération annulée!",
+inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation canceled!", "Opération annulée!",
                                             "¡Operación cancelada!"};
 inline const TTexto txtDesejaEnviarMapa = {"Deseja enviar o mapa para injeção?", "Do you want to send the map to the ECU?",
                                            "Voulez-vous envoyer la cartographie à l'ECU?",

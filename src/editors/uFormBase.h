@@ -190,7 +190,7 @@ TDefinicaoLinha DefinicaoCombustivel(const QString &nome, const QString &caption
                                      const QString &prefixoLegenda, const QString &perguntaZerar);
 // An ignition correction page: ignition colours, degree axis, and the commands
 // "(+) Adicionar +0,25°", "( - ) Retirar  -0,25°", "Zerar correção" (after the
-// question) and "Repitir &ultimo valor"; the legend ends in "° APMS".
+// question) and "Repetir &ultimo valor"; the legend ends in "° APMS".
 TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, const QString &legendaInicial,
                                  const QString &prefixoLegenda, const QString &perguntaZerar);
 

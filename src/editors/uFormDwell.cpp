@@ -17,10 +17,10 @@ namespace {
 const TTexto txtBateria = {"Tensão da bateria", "Battery voltage", "Tension de la batterie", "Tensión de la batería"};
 const TTexto txtCaption = {"Mapa de Dwell por tensão de bateria", "Dwell map by battery voltage",
                            "Cartographie de dwell par tension de batterie", "Mapa de dwell por tensión de batería"};
-const TTexto txtAdicionarDwell = {"(+) Adicionar +0.010 ms", "(+) Add +0.010 ms", "(+) Ajouter +0.010 ms",
-                                  "(+) Añadir +0.010 ms"};
-const TTexto txtRetirarDwell = {"( - ) Retirar  -0,010 ms", "( - ) Remove  -0,010 ms", "( - ) Retirer  -0,010 ms",
-                                "( - ) Quitar  -0,010 ms"};
+// "%1": the step, written as the grid writes its values.
+const TTexto txtAdicionarDwell = {"(+) Adicionar +%1 ms", "(+) Add +%1 ms", "(+) Ajouter +%1 ms", "(+) Añadir +%1 ms"};
+const TTexto txtRetirarDwell = {"( - ) Retirar  -%1 ms", "( - ) Remove  -%1 ms", "( - ) Retirer  -%1 ms",
+                                "( - ) Quitar  -%1 ms"};
 const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
                              "Do you want to restore the dwell map to its factory default?",
                              "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell?",
@@ -57,8 +57,9 @@ TDefinicaoLinha definicao()
     d.SufixoLegenda = QStringLiteral("ms");
     d.Dialogo = TDialogoLinha::TempoBateria;
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, Traduzir(txtAdicionarDwell), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, Traduzir(txtRetirarDwell), QStringLiteral("popRetirar"), {}},
+    const QString passo = FormatCurr(QStringLiteral("0.000"), TformDwell::Politica().Passo);
+    d.Menu = {{C::Adicionar, Traduzir(txtAdicionarDwell).arg(passo), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, Traduzir(txtRetirarDwell).arg(passo), QStringLiteral("popRetirar"), {}},
               {},
               {C::Resetar, Traduzir(txtMenuResetarPadrao), QStringLiteral("popResetarpadrofabrica"), {}}};
     d.CabecalhoClicavel = false;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"};
+const TTexto &txtTitulo = txtGeradorDeMapa;
 const TTexto txtGerar = {"Gerar mapa", "Generate map", "Générer la cartographie", "Generar mapa"};
 const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolución"};
 const TTexto txtDaBancadaA = {"da bancada ( A )", "of bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
@@ -77,8 +77,7 @@ const TRotulo rotInjetores = {{"Vazao injetores", "Injector flow", "Débit des i
 const TRotulo rotComando = {{"Comando de valvulas", "Camshaft", "Arbre à cames", "Árbol de levas"},
                             {"Selecione o comando de válvulas do motor.", "Select the engine's camshaft.",
                              "Sélectionnez l'arbre à cames du moteur.", "Seleccione el árbol de levas del motor."}};
-const TRotulo rotMapaPrincipal = {{"Mapa principal por", "Main map by", "Cartographie principale par",
-                                   "Mapa principal por"},
+const TRotulo rotMapaPrincipal = {txtMapaPrincipalPor,
                                   {"Selecione a carga do mapa principal de injeção.",
                                    "Select the load of the main fuel map.",
                                    "Sélectionnez la charge de la cartographie principale d'injection.",
@@ -100,24 +99,24 @@ const TRotulo rotBancadas = {txtBancada,
                               "Seleccione el accionamiento de las bancadas A y B."}};
 const TRotulo rotDeadTimeA = {txtDeadTimeA,
                               {"Informe o deadtime dos injetores da bancada A.", "Enter the deadtime of bank A's injectors.",
-                               "Saisissez le temps mort des injecteurs de la rampe A.",
-                               "Introduzca el tiempo muerto de los inyectores de la bancada A."}};
+                               "Indiquez le temps mort des injecteurs de la rampe A.",
+                               "Indique el tiempo muerto de los inyectores de la bancada A."}};
 const TRotulo rotDeadTimeB = {txtDeadTimeB,
                               {"Informe o deadtime dos injetores da bancada B.", "Enter the deadtime of bank B's injectors.",
-                               "Saisissez le temps mort des injecteurs de la rampe B.",
-                               "Introduzca el tiempo muerto de los inyectores de la bancada B."}};
+                               "Indiquez le temps mort des injecteurs de la rampe B.",
+                               "Indique el tiempo muerto de los inyectores de la bancada B."}};
 const TRotulo rotCilindros = {txtRotuloCilindros,
                               {"Informe a quantidade de cilindros do motor.", "Enter the engine's number of cylinders.",
-                               "Saisissez le nombre de cylindres du moteur.",
-                               "Introduzca la cantidad de cilindros del motor."}};
+                               "Indiquez le nombre de cylindres du moteur.",
+                               "Indique la cantidad de cilindros del motor."}};
 const TRotulo rotRotacao = {txtRotacaoMaxima,
                             {"Informe a rotação máxima do mapa.", "Enter the map's maximum RPM.",
-                             "Saisissez le régime maximal de la cartographie.",
-                             "Introduzca las RPM máximas del mapa."}};
+                             "Indiquez le régime maximal de la cartographie.",
+                             "Indique las RPM máximas del mapa."}};
 const TRotulo rotPressao = {txtPressaoMaxima,
                             {"Informe a pressão máxima do mapa.", "Enter the map's maximum pressure.",
-                             "Saisissez la pression maximale de la cartographie.",
-                             "Introduzca la presión máxima del mapa."}};
+                             "Indiquez la pression maximale de la cartographie.",
+                             "Indique la presión máxima del mapa."}};
 const TTexto dicaResolucaoA = {"Selecione a resolução do mapa principal da bancada A.",
                                "Select the resolution of bank A's main map.",
                                "Sélectionnez la résolution de la cartographie principale de la rampe A.",

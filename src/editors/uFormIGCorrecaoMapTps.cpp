@@ -46,15 +46,6 @@ void TformIGCorrecaoMapTps::Idioma()
     m.EixoX().SetTitulo(QStringLiteral(" ( MAP ) "));
 }
 
-void TformIGCorrecaoMapTps::FormActivate()
-{
-    Header->SetCaption(QString(15, u' ') + Traduzir(txtTitulo, iIdioma).trimmed());
-    TModeloGrafico &m = Chart->Modelo();
-    m.EixoY().SetTitulo(Traduzir(txtEixoCorrecaoPonto, iIdioma));
-    m.EixoX().SetTitulo(Traduzir(txtEixoMAPAdmissao, iIdioma));
-    TformBase::FormActivate();
-}
-
 void TformIGCorrecaoMapTps::CarregarLinha(const TZembrax &m)
 {
     const int n = ColunasMAP(m.Configuracoes.PressaoMaxima);

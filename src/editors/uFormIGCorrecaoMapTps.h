@@ -13,8 +13,6 @@ public:
     using TformBase::Salvar;
     void Salvar(TZembrax &mapa) override;
     void Idioma() override;
-    // Portuguese titles, then the reload of an unchanged page.
-    void FormActivate() override;
 
 protected:
     void CarregarLinha(const TZembrax &mapa) override;

@@ -31,14 +31,6 @@ const TTexto txtPerguntaMotor = {"Deseja \"zerar\" toda a compensação por temp
                                  "Voulez-vous remettre à zéro toute la compensation par température du moteur?",
                                  "¿Desea poner a cero toda la compensación por temperatura del motor?"};
 
-const TTexto txtCabecalhoMotor = {"[ Ignição ] Correção por temperatura do motor",
-                                  "[ Ignition ] Correction by engine temperature",
-                                  "[ Allumage ] Correction par température du moteur",
-                                  "[ Encendido ] Corrección por temperatura del motor"};
-const TTexto txtCabecalhoAr = {"[ Ignição ] Correção por temperatura do ar", "[ Ignition ] Correction by air temperature",
-                               "[ Allumage ] Correction par température de l'air",
-                               "[ Encendido ] Corrección por temperatura del aire"};
-
 } // namespace
 
 TformIGCorrecaoTemperatura::TformIGCorrecaoTemperatura(QWidget *parent) : TformBase(definicao(), parent) {}
@@ -60,16 +52,6 @@ void TformIGCorrecaoTemperatura::Idioma()
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(Traduzir(FTempMotor ? txtPrefTempMotor : txtPrefTempAr, iIdioma).trimmed() +
                         QStringLiteral(" ( °C )"));
-}
-
-void TformIGCorrecaoTemperatura::FormActivate()
-{
-    const QString variante = Traduzir(FTempMotor ? txtPrefTempMotor : txtPrefTempAr, iIdioma).trimmed();
-    Header->SetCaption(Traduzir(FTempMotor ? txtCabecalhoMotor : txtCabecalhoAr, iIdioma));
-    TModeloGrafico &m = Chart->Modelo();
-    m.EixoY().SetTitulo(Traduzir(txtEixoCorrecaoPonto, iIdioma));
-    m.EixoX().SetTitulo(variante + QStringLiteral(" ( °C )"));
-    TformBase::FormActivate();
 }
 
 void TformIGCorrecaoTemperatura::CarregarLinha(const TZembrax &m)

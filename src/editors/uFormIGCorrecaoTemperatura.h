@@ -11,8 +11,6 @@ class TformIGCorrecaoTemperatura : public TformBase {
 public:
     explicit TformIGCorrecaoTemperatura(QWidget *parent = nullptr);
     void Idioma() override;
-    // Portuguese titles, then the reload of an unchanged page.
-    void FormActivate() override;
 
 protected:
     void CarregarLinha(const TZembrax &mapa) override;

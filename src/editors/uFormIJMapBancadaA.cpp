@@ -33,7 +33,7 @@ const TTexto txtEixoTPS = {"TPS - posição de abertura de borboleta", "TPS - th
                            "TPS - position d'ouverture du papillon", "TPS - posición de apertura de la mariposa"};
 // "%1": the bank and its adjustment ("A: 5%").
 const TTexto txtAjusteRapidoEmUso = {
-    "Atenção: Você esta utilizando o ajuste rápido do mapa principal %1\nDeseja zerar essa correção?",
+    "Atenção: Você está utilizando o ajuste rápido do mapa principal %1\nDeseja zerar essa correção?",
     "Warning: you are using the quick adjustment of the main map %1\nDo you want to reset this correction to zero?",
     "Attention : vous utilisez le réglage rapide de la cartographie principale %1\nVoulez-vous remettre cette "
     "correction à zéro?",

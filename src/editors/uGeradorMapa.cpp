@@ -215,8 +215,8 @@ const TTexto txtCilindros = {"Cilindros: o gerador aceita 4, 6 ou 8 cilindros.",
 // "%1": the field's caption; "%2": the base time.
 const TTexto txtDeadTimeMaior = {"%1: informe um deadtime menor que o tempo base de injeção (%2 ms).",
                                  "%1: enter a deadtime below the base injection time (%2 ms).",
-                                 "%1 : saisissez un temps mort inférieur au temps d'injection de base (%2 ms).",
-                                 "%1: introduzca un tiempo muerto menor que el tiempo base de inyección (%2 ms)."};
+                                 "%1 : indiquez un temps mort inférieur au temps d'injection de base (%2 ms).",
+                                 "%1: indique un tiempo muerto menor que el tiempo base de inyección (%2 ms)."};
 
 
 } // namespace

@@ -20,12 +20,12 @@ inline const TTexto txtMenuAdicionarBancada = {"( + ) Adicionar", "( + ) Add", "
 inline const TTexto txtMenuDiminuirBancada = {"( - ) Diminuir", "( - ) Decrease", "( - ) Diminuer", "( - ) Disminuir"};
 inline const TTexto txtMenuInterpolarAtalho = {"&Interpolar", "&Interpolate", "&Interpoler", "&Interpolar"};
 inline const TTexto txtMenuInterpolar = {"Interpolar", "Interpolate", "Interpoler", "Interpolar"};
-inline const TTexto txtMenuInformarValor = {"Informar valor", "Enter value", "Saisir une valeur", "Introducir valor"};
+inline const TTexto txtMenuInformarValor = {"Informar valor", "Enter value", "Indiquer une valeur", "Indicar valor"};
 inline const TTexto txtMenuZerarCorrecoes = {"Zerar correções", "Reset corrections to zero",
                                              "Remettre les corrections à zéro", "Poner las correcciones a cero"};
 inline const TTexto txtMenuZerarCorrecao = {"Zerar correção", "Reset correction to zero",
                                             "Remettre la correction à zéro", "Poner la corrección a cero"};
-inline const TTexto txtMenuRepitirUltimo = {"Repitir &ultimo valor", "Repeat &last value",
+inline const TTexto txtMenuRepitirUltimo = {"Repetir &ultimo valor", "Repeat &last value",
                                             "Répéter la &dernière valeur", "Repetir el ú&ltimo valor"};
 inline const TTexto txtMenuRepetirUltimoLinha = {"Repetir &ultimo valor ( Linha )", "Repeat &last value ( Row )",
                                                  "Répéter la &dernière valeur ( Ligne )",
@@ -47,13 +47,6 @@ inline const TTexto txtDiminuir = {"Diminuir", "Decrease", "Diminuer", "Disminui
 inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", "Valor fijo"};
 inline const TTexto txtValor = {"Valor", "Value", "Valeur", "Valor"};
 
-// ---- axis titles -------------------------------------------------------------------------
-inline const TTexto txtEixoCorrecaoPonto = {"Correção em ponto de ignição ( ° )", "Ignition timing correction ( ° )",
-                                            "Correction de l'avance à l'allumage ( ° )",
-                                            "Corrección del avance de encendido ( ° )"};
-inline const TTexto txtEixoMAPAdmissao = {"MAP - Pressão no coletor de admissão", "MAP - Intake manifold pressure",
-                                          "MAP - Pression dans le collecteur d'admission",
-                                          "MAP - Presión en el colector de admisión"};
 // The words of the chart legends ("TENSÃO 12,00v | 1,20 ms").
 inline const TTexto txtLegendaTensao = {"TENSÃO ", "VOLTAGE ", "TENSION ", "TENSIÓN "};
 inline const TTexto txtLegendaCorrecao = {" CORREÇÃO  ", " CORRECTION  ", " CORRECTION  ", " CORRECCIÓN  "};

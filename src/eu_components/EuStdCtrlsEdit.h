@@ -14,23 +14,23 @@
 #include <optional>
 
 // What a numeric field or value dialog tells the user, in the program's four languages.
-inline const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
+inline const TTexto txtSemValor = {"Informe um valor.", "Enter a value.", "Indiquez une valeur.", "Indique un valor."};
 inline const TTexto txtSoNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
                                     "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
 inline const TTexto txtSoInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                      "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
-inline const TTexto txtInformeUmNumero = {"Informe um número.", "Enter a number.", "Saisissez un nombre.",
-                                       "Introduzca un número."};
-inline const TTexto txtSoDatas = {"Informe uma data válida.", "Enter a valid date.", "Saisissez une date valide.",
-                                  "Introduzca una fecha válida."};
-inline const TTexto txtSoHoras = {"Informe uma hora válida.", "Enter a valid time.", "Saisissez une heure valide.",
-                                  "Introduzca una hora válida."};
-inline const TTexto txtCampoEmBranco = {"O campo não pode ficar em branco", "The field cannot be left blank",
-                                       "Le champ ne peut pas rester vide", "El campo no puede quedar en blanco"};
-inline const TTexto txtCampoNomeEmBranco = {"O campo '%1' não pode ficar em branco", "The field '%1' cannot be left blank",
-                                           "Le champ '%1' ne peut pas rester vide", "El campo '%1' no puede quedar en blanco"};
+inline const TTexto txtInformeUmNumero = {"Informe um número.", "Enter a number.", "Indiquez un nombre.",
+                                       "Indique un número."};
+inline const TTexto txtSoDatas = {"Informe uma data válida.", "Enter a valid date.", "Indiquez une date valide.",
+                                  "Indique una fecha válida."};
+inline const TTexto txtSoHoras = {"Informe uma hora válida.", "Enter a valid time.", "Indiquez une heure valide.",
+                                  "Indique una hora válida."};
+inline const TTexto txtCampoEmBranco = {"O campo não pode ficar em branco", "The field cannot be left blank.",
+                                       "Le champ ne peut pas rester vide.", "El campo no puede quedar en blanco."};
+inline const TTexto txtCampoNomeEmBranco = {"O campo '%1' não pode ficar em branco", "The field '%1' cannot be left blank.",
+                                           "Le champ '%1' ne peut pas rester vide.", "El campo '%1' no puede quedar en blanco."};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
-                                      "Saisissez une date et une heure valides.", "Introduzca una fecha y hora válidas."};
+                                      "Indiquez une date et une heure valides.", "Indique una fecha y hora válidas."};
 
 enum TEuDataType : int {
     dtCurrency,

@@ -69,8 +69,8 @@ bool SinalNoLugar(const TEuEdit &campo)
 
 const TTexto txtValorForaDaFaixa = {"O valor informado está fora da faixa de %1 a %2.",
                                     "The value entered is outside the range %1 to %2.",
-                                    "La valeur saisie est hors de la plage de %1 à %2.",
-                                    "El valor introducido está fuera del rango de %1 a %2."};
+                                    "La valeur indiquée est hors de la plage de %1 à %2.",
+                                    "El valor indicado está fuera del rango de %1 a %2."};
 } // namespace
 
 QString RecusaDoValor(const TPoliticaValor &p, const QString &texto)

@@ -258,10 +258,10 @@ const TTexto txtForaDaFaixa = {
     "Confirme com Enter ou informe outro valor.",
     "The value entered is outside the range %1 to %2 and was limited to %3.\r"
     "Confirm with Enter or enter another value.",
-    "La valeur saisie est hors de la plage de %1 à %2 et a été limitée à %3.\r"
-    "Confirmez avec Entrée ou saisissez une autre valeur.",
-    "El valor introducido está fuera del rango de %1 a %2 y fue limitado a %3.\r"
-    "Confirme con Enter o introduzca otro valor."};
+    "La valeur indiquée est hors de la plage de %1 à %2 et a été limitée à %3.\r"
+    "Confirmez avec Entrée ou indiquez une autre valeur.",
+    "El valor indicado está fuera del rango de %1 a %2 y fue limitado a %3.\r"
+    "Confirme con Enter o indique otro valor."};
 
 // Why a field's text is refused; empty when it holds a number the field keeps.
 QString RecusaDoTexto(const QString &texto, double &valor, int &casas)

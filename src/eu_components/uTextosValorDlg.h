@@ -25,5 +25,5 @@ inline const TTexto ResolucaoMapa = {"Resolução mapa", "Map resolution", "Rés
 
 inline const TTexto CorrecaoPerc = {"Correção ( % )", "Correction ( % )", "Correction ( % )", "Corrección ( % )"};
 inline const TTexto InformeCorrecao = {"Informe a correção ( % )", "Enter the correction ( % )",
-                                       "Saisissez la correction ( % )", "Introduzca la corrección ( % )"};
+                                       "Indiquez la correction ( % )", "Indique la corrección ( % )"};
 } // namespace TextosValorDlg

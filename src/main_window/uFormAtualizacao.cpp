@@ -47,7 +47,7 @@ const TTexto txtSelecionePasta = {"Selecione a pasta", "Select the folder", "Sé
                                   "Seleccione la carpeta"};
 const TTexto txtSucesso = {"Download realizado com sucesso", "Download completed successfully",
                            "Téléchargement réussi", "Descarga realizada con éxito"};
-const TTexto txtCancelado = {"Download cancelado", "Download cancelled", "Téléchargement annulé", "Descarga cancelada"};
+const TTexto txtCancelado = {"Download cancelado", "Download canceled", "Téléchargement annulé", "Descarga cancelada"};
 const TTexto txtDesabilitar = {
     "Opção de verificar atualização automática esta desabilitada\r\nDeseja mesmo desabilitar?",
     "The option to check for updates automatically is disabled\r\nDo you really want to disable it?",

@@ -74,8 +74,8 @@ const TLinhaCanal kLinhas[] = {
       "T.I ( A ) Tiempo de inyección"},
      "0.000", EmTodos(QStringLiteral("ms"))},
     {&TfrmPerCores::lbDutyA, "lbDutyA", &TfrmPerCores::DutyA, &TCorCanal::DutyA, "DutyA", &txtPrefDutyA, nullptr, 6,
-     {"Duty ( A ) Abertura do bico", "Duty ( A ) Injector opening", "Duty ( A ) Ouverture de l'injecteur",
-      "Duty ( A ) Apertura del inyector"},
+     {"Duty ( A ) Abertura do bico", "Duty ( A ) Injector opening", "Rapport cyclique ( A ) Ouverture de l'injecteur",
+      "Ciclo de trabajo ( A ) Apertura del inyector"},
      "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbTempoInjecaoB, "lbTempoInjecaoB", &TfrmPerCores::TIB, &TCorCanal::TIB, "TIB", &txtPrefTIB,
      nullptr, 7,
@@ -83,8 +83,8 @@ const TLinhaCanal kLinhas[] = {
       "T.I ( B ) Tiempo de inyección"},
      "0.000", EmTodos(QStringLiteral("ms"))},
     {&TfrmPerCores::lbDutyB, "lbDutyB", &TfrmPerCores::DutyB, &TCorCanal::DutyB, "DutyB", &txtPrefDutyB, nullptr, 8,
-     {"Duty ( B ) Abertura do bico", "Duty ( B ) Injector opening", "Duty ( B ) Ouverture de l'injecteur",
-      "Duty ( B ) Apertura del inyector"},
+     {"Duty ( B ) Abertura do bico", "Duty ( B ) Injector opening", "Rapport cyclique ( B ) Ouverture de l'injecteur",
+      "Ciclo de trabajo ( B ) Apertura del inyector"},
      "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbBateria, "lbBateria", &TfrmPerCores::Bateria, &TCorCanal::Bateria, "Bateria",
      &txtPrefBateria, nullptr, 9,
@@ -206,14 +206,13 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
         const char *nomeImg;
         QLabel **rotulo;
         const char *nomeRotulo;
-        const char *design;
         int idioma;
     };
     const Bandeira bandeiras[] = {
-        {&ImgBR, "ImgBR", &lbBR, "lbBR", "Portugues", 0},
-        {&ImgEN, "ImgEN", &lbEN, "lbEN", "Ingles", 1},
-        {&ImgFR, "ImgFR", &lbFR, "lbFR", "Franceis", 2},
-        {&ImgES, "ImgES", &lbES, "lbES", "Espanhol", 3},
+        {&ImgBR, "ImgBR", &lbBR, "lbBR", 0},
+        {&ImgEN, "ImgEN", &lbEN, "lbEN", 1},
+        {&ImgFR, "ImgFR", &lbFR, "lbFR", 2},
+        {&ImgES, "ImgES", &lbES, "lbES", 3},
     };
     for (int b = 0; b < 4; ++b) {
         const Bandeira &x = bandeiras[b];
@@ -224,7 +223,8 @@ TfrmPerCores::TfrmPerCores(QWidget *parent) : QDialog(parent)
         (*x.img)->setAlignment(Qt::AlignCenter);
         const int idioma = x.idioma;
         (*x.img)->AoClicar = [this, idioma] { ExecutarProtegido([this, idioma] { ImgIdiomaClick(idioma); }); };
-        *x.rotulo = new QLabel(QLatin1String(x.design), gpbIdiomas);
+        // Its caption comes with the language (Idioma).
+        *x.rotulo = new QLabel(gpbIdiomas);
         (*x.rotulo)->setObjectName(QLatin1String(x.nomeRotulo));
         (*x.rotulo)->setAlignment(Qt::AlignCenter);
         idiomas->addWidget(*x.img, 0, b);
@@ -385,7 +385,7 @@ void TfrmPerCores::ImgIdiomaClick(int idioma)
         ShowWarning(Traduzir(txtConfigNaoGravada, iIdioma).arg(ConfigLocal().ArquivoConfig()));
         return;
     }
-    ShowInfo(Traduzir(txtPrefSucessoIdioma, idioma));
+    ShowInfo(Traduzir(txtPrefSucesso, idioma));
     Idioma();
 }
 

@@ -18,15 +18,16 @@ constexpr int MaxTentativas = 5;
 const TTexto txtSuporte = {"www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br or suporte@zembrax.com.br",
                            "www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br o suporte@zembrax.com.br"};
 const TTexto txtTitulo = {"Senha", "Password", "Mot de passe", "Contraseña"};
-const TTexto txtCabecalho = {"Informar senha", "Enter password", "Saisir le mot de passe", "Introducir contraseña"};
-const TTexto txtInforme = {"Informe a senha", "Enter the password", "Saisissez le mot de passe", "Introduzca la contraseña"};
+const TTexto txtCabecalho = {"Informar senha", "Enter password", "Indiquer le mot de passe", "Indicar contraseña"};
+const TTexto txtInforme = {"Informe a senha", "Enter the password", "Indiquez le mot de passe", "Indique la contraseña"};
 const TTexto txtCincoVezes = {"Você tentou a senha 5 vezes!\nEntre em contato com o suporte técnico\n",
                               "You have tried the password 5 times!\nContact technical support\n",
                               "Vous avez essayé le mot de passe 5 fois !\nContactez le support technique\n",
                               "¡Ha intentado la contraseña 5 veces!\nPóngase en contacto con el soporte técnico\n"};
 // %1 the attempt.
 const TTexto txtErrada = {"Senha informada errada!\n%1° tentativa!", "Wrong password!\nAttempt %1!",
-                          "Mot de passe erroné !\n%1e tentative !", "¡Contraseña incorrecta!\n¡%1° intento!"};
+                          "Le mot de passe indiqué est erroné !\n%1e tentative !",
+                          "¡La contraseña indicada es incorrecta!\n¡%1° intento!"};
 
 // The header's picture: an injector seen from the side.
 QPixmap DesenharInjetor(int lado)

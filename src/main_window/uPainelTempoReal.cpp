@@ -88,7 +88,7 @@ TPainelTempoReal::TPainelTempoReal(QFrame *painel)
     gaugeRPM = nomeado(new TEuGaugeAngular(painel), "gaugeRPM");
     gaugeRPM->setEscala(0, 10);
     gaugeRPM->setDivisoes(10);
-    gaugeRPM->setLegendas(QString(), QStringLiteral("1/min"), QStringLiteral(" x 1000"));
+    gaugeRPM->setLegendas(QString(), QStringLiteral("RPM"), QStringLiteral(" x 1000"));
     gaugeRPM->setDecimais(2);
     gaugeMAP = nomeado(new TEuGaugeAngular(painel), "gaugeMAP");
     gaugeMAP->setEscala(-1, 4);
@@ -202,7 +202,7 @@ void TPainelTempoReal::MostrarPressoes(bool comb, bool oleo)
 void TPainelTempoReal::CarregarTraducao(int idioma)
 {
     m_idioma = idioma;
-    gaugeRPM->setLegendas(Traduzir(txtPrefRotacao, idioma), QStringLiteral("1/min"), QStringLiteral(" x 1000"));
+    gaugeRPM->setLegendas(Traduzir(txtPrefRotacao, idioma), QStringLiteral("RPM"), QStringLiteral(" x 1000"));
     gaugeTPS->setLegendas(Traduzir(txtBorboleta, idioma), QStringLiteral("%"));
     ledVentoinha->setLegenda(Traduzir(txtVentoinha, idioma));
     for (int i = 0; i < NumValores; ++i) m_legendas[size_t(i)]->setText(Traduzir(kLegendas[i], idioma));

@@ -33,9 +33,9 @@ inline const TTexto ContaRecusada = {"O servidor recusou a conta ou a senha: ",
                                      "Le serveur a refusé le compte ou le mot de passe : ",
                                      "El servidor rechazó la cuenta o la contraseña: "};
 inline const TTexto InformeSenha = {"\rInforme a senha da conta de e-mail.", "\rEnter the e-mail account's password.",
-                                    "\rSaisissez le mot de passe du compte e-mail.",
-                                    "\rIntroduzca la contraseña de la cuenta de e-mail."};
-inline const TTexto EnvioCancelado = {"Envio cancelado.", "Sending cancelled.", "Envoi annulé.", "Envío cancelado."};
+                                    "\rIndiquez le mot de passe du compte e-mail.",
+                                    "\rIndique la contraseña de la cuenta de e-mail."};
+inline const TTexto EnvioCancelado = {"Envio cancelado.", "Sending canceled.", "Envoi annulé.", "Envío cancelado."};
 inline const TTexto ErroConexao = {"Erro na conexão ou autenticação: ", "Connection or authentication error: ",
                                    "Erreur de connexion ou d'authentification : ",
                                    "Error de conexión o autenticación: "};
@@ -54,14 +54,14 @@ inline const TTexto Porta = {"Porta: ", "Port: ", "Port : ", "Puerto: "};
 inline const TTexto Conta = {"Conta (e-mail): ", "Account (e-mail): ", "Compte (e-mail) : ", "Cuenta (e-mail): "};
 inline const TTexto Senha = {"Senha: ", "Password: ", "Mot de passe : ", "Contraseña: "};
 // "Informe" and what is missing.
-inline const TTexto InformeServidor = {"Informe o servidor.", "Enter the server.", "Saisissez le serveur.",
-                                       "Introduzca el servidor."};
+inline const TTexto InformeServidor = {"Informe o servidor.", "Enter the server.", "Indiquez le serveur.",
+                                       "Indique el servidor."};
 inline const TTexto InformePorta = {"Informe a porta (1 a 65535).", "Enter the port (1 to 65535).",
-                                    "Saisissez le port (1 à 65535).", "Introduzca el puerto (1 a 65535)."};
+                                    "Indiquez le port (1 à 65535).", "Indique el puerto (1 a 65535)."};
 inline const TTexto InformeEndereco = {"Informe o endereço da conta.", "Enter the account's address.",
-                                       "Saisissez l'adresse du compte.", "Introduzca la dirección de la cuenta."};
-inline const TTexto InformeSenhaConta = {"Informe a senha.", "Enter the password.", "Saisissez le mot de passe.",
-                                         "Introduzca la contraseña."};
+                                       "Indiquez l'adresse du compte.", "Indique la dirección de la cuenta."};
+inline const TTexto InformeSenhaConta = {"Informe a senha.", "Enter the password.", "Indiquez le mot de passe.",
+                                         "Indique la contraseña."};
 inline const TTexto SemChaveiro = {
     "A senha não pôde ser guardada no chaveiro do sistema e vale só até fechar o programa.\r"
     "Onde não houver chaveiro, defina a variável de ambiente ",

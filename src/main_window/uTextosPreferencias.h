@@ -18,8 +18,8 @@ inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to 
 inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
 inline const TTexto txtPrefSair = {"Sair", "Close", "Quitter", "Salir"};
 inline const TTexto txtPrefBR = {"Português", "Portuguese", "Portugais", "Portugués"};
-inline const TTexto txtPrefEN = {"Ingles", "English", "Anglais", "Inglés"};
-inline const TTexto txtPrefFR = {"Frances", "French", "Français", "Francés"};
+inline const TTexto txtPrefEN = {"Inglês", "English", "Anglais", "Inglés"};
+inline const TTexto txtPrefFR = {"Francês", "French", "Français", "Francés"};
 inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 inline const TTexto txtPrefIdiomas = {"Idioma", "Language", "Langue", "Idioma"};
 inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors and datalogger channels",
@@ -56,8 +56,6 @@ inline const TTexto &txtPrefSucesso = txtAlteracaoRealizadaComSucesso;
 inline const TTexto txtConfigNaoGravada = {
     "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",
     "Impossible d'enregistrer la configuration dans :\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
-inline const TTexto txtPrefSucessoIdioma = {"Alteração realizada com sucesso!", "Changed successfully!",
-                                            "Modification réalisée avec succès!", "Cambio realizado con éxito!"};
 inline const TTexto txtPrefPastaInvalida = {"Pasta inválida: \"%1\"", "Invalid folder: \"%1\"",
                                             "Dossier invalide : \"%1\"", "Carpeta inválida: \"%1\""};
 inline const TTexto &txtPrefSelecionePasta = txtSelecioneUmaOpcao;

@@ -25,8 +25,8 @@ const TTexto txtValorMaximo = {"Valor máximo", "Maximum value", "Valeur maximal
 const TTexto txtAutomatico = {"Automático?", "Automatic?", "Automatique ?", "¿Automático?"};
 const TTexto txtNumerosInvalidos = {"Informe números válidos para o valor mínimo e o valor máximo.",
                                     "Enter valid numbers for the minimum and the maximum value.",
-                                    "Saisissez des nombres valides pour la valeur minimale et la valeur maximale.",
-                                    "Introduzca números válidos para el valor mínimo y el valor máximo."};
+                                    "Indiquez des nombres valides pour la valeur minimale et la valeur maximale.",
+                                    "Indique números válidos para el valor mínimo y el valor máximo."};
 const TTexto txtMinimoMaior = {"O valor mínimo deve ser menor que o valor máximo.",
                                "The minimum value must be less than the maximum value.",
                                "La valeur minimale doit être inférieure à la valeur maximale.",

@@ -327,7 +327,7 @@ void TformPrincipal::criarLayout()
     btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Controle de\nlargada"));
     btnLargada = botao(ScroolTop, "btnLargada", QStringLiteral("Ponto\ninicial"));
     btnCortarPFrente = botao(ScroolTop, "btnCortarPFrente", QStringLiteral("Cortar p/\nfrente"));
-    btnCortarPTraz = botao(ScroolTop, "btnCortarPTraz", QStringLiteral("Cortar p/\ntraz"));
+    btnCortarPTraz = botao(ScroolTop, "btnCortarPTraz", QStringLiteral("Cortar p/\ntrás"));
     btnZoomOriginal = botao(ScroolTop, "btnZoomOriginal", QStringLiteral("Zoom\noriginal"));
     btnZoomMenos = botao(ScroolTop, "btnZoomMenos", QStringLiteral("Zoom -"));
     btnZoomMais = botao(ScroolTop, "btnZoomMais", QStringLiteral("Zoom +"));
@@ -350,7 +350,7 @@ void TformPrincipal::criarLayout()
         {btnZoomOriginal, {"Zoom original", "Original zoom", "Zoom d'origine", "Zoom original"}},
         {btnLargada, {"Marcar ponto de largada ( Início )", "Mark the launch point ( Start )",
                       "Marquer le point de départ ( Début )", "Marcar punto de largada ( Inicio )"}},
-        {btnCortarPTraz, {"Cortar o logger da seleção para traz.", "Cut the logger from the selection backward.",
+        {btnCortarPTraz, {"Cortar o logger da seleção para trás.", "Cut the logger from the selection backward.",
                           "Couper le journal depuis la sélection vers l'arrière.",
                           "Cortar el logger desde la selección hacia atrás."}},
         {btnCortarPFrente, {"Cortar o logger da seleção para frente.", "Cut the logger from the selection forward.",

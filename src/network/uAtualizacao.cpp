@@ -98,7 +98,7 @@ const TTexto txtTransmitidos = {"Transmitidos: ", "Transferred: ", "Transférés
 const TTexto txtKbDe = {" Kb de ", " Kb of ", " Kb sur ", " Kb de "};
 const TTexto txtRestam = {"; Restam: ", "; Left: ", "; Restants : ", "; Restan: "};
 const TTexto txtDownload = {"Download ", "Download ", "Téléchargement ", "Descarga "};
-const TTexto txtTransferencia = {"Tranferência: ", "Transfer: ", "Transfert : ", "Transferencia: "};
+const TTexto txtTransferencia = {"Transferência: ", "Transfer: ", "Transfert : ", "Transferencia: "};
 } // namespace
 
 QString TextoErroProcesso(const QString &causa, const QString &original, int idioma)

@@ -57,7 +57,7 @@ inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 // A message in the four languages; the "s" name beside it is its Portuguese.
 inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new map!",
                                        "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\"!",
-                                       "¡Por favor cargue o cree un nuevo \"MAPA\"!"};
+                                       "¡Por favor cargue o cree un nuevo mapa!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
 inline const TTexto txtVersaoArquivoDesatualizada = {
     "Versão do arquivo desatualizado!\rFavor baixar novamente!", "Outdated file version!\rPlease download it again!",
@@ -122,8 +122,6 @@ inline const QString sUnidadePressao = QStringLiteral(" bar");
 inline const QString sUnidadeLambda = QStringLiteral(" λ");
 inline const QString sCanalSincronismo = QStringLiteral("Sincronismo");
 inline const QString sCanalPercaSincronismo = QStringLiteral("Informação de perca de sincronismo");
-inline const QString sFlagON = QStringLiteral("ON");
-inline const QString sFlagOFF = QStringLiteral("OFF");
 inline const QString sCanalPowerShift = QStringLiteral("Power shift");
 inline const QString sPowerShiftON = QStringLiteral("ON");
 inline const QString sPowerShiftOFF = QStringLiteral("OFF");

@@ -74,8 +74,10 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"comando de válvulas", "comando de v[aá]lvulas", "camshaft", "arbre à cames", "árbol de levas", "", "", "arbol\\b"},
     // A voltage's unit: Spanish writes the symbol.
     {"volts", "\\bvolts\\b", "volts", "volts", "V\\b", "", "", "volts\\b"},
-    // Portuguese "informar" is "enter" or "give"; Spanish "informar" is "report".
-    {"informar", "\\binform(e|ar|ad[oa]s?)\\b", "", "", "", "", "", "inform(e|ar|ad[oa]s?)\\b"},
+    // Portuguese "informar" is "enter" or "give"; French and Spanish say "indiquer" and
+    // "indicar" (Spanish "informar" is "report"). French "saisi" alone is what was typed.
+    {"informar", "\\binform(e|ar|ad[oa]s?)\\b", "", "indiqu", "indi(c|qu)", "", "saisi(ssez|r|es?)\\b",
+     "inform(e|ar|ad[oa]s?)\\b|introdu(c|zc)"},
     // "p/" is Portuguese shorthand for "para".
     {"para (p/)", "\\bp/", "", "", "", "p/", "p/", ""},
     // The map taken from the ECU into the program (the button "Baixar da ECU"); the
@@ -95,6 +97,31 @@ inline constexpr TTermoGlossario kGlossario[] = {
      "on the screen", "via l'écran", "en la pantalla"},
     // A switch that is off; Spanish says "apagado" for both Portuguese words.
     {"desligado", "deslig|desativad", "", "", "apag", "", "", "desactivad"},
+    // The state of a switch, a sensor that reads off and a flag channel ("OFF" / "ON"):
+    // French "débranché" is unplugged.
+    {"desligado (estado)", "deslig(\\.|ad[oa]s?\\b)|desativad[oa]s?\\b|^off$", "", "désactiv", "apag", "", "^off$",
+     "^off$"},
+    {"ligado (estado)", "ligad[oa]s?\\b|^on$", "\\bon\\b", "activ|en marche", "encend", "", "^on$", "^on$"},
+    // The injectors' duty cycle.
+    {"duty", "duty\\b", "duty\\b", "rapport cyclique", "ciclo de trabajo", "", "duty\\b", "duty\\b"},
+    // The load the main fuel map reads.
+    {"mapa principal por", "mapa principal por", "main map by", "cartographie principale par", "mapa principal según", "", "",
+     "principal por"},
+    // Spanish writes "temperatura" whole where the Portuguese does.
+    {"temperatura", "temperatura", "", "", "temperatura", "", "", "temperat\\."},
+    // English writes "canceled", as it writes "color".
+    {"cancelar", "cancel", "cancel(?!l)", "", "", "cancell", "", ""},
+    {"gerador de mapa", "gerador de mapa", "map generator", "générateur de cartographie\\b", "generador de mapa", "",
+     "générateur de cartographies", ""},
+    // The kind of lambda probe the closed loop reads.
+    {"tipo de sonda", "tipo de sonda", "probe type", "type de sonde", "tipo de sonda", "lambda probe type", "", ""},
+    // A frame of the firmware that programs the flash.
+    {"programação", "programa[cç][aã]o", "programming", "programmation", "programaci[oó]n", "program frame", "", ""},
+    // Switching the ignition on: "mettre le contact" in French.
+    {"ligar a chave de ignição", "lig(ue|ar|ada) a chave de igni", "turn on the ignition",
+     "mett(ez|re|ent)( pas)? le contact", "gir(e|ar) la llave", "", "clé de contact en marche", ""},
+    // Changing gear; Spanish has its own word where Portuguese keeps the English one.
+    {"troca de marcha", "troca de marcha|shift (alert|gear)", "shift", "", "cambio", "", "", "shift\\b(?! light)"},
     {"tensão", "tens[aã]o|voltagem", "voltage", "tension", "tensi[oó]n", "", "", "voltaje"},
     {"deadtime", "deadtime", "deadtime", "temps mort", "tiempo muerto", "", "deadtime", "deadtime"},
     {"tela de toque", "\\btouch\\b", "touch", "tactile", "táctil", "", "", "touch"},

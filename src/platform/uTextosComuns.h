@@ -40,7 +40,7 @@ inline const TTexto txtLentaPor = {"Lenta por", "Idle by", "Ralenti par", "Ralen
 inline const TTexto txtTipoDeInjecao = {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"};
 inline const TTexto txtRotuloCilindros = {"Cilindros", "Cylinders", "Cylindres", "Cilindros"};
 inline const TTexto txtRotacaoMaxima = {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"};
-inline const TTexto txtMapaDeIgnicaoPorRotacao = {"Mapa de ignição por rotaçao", "Ignition map by RPM", "Cartographie d'allumage par régime", "Mapa de encendido por RPM"};
+inline const TTexto txtMapaDeIgnicaoPorRotacao = {"Mapa de ignição por rotação", "Ignition map by RPM", "Cartographie d'allumage par régime", "Mapa de encendido por RPM"};
 inline const TTexto txtMapa3DComplementar = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire", "Mapa 3D complementario"};
 inline const TTexto txtMapaPrincipalXRPM3D = {"Mapa principal x RPM 3D", "Main map x RPM 3D", "Cartographie principale x RPM 3D", "Mapa principal x RPM 3D"};
 inline const TTexto txtDeadtimeBancaA = {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
@@ -57,7 +57,7 @@ inline const TTexto txtSelecioneUmaOpcao = {"Selecione uma opção", "Select an 
 inline const TTexto txtGerarNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Générer\r\nnouvelle", "Generar\r\nnuevo"};
 inline const TTexto txtBaixarDaECU = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"};
 inline const TTexto txtCompensacaoPorMAPTPS = {"Compensação por MAP / TPS", "MAP / TPS Compensation", "Compensation par MAP / TPS", "Compensación por MAP / TPS"};
-inline const TTexto txtCorrecaoPorTemperaturaDoMotor = {"Correção por temperatura do motor", "Engine temperature correction", "Correction par température du moteur", "Corrección por temperat. del motor"};
+inline const TTexto txtCorrecaoPorTemperaturaDoMotor = {"Correção por temperatura do motor", "Engine temperature correction", "Correction par température du moteur", "Corrección por temperatura del motor"};
 inline const TTexto txtCorrecaoPorTemperaturaDoAr = {"Correção por temperatura do ar", "Air temperature correction", "Correction par température de l'air", "Corrección por temperatura del aire"};
 inline const TTexto txtCorrecaoPorTensaoBateria = {"Correção por tensão bateria", "Battery voltage correction", "Correction par tension de la batterie", "Corrección por tensión de batería"};
 // The unit of a voltage beside its value.
@@ -83,3 +83,16 @@ inline const TTexto txtConfirmacao = {"Confirmação", "Confirmation", "Confirma
 inline const TTexto txtSim = {"Sim", "Yes", "Oui", "Sí"};
 inline const TTexto txtNao = {"Não", "No", "Non", "No"};
 inline const TTexto txtNAO = {"NÃO", "NO", "NON", "NO"};
+inline const TTexto txtGeradorDeMapa = {"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"};
+inline const TTexto txtMapaPrincipalPor = {"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"};
+// The launch-control points' hints, on the chart's page and on the set-up page ("%1": the point).
+inline const TTexto txtDicaLargadaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Indiquez le temps du #%1",
+                                           "Indique el tiempo del #%1"};
+inline const TTexto txtDicaLargadaTempoInicial = {"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.",
+                                                  "Indiquez le temps du #0 initial.", "Indique el tiempo del #0 inicial."};
+inline const TTexto txtDicaLargadaTempoFinal = {"Informe o tempo para o #6 final.", "Enter the time for the final #6.",
+                                                "Indiquez le temps du #6 final.", "Indique el tiempo del #6 final."};
+inline const TTexto txtDicaLargadaRotacao = {"Informe a rotação ( RPM ) #%1", "Enter the RPM for #%1",
+                                             "Indiquez le régime ( RPM ) du #%1", "Indique las RPM del #%1"};
+inline const TTexto txtDicaLargadaRotacaoFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the RPM for the final #6.",
+                                                  "Indiquez le régime ( RPM ) du #6 final.", "Indique las RPM del #6 final."};

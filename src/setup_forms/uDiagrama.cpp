@@ -114,7 +114,7 @@ QString MensagemSemMapa(int idioma)
     static const TTexto texto = {"Nenhum \"MAPA\" aberto para gerar um diagrama!",
                                  "No map open to generate a diagram!",
                                  "Aucune \"CARTOGRAPHIE\" ouverte pour générer un schéma !",
-                                 "Ningún \"MAPA\" abierto para generar un diagrama!"};
+                                 "¡Ningún mapa abierto para generar un diagrama!"};
     return Traduzir(texto, idioma);
 }
 

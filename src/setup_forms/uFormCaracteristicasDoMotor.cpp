@@ -45,7 +45,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
             return c;
         }(),
         CampoCombo("cbxMapaPrincipal", NO_MAPA(Configuracoes.MapaPrincipal),
-                   {"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"}, mapTps)
+                   txtMapaPrincipalPor, mapTps)
             .OutroCodigo(1),
         CampoCombo("cbxLentaPor", NO_MAPA(Configuracoes.LentaPor), txtLentaPor, mapTps).OutroCodigo(0),
         CampoCombo("cbxInjecaoRapidaPor", NO_MAPA(Configuracoes.InjecaoRapidaPor),

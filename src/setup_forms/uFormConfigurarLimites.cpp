@@ -42,8 +42,8 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
     d.Rotulos = {
         {"lbInjetores", {"Abertura de injetores", "Injector opening", "Ouverture des injecteurs", "Apertura de inyectores"}, 0, 0, true},
         {"lbTempMotor", txtTemperaturaDoMotor, 1, 0, true},
-        {"lbPressao", {"Exesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
-        {"lbRotacao", {"Exesso de rotação", "Excessive RPM", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
+        {"lbPressao", {"Excesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
+        {"lbRotacao", {"Excesso de rotação", "Excessive RPM", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
         {"lbOleo", txtPressaoDeOleo, 1, 3, true},
         {"lbCombustivel", txtPressaoDeCombustivel, 2, 3, true},
     };

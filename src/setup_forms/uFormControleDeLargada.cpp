@@ -50,14 +50,10 @@ TTexto ComNumero(TTexto t, int i)
     for (QString &s : t) s = s.arg(i);
     return t;
 }
-const TTexto txtDicaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Indiquez le temps du #%1",
-                             "Indique el tiempo del #%1"};
-const TTexto txtDicaTempoFinal = {"Informe o tempo para o #6 final.", "Enter the time for the final #6.",
-                                  "Indiquez le temps du #6 final.", "Indique el tiempo del #6 final."};
-const TTexto txtDicaRPM = {"Informe a rotação ( RPM ) #%1", "Enter the RPM for #%1", "Indiquez le régime ( RPM ) du #%1",
-                           "Indique las RPM del #%1"};
-const TTexto txtDicaRPMFinal = {"Informe a rotação ( RPM ) #6 final.", "Enter the RPM for the final #6.",
-                                "Indiquez le régime ( RPM ) du #6 final.", "Indique las RPM del #6 final."};
+const TTexto &txtDicaTempo = txtDicaLargadaTempo;
+const TTexto &txtDicaTempoFinal = txtDicaLargadaTempoFinal;
+const TTexto &txtDicaRPM = txtDicaLargadaRotacao;
+const TTexto &txtDicaRPMFinal = txtDicaLargadaRotacaoFinal;
 
 const TTexto txtDicaGrafico = {"Gráfico para controle de largada.", "Launch control chart.",
                                 "Graphique du contrôle de départ.", "Gráfico del control de largada."};
@@ -94,7 +90,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
                            .SomenteLeitura()
                            .Unidade_(Numero(0))
                            .Em(0, 2)
-                           .ComDica({"Informe o tempo para o #0 inicial.", "Enter the time for the initial #0.", "Indiquez le temps du #0 initial.", "Indique el tiempo del #0 inicial."}));
+                           .ComDica(txtDicaLargadaTempoInicial));
     for (int i = 1; i < Pontos; ++i) {
         // Tenths of a second; typed values are clamped when the edit is left.
         TCampoForm t = CampoReal(TemposEdits[i], Tempo(i), {}, Cent(10), Cent(1940), Cent(10), Cent(20))

@@ -19,7 +19,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
     d.Colunas = 2;
     constexpr int Tamanho = 4;
     TCampoForm pulso = CampoReal("edtPulsoAdicionalRPM", NO_MAPA(Injecao.InjecaoRapida.PulsoAdicionalP1000RPM),
-                                 {"Pulso adicional p/ a rádida", "Extra pulse for accel. enrichment",
+                                 {"Pulso adicional p/ a rápida", "Extra pulse for accel. enrichment",
                                   "Impulsion suppl. d'enrich. à l'accél.", "Pulso adicional p/ enriq. de acel."}, 0,
                                  Currency::fromString(QStringLiteral("15.9")), Currency::fromRaw(100),
                                  Currency::fromRaw(1000))

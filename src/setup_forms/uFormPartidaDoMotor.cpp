@@ -51,7 +51,7 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     d.Colunas = 2;
     d.Campos = {
         CampoPulso(Pulsos[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio),
-                   {"Adicional de partida á frio", "Cold start extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
+                   {"Adicional de partida a frio", "Cold start extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
                    {"Informe o tempo em millisegundos adicional na partida a frio.", "Enter the extra time in milliseconds at a cold start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
         CampoPulso(Pulsos[1], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente),
                    {"Adicional de partida a quente", "Warm start extra", "Supplément de démarrage à chaud", "Adicional de arranque en caliente"},

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The kind of probe: the closed loop's page and its question when the loop is turned on.
+const TTexto txtTipoDeSonda = {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"};
+
 // ---- probe ----------------------------------------------------------------------------------
 
 constexpr int NaoDefinido = 452;
@@ -74,7 +77,7 @@ TDefinicaoForm TFormConfiguracoesDeSondaLambda::DefinicaoPadrao()
     const TTexto &volts = txtVolts;
     d.Campos = {
         CampoCombo("rdgTipoDeSonda", NO_MAPA(AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda),
-                   {"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"},
+                   txtTipoDeSonda,
                    {{txtDesligado, tsDesligada},
                     {txtNarrowBand, tsBandaEstreita},
                     {txtWideBandK5, tsBandaLarga},
@@ -268,12 +271,12 @@ void TFormMalhaFechada::ckbAtivadoClick()
                      "La sonda lambda está \"Deshabilitada\"\r\n¿Desea habilitarla?"})))
         return;
     int escolha = -1;
-    if (!TEuRadioDlg::ClassExecute(t({"Tipo de sonda", "Lambda probe type", "Type de sonde", "Tipo de sonda"}),
+    if (!TEuRadioDlg::ClassExecute(t(txtTipoDeSonda),
                                    {t({"Sonda Narrow band", "Narrow band probe", "Sonde bande étroite", "Sonda banda estrecha"}),
                                     t({"Sonda Wide Band", "Wide band probe", "Sonde bande large", "Sonda banda ancha"})},
                                    escolha) ||
         escolha < 0) {
-        ShowWarning(t({"Operação cancelada!", "Operation cancelled!", "Opération annulée !", "¡Operación cancelada!"}));
+        ShowWarning(t({"Operação cancelada!", "Operation canceled!", "Opération annulée !", "¡Operación cancelada!"}));
         // The loop stays off, as the map holds it.
         const QSignalBlocker bloqueio(ativado);
         ativado->setChecked(false);

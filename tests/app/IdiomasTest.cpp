@@ -13,6 +13,7 @@
 #include "JanelaDeLeitura.h"
 #include "CHILDWIN.h"
 #include "EuDialogs.h"
+#include "EuStdCtrls.h"
 #include "ModalHelper.h"
 #include "SimulatedEcu.h"
 #include "SysUtils.h"
@@ -43,11 +44,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,8 +117,33 @@ TEST_F(ScreenshotIdiomas, ChartWindowsTheirPagesAndDialogsFollowTheLanguage)
     janela->btnLoggerControleLargada->click();
     janela->btnInformacoesLogger->click();
     janela->btnInformacoesLogger->click();
+    // What the pages say that a translation got wrong: the run's distances and speeds.
+    const struct {
+        TIdioma idioma;
+        TEuEdit *TPaginaDetalhes::*campo;
+        const char *legenda;
+    } legendas[] = {
+        {tFR, &TPaginaDetalhes::edt60Pes, "60 pieds"},
+        {tFR, &TPaginaDetalhes::edt201Velo, "Vitesse à 201 m"},
+        {tFR, &TPaginaDetalhes::edt402velocidade, "Vitesse à 402 m"},
+        {tES, &TPaginaDetalhes::edt60Pes, "60 pies"},
+        {tES, &TPaginaDetalhes::edt201Velo, "Velocidad a 201 m"},
+        {tES, &TPaginaDetalhes::edt402velocidade, "Velocidad a 402 m"},
+    };
     for (const TIdiomaTeste &i : kIdiomas) {
         idioma(i);
+        ASSERT_NE(grafico->PaginaDetalhes, nullptr);
+        ASSERT_NE(grafico->PaginaControle, nullptr);
+        for (const auto &l : legendas)
+            if (l.idioma == i.Idioma) {
+                EXPECT_EQ((grafico->PaginaDetalhes->*l.campo)->LabelCaption().toStdString(), l.legenda) << i.Sigla;
+            }
+        // Each page's icons say what they do: the launch control's are not the details'.
+        const TPaginaDetalhes &detalhes = *grafico->PaginaDetalhes;
+        const TPaginaControle &controle = *grafico->PaginaControle;
+        const QStringList dicas = {detalhes.btnDetalhesSalvar->toolTip(), detalhes.btnDetalhesCancelar->toolTip(),
+                                   controle.ImgSalvarControle->toolTip(), controle.ImgCancelarControle->toolTip()};
+        EXPECT_EQ(QSet<QString>(dicas.begin(), dicas.end()).size(), 4) << dicas.join(u" | ").toStdString();
         QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
         (void)QTest::qWaitFor([&] { return !grafico->pnlPosicao->text().startsWith(QStringLiteral("Tempo")); }, 2000);
         ModalScript semCaixas; // a box nobody expects fails here instead of waiting
@@ -271,32 +299,45 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
     const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "Launch-control file without its record",
                                 "Fichier de contrôle de départ sans son enregistrement",
                                 "Archivo de control de largada sin su registro"};
-    // A launch-control file without one of its fields, and one with a text where a number belongs.
-    const auto controleCom = [&](const QString &nome, bool texto) {
+    // A launch-control file without one of its fields, one with a text where a number
+    // belongs, and one with an rpm past the page's range.
+    const auto controleCom = [&](const QString &nome, bool texto, double rpm3 = 0) {
         TClientDataSet cds;
         for (const QString &campo : {QStringLiteral("CTNome"), QStringLiteral("CTTInicial"), QStringLiteral("CTInicial"),
                                      QStringLiteral("CTTemp1"), QStringLiteral("CTRPM1"), QStringLiteral("CTTemp2"),
                                      QStringLiteral("CTRPM2")})
             cds.FieldDefs().Add(campo, campo == u"CTNome" ? ftString : ftFloat, campo == u"CTNome" ? 50 : 0);
         if (texto) cds.FieldDefs().Add(QStringLiteral("CTTemp3"), ftString, 20);
+        if (rpm3 > 0)
+            for (const QString &campo : {QStringLiteral("CTTemp3"), QStringLiteral("CTRPM3")}) cds.FieldDefs().Add(campo, ftFloat);
         cds.CreateDataSet();
         cds.Append();
         if (texto) cds.FieldByName(QStringLiteral("CTTemp3"))->SetAsString(QStringLiteral("abc"));
+        if (rpm3 > 0) cds.FieldByName(QStringLiteral("CTRPM3"))->SetAsFloat(rpm3);
         cds.Post();
         const QString caminho = pasta.filePath(nome);
         cds.SaveToFile(caminho, dfBinary);
         return caminho;
     };
+    // Each refusal names the point as the page shows it ("#3"); the file's field goes to
+    // the log with the data layer's words.
     const struct {
         QString arquivo;
         TTexto motivo;
         const char *camada; // the data layer's words, for the log only
     } controlesRuins[] = {
         {controleCom(QStringLiteral("sem_campo.zmbl"), false),
-         {"Campo ausente: CTTemp3", "Missing field: CTTemp3", "Champ manquant : CTTemp3", "Campo ausente: CTTemp3"}, ""},
+         {"Campo ausente: tempo do #3", "Missing field: #3 time", "Champ manquant : temps du #3",
+          "Campo ausente: tiempo del #3"},
+         "CTTemp3"},
         {controleCom(QStringLiteral("texto.zmbl"), true),
-         {"Valor inválido em CTTemp3", "Invalid value in CTTemp3", "Valeur invalide dans CTTemp3", "Valor inválido en CTTemp3"},
+         {"Valor inválido em tempo do #3", "Invalid value in #3 time", "Valeur invalide dans temps du #3",
+          "Valor inválido en tiempo del #3"},
          "not a valid floating point value"},
+        {controleCom(QStringLiteral("rpm_alta.zmbl"), false, 16100),
+         {"Valor fora da faixa em rotação do #3 (de 0 a 16000)", "Value out of range in #3 RPM (from 0 to 16000)",
+          "Valeur hors plage dans régime du #3 (de 0 à 16000)", "Valor fuera de rango en RPM del #3 (de 0 a 16000)"},
+         nullptr},
     };
     const TIdiomaTeste todos[] = {{tBR, "br"}, kIdiomas[0], kIdiomas[1], kIdiomas[2]};
     for (const TIdiomaTeste &i : todos) {
@@ -339,9 +380,10 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
                 ADD_FAILURE() << "a faulty launch-control file was read";
             } catch (const EArquivoDados &e) {
                 EXPECT_EQ(e.message(), Traduzir(c.motivo, indice));
-                EXPECT_TRUE(e.Detalhe.contains(QLatin1String(c.camada))) << e.Detalhe.toStdString();
+                EXPECT_TRUE(c.camada && e.Detalhe.contains(QLatin1String(c.camada))) << e.Detalhe.toStdString();
             } catch (const Exception &e) {
-                ADD_FAILURE() << "refused with the data layer's words: " << e.message().toStdString();
+                EXPECT_EQ(c.camada, nullptr) << "refused with the data layer's words: " << e.message().toStdString();
+                EXPECT_EQ(e.message(), Traduzir(c.motivo, indice));
             }
         }
     }
@@ -358,6 +400,7 @@ TEST_F(ScreenshotIdiomas, SmallWindowsSpeakTheChosenLanguageWhole)
         verificarCaixa([&] { preferencias.EditarEscala(1); }, QStringLiteral("escala_rotacao"));
         verificarCaixa([&] { preferencias.EditarEscala(2); }, QStringLiteral("escala_map"));
         verificarCaixa([&] { preferencias.EditarEscala(4); }, QStringLiteral("escala_ponto"));
+        verificarCaixa([&] { preferencias.EditarEscala(6); }, QStringLiteral("escala_duty"));
         verificarCaixa([] { PickColor(Qt::red); }, QStringLiteral("tabela_de_cores"));
         verificarCaixa([] { ShowUpdateForm(TAtualizador()); }, QStringLiteral("atualizacao"));
         int escolhido = 0;

@@ -136,9 +136,15 @@ QStringList FalhasDoTexto(const TTexto &t)
     static const QRegularExpression semTil(QStringLiteral("\\bNao\\b"), QRegularExpression::CaseInsensitiveOption);
     if (semTil.match(t[0]).hasMatch()) out << QStringLiteral("pt \"Nao\" without its tilde");
     // "MAP" in capitals is the pressure sensor: the map ("MAPA") is "map" in English.
+    // Spanish writes the map "mapa": "MAPA" in capitals reads as the sensor's letters too.
     static const QRegularExpression mapa(QStringLiteral("\\bMAPA\\b")), sensor(QStringLiteral("\\bMAP\\b"));
-    if (mapa.match(t[0]).hasMatch() && !sensor.match(t[0]).hasMatch() && sensor.match(t[1]).hasMatch())
-        out << QStringLiteral("en \"MAP\" (the sensor) for the map");
+    if (mapa.match(t[0]).hasMatch() && !sensor.match(t[0]).hasMatch()) {
+        if (sensor.match(t[1]).hasMatch()) out << QStringLiteral("en \"MAP\" (the sensor) for the map");
+        if (mapa.match(t[3]).hasMatch() || sensor.match(t[3]).hasMatch())
+            out << QStringLiteral("es \"MAPA\" in capitals (the sensor's letters) for the map");
+    }
+    // Spanish opens each exclamation with "¡".
+    if (t[3].count(u'!') > t[3].count(u'¡')) out << QStringLiteral("es \"!\" without its opening \"¡\"");
     for (int i = 1; i < 4; ++i) {
         if (t[size_t(i)].trimmed().isEmpty()) {
             out << QStringLiteral("%1 empty").arg(QLatin1String(kIdiomas[i]));
@@ -351,7 +357,13 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
          true},
         {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
           "Error al abrir MAPA: %1"},
+         true},
+        {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
+          "Error al abrir el mapa: %1"},
          false},
+        {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "Archivo guardado!"}, true},
+        {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "¡Archivo guardado!"}, false},
+        {{"Erro!\r\nTente de novo!", "Error!\r\nTry again!", "Erreur !\r\nRéessayez !", "¡Error!\r\nInténtelo de nuevo!"}, true},
         {{"Pressão do MAP", "MAP pressure", "Pression MAP", "Presión MAP"}, false},
     };
     for (const TCaso &c : casos)
@@ -546,7 +558,7 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
          true},
         {{"Diagrama.pdf", "Diagram.pdf", "Diagramme.pdf", "Diagrama.pdf"}, true},
         {{"Manuais", "Handbooks", "Manuels", "Manuales"}, true},
-        {{"Adicional de partida á frio", "Cold cranking extra", "Supplément de démarrage à froid",
+        {{"Adicional de partida a frio", "Cold cranking extra", "Supplément de démarrage à froid",
           "Adicional de arranque en frío"},
          true},
         {{"Impossivel abrir mais de 15 graficos ao mesmo tempo.", "Cannot open more than 15 loggers at the same time.",
@@ -564,6 +576,59 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
         {{"Tensão p/ pressão máxima", "Voltage at maximum pressure", "Tension p/ pression maximale",
           "Tensión p/ presión máxima"},
          true},
+        // The injectors' duty cycle, on the preferences row and in the scale dialog it opens.
+        {{"Duty cicle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"}, false},
+        {{"Duty ( A ) Abertura do bico", "Duty ( A ) Injector opening", "Duty ( A ) Ouverture de l'injecteur",
+          "Duty ( A ) Apertura del inyector"},
+         true},
+        {{"Abertura do bico", "Injector opening", "Duty de l'injecteur", "Apertura del inyector"}, true},
+        // One verb for "informe", on the chart's and the set-up's launch-control pages alike.
+        {{"Informe o tempo para o #%1", "Enter the time for #%1", "Saisissez le temps du #%1",
+          "Introduzca el tiempo para el #%1"},
+         true},
+        {{"Informe o tempo para o #%1", "Enter the time for #%1", "Indiquez le temps du #%1", "Indique el tiempo del #%1"},
+         false},
+        {{"Nome do evento", "Event name", "Saisissez le nom de l'événement", "Introduzca el nombre del evento"}, true},
+        {{"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal por"}, true},
+        {{"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"}, false},
+        {{"Correção por temperatura do motor", "Engine temperature correction", "Correction par température du moteur",
+          "Corrección por temp. del motor"},
+         true},
+        {{"Correção por temp. motor", "Correction by engine temp.", "Correction par temp. moteur",
+          "Corrección por temperat. motor"},
+         true},
+        {{"Correção por temperatura do motor", "Engine temperature correction", "Correction par température du moteur",
+          "Corrección por temperatura del motor"},
+         false},
+        {{"Download cancelado", "Download cancelled", "Téléchargement annulé", "Descarga cancelada"}, true},
+        {{"Download cancelado", "Download canceled", "Téléchargement annulé", "Descarga cancelada"}, false},
+        {{"Gerador de mapa", "Map Generator", "Générateur de cartographies", "Generador de mapa"}, true},
+        {{"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"}, false},
+        {{"Tipo de sonda", "Lambda probe type", "Type de sonde", "Tipo de sonda"}, true},
+        {{"Tipo de sonda", "Probe type", "Type de sonde", "Tipo de sonda"}, false},
+        // An off switch, a sensor that reads off and a flag channel's states.
+        {{"Deslig.", "Off", "Débr.", "Apag."}, true},
+        {{"Deslig.", "Off", "Désactivé", "Apag."}, false},
+        {{"OFF", "OFF", "OFF", "OFF"}, true},
+        {{"OFF", "Off", "Désactivé", "Apagado"}, false},
+        {{"ON", "ON", "ON", "ON"}, true},
+        {{"ON", "On", "Activé", "Encendido"}, false},
+        {{"Desligado", "Off", "Off", "Apagado"}, true},
+        {{"O quadro não é de programação", "The frame is not a program frame",
+          "La trame n'est pas une trame de programmation", "La trama no es de programación"},
+         true},
+        {{"O quadro não é de programação", "The frame is not a programming frame",
+          "La trame n'est pas une trame de programmation", "La trama no es de programación"},
+         false},
+        {{"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas la clé de contact en marche!",
+          "¡No gire la llave de encendido!"},
+         true},
+        {{"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas le contact !",
+          "¡No gire la llave de encendido!"},
+         false},
+        {{"Shift alert", "Shift alert", "Alerte de shift", "Alerta de shift"}, true},
+        {{"Shift alert", "Shift alert", "Alerte de shift", "Alerta de cambio de marcha"}, false},
+        {{"Shift light acionado", "Shift light on", "Shift light allumé", "Shift light encendido"}, false},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(Mostrar(c.Texto).toStdString());
@@ -571,18 +636,72 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
     }
 }
 
-// Degrees Celsius are written "°C" wherever a text shows them, tables or not.
-TEST(TabelasDasFontes, EveryCelsiusUnitReadsDegreesC)
+// A text written one way wherever it stands, tables or not: the units, and the Portuguese
+// words a tuner would read misspelt (the translations follow the mended Portuguese).
+struct TGrafia {
+    const char *Errada; // a pattern of the literal's text
+    const char *Certa;
+};
+const TGrafia kGrafias[] = {
+    {"C°|° C", "°C"},
+    {"1/min", "RPM"},
+    {"Tranferência", "Transferência"},
+    {"Exesso", "Excesso"},
+    {"\\bRepitir", "Repetir"},
+    {"rádida", "rápida"},
+    {"informaçõoes", "informações"},
+    {"rotaçao\\b", "rotação"},
+    {"Bootleader", "Bootloader"},
+    {"\\bo contrôle", "o controle"},
+    {"Sim pata", "Sim para"},
+    {"Você esta\\b", "Você está"},
+    {"^(Ingles|Frances)$", "Inglês, Francês"},
+    {"\\bá frio", "a frio"},
+    {"\\bp(/|ara)\\s*traz\\b", "trás"},
+};
+
+QStringList GrafiasErradas(const std::map<QString, QString> &fontes)
 {
     static const QRegularExpression literal(kLiteral);
     QStringList falhas;
-    for (const auto &[arquivo, fonte] : FontesDeSrc())
-        for (auto it = literal.globalMatch(fonte); it.hasNext();) {
-            const auto m = it.next();
-            if (m.captured(0).contains(QStringLiteral("C°")))
-                falhas << QStringLiteral("%1:%2: %3").arg(arquivo).arg(fonte.left(m.capturedStart()).count(u'\n') + 1).arg(m.captured(0));
-        }
+    for (const TGrafia &g : kGrafias) {
+        const QRegularExpression errada(QString::fromUtf8(g.Errada), QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto &[arquivo, fonte] : fontes)
+            for (auto it = literal.globalMatch(fonte); it.hasNext();) {
+                const auto m = it.next();
+                if (errada.match(SemEscapes(m.captured(0))).hasMatch())
+                    falhas << QStringLiteral("%1:%2: %3 (write \"%4\")")
+                                  .arg(arquivo)
+                                  .arg(fonte.left(m.capturedStart()).count(u'\n') + 1)
+                                  .arg(m.captured(0), QString::fromUtf8(g.Certa));
+            }
+    }
+    return falhas;
+}
+
+TEST(TabelasDasFontes, EveryUnitAndWordIsWrittenOneWay)
+{
+    const QStringList falhas = GrafiasErradas(FontesDeSrc());
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// Each way of writing that the check refuses, in a literal of its own, and the right one
+// beside it passing.
+TEST(TabelasDasFontes, TheWritingCheckFindsEachWrongWay)
+{
+    const char *const erradas[] = {"\"0 ° C\"", "\"C°\"", "\"1/min\"", "\"Tranferência: \"", "\"Exesso de pressão\"",
+                                   "\"Repitir &ultimo valor\"", "\"p/ a rádida\"", "\"Buscando informaçõoes\"",
+                                   "\"por rotaçao\"", "\"Bootleader versão: \"", "\"salvar o contrôle de largada\"",
+                                   "\"Sim pata &Todos\"", "\"Você esta utilizando\"", "\"Ingles\"", "\"Frances\"",
+                                   "\"partida á frio\"", "\"Cortar p/\\r\\ntraz\"", "\"logger para traz. <<\""};
+    for (const char *e : erradas) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(GrafiasErradas({{QStringLiteral("a.cpp"), QString::fromUtf8(e)}}).size(), 1);
+    }
+    const char *const certas[] = {"\"0 °C\"", "\"RPM\"", "\"popRepitirultimovalor\"", "\"rotação\"",
+                                  "\"le contrôle de départ\"", "\"Inglês\"", "\"Voulez-vous\"", "\"Cortar p/\\r\\ntrás\"",
+                                  "\"Esta página\"", "\"a frio\""};
+    for (const char *c : certas) EXPECT_TRUE(GrafiasErradas({{QStringLiteral("a.cpp"), QString::fromUtf8(c)}}).isEmpty()) << c;
 }
 
 // ---- Portuguese outside the tables ------------------------------------------------------
@@ -789,12 +908,7 @@ const TPermitido kPermitidos[] = {
     {"main_window/uArquivosMapa.cpp", "\"%1\" não é um mapa (%2 bytes)"},
     {"main_window/uArquivosMapa.cpp", "o arquivo não contém nenhum mapa"},
     {"main_window/uArquivosMapa.cpp", "\"%1\" tem %2 bytes em vez de %3"},
-    // The update error's four-language table, a row per language; a reply code.
-    {"ecu_link/uLinkECU.cpp", "Erro ao tentar atualizar ECU"},
-    {"ecu_link/uLinkECU.cpp", "Desconecte o modulo ECU e tente novamente!"},
-    {"ecu_link/uLinkECU.cpp", "Erreur lors de la tentative de mise à jour de l'ECU"},
-    {"ecu_link/uLinkECU.cpp", "Déconnectez le module ECU et réessayez!"},
-    {"ecu_link/uLinkECU.cpp", "Desconecte el módulo ECU e inténtelo de nuevo!"},
+    // A reply code.
     {"ecu_link/uLinkECU.cpp", "Na"},
     // Internal guards whose text goes after a cause already said in the user's language.
     {"main_window/uArquivosMapa.cpp", "erro desconhecido"},

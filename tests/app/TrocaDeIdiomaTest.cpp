@@ -160,7 +160,7 @@ TEST_F(TrocaDeIdioma, AFlagInThePreferencesTranslatesTheOpenPageTheWindowAndQtsD
     QWidget *pagina = janela->JvMestre->currentWidget();
     auto *frio = pagina->findChild<TEuComboEdit *>(QStringLiteral("edtAdicionalPartidaFrio"));
     ASSERT_NE(frio, nullptr);
-    ASSERT_EQ(frio->LabelCaption(), QStringLiteral("Adicional de partida á frio"));
+    ASSERT_EQ(frio->LabelCaption(), QStringLiteral("Adicional de partida a frio"));
     ASSERT_EQ(janela->Painel(0), QStringLiteral("ECU DESCONECTADA"));
     const QString rotuloPortugues = RotuloDoDialogoDeArquivo();
 

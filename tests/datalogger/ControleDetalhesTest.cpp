@@ -97,13 +97,16 @@ TEST(ControleLargada, MalformedFilesAreRefused)
     QFile f(boa);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
+    // The page's points, not the file's fields, are named, with the range a value takes.
     struct Caso {
         const char *nome;
         std::function<QByteArray()> conteudo;
+        const char *motivo; // nullptr: the data layer's refusal
     };
+    AplicarFormatoBrasileiro();
     const Caso casos[] = {
-        {"not a packet", [] { return QByteArray("nada disso"); }},
-        {"cut", [&] { return bytes.left(bytes.size() - 9); }},
+        {"not a packet", [] { return QByteArray("nada disso"); }, nullptr},
+        {"cut", [&] { return bytes.left(bytes.size() - 9); }, nullptr},
         {"rpm out of range", [] {
              TClientDataSet cds;
              PrepararDadosControleDeLargada(cds);
@@ -111,7 +114,7 @@ TEST(ControleLargada, MalformedFilesAreRefused)
              cds.FieldByName("CTInicial")->SetAsFloat(20000);
              cds.Post();
              return cds.SaveToBytes(dfBinary);
-         }},
+         }, "Valor fora da faixa em rotação do #0 (de 0 a 16000)"},
         {"time out of range", [] {
              TClientDataSet cds;
              PrepararDadosControleDeLargada(cds);
@@ -119,7 +122,7 @@ TEST(ControleLargada, MalformedFilesAreRefused)
              cds.FieldByName("CTFinal")->SetAsFloat(-1);
              cds.Post();
              return cds.SaveToBytes(dfBinary);
-         }},
+         }, "Valor fora da faixa em tempo do #6 (de 0,00 a 20,00)"},
         {"a field missing", [] {
              TClientDataSet cds;
              cds.FieldDefs().Add(QStringLiteral("CTNome"), ftString, 50);
@@ -128,12 +131,12 @@ TEST(ControleLargada, MalformedFilesAreRefused)
              cds.Append();
              cds.Post();
              return cds.SaveToBytes(dfBinary);
-         }},
+         }, "Campo ausente: tempo do #0"},
         {"no record", [] {
              TClientDataSet cds;
              PrepararDadosControleDeLargada(cds);
              return cds.SaveToBytes(dfBinary);
-         }},
+         }, "Arquivo de controle sem o seu registro"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -142,7 +145,14 @@ TEST(ControleLargada, MalformedFilesAreRefused)
         ASSERT_TRUE(r.open(QIODevice::WriteOnly | QIODevice::Truncate));
         r.write(k.conteudo());
         r.close();
-        EXPECT_THROW(LerArquivoControle(ruim), Exception);
+        try {
+            LerArquivoControle(ruim);
+            ADD_FAILURE() << "read";
+        } catch (const Exception &e) {
+            if (k.motivo) {
+                EXPECT_EQ(e.message().toStdString(), k.motivo);
+            }
+        }
     }
 }
 

@@ -633,7 +633,7 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
     EXPECT_EQ(linha(5), QStringLiteral("Ponto de ignição |  |  | ° APMS"));
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
     EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));
-    EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | ° C"));
+    EXPECT_EQ(linha(10), QStringLiteral("Temperatura do motor | -20 | -6 | °C"));
 }
 
 // Min/Max is that of the samples the window holds: after a cut forward, a moved start

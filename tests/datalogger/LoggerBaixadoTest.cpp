@@ -307,7 +307,7 @@ TEST_F(LoggerBaixado, InicioECortesMostramAMensagemEArmamAMarcacao)
     } casos[] = {
         {principal->btnLargada, "Selecione o \"ponto x\" para início 0,0s!", &TMDIChild::Split},
         {principal->btnCortarPTraz,
-         "Selecione o \"ponto x\"\nonde deseja excluir o restante do logger para traz. <<", &TMDIChild::GraficoInicial},
+         "Selecione o \"ponto x\"\nonde deseja excluir o restante do logger para trás. <<", &TMDIChild::GraficoInicial},
         {principal->btnCortarPFrente,
          "Selecione o \"ponto x\"\nonde deseja excluir o restante do logger para frente. >>", &TMDIChild::GraficoFinal},
     };

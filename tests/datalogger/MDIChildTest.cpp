@@ -7,6 +7,7 @@
 #include "uCoresCanais.h"
 #include "uFormPerCores.h"
 #include "uCloseTabSheet.h"
+#include "uConfigLocal.h"
 #include "uConstantes.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
 
 using Janela = JanelaFixture;
 
@@ -115,6 +117,15 @@ TEST_F(Janela, ReadOutOfTheChannelsUnderTheMouse)
         EXPECT_EQ(w->pnlPosicao->text(), c.posicao);
         EXPECT_TRUE(w->UltimoXValido);
         EXPECT_TRUE(w->SLScope1->Modelo().Cursor(4).Visivel);
+    }
+    // Another language chosen, the pointer still: the words of the read-outs follow it.
+    for (const auto &[idioma, flag, motor] : {std::tuple{tFR, "Activé", "Désactivé"}, std::tuple{tES, "Encendido", "Apag."},
+                                              std::tuple{tBR, "ON", "Deslig."}}) {
+        ConfigLocal().SetIdioma(idioma);
+        w->Idioma();
+        EXPECT_EQ(valor(w, 7).toStdString(), flag);
+        EXPECT_EQ(valor(w, 9).toStdString(), motor);
+        EXPECT_EQ(valor(w, 1), QStringLiteral("3000 RPM"));
     }
     // The hit label reads ON only at exactly 1.
     w->ChAtual = 1;
@@ -496,7 +507,7 @@ TEST_F(Janela, AfterAStartPointOrACutTheLineAndTheReadOutNameTheSameSample)
         const char *valor;
     } casos[] = {
         {"Início", &TformPrincipal::btnLargada, 0, "3000 RPM"},
-        {"Cortar p/ traz", &TformPrincipal::btnCortarPTraz, 1.0, "3000 RPM"},
+        {"Cortar p/ trás", &TformPrincipal::btnCortarPTraz, 1.0, "3000 RPM"},
         {"Cortar p/ frente", &TformPrincipal::btnCortarPFrente, 0.5, "2000 RPM"},
     };
     for (const auto &c : casos) {

@@ -193,7 +193,7 @@ TEST_F(LinkECU, DisconnectDuringAFirmwareUpdateWarnsInTheUsersLanguage)
         QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o modulo ECU e tente novamente!"),
         QStringLiteral("Error while trying to update ECU\r\nDisconnect the ECU module and try again!"),
         QStringLiteral("Erreur lors de la tentative de mise à jour de l'ECU\r\nDéconnectez le module ECU et réessayez!"),
-        QStringLiteral("Error al intentar actualizar ECU\r\nDesconecte el módulo ECU e inténtelo de nuevo!"),
+        QStringLiteral("Error al intentar actualizar ECU\r\n¡Desconecte el módulo ECU e inténtelo de nuevo!"),
     };
     link.Conectar();
     for (int idioma = 0; idioma < 4; ++idioma) {

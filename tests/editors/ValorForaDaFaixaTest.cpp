@@ -201,7 +201,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
     };
     const TTexto soNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
                               "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
-    const TTexto semValor = {"Informe um valor.", "Enter a value.", "Saisissez une valeur.", "Introduzca un valor."};
+    const TTexto semValor = {"Informe um valor.", "Enter a value.", "Indiquez une valeur.", "Indique un valor."};
     const TTexto soInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
     const Caso casos[] = {

@@ -166,6 +166,11 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
         {"Dwell", {}, 5, "8v", "16v", "Mapa de Dwell por tensão de bateria",
          b13 + "Configurações Dwell por tensão de bateria"},
     };
+    // The header and the axes' titles a page shows, whatever brought it on screen.
+    const auto titulos = [this] {
+        const TModeloGrafico &m = form->Chart->Modelo();
+        return QStringList{form->Header->Caption(), m.EixoY().Titulo(), m.EixoX().Titulo()};
+    };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.editor);
         Abrir(QLatin1String(c.editor), c.preparo);
@@ -175,6 +180,17 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
         EXPECT_EQ(form->Grid->Cells(c.colunas - 1, 0), c.ultima);
         EXPECT_EQ(form->Caption(), c.caption);
         EXPECT_EQ(form->Header->Caption(), c.cabecalho);
+        // Shown again, and after a round trip through another language: one text each.
+        const QStringList mostrados = titulos();
+        form->SetAtivar(true);
+        EXPECT_EQ(titulos(), mostrados);
+        for (TIdioma idioma : {tEN, tBR}) {
+            ConfigLocal().SetIdioma(idioma);
+            form->Idioma();
+        }
+        EXPECT_EQ(titulos(), mostrados);
+        form->SetAtivar(true);
+        EXPECT_EQ(titulos(), mostrados);
     }
 }
 
@@ -242,11 +258,12 @@ TEST_F(Correcoes, PopUpStepsActOnTheSelectionAndTheFuelOnesWalkAlong)
         const char *editor;
         QStringList antes, depois;
         int cursor; // the current column after the step
+        QString mais, menos; // the menu's steps, written as the cells are
     };
     const Caso casos[] = {
-        {"IJTempMotor", {"0", "0"}, {"1", "1"}, 3},
-        {"IGTempMotor", {"0,00", "0,00"}, {"0,25", "0,25"}, 2},
-        {"Dwell", {"0,000", "0,000"}, {"0,010", "0,010"}, 2},
+        {"IJTempMotor", {"0", "0"}, {"1", "1"}, 3, "Adicionar (+)", "Diminuir (-)"},
+        {"IGTempMotor", {"0,00", "0,00"}, {"0,25", "0,25"}, 2, "(+) Adicionar +0,25°", "( - ) Retirar  -0,25°"},
+        {"Dwell", {"0,000", "0,000"}, {"0,010", "0,010"}, 2, "(+) Adicionar +0,010 ms", "( - ) Retirar  -0,010 ms"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.editor);
@@ -256,6 +273,8 @@ TEST_F(Correcoes, PopUpStepsActOnTheSelectionAndTheFuelOnesWalkAlong)
             m.Ignicao.ControleDwell.Volt12 = m.Ignicao.ControleDwell.Volt14 = 0;
         });
         EXPECT_EQ(Celulas(2, 3), c.antes);
+        EXPECT_EQ(form->popAdicionar->text(), c.mais);
+        EXPECT_EQ(form->popDiminuir->text(), c.menos);
         Selecionar(2, 3);
         form->popAdicionar->trigger();
         EXPECT_EQ(Celulas(2, 3), c.depois);

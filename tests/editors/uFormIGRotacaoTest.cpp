@@ -62,7 +62,7 @@ TEST_F(MapaIgnicao, OneColumnPerRpmPointUpToTheMaximumAndAtMostAHundred)
         EXPECT_EQ(form->SeriesCorrecaoRPM->Rotulo(c.colunas - 1), c.ultimo);
     }
     EXPECT_EQ(form->Caption(), QStringLiteral("Avanço por rotação"));
-    EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Mapa de ignição por rotaçao"));
+    EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Mapa de ignição por rotação"));
     EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ponto de Ignição ( ° APMS )"));
 }
 

@@ -532,7 +532,7 @@ TEST_F(MapaInjecao, SaveOffersToClearTheQuickAdjustmentOfEachBank)
     modal.click(QStringLiteral("&Sim")).click(QStringLiteral("&Não"));
     form->Salvar();
     ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Atenção: Você esta utilizando o ajuste rápido do mapa principal A: 10%\n"
+    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Atenção: Você está utilizando o ajuste rápido do mapa principal A: 10%\n"
                                                     "Deseja zerar essa correção?"));
     EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("mapa principal B: 5%")));
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);

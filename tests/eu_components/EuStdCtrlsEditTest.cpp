@@ -417,9 +417,9 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
         {dtInteger, "4,5", "BR", "O campo aceita só números inteiros."},
         {dtInteger, "4,5", "EN", "The field accepts whole numbers only."},
         {dtDate, "31/02/2026", "BR", "Informe uma data válida."},
-        {dtDate, "99/99", "FR", "Saisissez une date valide."},
+        {dtDate, "99/99", "FR", "Indiquez une date valide."},
         {dtTime, "2599", "EN", "Enter a valid time."},
-        {dtShortTime, "9999", "ES", "Introduzca una hora válida."},
+        {dtShortTime, "9999", "ES", "Indique una hora válida."},
         {dtDateTime, "1/1/2026 25:00", "BR", "Informe uma data e hora válidas."},
     };
     for (const auto &c : casos) {

@@ -271,7 +271,7 @@ TEST_F(AtualizacaoTest, JanelaBaixaOModuloNaPastaEscolhida)
     EXPECT_EQ(Ler(arquivo), modulo);
     EXPECT_EQ(f.Gauge1->value(), 100);
     EXPECT_EQ(f.lblContador->text(), QStringLiteral("Transmitidos: 70 Kb de 70 Kb; Restam: 0 Kb"));
-    EXPECT_TRUE(f.lblStatus->text().startsWith(QStringLiteral("Tranferência: ")));
+    EXPECT_TRUE(f.lblStatus->text().startsWith(QStringLiteral("Transferência: ")));
     EXPECT_FALSE(f.btnBaixarAtualizacao->isEnabled());
     EXPECT_TRUE(f.btnSair->isEnabled());
     EXPECT_FALSE(QFile::exists(AppPath() + sAtualizacoesIni));

@@ -26,7 +26,7 @@ QStringList LogSucesso()
 {
     return {QString(),
             QStringLiteral("    Verificando versão bootloader"),
-            QStringLiteral("    Bootleader versão: 2.6"),
+            QStringLiteral("    Bootloader versão: 2.6"),
             QStringLiteral("    Memória FLASH apagada!"),
             QStringLiteral("    Não desconecte o cabo \"USB\""),
             QStringLiteral("    Aguarde... Preparando arquivo"),
@@ -655,6 +655,6 @@ TEST_F(BootloaderECU, DialogoCanceladoOuPacoteAusente)
         road.btnBootloaderAtualizarClick();
     }
     EXPECT_EQ(janela.mensagens,
-              QStringList{QStringLiteral("Arquivo não encontrado:") + TBootloaderECU::ArquivoPacote(efiJ9)});
+              QStringList{QStringLiteral("Arquivo não encontrado: ") + TBootloaderECU::ArquivoPacote(efiJ9)});
     EXPECT_TRUE(enviados().isEmpty());
 }

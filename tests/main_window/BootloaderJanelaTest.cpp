@@ -81,7 +81,7 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Nova firmware atualizada com sucesso...")));
     EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Desconecte sua injeção e conecte novamente!")));
     const QStringList memo = w.mmDecimal->toPlainText().split(u'\n');
-    EXPECT_TRUE(memo.contains(QStringLiteral("    Bootleader versão: 2.6")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("    Bootloader versão: 2.6")));
     EXPECT_EQ(memo.last(), QStringLiteral("    Favor desconectar sua injeção e reconectá-la"));
     EXPECT_EQ(w.Painel(1), QStringLiteral("Nova firmware atualizada com sucesso..."));
     EXPECT_EQ(w.Painel(2), QStringLiteral("Percentual: 100,00%"));

@@ -188,7 +188,7 @@ TEST_F(PreferenciasTest, BandeiraGravaOIdiomaNaHoraETraduz)
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     QTest::mouseClick(f.ImgES, Qt::LeftButton);
-    EXPECT_EQ(modal.last().text, QStringLiteral("Cambio realizado con éxito!"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("¡Cambio realizado con éxito!"));
     EXPECT_EQ(ConfigLocal().Idioma(), tES);
     EXPECT_TRUE(f.lbES->font().bold());
     EXPECT_FALSE(f.lbBR->font().bold());

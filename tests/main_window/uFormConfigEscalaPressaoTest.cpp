@@ -54,11 +54,11 @@ TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
         const char *caixa[4];
     } casos[] = {
         {"voltagem em branco", "edtValorAtual", "",
-         {"O campo 'Voltagem atual' não pode ficar em branco", "The field 'Current voltage' cannot be left blank",
-          "Le champ 'Tension actuelle' ne peut pas rester vide", "El campo 'Tensión actual' no puede quedar en blanco"}},
+         {"O campo 'Voltagem atual' não pode ficar em branco", "The field 'Current voltage' cannot be left blank.",
+          "Le champ 'Tension actuelle' ne peut pas rester vide.", "El campo 'Tensión actual' no puede quedar en blanco."}},
         {"pressão em branco", "edtFimPressao", "  ",
-         {"O campo 'Fim pressão' não pode ficar em branco", "The field 'Pressure end' cannot be left blank",
-          "Le champ 'Fin pression' ne peut pas rester vide", "El campo 'Fin presión' no puede quedar en blanco"}},
+         {"O campo 'Fim pressão' não pode ficar em branco", "The field 'Pressure end' cannot be left blank.",
+          "Le champ 'Fin pression' ne peut pas rester vide.", "El campo 'Fin presión' no puede quedar en blanco."}},
         {"texto que não é número", "edtInicioPressao", "1,2x",
          {"O campo 'Inicio pressão' aceita só números.", "The field 'Pressure start' accepts numbers only.",
           "Le champ 'Début pression' n'accepte que des nombres.", "El campo 'Inicio presión' solo acepta números."}},

@@ -47,8 +47,8 @@ TEST(Versoes, TextosDoProgresso)
     EXPECT_EQ(TextoTempo(65.4), QStringLiteral("Download 0:01:05"));
     EXPECT_EQ(TextoTempo(3725), QStringLiteral("Download 1:02:05"));
     EXPECT_EQ(TextoTempo(3 * 3600 + 12 * 60 + 7, idFrances), QStringLiteral("Téléchargement 3:12:07"));
-    EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Tranferência: 12,35 Kb/s; Download 0:01:05"));
-    EXPECT_EQ(TextoStatus(0, 0), QStringLiteral("Tranferência: 0,00 Kb/s; "));
+    EXPECT_EQ(TextoStatus(12.345, 65), QStringLiteral("Transferência: 12,35 Kb/s; Download 0:01:05"));
+    EXPECT_EQ(TextoStatus(0, 0), QStringLiteral("Transferência: 0,00 Kb/s; "));
     EXPECT_EQ(PercentualBaixado(500, 0), 0); // a module of size 0
     EXPECT_EQ(PercentualBaixado(333, 1000), 33);
     EXPECT_EQ(PercentualBaixado(1000, 1000), 100);

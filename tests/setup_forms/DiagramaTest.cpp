@@ -203,7 +203,7 @@ TEST_F(Diagrama, WithNoMapOpenTheWindowsMessageIsShown)
     GerarDiagrama(nullptr, 1, [&](const QString &t) { mensagens << t; });
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("No map open to generate a diagram!")});
     EXPECT_EQ(MensagemSemMapa(0), QStringLiteral("Nenhum \"MAPA\" aberto para gerar um diagrama!"));
-    EXPECT_EQ(MensagemSemMapa(3), QStringLiteral("Ningún \"MAPA\" abierto para generar un diagrama!"));
+    EXPECT_EQ(MensagemSemMapa(3), QStringLiteral("¡Ningún mapa abierto para generar un diagrama!"));
 }
 
 // The export writes the file, opens it where the desktop has a program for it (never
