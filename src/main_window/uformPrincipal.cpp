@@ -148,7 +148,7 @@ void TformPrincipal::ligarLink()
     LinkECU->OnTrace = [](const QString &t) { GravarTrace(t); };
     LinkECU->OnStatusECU = [this](const QString &t) { TextoPainel(3, t); };
     LinkECU->OnHabilitarComandos = [this](bool h) { habilitarComandos(h); };
-    LinkECU->OnMensagem = [this](const QString &t) { MostrarMensagem(t); };
+    LinkECU->OnMensagem = [this](const QString &t) { MostrarRecusa(t); };
     LinkECU->OnCancelado = [this] { return ProgressDownload && ProgressDownload->Canceled(); };
 }
 
@@ -581,7 +581,7 @@ void TformPrincipal::AppException(const QString &erro)
     if (m_mostrandoErro) return;
     m_mostrandoErro = true;
     try {
-        MostrarMensagem(mensagem);
+        MostrarRecusa(mensagem);
     } catch (...) {
     }
     m_mostrandoErro = false;

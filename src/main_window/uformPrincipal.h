@@ -206,7 +206,8 @@ public:
     // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
-    // The same warning box with "Ok" alone, for a refusal: there is nothing to choose.
+    // The same warning box with "Ok" alone, for a refusal or a notice: there is nothing
+    // to choose.
     void MostrarRecusa(const QString &texto);
     bool Perguntar(const QString &texto);
     // The same Yes/No question, where Escape and the box's close mean Cancel: mrYes,

@@ -138,11 +138,13 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray segundo = f.readAll();
     EXPECT_EQ(segundo, primeiro);
-    // Opening it again only brings its window forward, with the message.
+    // Opening it again only brings its window forward, with the notice (Ok alone: it
+    // chooses nothing).
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
     EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+    EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(principal->pgMestreLogger->count(), 1);
 }
 

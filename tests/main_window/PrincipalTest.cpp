@@ -159,6 +159,8 @@ TEST_F(Principal, DatalogThatFailsToLoadIsShownAndSkipsTheStartTimers)
     modal.click("Ok");
     janela->show();
     EXPECT_TRUE(modal.last().text.contains("Arquivo corrompido"));
+    // An error's words: nothing to choose.
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
     EXPECT_EQ(janela->ProgressDownload, nullptr);
     EXPECT_FALSE(janela->TimerAbout->isActive());
     EXPECT_TRUE(linhasTrace().last().endsWith("| Arquivo corrompido"));
