@@ -258,7 +258,11 @@ private:
     void formShow();
     void abrirDocumentoLinhaDeComando();
     void abrirMapaDaLinhaDeComando(const QString &parametro);
+    // The recordings the command line gave, once the window has been drawn; then the
+    // start timers.
+    void abrirGravacoesDaLinhaDeComando();
     void abrirGravacaoDaLinhaDeComando(const QString &parametro);
+    void iniciarTemporizadores();
     // False when the window must stay open.
     bool FormCloseQuery();
     void FormClose();
@@ -274,6 +278,7 @@ private:
     TPainelStatus *m_paineis[4] = {};
     bool m_mostrado = false;
     bool m_mostrandoErro = false;
+    QStringList m_gravacoesDaLinhaDeComando;
     // The key or wheel event last handled and the widget it was seen on, so that its
     // propagation to the parents is not handled again.
     struct {
