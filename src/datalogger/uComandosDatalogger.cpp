@@ -171,7 +171,7 @@ void TComandosDatalogger::marcar(const QString &mensagem, void (TMDIChild::*modo
 {
     TMDIChild *w = ativa();
     if (!w) return;
-    FPrincipal.MostrarMensagem(ComQuebras(mensagem));
+    FPrincipal.MostrarRecusa(ComQuebras(mensagem));
     (w->*modo)();
 }
 

@@ -202,7 +202,7 @@ void TMDIChild::NovaMarcacaoControleDeLargada()
     // The rpm channel is the reference of every click: without one nothing starts.
     const int rpm = canalRotacao();
     if (rpm < 0) {
-        FPrincipal.MostrarMensagem(Traduzir(txtSemRotacao, iIdioma));
+        FPrincipal.MostrarRecusa(Traduzir(txtSemRotacao, iIdioma));
         return;
     }
     LimparMarcacaoControleTracao();

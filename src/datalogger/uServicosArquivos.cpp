@@ -127,7 +127,7 @@ bool TServicosGraficos::TrazerJanelaDoArquivo(const QString &arquivo)
 {
     TMDIChild *aberta = JanelaDoArquivo(arquivo);
     if (!aberta) return false;
-    FPrincipal.MostrarMensagem(Traduzir(txtJaAberto, FPrincipal.iIdioma));
+    FPrincipal.MostrarRecusa(Traduzir(txtJaAberto, FPrincipal.iIdioma));
     FPrincipal.pgMestreLogger->setCurrentWidget(Aba(aberta));
     return true;
 }

@@ -334,8 +334,9 @@ TBlocosMapa *BlocosMapa();
 
 // Entries whose image byte also belongs to another field that the encoder writes
 // later: an edit of such an entry does not survive an encoding, so editors show it
-// read-only. InjecaoXRPM 80..98, IgnicaoXRPM 80..99, IgnicaoXMAP 29..30, BackFire and
-// RotacaoMaximaConsideradaPartida (indice 0 for the last two).
+// read-only, or edit the field that keeps the byte. InjecaoXRPM 80..98, IgnicaoXRPM
+// 80..99, IgnicaoXMAP 29..30, BackFire and RotacaoMaximaConsideradaPartida (indice 0 for
+// the last two; the cranking rpm is edited as PartidaNaTela.RPMDesliga, its byte's keeper).
 enum class TCampoCompartilhado { InjecaoXRPM, IgnicaoXRPM, IgnicaoXMAP, BackFire, RotacaoMaximaConsideradaPartida };
 bool EntradaCompartilhada(TCampoCompartilhado campo, int indice = 0);
 

@@ -29,6 +29,7 @@ public:
     virtual void TextoPainel(int painel, const QString &texto) = 0;
 
     virtual void StatusBar(const QString &texto) = 0;
+    // The window's warning box with "Ok" alone: the update's notices choose nothing.
     virtual void MostrarMensagem(const QString &texto) = 0;
     virtual bool Perguntar(const QString &texto) = 0;
     // The model question, with tipo as its start value; true (and the model in tipo)

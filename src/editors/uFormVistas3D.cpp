@@ -128,12 +128,15 @@ void TFormVista3D::CarregarGrafico3D()
     TModeloSuperficie &s = P3D->Modelo();
     QList<double> xs, ys;
     QList<QList<std::optional<double>>> valores;
+    double menor = 0;
     for (int c = 0; c < Tabela.Colunas(); ++c) xs << (FXTitulo == QLatin1String("TPS") ? 5.0 * c : EixoMAP[size_t(c)].toDouble());
     for (int l = 0; l < Tabela.Linhas(); ++l) {
         ys << EixoRPM[size_t(l)].toDouble();
         QList<std::optional<double>> linha;
-        for (int c = 0; c < Tabela.Colunas(); ++c)
+        for (int c = 0; c < Tabela.Colunas(); ++c) {
             linha << (Tabela.Vazia(l, c) ? std::nullopt : std::optional<double>(Tabela.Mostrado(l, c).toDouble()));
+            if (linha.last()) menor = std::min(menor, *linha.last());
+        }
         valores << linha;
     }
     s.DefinirGrade(xs, ys, valores);
@@ -142,7 +145,8 @@ void TFormVista3D::CarregarGrafico3D()
     s.EixoX.Maximo = FXMax;
     s.EixoY.Minimo = 0;
     s.EixoY.Maximo = FRotacaoMaxima;
-    s.EixoZ.Minimo = 0;
+    // From 0, or from below the lowest value (a negative advance), to a floor that is marked.
+    s.EixoZ.Minimo = PisoDoEixo(menor, FMaximo + 1);
     s.EixoZ.Maximo = FMaximo + 1;
     s.EscalaMinimo = 0;
     s.EscalaMaximo = FMaximo + 2;

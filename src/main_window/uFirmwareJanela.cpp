@@ -54,7 +54,7 @@ void TFirmwareJanela::DefinirProgresso(int minimo, int maximo, int posicao)
 void TFirmwareJanela::AvancarProgresso() { m_janela.Progress->setValue(m_janela.Progress->value() + 1); }
 void TFirmwareJanela::TextoPainel(int painel, const QString &texto) { m_janela.TextoPainel(painel, texto); }
 void TFirmwareJanela::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
-void TFirmwareJanela::MostrarMensagem(const QString &texto) { m_janela.MostrarMensagem(texto); }
+void TFirmwareJanela::MostrarMensagem(const QString &texto) { m_janela.MostrarRecusa(texto); }
 bool TFirmwareJanela::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
 bool TFirmwareJanela::InformarECU(TTipoECU &tipo) { return ::InformarECU(tipo); }
 bool TFirmwareJanela::EscolherGeracaoX9(TTipoGeracao &geracao) { return ::EscolherGeracaoX9(geracao); }

@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
+#include <utility>
 
 TformPrincipal *formPrincipal = nullptr;
 
@@ -54,6 +56,30 @@ bool ancestral(const QObject *talvezPai, const QObject *filho)
         if (o == talvezPai) return true;
     return false;
 }
+
+// Runs acao once the window has been drawn: the handling of its first expose paints
+// it, and acao is queued behind that.
+class TAposDesenhar : public QObject {
+public:
+    TAposDesenhar(QWidget *janela, std::function<void()> acao) : QObject(janela), FAcao(std::move(acao))
+    {
+        janela->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(obj)->isExposed()) {
+            obj->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(FAcao));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FAcao;
+};
 
 } // namespace
 
@@ -148,7 +174,7 @@ void TformPrincipal::ligarLink()
     LinkECU->OnTrace = [](const QString &t) { GravarTrace(t); };
     LinkECU->OnStatusECU = [this](const QString &t) { TextoPainel(3, t); };
     LinkECU->OnHabilitarComandos = [this](bool h) { habilitarComandos(h); };
-    LinkECU->OnMensagem = [this](const QString &t) { MostrarMensagem(t); };
+    LinkECU->OnMensagem = [this](const QString &t) { MostrarRecusa(t); };
     LinkECU->OnCancelado = [this] { return ProgressDownload && ProgressDownload->Canceled(); };
 }
 
@@ -249,7 +275,19 @@ void TformPrincipal::formShow()
     btnModoTempoReal->setVisible(true);
 
     abrirDocumentoLinhaDeComando();
+    if (m_gravacoesDaLinhaDeComando.isEmpty()) {
+        iniciarTemporizadores();
+    } else if (windowHandle()) {
+        // A recording opens with its progress box and its chart windows: over the window
+        // drawn, not before it shows.
+        new TAposDesenhar(this, [this] { Protegido([this] { abrirGravacoesDaLinhaDeComando(); }); });
+    } else {
+        abrirGravacoesDaLinhaDeComando();
+    }
+}
 
+void TformPrincipal::iniciarTemporizadores()
+{
     TimerAbout->start();
     TimerAtualizacao->start();
 }
@@ -265,15 +303,22 @@ QString ExtensaoArquivo(const QString &caminho)
 
 void TformPrincipal::abrirDocumentoLinhaDeComando()
 {
-    // Every document given, in order, as opening them one by one does.
+    // Every document given, each kind in its order: the maps now, the recordings once the
+    // window is drawn.
+    m_gravacoesDaLinhaDeComando.clear();
     for (const QString &parametro : std::as_const(Parametros)) {
         const QString extensao = ExtensaoArquivo(parametro);
         if (extensao.isEmpty()) continue;
         GravarLog(parametro);
-        if (extensao == QLatin1String(".mzmbx")) {
-            abrirMapaDaLinhaDeComando(parametro);
-            continue;
-        }
+        if (extensao == QLatin1String(".mzmbx")) abrirMapaDaLinhaDeComando(parametro);
+        else m_gravacoesDaLinhaDeComando << parametro;
+    }
+}
+
+void TformPrincipal::abrirGravacoesDaLinhaDeComando()
+{
+    const QStringList gravacoes = std::exchange(m_gravacoesDaLinhaDeComando, {});
+    for (const QString &parametro : gravacoes) {
         // With every chart window taken the open says so; the ones after would say it again.
         bool cheio = true;
         for (int i = 0; i < IServicosDatalogger::MaxGraficos && cheio; ++i) cheio = m_datalogger->ExisteGrafico(i);
@@ -284,6 +329,7 @@ void TformPrincipal::abrirDocumentoLinhaDeComando()
         }
         if (cheio) break;
     }
+    iniciarTemporizadores();
 }
 
 void TformPrincipal::abrirMapaDaLinhaDeComando(const QString &parametro)
@@ -581,7 +627,7 @@ void TformPrincipal::AppException(const QString &erro)
     if (m_mostrandoErro) return;
     m_mostrandoErro = true;
     try {
-        MostrarMensagem(mensagem);
+        MostrarRecusa(mensagem);
     } catch (...) {
     }
     m_mostrandoErro = false;

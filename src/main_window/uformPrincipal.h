@@ -206,7 +206,8 @@ public:
     // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
     void MostrarMensagem(const QString &texto);
-    // The same warning box with "Ok" alone, for a refusal: there is nothing to choose.
+    // The same warning box with "Ok" alone, for a refusal or a notice: there is nothing
+    // to choose.
     void MostrarRecusa(const QString &texto);
     bool Perguntar(const QString &texto);
     // The same Yes/No question, where Escape and the box's close mean Cancel: mrYes,
@@ -257,7 +258,11 @@ private:
     void formShow();
     void abrirDocumentoLinhaDeComando();
     void abrirMapaDaLinhaDeComando(const QString &parametro);
+    // The recordings the command line gave, once the window has been drawn; then the
+    // start timers.
+    void abrirGravacoesDaLinhaDeComando();
     void abrirGravacaoDaLinhaDeComando(const QString &parametro);
+    void iniciarTemporizadores();
     // False when the window must stay open.
     bool FormCloseQuery();
     void FormClose();
@@ -273,6 +278,7 @@ private:
     TPainelStatus *m_paineis[4] = {};
     bool m_mostrado = false;
     bool m_mostrandoErro = false;
+    QStringList m_gravacoesDaLinhaDeComando;
     // The key or wheel event last handled and the widget it was seen on, so that its
     // propagation to the parents is not handled again.
     struct {

@@ -314,14 +314,14 @@ void TformPrincipal::imgManualClick(int manual)
     if (manual < 0 || manual > 3) return;
     const QString arquivo = ArquivoDoPrograma(arquivoManual(manual));
     if (!QFile::exists(arquivo)) {
-        MostrarMensagem(Traduzir(txtManualNaoEncontrado, iIdioma));
+        MostrarRecusa(Traduzir(txtManualNaoEncontrado, iIdioma));
         return;
     }
     // What the viewer then does is not reported.
     try {
         OpenDocument(arquivo);
     } catch (const Exception &e) {
-        MostrarMensagem(e.message());
+        MostrarRecusa(e.message());
     }
 }
 

@@ -62,8 +62,10 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
         CampoTemperatura("edtConsiderarTemperaturaQuente", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaQuente),
                          {"Temp. considerada motor quente", "Temp. taken as warm engine", "Temp. considérée moteur chaud", "Temp. considerada motor caliente"},
                          {"Informe a temperatura considerada com motor quente.", "Enter the temperature taken as a warm engine.", "Indiquez la température considérée moteur chaud.", "Indique la temperatura considerada motor caliente."}),
-        CampoUnidade("edtRotacaoMaximaNaPartida",
-                     NO_MAPA(AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida),
+        // The image keeps one byte for this rpm and the on-screen start's switch-off rpm,
+        // and the encoder writes the latter: the field edits that one, so what it shows is
+        // what the map holds.
+        CampoUnidade("edtRotacaoMaximaNaPartida", NO_MAPA(AjustesAdicionais.PartidaNaTela.RPMDesliga),
                      {"Rotação máxima Considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
                      10, 100)
             .ComDica({"Informe a rotação ( RPM ) Máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),

@@ -250,6 +250,8 @@ TEST_F(EscolhasChegam, CadaEscolhaDeUmMapaGeradoChegaAECUEAoArquivo)
         {"injeção rápida", "lbIJ_InjecaoRapida", "edtAumentoRapidaMotorFrio", A::Subir, 0, {{414, 101}}},
         {"datalogger", "lbAA_DataLogger", "ckbDataloggerAtivado", A::Marcar, 0, {{725, 1}}},
         {"partida do motor", "lbAA_PartidaMotor", "edtConsiderarTemperaturaFrio", A::Subir, 0, {{437, 21}}},
+        // the byte the on-screen start's switch-off rpm shares
+        {"rotação de partida", "lbAA_PartidaMotor", "edtRotacaoMaximaNaPartida", A::Subir, 0, {{439, 46}}},
         {"limitador", "lbAA_Limitador", "edtPressao", A::Subir, 0, {{712, 11}}},
         {"cut-off", "lbAA_Cutoff", "edtAtrsaoNoCorte", A::Subir, 0, {{442, 11}}},
         {"corte de arrancada", "lbAA_CorteArrancada", "edtEnriquecimento", A::Subir, 0, {{452, 11}}},

@@ -324,6 +324,7 @@ TEST_F(ControleJanela, MarkingNeedsAnRpmChannel)
     w->NovaMarcacaoControleDeLargada();
     EXPECT_FALSE(w->PontoTracao);
     EXPECT_TRUE(modal.last().text.contains(QStringLiteral("canal de rotação")));
+    EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")}) << "a refusal: nothing to choose";
     EXPECT_LT(w->SLScope1->Modelo().IndicePorTag(TMDIChild::TagControleLargada), 0);
 }
 

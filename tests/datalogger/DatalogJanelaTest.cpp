@@ -138,11 +138,13 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray segundo = f.readAll();
     EXPECT_EQ(segundo, primeiro);
-    // Opening it again only brings its window forward, with the message.
+    // Opening it again only brings its window forward, with the notice (Ok alone: it
+    // chooses nothing).
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
     EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+    EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(principal->pgMestreLogger->count(), 1);
 }
 
@@ -342,14 +344,8 @@ TEST_F(DatalogJanela, ABareNameFromTheCommandLineIsTheFileOfTheCurrentFolder)
 
     const QString atual = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    principal.reset();
-    principal = std::make_unique<TformPrincipal>(&ecu);
-    servicos = &InstalarDatalogger(*principal);
-    principal->Parametros = QStringList{QStringLiteral("run.zmbx")};
     ModalScript modal; // no box: the file opens and every save below succeeds
-    principal->show();
-    principal->TimerAbout->stop();
-    principal->TimerAtualizacao->stop();
+    iniciar({QStringLiteral("run.zmbx")});
     QDir::setCurrent(atual);
     TMDIChild *r = servicos->JanelaAtiva();
     ASSERT_TRUE(r);
@@ -774,21 +770,16 @@ TEST_F(DatalogJanela, CommandLineOpensADatalogFile)
     TMDIChild *w = download();
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Linha")));
     servicos->FecharGrafico(w->FId);
-    principal.reset();
-    principal = std::make_unique<TformPrincipal>(&ecu);
-    servicos = &InstalarDatalogger(*principal);
-    principal->Parametros = QStringList{pastaLogs() + QStringLiteral("/Linha.zmbx")};
-    principal->show();
-    principal->TimerAbout->stop();
-    principal->TimerAtualizacao->stop();
+    iniciar({pastaLogs() + QStringLiteral("/Linha.zmbx")});
     ASSERT_EQ(principal->pgMestreLogger->count(), 1);
     EXPECT_EQ(servicos->NomeArquivoGrafico(0), QStringLiteral("Linha.zmbx"));
     EXPECT_EQ(principal->pgPrincipal->currentWidget(), principal->tbDatalogger);
 }
 
-// Several recordings on the command line open each, as opening them one by one does: one
-// that does not load is refused in words and the next still open; past fifteen windows the
-// limit is said, once, and nothing more opens.
+// Several recordings on the command line open each, as opening them one by one does, once
+// the main window is drawn: one that does not load is refused in words and the next still
+// open; past fifteen windows the limit is said, once, and no more recording opens, but a
+// map given after them does.
 TEST_F(DatalogJanela, CommandLineOpensEveryRecordingUpToTheLimit)
 {
     QTemporaryDir dir;
@@ -806,15 +797,39 @@ TEST_F(DatalogJanela, CommandLineOpensEveryRecordingUpToTheLimit)
         parametros << dir.filePath(QStringLiteral("G%1.zmbx").arg(i));
         ASSERT_TRUE(QFile::copy(modelo, parametros.last()));
     }
+    const QString mapa = dir.filePath(QStringLiteral("Pista.mzmbx"));
     principal.reset();
     principal = std::make_unique<TformPrincipal>(&ecu);
     servicos = &InstalarDatalogger(*principal);
-    principal->Parametros = parametros;
+    QStringList mapasAbertos;
+    principal->Ganchos.AbrirMapa = [&](const QString &arquivo) {
+        mapasAbertos << arquivo;
+        return false;
+    };
+    principal->Parametros = parametros + QStringList{mapa};
+    // The window's paints, from its show to the first box a recording brings.
+    struct : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pinturas;
+    principal->installEventFilter(&pinturas);
+    int pinturasAntes = -1;
     ModalScript modal;
-    modal.click(QStringLiteral("Ok")).click(QStringLiteral("Ok"));
+    modal.answer([&](QDialog *) {
+             pinturasAntes = pinturas.n;
+             return int(QDialog::Accepted);
+         })
+        .click(QStringLiteral("Ok"));
     principal->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principal->TimerAbout->isActive(); }));
     principal->TimerAbout->stop();
     principal->TimerAtualizacao->stop();
+    EXPECT_EQ(mapasAbertos, QStringList{mapa});
+    EXPECT_GT(pinturasAntes, 0) << "the recordings open over the window drawn";
     ASSERT_EQ(modal.shown().size(), 2);
     EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Não foi possível abrir o logger do PC")));
     EXPECT_TRUE(modal.shown()[0].text.contains(parametros[1]));

@@ -4,6 +4,7 @@
 #include "uCanaisDatalog.h"
 #include "uConstantes.h"
 
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -83,6 +84,19 @@ TGravacao GravacaoSimples(const QVector<int32_t> &codigos, int periodoMs)
     c.Maximo = 10000;
     c.Codigos = codigos;
     return g;
+}
+
+void JanelaFixture::iniciar(const QStringList &parametros)
+{
+    principal.reset();
+    principal = std::make_unique<TformPrincipal>(&ecu);
+    servicos = &InstalarDatalogger(*principal);
+    principal->Parametros = parametros;
+    principal->show();
+    // The start timers run once the command line's documents are open.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return principal->TimerAbout->isActive(); }));
+    principal->TimerAbout->stop();
+    principal->TimerAtualizacao->stop();
 }
 
 TMDIChild *JanelaFixture::abrir(TGravacao g, const QString &nome)

@@ -54,4 +54,8 @@ protected:
 
     // A window built from the recording, shown on the datalogger tab.
     TMDIChild *abrir(TGravacao g, const QString &nome = QStringLiteral("Teste.zmbx"));
+    // A main window started anew with these command-line documents and shown; back once
+    // its recordings have opened (after it is drawn), with no about box or update check
+    // to come.
+    void iniciar(const QStringList &parametros);
 };

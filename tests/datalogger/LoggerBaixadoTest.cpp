@@ -316,8 +316,11 @@ TEST_F(LoggerBaixado, InicioECortesMostramAMensagemEArmamAMarcacao)
         modal.click(QStringLiteral("Ok")).click(QStringLiteral("Ok"));
         c.botao->click();
         EXPECT_EQ(modal.last().text, Aviso(QString::fromUtf8(c.texto)));
+        // An instruction: nothing to choose.
+        EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
         EXPECT_TRUE(w->*c.modo);
         c.botao->click(); // a second press disarms, after the same message
+        EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
         EXPECT_FALSE(w->*c.modo);
     }
 }
@@ -389,6 +392,7 @@ TEST_F(LoggerBaixado, AbrirUmArquivoJaAbertoTrazSuaAbaPelaCaminhoCanonico)
     modal.click(QStringLiteral("Ok"));
     principal->btnAbrirLogger->click();
     EXPECT_EQ(modal.last().text, Aviso(QStringLiteral("Ja existe um logger aberto!")));
+    EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(servicos->JanelaAtiva(), a);
     EXPECT_TRUE(principal->btnAbrirLogger->isEnabled());
     EXPECT_FALSE(principal->ProgressDownload);

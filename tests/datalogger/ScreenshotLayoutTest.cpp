@@ -257,6 +257,8 @@ TEST_F(ScreenshotLayout, EachAxisTakesItsChannelsColourHoweverTheWindowOpens)
                 principal->resize(1357, 791);
                 principal->Parametros = QStringList{arquivo};
                 principal->show();
+                // The recording opens once the window is drawn; the start timers after it.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return principal->TimerAbout->isActive(); }));
                 principal->TimerAbout->stop();
                 principal->TimerAtualizacao->stop();
                 break;

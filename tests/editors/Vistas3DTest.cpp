@@ -150,6 +150,73 @@ TEST_F(Vistas3D, AShortListLeavesEmptyCells)
     EXPECT_FALSE(f->P3D->Modelo().Valor(0, 5).has_value());
 }
 
+// The value axis runs from 0, or from below a negative advance, to a floor its marks
+// include: a negative value is read against a marked floor.
+TEST_F(Vistas3D, TheValueAxisFloorIsAMarkAtOrBelowTheLowestValue)
+{
+    Cfg().MapaPrincipal = tpMAP;
+    TIgnicao &ig = Mapa().Ignicao;
+    for (int j = 0; j < ig.IgnicaoXMAP.Count(); ++j) ig.IgnicaoXMAP[j] = Currency();
+    ig.AjusteRapidoIgnicao = Currency();
+    const struct {
+        const char *nome;
+        Currency avanco; // at 200 rpm, the lowest
+    } casos[] = {{"positive advance", Currency(5)}, {"negative advance", Currency(-12)}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ig.IgnicaoXRPM[0] = c.avanco;
+        auto f = Abrir<TformIgnicaoXCorrecao>();
+        const TModeloSuperficie &s = f->P3D->Modelo();
+        const double menor = std::min(0.0, c.avanco.toDouble());
+        const double passo = PassoDoEixo(s.EixoZ.Minimo, s.EixoZ.Maximo);
+        EXPECT_LE(s.EixoZ.Minimo, menor);
+        EXPECT_GT(s.EixoZ.Minimo, menor - passo) << "no more than a step below";
+        const QList<double> marcas = MarcasDoEixo(s.EixoZ.Minimo, s.EixoZ.Maximo);
+        ASSERT_FALSE(marcas.isEmpty());
+        EXPECT_DOUBLE_EQ(marcas.first(), s.EixoZ.Minimo) << "the floor is marked";
+    }
+    auto injecao = Abrir<TformInjecaoBancadaA>();
+    EXPECT_DOUBLE_EQ(injecao->P3D->Modelo().EixoZ.Minimo, 0);
+}
+
+// Axes marked in round steps: the MAP axis from -0.9 bar by 0.5 bar, not in the range's
+// fifths (-0,9 -0,3 0,3 0,8 1,4 2,0); an end marked only when it is a step's multiple.
+TEST(EixosDaSuperficie, MarksAtRoundStepsAndFloorsOnAMark)
+{
+    const struct {
+        double minimo, maximo;
+        QList<double> marcas;
+    } casos[] = {
+        {-0.9, 2.0, {-0.5, 0, 0.5, 1.0, 1.5, 2.0}},
+        {-0.9, 6.0, {0, 2, 4, 6}},
+        {-0.9, 0.6, {-0.5, 0, 0.5}},
+        {-0.7, 0.0, {-0.6, -0.4, -0.2, 0}},
+        {0, 8000, {0, 2000, 4000, 6000, 8000}},
+        {0, 7000, {0, 2000, 4000, 6000}},
+        {500, 6000, {1000, 2000, 3000, 4000, 5000, 6000}},
+        {-100, 100, {-100, -50, 0, 50, 100}},
+        {0, 100, {0, 20, 40, 60, 80, 100}},
+        {-20, 36, {-20, -10, 0, 10, 20, 30}},
+        {0, 9.32, {0, 2, 4, 6, 8}},
+        {1, 1, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.minimo) + " .. " + std::to_string(c.maximo));
+        const QList<double> marcas = MarcasDoEixo(c.minimo, c.maximo);
+        ASSERT_EQ(marcas.size(), c.marcas.size());
+        for (int i = 0; i < marcas.size(); ++i) EXPECT_NEAR(marcas[i], c.marcas[i], 1e-9) << i;
+        for (double m : marcas) EXPECT_FALSE(m == 0 && std::signbit(m)) << "no negative zero";
+    }
+    const struct {
+        double menor, maximo, piso;
+    } pisos[] = {{0, 36, 0}, {-4, 36, -10}, {-12, 36, -20}, {-15, 49.75, -20}, {-0.5, 9.3, -2}, {-35, 5, -40}};
+    for (const auto &p : pisos) {
+        SCOPED_TRACE(std::to_string(p.menor) + " .. " + std::to_string(p.maximo));
+        EXPECT_DOUBLE_EQ(PisoDoEixo(p.menor, p.maximo), p.piso);
+        EXPECT_DOUBLE_EQ(MarcasDoEixo(p.piso, p.maximo).value(0, 1e9), p.piso) << "the floor is a mark";
+    }
+}
+
 TEST(Vistas3DCores, GreenAtZeroYellowAtTheMiddleRedAtTheTopNegativesLowest)
 {
     struct Caso {
@@ -462,12 +529,26 @@ TEST_F(Vistas3DNaTela, DISABLED_TheSurfaceFillsItsViewFromTheFirstPaint)
             const QStringList rpm = s->axisZ()->labels();
             ASSERT_FALSE(rpm.isEmpty());
             for (const QString &r : rpm) EXPECT_TRUE(r.contains(QRegularExpression(QStringLiteral("^\\d+$")))) << r.toStdString();
-            // The value axis's floor would stand on the corners that end the load and rpm
-            // axes, over their last and first labels: it stays unlabelled, its other labels show.
+            // The value axis's floor is marked and labelled (a negative value is read
+            // against it); every axis is marked at round steps, evenly.
             const QStringList valores = s->axisY()->labels();
             ASSERT_GT(valores.size(), 2);
-            EXPECT_EQ(valores.first(), QString());
-            for (const QString &v : valores.mid(1)) EXPECT_FALSE(v.isEmpty());
+            EXPECT_FALSE(valores.first().isEmpty());
+            EXPECT_EQ(s->locale().toDouble(valores.first()), s->axisY()->min());
+            for (QValue3DAxis *a : {s->axisX(), s->axisY(), s->axisZ()}) {
+                const QStringList rotulos = a->labels();
+                ASSERT_GT(rotulos.size(), 2);
+                const double passo = s->locale().toDouble(rotulos[1]) - s->locale().toDouble(rotulos[0]);
+                for (int i = 1; i < rotulos.size(); ++i)
+                    EXPECT_NEAR(s->locale().toDouble(rotulos[i]) - s->locale().toDouble(rotulos[i - 1]), passo, 1e-6)
+                        << rotulos.join(u' ').toStdString();
+            }
+            // The load axis from -0.9 bar leaves that corner, where the value axis's floor
+            // stands, unlabelled; the cube's margin keeps the rpm axis's end off the other.
+            if (s->axisX()->min() < -0.8f) {
+                EXPECT_GT(s->locale().toDouble(s->axisX()->labels().first()), -0.9);
+            }
+            EXPECT_GT(s->margin(), 0.2);
         }
         SalvarArtefato(*abas, QLatin1String(e.artefato));
     }

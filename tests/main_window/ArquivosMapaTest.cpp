@@ -14,6 +14,7 @@
 #include "uJanelaMapa.h"
 #include "uLogs.h"
 #include "uTextosMapa.h"
+#include "uVersaoMapa.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,9 @@ struct PacoteMapa {
             .toUtf8();
     }
 };
+
+// The version of an old map file's source.
+const Currency kVersaoAntiga = Currency::fromRaw(15000);
 
 // What a file dialog showed.
 struct DialogoVisto {
@@ -486,6 +490,8 @@ TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
     const ino_t antigo = inode(arquivo);
     const auto backup = mapa.BuffBackup;
     mapa.NomeMapa = "outro";
+    // A map of an old file: only a write makes it one of the current version.
+    mapa.Versao = kVersaoAntiga;
 
     janela.respostaPerguntar = false;
     EXPECT_FALSE(arquivos.SalvarAlteracoesMapa(arquivo, false));
@@ -493,6 +499,7 @@ TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
     EXPECT_EQ(lerArquivo(arquivo), "antigo");
     EXPECT_EQ(mapa.NomeMapa, "outro");
     EXPECT_EQ(mapa.BuffBackup, backup);
+    EXPECT_EQ(mapa.Versao, kVersaoAntiga);
 
     janela.respostaPerguntar = true;
     EXPECT_TRUE(arquivos.SalvarAlteracoesMapa(arquivo, false));
@@ -500,6 +507,7 @@ TEST_F(ArquivosMapaTest, SobreporPerguntaENaoGravaSemOSim)
     // Written beside it and renamed over it: the old file was never opened for writing.
     EXPECT_NE(inode(arquivo), antigo);
     EXPECT_EQ(mapa.NomeMapa, "existente.mzmbx");
+    EXPECT_EQ(mapa.Versao, VersaoAtual);
     EXPECT_EQ(arquivos.cdsMapa, nullptr);
 }
 
@@ -520,6 +528,7 @@ TEST_F(ArquivosMapaTest, FalhaAoGravarMostraAMensagemEGuardaOArquivoAntigo)
         // A folder where the file should be.
         TZembrax &mapa = novoMapa();
         mapa.NomeMapa = "outro";
+        mapa.Versao = kVersaoAntiga;
         const auto backup = mapa.BuffBackup;
         const QString pastaNoCaminho = pasta + "pasta.mzmbx";
         QDir().mkpath(pastaNoCaminho);
@@ -529,6 +538,7 @@ TEST_F(ArquivosMapaTest, FalhaAoGravarMostraAMensagemEGuardaOArquivoAntigo)
         EXPECT_TRUE(modal.last().text.startsWith("Erro ao salvar mapa. Tente novamente: "));
         EXPECT_EQ(mapa.NomeMapa, "outro");
         EXPECT_EQ(mapa.BuffBackup, backup);
+        EXPECT_EQ(mapa.Versao, kVersaoAntiga) << "nothing written: still of its old version";
         EXPECT_TRUE(QFileInfo(pastaNoCaminho).isDir());
     }
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList("existente.mzmbx")) << "no temporary file left";
@@ -572,10 +582,12 @@ TEST_F(ArquivosMapaTest, SalvarSemArquivoAbreODialogoComONomeDoMapaAtivo)
 TEST_F(ArquivosMapaTest, DialogoCanceladoNaoGravaNada)
 {
     TZembrax &mapa = novoMapa();
+    mapa.Versao = kVersaoAntiga;
     ModalScript modal;
     modal.answer(escolher(""));
     EXPECT_FALSE(arquivos.SalvarMapa(true, false));
     EXPECT_TRUE(mapa.NomeArquivo.isEmpty());
+    EXPECT_EQ(mapa.Versao, kVersaoAntiga);
     EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
 }
 

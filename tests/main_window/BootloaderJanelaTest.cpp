@@ -93,6 +93,41 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     EXPECT_FALSE(w.EuFTDI->Ocupado());
 }
 
+// The update's notices choose nothing: the window's warning box offers "Ok" alone, for
+// the end of an update, a missing package and a link lost while updating.
+TEST_F(BootloaderJanela, CadaAvisoDaAtualizacaoOfereceSoOk)
+{
+    const struct {
+        const char *nome;
+        bool pacote;
+        std::function<void(TformPrincipal &)> fazer;
+        const char *texto;
+    } casos[] = {
+        {"fim", true, [](TformPrincipal &w) { w.btnBootloaderAtualizar->click(); }, "Nova firmware atualizada com sucesso..."},
+        {"pacote ausente", false, [](TformPrincipal &w) { w.btnBootloaderAtualizar->click(); }, "Arquivo não encontrado:"},
+        {"link perdido", false,
+         [](TformPrincipal &w) {
+             w.LinkECU->dsPICBootloader.Atualizando = true;
+             w.LinkECU->EuFTDIDesconectado();
+             w.LinkECU->dsPICBootloader.Atualizando = false;
+         },
+         "Erro ao tentar atualizar ECU"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(AppPath() + QStringLiteral("atualizacao")).removeRecursively();
+        if (c.pacote) GravarPacote(QuadrosPrograma(ImagemFirmware(64), SimulatedEcu::kPhysicalFlash, 400));
+        TformPrincipal &w = conectada();
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        c.fazer(w);
+        ASSERT_FALSE(modal.shown().empty());
+        EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.texto))) << modal.last().text.toStdString();
+        EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
+        janela.reset();
+    }
+}
+
 TEST_F(BootloaderJanela, BotaoComOLinkFechadoPerguntaOModelo)
 {
     TformPrincipal &w = mostrar();

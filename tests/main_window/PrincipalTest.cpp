@@ -120,6 +120,8 @@ TEST_F(Principal, CommandLineOpensAMapADatalogOrNothing)
         janela->Parametros = QStringList{c.parametro};
         janela->show();
         TformPrincipal &w = *janela;
+        // A recording opens once the window is drawn; the start timers run after the documents.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.TimerAbout->isActive(); }));
 
         EXPECT_EQ(mapasAbertos, c.mapa ? QStringList{c.parametro} : QStringList());
         EXPECT_EQ(editores, c.mapa ? 1 : 0);
@@ -158,7 +160,10 @@ TEST_F(Principal, DatalogThatFailsToLoadIsShownAndSkipsTheStartTimers)
     ModalScript modal;
     modal.click("Ok");
     janela->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.shown().empty(); }));
     EXPECT_TRUE(modal.last().text.contains("Arquivo corrompido"));
+    // An error's words: nothing to choose.
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
     EXPECT_EQ(janela->ProgressDownload, nullptr);
     EXPECT_FALSE(janela->TimerAbout->isActive());
     EXPECT_TRUE(linhasTrace().last().endsWith("| Arquivo corrompido"));

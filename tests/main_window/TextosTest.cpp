@@ -164,10 +164,20 @@ TEST_F(Textos, ManualsShowWhenTheirFileExistsAndOpenThroughTheDesktop)
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(abertos[0].toLocalFile(), AppPath() + "atualizacao/NB.pdf");
 
+    // Notices that choose nothing: "Ok" alone.
     ModalScript modal;
-    modal.click("Ok");
+    modal.click("Ok").click("Ok");
     w.imgManualClick(0);
     EXPECT_TRUE(modal.last().text.contains("Manual não encontrado! Favor instalar o programa novamente!"));
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
+    SetOpenUrlHandler([](const QUrl &) -> bool { throw Exception("Sem visualizador"); });
+    w.imgManualClick(3);
+    EXPECT_TRUE(modal.last().text.contains("Sem visualizador"));
+    EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
+    SetOpenUrlHandler([&](const QUrl &u) {
+        abertos << u;
+        return true;
+    });
 
     QTest::mouseClick(w.Image8, Qt::LeftButton);
     ASSERT_EQ(abertos.size(), 2);

@@ -1,7 +1,8 @@
 // Every field of every set-up form against the image that holds it: each edit's
 // range fits its image field; each field stepped to both ends of its range shows the
 // step the image keeps, changes only its own bytes and reads back as shown (never a
-// value the field saturated to); and a value changed and put back leaves the image
+// value the field saturated to, nor one another field's write covers); each box and
+// choice changed reads back as shown; and a value changed and put back leaves the image
 // byte for byte as it was, save what the form's own rules write on every save.
 #include "FormularioTeste.h"
 #include "Seams.h"
@@ -68,22 +69,23 @@ bool TambemGrava(const TDefinicaoForm &d, const TCampoForm &c, int offset)
     return qstrcmp(d.Classe, "TformShiftGear") == 0 && offset == 732;
 }
 
-// The image byte of the cranking rpm holds the on-screen start's switch-off rpm,
-// which is written after it.
-bool ByteDeOutroCampo(const TCampoForm &c)
-{
-    return QLatin1String(c.Vinculo.Caminho) == QLatin1String("AjustesAdicionais.PartidaDoMotor.RotacaoMaximaConsideradaPartida");
-}
-
 // Boxes a field's rules show on the way (a refused output function, the question
 // to switch the complementary map on) are answered No.
 class RecusarCaixas {
 public:
-    RecusarCaixas() { SetModalHandler([](QDialog *) { return int(QDialog::Rejected); }); }
+    RecusarCaixas()
+    {
+        SetModalHandler([this](QDialog *) {
+            ++FVistas;
+            return int(QDialog::Rejected);
+        });
+    }
     ~RecusarCaixas() { SetModalHandler(FAnterior); }
+    int Vistas() const { return FVistas; }
 
 private:
     ModalHandler FAnterior = ModalHandlerInUse();
+    int FVistas = 0;
 };
 
 // The highest maximum rpm the engine form lets the user set.
@@ -124,6 +126,14 @@ protected:
     {
         if (f.Definicao().Modelo == TModeloSalvar::Marcado) f.Salvar();
         return Codificar();
+    }
+    // What the field shows on its page opened again over the image decoded, as a map
+    // saved to its file and opened again.
+    QString Relido(const TFabrica &criar, const QByteArray &imagem, const TCampoForm &c)
+    {
+        const auto relido = MontarMapa(imagem);
+        auto g = Abrir(criar, *relido);
+        return Mostrado(g->Controle(QLatin1String(c.Nome)));
     }
 };
 
@@ -203,21 +213,26 @@ TEST_F(FaixasDosCampos, EachFieldAtBothEndsOfItsRangeReadsBackAsShownAndPutBackR
                             << "changed byte " << off << " to " << byte;
                     // Reloaded, the form shows what it showed before the save: the step the
                     // image keeps, never a value the field saturated to.
-                    if (ByteDeOutroCampo(c)) continue;
-                    const auto relido = MontarMapa(depois);
-                    auto g = Abrir(criar, *relido);
-                    EXPECT_EQ(g->Edit(QLatin1String(c.Nome))->text(), mostrado)
+                    EXPECT_EQ(Relido(criar, depois, c), mostrado)
                         << (maximo ? "the maximum" : "the minimum") << " reads back as shown";
                 }
                 e->setText(original);
             } else if (auto *k = qobject_cast<QCheckBox *>(w)) {
                 k->click();
-                EXPECT_NE(Gravar(*f), antes) << "the box reaches the image";
+                const QByteArray depois = Gravar(*f);
+                EXPECT_NE(depois, antes) << "the box reaches the image";
+                EXPECT_EQ(Relido(criar, depois, c), Mostrado(w)) << "the box reads back as shown";
                 k->click();
             } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
                 if (cb->count() < 2 || cb->currentIndex() < 0) continue;
+                const int vistas = caixas.Vistas();
                 Escolher(cb, (cb->currentIndex() + 1) % cb->count());
-                Gravar(*f);
+                const QByteArray depois = Gravar(*f);
+                // A choice the form refused in a box is not saved (an output function that
+                // another output has): the map keeps its code until the form's next save.
+                if (caixas.Vistas() == vistas) {
+                    EXPECT_EQ(Relido(criar, depois, c), Mostrado(w)) << "the choice reads back as shown";
+                }
                 Escolher(cb, original.toInt());
             } else {
                 continue;

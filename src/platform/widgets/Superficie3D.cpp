@@ -60,9 +60,52 @@ QColor TModeloSuperficie::CorDoValor(double v) const
     return t <= 0.5 ? mistura(CorBaixa, CorMedia, t * 2) : mistura(CorMedia, CorAlta, (t - 0.5) * 2);
 }
 
+// ---- axes -------------------------------------------------------------------------------------
+
+double PassoDoEixo(double minimo, double maximo)
+{
+    const double faixa = maximo - minimo;
+    if (!(faixa > 0) || !std::isfinite(faixa)) return 0;
+    // About five parts: the smallest round step that cuts the range into six at most. A
+    // step of 2.5 would want one more decimal than the axis shows.
+    const double potencia = std::pow(10.0, std::floor(std::log10(faixa / 6)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (faixa / (m * potencia) <= 6 + 1e-9) return m * potencia;
+    return 10 * potencia;
+}
+
+QList<double> MarcasDoEixo(double minimo, double maximo)
+{
+    QList<double> marcas;
+    const double passo = PassoDoEixo(minimo, maximo);
+    if (passo <= 0) return marcas;
+    // Counted in steps, so a mark is the step's multiple itself and never "-0".
+    const double folga = passo * 1e-6;
+    for (auto k = std::llround(std::ceil((minimo - folga) / passo)); k * passo <= maximo + folga; ++k)
+        marcas << (k == 0 ? 0.0 : double(k) * passo);
+    return marcas;
+}
+
+double PisoDoEixo(double minimo, double maximo)
+{
+    // A lower floor may take a longer step, of which it must be a multiple too.
+    for (double piso = minimo;;) {
+        const double passo = PassoDoEixo(piso, maximo);
+        if (passo <= 0) return piso;
+        const double abaixo = std::floor(piso / passo + 1e-6) * passo;
+        if (abaixo >= piso - passo * 1e-6) return abaixo == 0 ? 0.0 : abaixo;
+        piso = abaixo;
+    }
+}
+
 // ---- the shared surface ---------------------------------------------------------------------
 
 namespace {
+
+// The room between the plot and the cube's walls, in plot units: the load and rpm axes
+// end their labels at the plot's ends, short of the cube's corners, where the value
+// axis's labels stand, so none stands over another.
+constexpr double Margem = 0.3;
 
 struct TOpenGL {
     bool Disponivel = false;
@@ -159,15 +202,24 @@ public:
     }
 
 private:
-    // The value axis without the label of its floor: that label would stand on the two
-    // corners where the load and the rpm axes end, over their end labels.
-    class TFormatoSemPiso : public QValue3DAxisFormatter {
+    // An axis marked at round steps (MarcasDoEixo), its ends marked only when they are marks.
+    class TFormatoRedondo : public QValue3DAxisFormatter {
     protected:
-        QValue3DAxisFormatter *createNewInstance() const override { return new TFormatoSemPiso; }
+        QValue3DAxisFormatter *createNewInstance() const override { return new TFormatoRedondo; }
         void recalculate() override
         {
-            QValue3DAxisFormatter::recalculate();
-            if (!labelStrings().isEmpty()) labelStrings().first().clear();
+            gridPositions().clear();
+            subGridPositions().clear();
+            labelPositions().clear();
+            labelStrings().clear();
+            const double minimo = axis()->min(), maximo = axis()->max();
+            if (!(maximo > minimo)) return;
+            for (const double v : MarcasDoEixo(minimo, maximo)) {
+                const auto posicao = float((v - minimo) / (maximo - minimo));
+                gridPositions() << posicao;
+                labelPositions() << posicao;
+                labelStrings() << stringForValue(v, axis()->labelFormat());
+            }
         }
     };
 
@@ -177,15 +229,17 @@ private:
         QSurfaceFormat formato = qDefaultSurfaceFormat(false);
         FGrafico = new Q3DSurface(&formato);
         FGrafico->resize(1, 1);
-        FGrafico->setAxisX(new QValue3DAxis);
-        FGrafico->setAxisY(new QValue3DAxis);
-        FGrafico->axisY()->setFormatter(new TFormatoSemPiso);
-        FGrafico->setAxisZ(new QValue3DAxis);
+        for (auto definir : {&Q3DSurface::setAxisX, &Q3DSurface::setAxisY, &Q3DSurface::setAxisZ}) {
+            auto *eixo = new QValue3DAxis;
+            eixo->setFormatter(new TFormatoRedondo);
+            (FGrafico->*definir)(eixo);
+        }
         FGrafico->addSeries(new QSurface3DSeries);
         FGrafico->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
         FGrafico->setSelectionMode(QAbstract3DGraph::SelectionNone);
         // x (load) and z (rpm) as long as each other, whatever their ranges.
         FGrafico->setHorizontalAspectRatio(1.0);
+        FGrafico->setMargin(Margem);
         Q3DTheme *tema = FGrafico->activeTheme();
         tema->setLabelBackgroundEnabled(false);
         tema->setLabelBorderEnabled(false);
@@ -265,12 +319,12 @@ void AplicarCamera(Q3DSurface *s, const TModeloSuperficie &m, const QSize &taman
     camera->setYRotation(float(m.RotacaoX));
     // Qt frames the cube on the view's height, shrunk in views narrower than 16:9. The
     // room of the cube with its labels is the height, or most of the width in a narrow
-    // view; at the magnification 0.7 they fill it (zoom level 65 fills the height of a
-    // wide view seen from 41 degrees up).
+    // view; at the magnification 0.7 they fill it (zoom level 60 fills the height of a
+    // wide view seen from 41 degrees up, with the cube's margin).
     const double w = tamanho.width(), h = tamanho.height();
     const double enquadrado = h * std::min(1.0, w / h * 9.0 / 16.0);
     const double sala = std::min(h, w * 0.75);
-    camera->setZoomLevel(float(m.Ampliacao / 0.7 * 65.0 * sala / enquadrado));
+    camera->setZoomLevel(float(m.Ampliacao / 0.7 * 60.0 * sala / enquadrado));
     // The labels hang below the cube's front corner: aim a little below the middle.
     camera->setTarget(QVector3D(0.0f, -0.4f, 0.0f));
 }

@@ -25,6 +25,16 @@ struct TEixoSuperficie {
     int Decimais = 1;
 };
 
+// The round step of an axis from minimo to maximo (1, 2 or 5 times a power of ten) that
+// cuts it into about five parts, six at most; 0 for an empty range.
+double PassoDoEixo(double minimo, double maximo);
+// The marks of such an axis: the step's multiples from minimo to maximo. An end is marked
+// only when it is a multiple, so a load axis from -0.9 bar leaves its corner to the value
+// axis's floor.
+QList<double> MarcasDoEixo(double minimo, double maximo);
+// The floor of a value axis: minimo down to a multiple of its step, so it is marked.
+double PisoDoEixo(double minimo, double maximo);
+
 class TModeloSuperficie {
 public:
     // One value per (y, x); a missing value (nullopt) is drawn at zero.
