@@ -206,8 +206,7 @@ void TFormEditorBancadas::AtualizarLegenda()
 
 bool TFormEditorBancadas::PerguntarValor(bool a, double &valor)
 {
-    const TPoliticaValor &p = Bancada(a).Tabela.Politica(0);
-    return InformarTempoInjecao(valor, a, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p));
+    return InformarTempoInjecao(valor, a, Bancada(a).Tabela.Politica(0));
 }
 
 bool TFormEditorBancadas::TeclaExtra(bool, QKeyEvent *) { return false; }

@@ -210,9 +210,9 @@ bool TformBase::teclaDaGrade(QKeyEvent *e)
         Passo(direcao, PassoGrande(*e));
         return true;
     }
-    // A digit or Backspace opens the dialog; the character goes nowhere.
-    if (dialogo && TeclaDeDigitacao(*e)) {
-        InformarValor();
+    // A number typed on a cell opens the dialog with it.
+    if (dialogo && TeclaQueIniciaValor(*e)) {
+        InformarComTecla(*e, [this] { InformarValor(); });
         return true;
     }
     return false;
@@ -255,7 +255,7 @@ void TformBase::InformarValor()
         valor = Currency::fromDouble(d);
         break;
     case TDialogoLinha::TempoBateria:
-        ok = InformarTempoInjecaoBateria(d, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p));
+        ok = InformarTempoInjecaoBateria(d, p);
         valor = Currency::fromDouble(d);
         break;
     }

@@ -417,8 +417,8 @@ bool TformMapBancadaA::teclaDaGrade(const TBancada &b, QKeyEvent *e)
         passo(b, direcao, PassoGrande(*e));
         return true;
     }
-    if (TeclaDeDigitacao(*e)) {
-        informarValor(b);
+    if (TeclaQueIniciaValor(*e)) {
+        InformarComTecla(*e, [&] { informarValor(b); });
         return true;
     }
     return false;
@@ -468,8 +468,7 @@ void TformMapBancadaA::informarValor(const TBancada &b)
 {
     if (b.Tabela->Colunas() == 0) return;
     double valor = b.Tabela->Valor(0, b.Grid->Selection().Left).toDouble();
-    const TPoliticaValor &p = b.Tabela->Politica(0);
-    if (!InformarTempoInjecao(valor, b.A, p.Maximo.toDouble(), p.Minimo.toDouble(), DecimaisMostrados(p))) return;
+    if (!InformarTempoInjecao(valor, b.A, b.Tabela->Politica(0))) return;
     SetTemAlteracao(true);
     ComandoValorFixo(*b.Tabela, b.Grid->SelecaoDaTabela(), Currency::fromDouble(valor));
     atualizarGrafico(b);

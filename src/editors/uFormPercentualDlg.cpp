@@ -30,6 +30,7 @@ TformInjecaoPercentualDlg::TformInjecaoPercentualDlg()
     edtPercentual->SetLabelCaption(Traduzir(txtValor));
     edtPercentual->setText(QStringLiteral("0"));
     ConfirmarComEnter(edtPercentual);
+    DefinirCampoDoValor(edtPercentual);
 
     PrepararTeclas();
 }
@@ -101,6 +102,7 @@ bool ExecuteFixedValueDialog(Currency &value, const TPoliticaValor &politica)
     TformInjecaoPercentualDlg dlg;
     dlg.FValorFixo = true;
     dlg.DefinirFaixa(dlg.edtPercentual, minimo.toDouble(), maximo.toDouble(), std::max(decimais, 0));
+    dlg.PassosDoCampo(dlg.edtPercentual, politica);
     if (decimais <= 0) {
         dlg.edtPercentual->SetAsInteger(int(value.trunc()));
         int inteiro = 0;

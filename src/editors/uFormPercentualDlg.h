@@ -32,7 +32,8 @@ bool ExecutePercentDialog(bool pAdicao, int &percent);
 // Asks for a fixed value starting at value; value receives the typed one, also when
 // the dialog is cancelled. True only on OK.
 bool ExecuteFixedValueDialog(int &value);
-// The same for a row of a table: its decimals (0: a whole number) and range (a typed
-// value outside is limited with a word); a typed number with more decimals is rounded
-// once by the row's rule and shown so. value receives the typed one on OK.
+// The same for a row of a table: its decimals (0: a whole number), range (a typed value
+// outside is limited with a word) and key steps (Up and Down, as the row's cells step); a
+// typed number with more decimals is rounded once by the row's rule and shown so. value
+// receives the typed one on OK.
 bool ExecuteFixedValueDialog(Currency &value, const TPoliticaValor &politica);

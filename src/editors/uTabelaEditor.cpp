@@ -548,6 +548,17 @@ bool TeclaDeDigitacao(const QKeyEvent &e)
     return e.text().size() == 1 && e.text().at(0) >= u'0' && e.text().at(0) <= u'9';
 }
 
+bool TeclaQueIniciaValor(const QKeyEvent &e)
+{
+    return TeclaDeDigitacao(e) || e.text() == QStringLiteral(",") || e.text() == QStringLiteral(".");
+}
+
+void InformarComTecla(const QKeyEvent &e, const std::function<void()> &informar)
+{
+    const TTeclaDaGrade tecla(e);
+    informar();
+}
+
 Currency PassoDaResolucao(uint8_t codigo)
 {
     if (codigo == 1) return Currency::fromRaw(10);

@@ -244,6 +244,12 @@ int DirecaoDaTecla(int tecla);
 bool PassoGrande(const QKeyEvent &e);
 // A digit or Backspace typed into a grid.
 bool TeclaDeDigitacao(const QKeyEvent &e);
+// A key that starts a number typed over a cell: a digit, the decimal separator ("," or
+// ".") or Backspace. The grid's value dialog opens with it (InformarComTecla).
+bool TeclaQueIniciaValor(const QKeyEvent &e);
+// Opens a grid's value dialog (informar) with the key typed on the grid as the first
+// keystroke of its value field, over the whole value: the number typed is the number written.
+void InformarComTecla(const QKeyEvent &e, const std::function<void()> &informar);
 
 // The key step of a bank's map resolution code: 1 -> 0.001 ms, 22 -> 0.020 ms, any
 // other code -> 0.040 ms.

@@ -132,8 +132,9 @@ void TformCorrecaoPorTensaoBateria::AtualizarGrafico()
 
 bool TformCorrecaoPorTensaoBateria::TeclaExtra(bool, QKeyEvent *e)
 {
-    // A typed character other than a digit or Backspace opens the value dialog.
-    if (e->text().isEmpty() || !e->text().at(0).isPrint() || TeclaDeDigitacao(*e)) return false;
-    InformarValor(true);
+    // Any typed character opens the value dialog with it, a digit too: the number typed
+    // on a cell is the number written.
+    if (!TeclaDeDigitacao(*e) && (e->text().isEmpty() || !e->text().at(0).isPrint())) return false;
+    InformarComTecla(*e, [this] { InformarValor(true); });
     return true;
 }

@@ -6,11 +6,13 @@
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uEuForm.h"
 #include "uTextosValorDlg.h"
 #include "uLanguage.h"
 #include "uModeloTabela.h"
 #include "uValoresGuardados.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -200,6 +202,57 @@ TFormValorDlg::TFormValorDlg(const QString &nome, const QString &caption, int la
 
 void TFormValorDlg::ConfirmarComEnter(QWidget *campo) { FConfirmam.append(campo); }
 
+namespace {
+struct TTeclaGuardada {
+    int Tecla;
+    Qt::KeyboardModifiers Modificadores;
+    QString Texto;
+};
+std::optional<TTeclaGuardada> &TeclaPendente()
+{
+    static std::optional<TTeclaGuardada> tecla;
+    return tecla;
+}
+} // namespace
+
+TTeclaDaGrade::TTeclaDaGrade(const QKeyEvent &tecla)
+{
+    TeclaPendente() = TTeclaGuardada{tecla.key(), tecla.modifiers(), tecla.text()};
+}
+
+TTeclaDaGrade::~TTeclaDaGrade() { TeclaPendente().reset(); }
+
+void TFormValorDlg::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible) DigitarTeclaDaGrade();
+}
+
+void TFormValorDlg::DigitarTeclaDaGrade()
+{
+    std::optional<TTeclaGuardada> &pendente = TeclaPendente();
+    if (!pendente || !FCampoDoValor) return;
+    const TTeclaGuardada t = *pendente;
+    pendente.reset();
+    // Typed over the whole value, through the field's own keys and filter; the focus there
+    // too, so that every key after it follows it.
+    FCampoDoValor->setFocus(Qt::OtherFocusReason);
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(FCampoDoValor)) spin->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(FCampoDoValor)) edit->selectAll();
+    QKeyEvent tecla(QEvent::KeyPress, t.Tecla, t.Modificadores, t.Texto);
+    QCoreApplication::sendEvent(FCampoDoValor, &tecla);
+}
+
+void TFormValorDlg::PassosDoCampo(TEuEdit *campo, const TPoliticaValor &passos)
+{
+    campo->OnKeyDown = [this, campo, passos](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        TeclaDoCampoNumero(*campo, Key, Shift, {false, passos.Minimo < Currency()}, [&](int sentido, bool grande) {
+            const Currency v = PassoDeTecla(passos, campo->AsCurrency(), sentido, grande);
+            campo->setText(TextoDoValor(v, FFaixas.value(campo).Decimais));
+        });
+    };
+}
+
 void TFormValorDlg::PrepararTeclas()
 {
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
@@ -263,10 +316,14 @@ const TTexto txtForaDaFaixa = {
     "El valor indicado está fuera del rango de %1 a %2 y fue limitado a %3.\r"
     "Confirme con Enter o indique otro valor."};
 
-// Why a field's text is refused; empty when it holds a number the field keeps.
+// Why a field's text is refused; empty when it holds a number the field keeps. A sign or
+// a separator alone lacks the number itself, as every number field says.
 QString RecusaDoTexto(const QString &texto, double &valor, int &casas)
 {
-    if (texto.trimmed().isEmpty()) return Traduzir(txtSemValor);
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return Traduzir(txtSemValor);
+    if (std::all_of(t.begin(), t.end(), [](QChar c) { return QStringLiteral("+-,.").contains(c); }))
+        return Traduzir(txtInformeUmNumero);
     if (!LerNumeroDigitado(texto, valor, casas)) return Traduzir(txtSoNumeros);
     return QString();
 }
@@ -421,6 +478,7 @@ TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
     edtCorrecao = SpinEdit(QStringLiteral("edtCorrecao"), QRect(72, 67, 134, 21), 0, 1, -100, 100);
     Negrito(edtCorrecao);
     ConfirmarComEnter(edtCorrecao);
+    DefinirCampoDoValor(edtCorrecao);
 
     EuLabel1 = new TEuLabel(this);
     Rotulo(EuLabel1, QStringLiteral("EuLabel1"), Traduzir(TextosValorDlg::Atual), 56, 98, true, clNavy);

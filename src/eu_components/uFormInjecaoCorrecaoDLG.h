@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class TEuEdit;
 class TEuLabel;
@@ -99,6 +100,10 @@ public:
     // The number Enter confirmed in a field with a range: a bound confirmed as the text
     // the field shows for it is the bound itself. nullopt before a confirmation.
     std::optional<double> ValorConfirmado(QWidget *campo) const;
+    // Up, Down and the keypad's "+" and "-" step the edit's value by the steps of `passos`,
+    // within its range, while the text is the one the program wrote (the key rule of every
+    // number field); the stepped value shows with the decimals of the edit's range.
+    void PassosDoCampo(TEuEdit *campo, const TPoliticaValor &passos);
 
 protected:
     // Enter in this field confirms the dialog, unless its text is no value or has more
@@ -108,7 +113,12 @@ protected:
     void ConfirmarComEnter(QWidget *campo);
     // Installs the key preview on every field; called once the controls exist.
     void PrepararTeclas();
+    // The field the value is typed in: a key typed on a grid goes there (TTeclaDaGrade).
+    void DefinirCampoDoValor(QWidget *campo) { FCampoDoValor = campo; }
     bool eventFilter(QObject *obj, QEvent *e) override;
+    // Once shown, when the dialog has given its field the focus (and that field has
+    // selected its text for it), the key typed on the grid goes in.
+    void setVisible(bool visible) override;
     // Places a label with its text at (x, y); an invalid colour keeps the default.
     static QLabel *Rotulo(QLabel *rotulo, const QString &nome, const QString &texto, int x, int y, bool negrito,
                           const QColor &cor = QColor());
@@ -126,10 +136,24 @@ private:
     };
     bool ValorConverte(QObject *campo);
     static void validarEdit(TEuEdit *edit);
+    void DigitarTeclaDaGrade();
+    QWidget *FCampoDoValor = nullptr;
     QList<QWidget *> FConfirmam;
     QHash<QObject *, TFaixa> FFaixas;
     QHash<QObject *, std::shared_ptr<const TPoliticaValor>> FRegras;
     QHash<QObject *, double> FConfirmados;
+};
+
+// The key typed on a table's grid that opens its value dialog. While it lives, the next
+// value dialog shown takes it as the first keystroke of its value field, over the whole
+// value, as a spreadsheet cell starts editing with the key pressed: the keys typed after
+// it then follow it there, and the number typed is the number written.
+class TTeclaDaGrade {
+public:
+    explicit TTeclaDaGrade(const QKeyEvent &tecla);
+    ~TTeclaDaGrade();
+    TTeclaDaGrade(const TTeclaDaGrade &) = delete;
+    TTeclaDaGrade &operator=(const TTeclaDaGrade &) = delete;
 };
 
 class TformInjecaoCorrecaoDLG : public TFormValorDlg {

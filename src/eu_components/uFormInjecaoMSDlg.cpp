@@ -12,6 +12,13 @@
 #include <QLabel>
 #include <algorithm>
 
+namespace {
+QString FormatoDeDecimais(int decimais)
+{
+    return decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
+}
+} // namespace
+
 TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), Traduzir(TextosValorDlg::InjecaoMs), 272, 194)
 {
@@ -39,6 +46,7 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     edtMS->SetDisplayFormat(QStringLiteral("0.000"));
     edtMS->setText(QStringLiteral("0"));
     ConfirmarComEnter(edtMS);
+    DefinirCampoDoValor(edtMS);
 
     lbAtual = Rotulo(new QLabel(this), QStringLiteral("lbAtual"), Traduzir(TextosValorDlg::Atual), 56, 98, false);
     // The time field above has no range of its own: any current value shows as it is.
@@ -74,7 +82,7 @@ void TFormInjecaoMSDlg::SetDecimais(int decimais)
     // The page's decimals everywhere: the field, "Atual", "Máximo" and the messages.
     FDecimais = decimais;
     // A typed time is rounded once, from its text, to the page's decimals as a cell reads.
-    const QString formato = decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
+    const QString formato = FormatoDeDecimais(decimais);
     DefinirRegra(edtMS, PoliticaDe(Currency(), Currency(), Currency(), Currency(), decimais, formato));
     edtMS->SetDisplayFormat(formato);
     edtMSAtual->setDecimals(decimais);
@@ -137,27 +145,53 @@ bool DevolverTempo(TFormInjecaoMSDlg &dlg, double &pValor)
     return false;
 }
 
+// Without a table row: the range given, stepped by one unit of the last decimal shown.
+TPoliticaValor RegraDoDialogo(double minimo, double maximo, int decimais)
+{
+    decimais = std::clamp(decimais, 0, 4);
+    int64_t unidade = 10000;
+    for (int i = 0; i < decimais; ++i) unidade /= 10;
+    return PoliticaDe(Currency::fromDouble(minimo), Currency::fromDouble(maximo), Currency::fromRaw(unidade),
+                      Currency::fromRaw(2 * unidade), decimais, FormatoDeDecimais(decimais));
+}
+
+// The row's range, the decimals it shows and its key steps.
+void Preparar(TFormInjecaoMSDlg &dlg, const TPoliticaValor &regra)
+{
+    dlg.SetFaixa(regra.Minimo.toDouble(), regra.Maximo.toDouble());
+    dlg.SetDecimais(DecimaisMostrados(regra));
+    dlg.PassosDoCampo(dlg.edtMS, regra);
+}
+
 } // namespace
 
-bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double pMinimo, int pDecimais)
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, const TPoliticaValor &pRegra)
 {
     TFormInjecaoMSDlg dlg;
-    dlg.SetFaixa(pMinimo, pMaximo);
-    dlg.SetDecimais(pDecimais);
+    Preparar(dlg, pRegra);
     dlg.SetValores(pValor, true);
     dlg.FBancadaA = pBancadaA;
     return DevolverTempo(dlg, pValor);
 }
 
-bool InformarTempoInjecaoBateria(double &pValor, double pMaximo, double pMinimo, int pDecimais)
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double pMinimo, int pDecimais)
+{
+    return InformarTempoInjecao(pValor, pBancadaA, RegraDoDialogo(pMinimo, pMaximo, pDecimais));
+}
+
+bool InformarTempoInjecaoBateria(double &pValor, const TPoliticaValor &pRegra)
 {
     TFormInjecaoMSDlg dlg;
-    dlg.SetFaixa(pMinimo, pMaximo);
     dlg.FTensaoBateria = true;
     dlg.lbResolucao->setVisible(false);
     dlg.edtResolucaoMapa->setVisible(false);
-    dlg.SetDecimais(pDecimais);
+    Preparar(dlg, pRegra);
     // The editable field keeps its design text "0".
     dlg.SetValores(pValor, false);
     return DevolverTempo(dlg, pValor);
+}
+
+bool InformarTempoInjecaoBateria(double &pValor, double pMaximo, double pMinimo, int pDecimais)
+{
+    return InformarTempoInjecaoBateria(pValor, RegraDoDialogo(pMinimo, pMaximo, pDecimais));
 }

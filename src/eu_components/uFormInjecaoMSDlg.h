@@ -4,6 +4,7 @@
 #include "uFormInjecaoCorrecaoDLG.h"
 
 class TEuEdit;
+struct TPoliticaValor;
 
 class TFormInjecaoMSDlg : public TFormValorDlg {
     Q_OBJECT
@@ -50,7 +51,12 @@ protected:
 // a text that is no number), within pMinimo .. pMaximo, which the dialog keeps (a typed
 // time outside is limited with a word) and shows as its maximum: callers pass the range
 // their table applies, and the decimals it shows (every number of the dialog reads so).
+// Up and Down step an untouched time by one unit of its last decimal (two with Shift).
 bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
                           double pMinimo = 0, int pDecimais = 3);
 bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMSDlg::MaximoPadrao,
                                  double pMinimo = 0, int pDecimais = 2);
+// The same for a table row: its range, the decimals it shows, and its key steps for Up
+// and Down, as the row's cells step.
+bool InformarTempoInjecao(double &pValor, bool pBancadaA, const TPoliticaValor &pRegra);
+bool InformarTempoInjecaoBateria(double &pValor, const TPoliticaValor &pRegra);

@@ -33,6 +33,7 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), T
     edtPonto->setFrame(false);
     Negrito(edtPonto, 15);
     ConfirmarComEnter(edtPonto);
+    DefinirCampoDoValor(edtPonto);
     // A typed advance becomes the nearest quarter degree (ties to even), as a cell does.
     TPoliticaValor quarto = PoliticaDe(Currency::fromDouble(MinimoPadrao), Currency::fromDouble(MaximoPadrao),
                                        Currency::fromRaw(2500), Currency(1), 2, QStringLiteral("0.00"));

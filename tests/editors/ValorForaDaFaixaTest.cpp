@@ -204,6 +204,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
     const TTexto semValor = {"Informe um valor.", "Enter a value.", "Indiquez une valeur.", "Indique un valor."};
     const TTexto soInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
+    const TTexto umNumero = {"Informe um número.", "Enter a number.", "Saisissez un nombre.", "Introduzca un número."};
     const Caso casos[] = {
         {"advance adjustment, letters", [](double &v) { return InformarAjustePonto(v); }, "abc", soNumeros},
         {"advance, empty", [](double &v) { return InformarPonto(v); }, "", semValor},
@@ -214,6 +215,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
         {"add percent, decimals", Inteiro([](int &v) { return ExecutePercentDialog(true, v); }), "11,999", soInteiros},
         {"fixed value, whole, decimals", valorFixo, "11,999", soInteiros},
         {"fixed value, whole, empty", valorFixo, "", semValor},
+        {"fixed value, a sign alone", valorFixo, "-", umNumero},
     };
     for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
         ConfigLocal().SetIdioma(idioma);

@@ -77,10 +77,14 @@ TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
         QString mensagem;
     };
     const QString soNumeros = QStringLiteral("O campo aceita só números.");
+    // A sign or a separator alone is no number yet, as every number field says.
+    const QString umNumero = QStringLiteral("Informe um número.");
     const Caso casos[] = {
         {"injection time, two separators", [](double &v) { return InformarTempoInjecao(v, true); }, "1.,2", soNumeros},
-        {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-", soNumeros},
-        {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-", soNumeros},
+        {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-", umNumero},
+        {"injection time, a separator alone", [](double &v) { return InformarTempoInjecao(v, true); }, ",", umNumero},
+        {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-", umNumero},
+        {"correction, a sign and a separator", [](double &v) { return InformarCorrecaoDouble(v); }, "-,", umNumero},
         {"correction, empty", [](double &v) { return InformarCorrecaoDouble(v); }, "", "Informe um valor."},
     };
     for (const Caso &c : casos) {
