@@ -204,7 +204,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
     const TTexto semValor = {"Informe um valor.", "Enter a value.", "Indiquez une valeur.", "Indique un valor."};
     const TTexto soInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
                                "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
-    const TTexto umNumero = {"Informe um número.", "Enter a number.", "Saisissez un nombre.", "Introduzca un número."};
+    const TTexto umNumero = {"Informe um número.", "Enter a number.", "Indiquez un nombre.", "Indique un número."};
     const Caso casos[] = {
         {"advance adjustment, letters", [](double &v) { return InformarAjustePonto(v); }, "abc", soNumeros},
         {"advance, empty", [](double &v) { return InformarPonto(v); }, "", semValor},
