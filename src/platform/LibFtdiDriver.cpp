@@ -201,7 +201,8 @@ FtStatus LibFtdiDriver::ResetDevice(FtHandle handle)
     {
         std::lock_guard<std::mutex> g(p->filaLock);
         p->fila.Limpar();
-        // An adapter that is gone stays failed: no call after this one may succeed.
+        // A failed reset leaves the adapter failed (no call after it may succeed); a good
+        // one, after a failure too, starts it afresh.
         p->falhou = r < 0;
     }
     p->iniciar();
