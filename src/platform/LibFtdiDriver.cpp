@@ -160,7 +160,11 @@ FtStatus LibFtdiDriver::SetBaudRate(FtHandle handle, uint32_t baud)
 {
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
+#ifdef ZX_VELOCIDADE_SEM_TRAVA_USB
+    const int r = p->usb->SetBaudrate(int(baud)); // beside the reader's receive
+#else
     const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.SetBaudrate(int(baud)); });
+#endif
     if (r == -1) return ft::InvalidBaudRate;
     return r < 0 ? ft::IoError : ft::Ok;
 }
@@ -196,12 +200,18 @@ FtStatus LibFtdiDriver::ResetDevice(FtHandle handle)
     Port *p = port(handle);
     if (!p) return ft::InvalidHandle;
     // The reset drops libftdi's own read buffer: the reader must not be inside a read.
+#ifndef ZX_RESET_SEM_PARAR_LEITOR
     p->encerrar();
+#endif
     const int r = p->usb->UsbReset();
+#ifdef ZX_RESET_SEM_PARAR_LEITOR
+    p->encerrar(); // only once the reset is done
+#endif
     {
         std::lock_guard<std::mutex> g(p->filaLock);
         p->fila.Limpar();
-        // An adapter that is gone stays failed: no call after this one may succeed.
+        // A failed reset leaves the adapter failed (no call after it may succeed); a good
+        // one, after a failure too, starts it afresh.
         p->falhou = r < 0;
     }
     p->iniciar();
@@ -218,7 +228,11 @@ FtStatus LibFtdiDriver::Write(FtHandle handle, const uint8_t *data, uint32_t siz
 #endif
     while (written < size) {
         const int n = int(std::min<uint32_t>(size - written, kPedacoEscrita));
+#ifdef ZX_ESCRITA_SEM_TRAVA_USB
+        const int r = p->usb->WriteData(data + written, n); // beside the reader's receive
+#else
         const int r = p->chamar([&](IFtdiUsbPorta &u) { return u.WriteData(data + written, n); });
+#endif
         if (r < 0) return ft::IoError;
         written += uint32_t(r);
         if (r < n) return ft::FailedToWriteDevice;

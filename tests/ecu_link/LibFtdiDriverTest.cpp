@@ -198,7 +198,8 @@ TEST_P(LibFtdiNoChip, AReplyCutByACloseNeverReachesTheExchangeAfterTheReopen)
 
 // The host queue keeps the oldest FilaMaxima bytes of a line nobody reads and drops
 // what comes after, as the chip does; a purge and a reset empty it; a reader that
-// failed (the adapter unplugged) shows in the queue's status.
+// failed (the adapter unplugged) shows in the queue's status, a reset that fails leaves
+// it so, and a good reset after it (the adapter back) reads again.
 TEST_P(LibFtdiNoChip, TheHostQueueIsBoundedEmptiedAndShowsAFailedReader)
 {
     const FtHandle h = 1; // the link's
@@ -239,6 +240,19 @@ TEST_P(LibFtdiNoChip, TheHostQueueIsBoundedEmptiedAndShowsAFailedReader)
     }
     EXPECT_EQ(st, ft::IoError);
     EXPECT_EQ(driver->Purge(h), ft::IoError);
+    EXPECT_EQ(driver->ResetDevice(h), ft::IoError);
+    EXPECT_EQ(driver->GetQueueStatus(h, n), ft::IoError);
+
+    usb.plug();
+    EXPECT_EQ(driver->ResetDevice(h), ft::Ok);
+    EXPECT_EQ(driver->GetQueueStatus(h, n), ft::Ok);
+    EXPECT_EQ(n, 0u);
+    const QByteArray depois = chegar(300);
+    EXPECT_EQ(naFila(), 300u);
+    QByteArray lido(300, 0);
+    EXPECT_EQ(driver->Read(h, reinterpret_cast<uint8_t *>(lido.data()), 300, lidos), ft::Ok);
+    EXPECT_EQ(lido, depois);
+    EXPECT_EQ(driver->Purge(h), ft::Ok);
 }
 
 // Reset, close and an unplugged adapter end the reader: no thread is left behind

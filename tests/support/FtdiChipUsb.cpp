@@ -26,11 +26,21 @@ struct FtdiChipUsb::Estado {
     bool aberto = true;
 };
 
+// One open handle as libftdi holds it. libftdi's context (struct ftdi_context: its read
+// buffer, its error text, the baud rate it set) is plain memory that its calls write with
+// no lock of their own: one context is the caller's to keep to one thread at a time. Here
+// every call writes its context first, before it reaches the chip's lock (the chip, its
+// line and the clock keep that lock, as the hardware keeps them apart from the host), so
+// two calls on one handle that the driver does not order (a caller without the adapter's
+// lock, a reset beside the reader's receive, a close before the reader has stopped) are
+// a data race ThreadSanitizer reports. libftdi writes some fields only on some paths; the
+// model writes on every call, so no pair of unordered calls passes by luck of the path.
 class FtdiChipUsb::Porta : public IFtdiUsbPorta {
 public:
     Porta(FtdiChipUsb &m, std::unique_ptr<Estado> e) : m(m), e(std::move(e)) {}
     ~Porta() override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         e->aberto = false;
         m.m_abertas.erase(std::remove(m.m_abertas.begin(), m.m_abertas.end(), e.get()), m.m_abertas.end());
@@ -41,6 +51,7 @@ public:
 
     int SetBaudrate(int baud) override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         if (baud <= 0) return -1;
@@ -49,6 +60,7 @@ public:
     }
     int SetLineProperty(int bits, int stopBits, int parity) override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         e->bits = bits;
@@ -58,6 +70,7 @@ public:
     }
     int SetLatencyTimer(uint8_t ms) override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         if (!m.m_latencyFixa) e->latencyMs = ms;
@@ -65,12 +78,14 @@ public:
     }
     int GetLatencyTimer(uint8_t &ms) override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         ms = uint8_t(e->latencyMs);
         return m.m_presente ? 0 : -4;
     }
     int UsbReset() override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         esvaziar();
@@ -79,21 +94,35 @@ public:
     }
     int PurgeRx() override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         if (!m.m_presente) return -4;
         esvaziar();
         return 0;
     }
-    int WriteData(const uint8_t *data, int size) override { return m.escrever(*e, data, size); }
-    int ReadData(uint8_t *buffer, int size) override { return m.ler(*e, buffer, size); }
+    int WriteData(const uint8_t *data, int size) override
+    {
+        entrar();
+        return m.escrever(*e, data, size);
+    }
+    int ReadData(uint8_t *buffer, int size) override
+    {
+        entrar();
+        return m.ler(*e, buffer, size);
+    }
     int PollModemStatus(uint16_t &status) override
     {
+        entrar();
         std::lock_guard<std::mutex> g(m.m_lock);
         status = 0x6001;
         return m.m_presente ? 0 : -4;
     }
 
 private:
+    // Every call starts here, outside the chip's lock: it stands for libftdi's writes to
+    // its context (the read buffer's place, the error text, the baud rate).
+    void entrar() { ++chamadas; }
+
     // Drops what reached the chip; bytes still on the line come later.
     void esvaziar()
     {
@@ -105,6 +134,7 @@ private:
 
     FtdiChipUsb &m;
     std::unique_ptr<Estado> e;
+    unsigned chamadas = 0; // the context: plain, as libftdi's is
 };
 
 FtdiChipUsb::FtdiChipUsb(SimulatedEcu &ecu, const FtdiChip &chip, int latencyMs, bool fixedLatency)

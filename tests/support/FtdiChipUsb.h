@@ -18,6 +18,12 @@
 // advanceToUs() and sendUnasked() here, under the chip's lock: the readers read the
 // clock and the line under it, from their threads.
 //
+// THREADS. Like libftdi, an open handle takes no lock of its own: each of its calls
+// writes the handle's context as plain memory before it reaches the chip, so the driver
+// must order every call on one adapter (its adapter lock, its reader stopped or joined);
+// two calls it does not order are a data race ThreadSanitizer reports. The chip's
+// registers and buffers, the line and the clock keep the chip's lock.
+//
 // POWER. The chip keeps its receive buffer, what is still on the line to it and what
 // it still sends to the ECU while it stays plugged: closing and opening it again
 // starts from all that, and the first read after the open gets it. unplug() empties it.
