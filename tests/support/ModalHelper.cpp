@@ -83,6 +83,12 @@ ModalScript &ModalScript::answer(std::function<int(QDialog *)> fn)
     return *this;
 }
 
+ModalScript &ModalScript::otherwise(std::function<int(QDialog *)> fn)
+{
+    m_otherwise = std::move(fn);
+    return *this;
+}
+
 const ShownDialog &ModalScript::last() const
 {
     static const ShownDialog none;
@@ -96,13 +102,13 @@ const ShownDialog &ModalScript::last() const
 int ModalScript::handle(QDialog *dialog)
 {
     ShownDialog d = DescribeDialog(dialog);
-    if (m_answers.isEmpty()) {
+    if (m_answers.isEmpty() && !m_otherwise) {
         ADD_FAILURE() << "unexpected box \"" << d.title.toStdString() << "\": " << d.text.toStdString();
         d.result = QDialog::Rejected;
         m_shown.append(d);
         return QDialog::Rejected;
     }
-    const auto fn = m_answers.takeFirst();
+    const auto fn = m_answers.isEmpty() ? m_otherwise : m_answers.takeFirst();
     dialog->setResult(0);
     dialog->show();
     d.result = fn(dialog);

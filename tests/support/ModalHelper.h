@@ -50,6 +50,9 @@ public:
     ModalScript &result(int code);
     // Anything else: the function receives the shown box and returns its result.
     ModalScript &answer(std::function<int(QDialog *)> fn);
+    // Every box once the queued answers are used up (a run whose boxes cannot be
+    // counted beforehand); without it such a box fails the test.
+    ModalScript &otherwise(std::function<int(QDialog *)> fn);
 
     const QList<ShownDialog> &shown() const { return m_shown; }
     const ShownDialog &last() const; // fails the test when no box was shown
@@ -60,6 +63,7 @@ private:
 
     ModalHandler m_previous;
     QList<std::function<int(QDialog *)>> m_answers;
+    std::function<int(QDialog *)> m_otherwise;
     QList<ShownDialog> m_shown;
 };
 
