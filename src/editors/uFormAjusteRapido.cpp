@@ -82,9 +82,11 @@ void Desligar(std::initializer_list<TEuEdit *> campos)
 }
 
 // Keys step the field by the number fields' key rule (the main keyboard's "+" and "-" too)
-// and mark the page changed; a validated field (left, or Enter) is written into the map,
-// or refused in words when what was typed is no number of the range.
-void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
+// and mark the page changed; a validated field (left, or Enter) is written into the map by
+// gravar, or refused in words when what was typed is no number of the range. A field
+// writes its own value only: another field's text, refused, neither stops it nor is
+// blamed on it.
+void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)(), void (*gravar)(TZembrax &, Currency))
 {
     campo->RegraDoValor = [politica](const QString &texto) { return RecusaDoValor(politica(), texto); };
     campo->OnKeyDown = [form, campo, politica](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
@@ -102,11 +104,14 @@ void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)())
             });
         });
     };
-    campo->OnValidate = [form, campo, politica](QObject *) {
+    campo->OnValidate = [form, campo, politica, gravar](QObject *) {
         const Currency v = ValorDoCampo(*campo, politica());
-        form->SetTemAlteracao(true);
         campo->SetAsCurrency(v);
-        form->Salvar();
+        if (TZembrax *m = MapaAtual()) {
+            gravar(*m, v);
+            m->Salvar();
+        }
+        form->SetTemAlteracao(false);
     };
 }
 
@@ -157,7 +162,10 @@ TformInjecaoAjusteRapido::TformInjecaoAjusteRapido(QWidget *parent) : TFormTabel
         CriarCampo(this, layout, QStringLiteral("edtAjusteRapidoBancada_B"), dtInteger, QStringLiteral("%"));
     layout->addStretch(1);
     Idioma();
-    for (TEuEdit *campo : {edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}) LigarCampo(this, campo, &Politica);
+    LigarCampo(this, edtAjusteRapidoBancada_A, &Politica,
+               [](TZembrax &m, Currency v) { m.Injecao.AjusteRapidoMapaPrincipalA = int(v.trunc()); });
+    LigarCampo(this, edtAjusteRapidoBancada_B, &Politica,
+               [](TZembrax &m, Currency v) { m.Injecao.AjusteRapidoMapaPrincipalB = int(v.trunc()); });
 }
 
 TformInjecaoAjusteRapido::~TformInjecaoAjusteRapido() { Desligar({edtAjusteRapidoBancada_A, edtAjusteRapidoBancada_B}); }
@@ -192,8 +200,11 @@ void TformInjecaoAjusteRapido::CarregarDados(const TZembrax &m)
 void TformInjecaoAjusteRapido::Salvar(TZembrax &m)
 {
     if (FCarregandoDados) return;
-    m.Injecao.AjusteRapidoMapaPrincipalA = int(ValorDoCampo(*edtAjusteRapidoBancada_A, Politica()).trunc());
-    m.Injecao.AjusteRapidoMapaPrincipalB = int(ValorDoCampo(*edtAjusteRapidoBancada_B, Politica()).trunc());
+    // Both read before either is written: a refused text writes nothing.
+    const int a = int(ValorDoCampo(*edtAjusteRapidoBancada_A, Politica()).trunc());
+    const int b = int(ValorDoCampo(*edtAjusteRapidoBancada_B, Politica()).trunc());
+    m.Injecao.AjusteRapidoMapaPrincipalA = a;
+    m.Injecao.AjusteRapidoMapaPrincipalB = b;
     m.Salvar();
     SetTemAlteracao(false);
 }
@@ -219,7 +230,8 @@ TFormIG_AjusteRapido::TFormIG_AjusteRapido(QWidget *parent) : TFormTabela(parent
     Idioma();
     edtAjusteRapido_Ignicao->SetDisplayFormat(QStringLiteral("0.00"));
     layout->addStretch(1);
-    LigarCampo(this, edtAjusteRapido_Ignicao, &Politica);
+    LigarCampo(this, edtAjusteRapido_Ignicao, &Politica,
+               [](TZembrax &m, Currency v) { m.Ignicao.AjusteRapidoIgnicao = v; });
     // Loaded when created, and again on every activation.
     TFormTabela::CarregarDados();
 }

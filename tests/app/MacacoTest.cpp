@@ -270,6 +270,7 @@ public:
                     break;
                 }
             } else {
+                SeguirCampos();
                 Evento();
             }
             DepoisDoEvento();
@@ -540,6 +541,19 @@ private:
             if (agora != antes)
                 Falhar(QStringLiteral("the map changed with the refused text \"%1\" of %2: %3")
                            .arg(c->text(), Nome(c), Diferencas(antes, agora)));
+        }
+    }
+
+    // The map as it is the moment a field's text first becomes the tuner's: what the event
+    // did before (another field applied as the focus left it) is no part of that typing.
+    void SeguirCampos()
+    {
+        for (TEuEdit *c : Campos()) {
+            if (c->property("macacoSegue").toBool()) continue;
+            c->setProperty("macacoSegue", true);
+            QObject::connect(c, &QLineEdit::textChanged, &m_contexto, [this, c] {
+                if (c->Digitado() && !Digitacao(c)) m_digitacoes.push_back({c, ImagemDoMapa(), c->text(), false});
+            });
         }
     }
 
