@@ -544,17 +544,45 @@ private:
         }
     }
 
-    // The map as it is the moment a field's text first becomes the tuner's: what the event
-    // did before (another field applied as the focus left it) is no part of that typing.
+    // The map as the field last saw it while its text was the program's (after each event,
+    // and as the focus reaches it): where the tuner's typing in it begins. What the event did
+    // before (another field applied as the focus left it) is no part of that typing; what
+    // the page does as the text changes is.
     void SeguirCampos()
     {
+        if (!m_focoSeguido) {
+            m_focoSeguido = true;
+            QObject::connect(qApp, &QApplication::focusChanged, &m_contexto, [this](QWidget *, QWidget *agora) {
+                if (auto *c = qobject_cast<TEuEdit *>(agora); c && !c->Digitado()) GuardarLimpo(c, ImagemDoMapa());
+            });
+        }
         for (TEuEdit *c : Campos()) {
             if (c->property("macacoSegue").toBool()) continue;
             c->setProperty("macacoSegue", true);
             QObject::connect(c, &QLineEdit::textChanged, &m_contexto, [this, c] {
-                if (c->Digitado() && !Digitacao(c)) m_digitacoes.push_back({c, ImagemDoMapa(), c->text(), false});
+                if (!c->Digitado() || Digitacao(c)) return;
+                const TLimpo *l = Limpo(c);
+                m_digitacoes.push_back({c, l ? l->Imagem : m_antes, c->text(), false});
             });
         }
+    }
+
+    struct TLimpo {
+        QPointer<TEuEdit> Campo;
+        TImagem Imagem;
+    };
+
+    const TLimpo *Limpo(const TEuEdit *c) const
+    {
+        for (const TLimpo &l : m_limpos)
+            if (l.Campo == c) return &l;
+        return nullptr;
+    }
+
+    void GuardarLimpo(TEuEdit *c, const TImagem &imagem)
+    {
+        std::erase_if(m_limpos, [c](const TLimpo &l) { return !l.Campo || l.Campo == c; });
+        m_limpos.push_back({c, imagem});
     }
 
     // Typing begins when the field holds a text of the tuner's and ends when the program
@@ -566,7 +594,10 @@ private:
         if (depois != m_antes) TRastro::Anotar(QStringLiteral("  the map changed: ") + Diferencas(m_antes, depois));
         std::erase_if(m_digitacoes, [](const TDigitacao &d) { return !d.Campo || !d.Campo->Digitado(); });
         for (TEuEdit *c : Campos()) {
-            if (!c->Digitado()) continue;
+            if (!c->Digitado()) {
+                GuardarLimpo(c, depois);
+                continue;
+            }
             TDigitacao *d = Digitacao(c);
             if (!d) {
                 m_digitacoes.push_back({c, m_antes, c->text(), false});
@@ -611,6 +642,8 @@ private:
     QTimer m_vigia;
     ModalScript m_modal;
     QList<QDialog *> m_respondendo;
+    std::vector<TLimpo> m_limpos;
+    bool m_focoSeguido = false;
     QString m_caixaAberta; // the text of the box being answered
     QString m_acaoDoMenu;  // the field menu's action to pick, while its menu is awaited
     TImagem m_antes;       // the map before the event being sent
@@ -734,9 +767,9 @@ TEST_F(Macaco, AchaCadaFalhaPlantada)
              auto *pagina = new TEuForm;
              auto *campo = new TEuEdit(pagina);
              campo->SetDataType(dtInteger);
+             // Whatever is typed reaches the map at once (its length, so every text counts).
              QObject::connect(campo, &QLineEdit::textChanged, pagina, [](const QString &t) {
-                 int v = 0;
-                 if (TryStrToInt(t, v)) MapaAtual()->Injecao.AjusteRapidoMapaPrincipalA = v;
+                 MapaAtual()->Injecao.AjusteRapidoMapaPrincipalA = int(t.size());
              });
              auto *layout = new QVBoxLayout(pagina);
              layout->addWidget(campo);
