@@ -198,6 +198,9 @@ public:
     void ImgCancelarControleClick();
     // A press on the chart while marking records the next point.
     void SLScope1MouseDown(QPoint pos);
+    // What the tuner is typing on the page is taken, as leaving its field takes it; a refusal
+    // raises, the field keeping its text and the focus.
+    void TomarPaginaControle();
     // The page's seven points and back.
     TPontosControle PontosDaPagina() const;
     void PontosNaPagina(const TPontosControle &p);

@@ -11,6 +11,7 @@
 #include "uConstantes.h"
 #include "uErroArquivoDados.h"
 #include "uEscolherArquivo.h"
+#include "uEuForm.h"
 #include "uLanguage.h"
 #include "uPaginasJanela.h"
 #include "uTextosJanela.h"
@@ -78,6 +79,8 @@ void TMDIChild::ligarPaginaControle()
     TPaginaControle *p = PaginaControle;
     for (size_t k = 0; k < 7; ++k) {
         TEuComboEdit *rpm = p->edtRPM[k];
+        // A typed number is drawn once its field takes it; outside the range it is refused in words.
+        DefinirFaixa(*rpm, FaixaRPMDaPagina);
         rpm->OnKeyDown = [this, rpm](QObject *, int &key, Qt::KeyboardModifiers mods) {
             if (passo(rpm, key, mods, Currency(100), Currency(1000), Currency(RPMMinimo), Currency(RPMMaximo))) {
                 key = 0;
@@ -87,11 +90,14 @@ void TMDIChild::ligarPaginaControle()
         rpm->OnValidate = [this](QObject *) { VisualizarControleDeLargada(); };
         if (k == 0) continue;
         TEuComboEdit *tempo = p->edtTempo[k];
+        DefinirFaixa(*tempo, FaixaTempoDaPagina);
         tempo->OnKeyDown = [this, tempo](QObject *, int &key, Qt::KeyboardModifiers mods) {
-            if (passo(tempo, key, mods, Currency::fromRaw(1000), Currency::fromRaw(2000), Currency(0), TempoMaximo))
+            if (passo(tempo, key, mods, Currency::fromRaw(1000), Currency::fromRaw(2000), Currency(0), TempoMaximo)) {
                 key = 0;
-            VisualizarControleDeLargada();
+                VisualizarControleDeLargada();
+            }
         };
+        tempo->OnValidate = [this](QObject *) { VisualizarControleDeLargada(); };
     }
     connect(p->btnControleCriarNovo, &QPushButton::clicked, this, [this] { protegido([this] { NovaMarcacaoControleDeLargada(); }); });
     connect(p->btnControleAbrirMapaAtual, &QPushButton::clicked, this,
@@ -104,6 +110,13 @@ void TMDIChild::ligarPaginaControle()
 }
 
 // ---- the page ------------------------------------------------------------------------------------
+
+void TMDIChild::TomarPaginaControle()
+{
+    if (!PaginaControle) return;
+    for (TEuComboEdit *e : PaginaControle->findChildren<TEuComboEdit *>())
+        if (e->Digitado()) e->Validate();
+}
 
 TPontosControle TMDIChild::PontosDaPagina() const
 {
@@ -227,6 +240,10 @@ void TMDIChild::NovaMarcacaoControleDeLargada()
 
 void TMDIChild::VisualizarControleDeLargada()
 {
+    // A number a field refuses is no point of the curve: another field left meanwhile draws nothing.
+    if (PaginaControle)
+        for (const TEuComboEdit *e : PaginaControle->findChildren<TEuComboEdit *>())
+            if (!e->Recusa().isEmpty()) return;
     const TPontosControle p = PontosDaPagina();
     QVector<double> x, y;
     for (size_t k = 0; k < 7; ++k) {
@@ -326,7 +343,9 @@ void TMDIChild::CarregarControleTracaoMapaAtual()
 void TMDIChild::btnControleSalvarNoMapaAtualClick()
 {
     TZembrax *mapa = MapaAtual();
-    if (!mapa || !Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
+    if (!mapa) return;
+    TomarPaginaControle();
+    if (!Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
     PontosParaMapa(PontosDaPagina(), mapa->AjustesAdicionais.ControleLargada);
     mapa->Salvar();
     // The steps are in the map; a recording left unsaved makes it no success.
@@ -357,6 +376,7 @@ void TMDIChild::CarregarDadosControleDeLargada()
 
 void TMDIChild::ImgSalvarControleClick()
 {
+    TomarPaginaControle();
     QString arquivo;
     if (!EscolherArquivo(this, true, Traduzir(txtJanelaSalvarComo, iIdioma), MapearPastaWindows(sPastaControle),
                          Traduzir(txtFiltroLargada, iIdioma), QStringLiteral("zmbl"), arquivo))

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "uConstantes.h"
 #include "uErroArquivoDados.h"
+#include "uEuForm.h"
 #include "uLanguage.h"
 #include "uTextosJanela.h"
 #include "uZembraxAjustesAdicionais.h"
@@ -129,6 +130,10 @@ void PontosParaMapa(const TPontosControle &p, TControleLargada &c)
     c.RPM_5 = centenas(5);
     c.RPM_Final = centenas(6);
 }
+
+TFaixaDoCampo FaixaRPMDaPagina() { return {RPMMinimo, RPMMaximo, 0, FormatoRotacao}; }
+
+TFaixaDoCampo FaixaTempoDaPagina() { return {Currency(), TempoMaximo, 2, QStringLiteral("0.00")}; }
 
 Currency ArredondarRPM(double rpm)
 {

@@ -20,6 +20,12 @@ inline constexpr int RPMMinimo = 1000;
 inline constexpr int RPMMaximo = 16000;
 inline const Currency TempoMaximo = Currency(20);
 
+struct TFaixaDoCampo;
+// What the tuner types into the page's edits: rpm whole, in the steps' range; seconds with
+// the two decimals the page shows, from 0 to TempoMaximo.
+TFaixaDoCampo FaixaRPMDaPagina();
+TFaixaDoCampo FaixaTempoDaPagina();
+
 void PrepararDadosControleDeLargada(TClientDataSet &cds);
 // Writes the file (binary packet, temporary file then rename); CTNome holds the path
 // (its last 50 characters).

@@ -4,6 +4,8 @@
 #include "EuMemo.h"
 #include "EuStdCtrls.h"
 #include "uConstantes.h"
+#include "uControleLargada.h"
+#include "uEuForm.h"
 #include "uLanguage.h"
 #include "uTextosComuns.h"
 
@@ -132,12 +134,11 @@ TPaginaControle::TPaginaControle(QWidget *parent) : QWidget(parent)
         const QString sufixo = k == 0 ? QStringLiteral("_Inicial") : k == 6 ? QStringLiteral("_Final") : QString::number(k);
         auto *rpm = edit<TEuComboEdit>(this, QStringLiteral("edtRPM") + sufixo, Traduzir(txtRotacao, 0), dtFloat,
                                        FormatoRotacao);
-        // 16000 rpm fits (five characters) on every row.
-        rpm->SetMaxLength(5);
         auto *tempo = edit<TEuComboEdit>(this, QStringLiteral("edtTempo") + sufixo, Traduzir(txtTempo, 0), dtFloat,
                                          QStringLiteral("0.00"));
-        // 20.0 s fits (four characters).
-        tempo->SetMaxLength(4);
+        // Every value of the range fits on every row: 16000 rpm, 20,00 s.
+        rpm->SetMaxLength(TamanhoDaFaixa(FaixaRPMDaPagina()));
+        tempo->SetMaxLength(TamanhoDaFaixa(FaixaTempoDaPagina()));
         for (TEuComboEdit *e : {rpm, tempo}) {
             e->setText(QStringLiteral("0"));
             e->SetButtonVisible(false);

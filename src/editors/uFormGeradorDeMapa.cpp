@@ -157,6 +157,13 @@ void definirIndice(TEuComboBox *cbx, int indice)
 
 TEuEdit *editDe(QObject *Sender) { return qobject_cast<TEuEdit *>(Sender); }
 
+// What each field takes when typed, in its decimals, its range named by the format: the
+// ranges the fields' rules on leaving keep.
+TFaixaDoCampo FaixaDeadTime() { return {Currency(), MaximoDeadTime, 4, QStringLiteral("0.00##")}; }
+TFaixaDoCampo FaixaCilindros() { return {1, 8, 0, QStringLiteral("0")}; }
+TFaixaDoCampo FaixaRotacao() { return {1000, 16000, 0, FormatoRotacao}; }
+TFaixaDoCampo FaixaPressao() { return {Currency(), Currency(6), 2, QStringLiteral("0.00")}; }
+
 bool teclaEnter(const QEvent *e)
 {
     if (e->type() != QEvent::KeyPress) return false;
@@ -278,8 +285,9 @@ void TFormGeradorDeMapa::criarControles(QWidget *area)
     edtDeadTimeB = edit("edtDeadTimeB", dtCurrency, QStringLiteral("0.00"), 0);
     cbxResolucaoB = combo("cbxResolucaoB");
     edtQtdCilindro = edit("edtQtdCilindro", dtInteger, QString(), 1);
-    edtRotacaoMaxima = edit("edtRotacaoMaxima", dtInteger, FormatoRotacao, 4);
-    edtPressaoMaxima = edit("edtPressaoMaxima", dtCurrency, QStringLiteral("0.00"), 3);
+    // Every value of the range fits: no digit typed is dropped.
+    edtRotacaoMaxima = edit("edtRotacaoMaxima", dtInteger, FormatoRotacao, TamanhoDaFaixa(FaixaRotacao()));
+    edtPressaoMaxima = edit("edtPressaoMaxima", dtCurrency, QStringLiteral("0.00"), TamanhoDaFaixa(FaixaPressao()));
 
     btnGerar = new QPushButton(area);
     btnGerar->setObjectName(QStringLiteral("btnGerar"));
@@ -309,6 +317,13 @@ void TFormGeradorDeMapa::lembrarValores()
 
 void TFormGeradorDeMapa::ligarEventos()
 {
+    // A number typed outside a field's range is refused in words; the field keeps it.
+    DefinirFaixa(*edtDeadTimeA, FaixaDeadTime);
+    DefinirFaixa(*edtDeadTimeB, FaixaDeadTime);
+    DefinirFaixa(*edtQtdCilindro, FaixaCilindros);
+    DefinirFaixa(*edtRotacaoMaxima, FaixaRotacao);
+    DefinirFaixa(*edtPressaoMaxima, FaixaPressao);
+
     // On leaving a field. An emptied field is no value (it would read as 0): it shows its
     // last value again, as the set-up pages do.
     const auto aoSair = [this](TEuEdit *e, std::function<void(TEuEdit *)> regra) {
@@ -371,7 +386,8 @@ void TFormGeradorDeMapa::ligarEventos()
     edtQtdCilindro->OnKeyPress = [](QObject *, QChar &Key) {
         if (Key != QChar(8) && (Key < u'1' || Key > u'8')) Key = QChar();
     };
-    edtRotacaoMaxima->OnKeyPress = [this](QObject *S, QChar &Key) { OnKeySVirgula(S, Key); };
+    // The decimal point goes in, so that "4.5" is refused in words, never taken as 45.
+    edtRotacaoMaxima->OnKeyPress = [this](QObject *S, QChar &Key) { OnKeyCVirgula(S, Key); };
 
     // Enter moves along the chain of fields.
     for (QWidget *w : std::initializer_list<QWidget *>{edtDeadTimeA, cbxResolucaoA, edtDeadTimeB, cbxResolucaoB,

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 // ---- data-aware edit ------------------------------------------------------------------
 
@@ -75,11 +76,37 @@ const TTexto txtValorForaDaFaixa = {"O valor informado está fora da faixa de %1
 
 QString RecusaDoValor(const TPoliticaValor &p, const QString &texto)
 {
-    if (texto.trimmed().isEmpty()) return Traduzir(txtSemValor);
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return Traduzir(txtSemValor);
+    // "4.5" where the row keeps whole numbers is no 5 the tuner meant.
+    using R = Currency::Rounding;
+    Currency inteiro, exato;
+    if (p.Decimais <= 0 && p.Grade == Currency() && Currency::tryFromString(t, Currency(1), R::TowardZero, inteiro) &&
+        Currency::tryFromString(t, Currency::fromRaw(1), R::HalfEven, exato) && inteiro != exato)
+        return Traduzir(txtSoInteiros);
     // A number the field's type took that no value holds is beyond the range too.
     Currency v;
-    if (NormalizarTexto(p, texto.trimmed(), v) && v >= p.Minimo && v <= p.Maximo) return QString();
+    if (NormalizarTexto(p, t, v) && v >= p.Minimo && v <= p.Maximo) return QString();
     return Traduzir(txtValorForaDaFaixa).arg(FormatCurr(p.Formato, p.Minimo), FormatCurr(p.Formato, p.Maximo));
+}
+
+QString RecusaDaFaixa(const TFaixaDoCampo &faixa, const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) return QString();
+    return RecusaDoValor(PoliticaDe(faixa.Minimo, faixa.Maximo, Currency(), Currency(), faixa.Decimais, faixa.Formato),
+                         texto);
+}
+
+void DefinirFaixa(TEuEdit &campo, std::function<TFaixaDoCampo()> faixa)
+{
+    campo.RegraDoValor = [faixa = std::move(faixa)](const QString &texto) { return RecusaDaFaixa(faixa(), texto); };
+}
+
+int TamanhoDaFaixa(const TFaixaDoCampo &faixa)
+{
+    const int decimais = std::clamp(faixa.Decimais, 0, 4);
+    const QString formato = decimais ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
+    return int(std::max(FormatCurr(formato, faixa.Minimo).size(), FormatCurr(formato, faixa.Maximo).size()));
 }
 
 bool TeclaDoCampoNumero(TEuEdit &campo, int &Key, Qt::KeyboardModifiers Shift, TTeclasDoCampo teclas,

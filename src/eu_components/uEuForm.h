@@ -214,9 +214,25 @@ bool PassoGrande(int Key, Qt::KeyboardModifiers Shift);
 struct TPoliticaValor;
 
 // The value rule of a number field that keeps a table row's rules, for a text the user
-// typed: why it is refused, in words (no value, or outside the range, whose limits the
-// words say); empty when it is taken.
+// typed: why it is refused, in words (no value, a number with decimals where the row keeps
+// whole numbers, or outside the range, whose limits the words say); empty when it is taken.
 QString RecusaDoValor(const TPoliticaValor &p, const QString &texto);
+// The range of a field outside the tables: its limits, the decimals it takes (0: whole
+// numbers) and the format that names the limits.
+struct TFaixaDoCampo {
+    Currency Minimo;
+    Currency Maximo;
+    int Decimais = 0;
+    QString Formato = QStringLiteral("0");
+};
+// The same rule on such a field, whose form shows its value again when it is emptied: what
+// the tuner types into it is refused by RecusaDoValor with the range as it stands when it is
+// asked; an empty text is the form's.
+void DefinirFaixa(TEuEdit &campo, std::function<TFaixaDoCampo()> faixa);
+QString RecusaDaFaixa(const TFaixaDoCampo &faixa, const QString &texto);
+// The characters of the longest value of the range in its decimals, sign included: a field
+// that limits what is typed takes at least that many.
+int TamanhoDaFaixa(const TFaixaDoCampo &faixa);
 
 // What a number field's keys may do.
 struct TTeclasDoCampo {

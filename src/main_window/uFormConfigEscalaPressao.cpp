@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "EuStdCtrls.h"
 #include "SysUtils.h"
+#include "uEuForm.h"
 #include "uLanguage.h"
 #include "uUtils.h"
 
@@ -22,10 +23,6 @@ const TTexto txtResultado = {"Resultado", "Result", "Résultat", "Resultado"};
 // %1 the field's label.
 const TTexto txtCampoSoNumeros = {"O campo '%1' aceita só números.", "The field '%1' accepts numbers only.",
                                   "Le champ '%1' n'accepte que des nombres.", "El campo '%1' solo acepta números."};
-// %1 the field's label, %2 and %3 the smallest and largest number it takes.
-const TTexto txtCampoForaDaFaixa = {"O campo '%1' aceita números de %2 a %3.", "The field '%1' accepts numbers from %2 to %3.",
-                                    "Le champ '%1' accepte des nombres de %2 à %3.",
-                                    "El campo '%1' acepta números de %2 a %3."};
 // %1 and %2 the two voltage fields' labels.
 const TTexto txtVoltagensIguais = {"Os campos '%1' e '%2' não podem ter o mesmo valor.",
                                    "The fields '%1' and '%2' cannot have the same value.",
@@ -42,6 +39,13 @@ struct TRecusa : Exception {
 // of 0.0001 V included: 200000 x 200000 / 0.0001 + 100000 is below its 922337203685477.
 constexpr int kMaiorEntrada = 100000;
 
+// The range of an entry, by the number fields' one rule, in words that name the field.
+QString RecusaDaEntrada(const TEuEdit &campo, const QString &texto)
+{
+    const QString recusa = RecusaDaFaixa({-kMaiorEntrada, kMaiorEntrada, 4, QStringLiteral("0.####")}, texto);
+    return recusa.isEmpty() ? recusa : campo.LabelCaption() + QStringLiteral(": ") + recusa;
+}
+
 // The field's number; an empty field, a text that is no number or a number beyond what
 // the scale can compute with is refused.
 Currency Numero(TEuEdit *campo, int idioma)
@@ -49,17 +53,10 @@ Currency Numero(TEuEdit *campo, int idioma)
     const QString texto = campo->text().trimmed();
     const QString nome = campo->LabelCaption();
     if (texto.isEmpty()) throw TRecusa(Traduzir(txtCampoNomeEmBranco, idioma).arg(nome), campo);
-    Currency valor;
     double numero = 0;
-    const bool cabe = TryStrToCurrTyped(texto, valor);
-    if (!cabe && !TryStrToFloatTyped(texto, numero))
-        throw TRecusa(Traduzir(txtCampoSoNumeros, idioma).arg(nome), campo);
-    // A number too large even for the fixed-point value is refused as the others beyond the bound.
-    if (!cabe || valor > Currency(kMaiorEntrada) || valor < Currency(-kMaiorEntrada))
-        throw TRecusa(Traduzir(txtCampoForaDaFaixa, idioma)
-                          .arg(nome, QString::number(-kMaiorEntrada), QString::number(kMaiorEntrada)),
-                      campo);
-    return valor;
+    if (!TryStrToFloatTyped(texto, numero)) throw TRecusa(Traduzir(txtCampoSoNumeros, idioma).arg(nome), campo);
+    if (const QString recusa = RecusaDaEntrada(*campo, texto); !recusa.isEmpty()) throw TRecusa(recusa, campo);
+    return StrToCurrTyped(texto);
 }
 
 } // namespace
@@ -92,6 +89,12 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
     for (TEuEdit *e : {edtInicioVoltagem, edtFimVoltagem, edtInicioPressao, edtFimPressao}) {
         e->SetDisplayFormat(QStringLiteral("0.00"));
         e->SetAlignment(Qt::AlignRight);
+    }
+    for (TEuEdit *e : {edtValorAtual, edtInicioVoltagem, edtFimVoltagem, edtInicioPressao, edtFimPressao}) {
+        // Real numbers: a number past the fixed-point value is the range's to refuse, by name,
+        // as any other beyond it, when the field is left as when "Validar" reads it.
+        e->SetDataType(dtFloat);
+        e->RegraDoValor = [e](const QString &texto) { return RecusaDaEntrada(*e, texto); };
     }
 
     btnValidar = new TEuButton(Traduzir(txtValidar, idioma), this);

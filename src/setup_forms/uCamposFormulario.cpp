@@ -78,8 +78,7 @@ bool CaractereAceito(TFiltro filtro, QChar c)
     case TFiltro::PorTipo: return true;
     case TFiltro::NomeMapa:
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ';
-    case TFiltro::Decimal: return (u >= u'0' && u <= u'9') || u == u',';
-    case TFiltro::Digitos: return u >= u'0' && u <= u'9';
+    case TFiltro::Decimal: return (u >= u'0' && u <= u'9') || u == u',' || u == u'.';
     }
     return false;
 }

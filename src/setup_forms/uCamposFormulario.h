@@ -148,8 +148,9 @@ enum class TFiltro {
     Bloqueado, // only Backspace: the field changes by stepping
     PorTipo,   // the edit's own filter for its data type
     NomeMapa,  // letters without accents, digits and the blank
-    Decimal,   // digits and the decimal comma
-    Digitos,   // digits only
+    // Digits and the decimal point, typed as a comma or a full stop: in a field of whole
+    // numbers the point goes in too, so that "4.5" is refused in words, never taken as 45.
+    Decimal,
 };
 bool CaractereAceito(TFiltro filtro, QChar c);
 
@@ -182,7 +183,10 @@ enum class TControle { Edit, Combo, Check };
 enum class TTipoValor { Real, Inteiro, Texto };
 // The event that writes the form back into the map.
 enum class TGatilho { Mudanca, Saida, Validacao, Nenhum };
-// What leaving an edit with a typed value outside the range does.
+// What leaving an edit with a value outside the range does. A number the tuner typed outside
+// it is refused in words (the field keeps its text and the focus, nothing is written), but
+// where the field's own message is given: LimitarComMensagem tells it and limits the value.
+// Limitar and Nenhuma differ only for a value the program put there.
 enum class TValidacao { Nenhuma, Limitar, LimitarComMensagem };
 
 struct TCampoForm {
@@ -203,6 +207,8 @@ struct TCampoForm {
     TFiltro Filtro = TFiltro::Bloqueado;
     TValidacao Validacao = TValidacao::Nenhuma;
     TTexto MensagemMinimo, MensagemMaximo; // LimitarComMensagem
+    // Characters the tuner may type (0: no limit); a field of constant bounds takes at least
+    // the longest value of its range.
     int TamanhoMaximo = 0;
 
     // combos

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -154,7 +155,12 @@ QWidget *TFormConfiguracao::criarControle(const TCampoForm &campo, int coluna, i
                        : campo.Tipo == TTipoValor::Inteiro ? dtInteger
                                                            : dtString);
         e->SetDisplayFormat(campo.Formato);
-        e->SetMaxLength(campo.TamanhoMaximo);
+        int tamanho = campo.TamanhoMaximo;
+        // Every value of the range fits: no digit the tuner types is dropped.
+        if (tamanho > 0 && campo.Tipo != TTipoValor::Texto && campo.Minimo.Origem == TLimite::Constante &&
+            campo.Maximo.Origem == TLimite::Constante)
+            tamanho = std::max(tamanho, TamanhoDaFaixa(FaixaDoCampo(campo)));
+        e->SetMaxLength(tamanho);
         e->SetLabelCaption(Traduzir(campo.Rotulo, 0).trimmed());
         w = e;
         break;
@@ -215,6 +221,9 @@ void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
                 if (!CaractereAceito(filtro, k)) k = QChar();
             };
         connect(e, &QLineEdit::textChanged, this, alterou);
+        // A number typed outside the range is refused in words, but where the field gives its own message.
+        if (NumeroEditavel(campo) && campo.Validacao != TValidacao::LimitarComMensagem)
+            DefinirFaixa(*e, [this, c] { return FaixaDoCampo(*c); });
         e->OnExit = [this, c](QObject *) {
             if (c->Gatilho == TGatilho::Saida) Salvar();
         };
@@ -284,6 +293,33 @@ Currency TFormConfiguracao::ValorDoLimite(const TLimite &l) const
 
 Currency TFormConfiguracao::MinimoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Minimo); }
 Currency TFormConfiguracao::MaximoDe(const TCampoForm &campo) const { return ValorDoLimite(campo.Maximo); }
+
+TFaixaDoCampo TFormConfiguracao::FaixaDoCampo(const TCampoForm &campo) const
+{
+    // A format's decimals: the digits after its point.
+    const qsizetype ponto = campo.Formato.indexOf(u'.');
+    const int mostrados = ponto < 0 ? 0 : int(campo.Formato.size() - ponto - 1);
+    const int decimais = campo.Tipo == TTipoValor::Inteiro ? 0 : campo.Formato.isEmpty() ? 4 : std::min(mostrados, 4);
+    return {MinimoDe(campo), MaximoDe(campo), decimais, campo.Formato.isEmpty() ? QStringLiteral("0.####") : campo.Formato};
+}
+
+bool TFormConfiguracao::NumeroEditavel(const TCampoForm &campo) const
+{
+    return campo.Controle == TControle::Edit && campo.Tipo != TTipoValor::Texto && !campo.SoLeitura;
+}
+
+bool TFormConfiguracao::DigitadoPendente(const TCampoForm &campo) const
+{
+    const TEuComboEdit *e = NumeroEditavel(campo) ? Edit(QLatin1String(campo.Nome)) : nullptr;
+    return e && e != FTomando && e->Digitado();
+}
+
+void TFormConfiguracao::MarcarPendentes()
+{
+    if (FDefinicao.Modelo == TModeloSalvar::Marcado || FCarregandoDados) return;
+    SetTemAlteracao(std::any_of(FDefinicao.Campos.begin(), FDefinicao.Campos.end(),
+                                [this](const TCampoForm &c) { return DigitadoPendente(c); }));
+}
 
 Currency TFormConfiguracao::Guardado(const TCampoForm &campo, Currency exibido) const
 {
@@ -476,6 +512,8 @@ void TFormConfiguracao::GravarCampo(const TCampoForm &campo)
 bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
 {
     const QString nome = QLatin1String(campo.Nome);
+    // A number the tuner is typing goes in when it is taken (its field left, the page saved).
+    if (DigitadoPendente(campo)) return false;
     if (auto *e = Edit(nome)) {
         Currency v;
         if (!ValorDoEdit(campo, e, v)) return false;
@@ -508,6 +546,17 @@ bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
 void TFormConfiguracao::Salvar()
 {
     if (FCarregandoDados) return;
+    // Taken as leaving the field takes it; inside the taking of one, only that one.
+    if (!FTomando)
+        for (const TCampoForm &campo : FDefinicao.Campos)
+            if (DigitadoPendente(campo)) Edit(QLatin1String(campo.Nome))->Validate();
+    GravarNoMapa();
+    MarcarPendentes();
+}
+
+void TFormConfiguracao::GravarNoMapa()
+{
+    if (FCarregandoDados) return;
     AntesDeGravar();
     for (const TCampoForm &campo : FDefinicao.Campos) GravarCampo(campo);
     switch (FDefinicao.Modelo) {
@@ -527,7 +576,9 @@ void TFormConfiguracao::AoAlterar(const TCampoForm &campo)
         if (!FCarregandoDados) SetTemAlteracao(true);
         return;
     }
-    if (campo.Gatilho == TGatilho::Mudanca) Salvar();
+    MarcarPendentes();
+    // A number being typed is written once it is taken, not at each key.
+    if (campo.Gatilho == TGatilho::Mudanca && !DigitadoPendente(campo)) GravarNoMapa();
 }
 
 bool TFormConfiguracao::eventFilter(QObject *obj, QEvent *e)
@@ -569,13 +620,18 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
 {
     auto *edit = qobject_cast<TEuComboEdit *>(Sender);
     const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
-    if (!campo || Validar(*campo, edit)) return;
+    if (!campo) return;
+    const QScopedValueRollback<const TEuComboEdit *> tomando(FTomando, edit);
+    if (Validar(*campo, edit)) return;
     Currency v;
     if (campo->Tipo != TTipoValor::Texto && !ValorExibido(edit, v)) {
         // An emptied number is no value: the map keeps its own, and the field shows it again.
-        FCarregandoDados = true;
-        const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
-        ExibirCampo(*campo);
+        {
+            FCarregandoDados = true;
+            const auto limpar = qScopeGuard([this] { FCarregandoDados = false; });
+            ExibirCampo(*campo);
+        }
+        MarcarPendentes();
         return;
     }
     if (campo->Tipo != TTipoValor::Texto && !campo->SoLeitura && ValorDoEdit(*campo, edit, v)) {
@@ -597,14 +653,37 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
         if (DentroDaFaixa(novo, minimo, maximo)) novo = Guardado(*campo, novo);
         if (novo != v) ExibirValor(*campo, edit, novo);
     }
+    // Shown as typed, the text changed no more: it is written as its change would write it.
+    if (NumeroEditavel(*campo) && edit->Digitado()) AoAlterar(*campo);
     if (campo->Gatilho == TGatilho::Validacao) Salvar();
 }
 
 // ---- as a dialog ------------------------------------------------------------------------------
 
+namespace {
+// The dialog ends once the number the tuner is typing is taken, as leaving its field takes
+// it: a refusal keeps the dialog open on the field.
+class TDialogoConfiguracao : public QDialog {
+public:
+    void done(int resultado) override
+    {
+        for (TEuEdit *e : findChildren<TEuEdit *>()) {
+            if (!e->Digitado()) continue;
+            bool tomado = false;
+            ExecutarProtegido([&] {
+                e->Validate();
+                tomado = true;
+            });
+            if (!tomado) return;
+        }
+        QDialog::done(resultado);
+    }
+};
+} // namespace
+
 bool ExecutarComoDialogo(TFormConfiguracao *form)
 {
-    QDialog dialogo;
+    TDialogoConfiguracao dialogo;
     dialogo.setObjectName(form->objectName() + QStringLiteral("Dlg"));
     dialogo.setWindowTitle(Traduzir(form->Definicao().LegendaJanela, IndiceIdioma()));
     auto *layout = new QVBoxLayout(&dialogo);

@@ -59,13 +59,17 @@ public:
     void PassePaleta();
     // Fills every control from the map; the loading flag is cleared also on an error.
     void CarregarDados() override;
-    // Writes every control into the map (unless loading), then by the save model.
+    // Takes every number the tuner is typing as leaving its field does (a refusal raises,
+    // and nothing is written), then writes every control into the map (unless loading),
+    // then by the save model. The main window's save of the page comes here.
     void Salvar() override;
     void HeaderClick();
 
     // A step key on a numeric edit (Key is set to 0 when it stepped).
     void OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
-    // Leaving an edit that accepts typing: clamps by the field's rule.
+    // Leaving an edit: what the tuner typed is taken into the map (the field's rule has
+    // refused a number outside the range before), a message field limits it with its
+    // message, and a value the program put there is limited by the field's rule.
     void ValidarCampo(QObject *Sender);
     // The change event of a control: its form's save model.
     void AoAlterar(const TCampoForm &campo);
@@ -73,6 +77,10 @@ public:
     // A field's bounds as they stand now (the engine's maximum rpm, another edit).
     Currency MinimoDe(const TCampoForm &campo) const;
     Currency MaximoDe(const TCampoForm &campo) const;
+    // The range of what the tuner types into a number field: its bounds as they stand now,
+    // its decimals (none for a whole number or a format that shows none) and the format
+    // that names its limits.
+    TFaixaDoCampo FaixaDoCampo(const TCampoForm &campo) const;
     // What a field's edit shows once the map holds a shown value: stored by the field's
     // conversion and brought to the nearest code of its image field.
     Currency Guardado(const TCampoForm &campo, Currency exibido) const;
@@ -98,6 +106,11 @@ protected:
     // False for a field the form leaves as the map holds it now.
     virtual bool DeveGravar(const TCampoForm &) { return true; }
 
+    // Salvar without taking what the tuner is typing: a number being typed stays in its
+    // field, out of the map, until it is taken (changes of other controls, a page closing
+    // after its question was answered).
+    void GravarNoMapa();
+
     // Replaces a combo's list with these entries of the field's items.
     void DefinirItens(TEuComboBox *combo, const TCampoForm &campo, const QList<int> &itens);
 
@@ -114,6 +127,12 @@ protected:
 
 private:
     Currency ValorDoLimite(const TLimite &l) const;
+    // An edit of a number the tuner may change (typing, or Backspace in a stepped field).
+    bool NumeroEditavel(const TCampoForm &campo) const;
+    // An edit holding a number the tuner typed that is not taken yet (the one being taken aside).
+    bool DigitadoPendente(const TCampoForm &campo) const;
+    // A form that writes at every change holds changes only while a typed number waits.
+    void MarcarPendentes();
     QString EstadoDoControle(const QString &nome) const;
     // True when the control's value went into the map.
     bool GravarControle(const TCampoForm &campo);
@@ -137,6 +156,8 @@ private:
     // the stand-in writes it back, so the map keeps what the form only shows differently.
     QHash<QString, int> FCodigoMantido;
     bool FCriado = false;
+    // The edit whose typed text is being taken (its validation runs).
+    const TEuComboEdit *FTomando = nullptr;
 };
 
 // The form's place on the page grid, in pixels.

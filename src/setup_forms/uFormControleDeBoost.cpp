@@ -65,7 +65,7 @@ void TFormTabelaBoost::CriarDataSet()
     cdsBoost.CreateDataSet();
     cdsBoost.AfterPost = [this](TClientDataSet *) {
         AtualizarGrafico();
-        Salvar();
+        GravarNoMapa();
     };
 }
 
@@ -166,7 +166,7 @@ TDefinicaoForm TFormControleDeBosst::DefinicaoPadrao()
     d.SoCamposAlterados = true;
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ControleDeBOOST.Ativado), txtAtivadoPergunta),
-        // Typing is allowed; a typed value is clamped when the edit is left.
+        // Typing is allowed; a typed value outside the range is refused when the edit is left.
         CampoUnidade("edtAcionarSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.TPSAcimaDe), txtAcionarSaida, 0, 100,
                      "%")
             .Digitavel(),

@@ -92,7 +92,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
                            .Em(0, 2)
                            .ComDica(txtDicaLargadaTempoInicial));
     for (int i = 1; i < Pontos; ++i) {
-        // Tenths of a second; typed values are clamped when the edit is left.
+        // Tenths of a second; a typed value outside the range is refused when the edit is left.
         TCampoForm t = CampoReal(TemposEdits[i], Tempo(i), {}, Cent(10), Cent(1940), Cent(10), Cent(20))
                            .ComEscala(1, 10)
                            .ComFormato("0.00")
@@ -123,12 +123,13 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
 TformControleDeLargada::TformControleDeLargada(TZembrax &mapa, QWidget *parent)
     : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
 {
-    // Times take digits and the comma, rpm and the apply-before edit digits only.
+    // Digits and the decimal comma: in the rpm and apply-before edits, which take whole
+    // numbers, the comma goes in too, so that "4.5" is refused in words, never taken as 45.
     for (int i = 1; i < Pontos; ++i)
         Edit(QLatin1String(TemposEdits[i]))->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyCVirgula(s, k); };
     for (int i = 0; i < Pontos - 1; ++i)
-        Edit(QLatin1String(RPMEdits[i]))->OnKeyPress = [this](QObject *s, QChar &k) { OnKeySVirgula(s, k); };
-    Edit(QStringLiteral("edtAplicarAntesRPM"))->OnKeyPress = [this](QObject *s, QChar &k) { OnKeySVirgula(s, k); };
+        Edit(QLatin1String(RPMEdits[i]))->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyCVirgula(s, k); };
+    Edit(QStringLiteral("edtAplicarAntesRPM"))->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyCVirgula(s, k); };
 
     ChartControle = new TGraficoLinhas;
     ChartControle->setObjectName(QStringLiteral("ChartControle"));

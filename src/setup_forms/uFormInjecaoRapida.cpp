@@ -33,7 +33,7 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
                                    20)
                           .Digitavel()
                           .Unidade_("%");
-    frio.Filtro = TFiltro::Digitos;
+    frio.Filtro = TFiltro::Decimal;
     frio.TamanhoMaximo = Tamanho;
     TCampoForm rpm = CampoInteiro("edtRotacaoMaximaInjecaoRapida",
                                   NO_MAPA(Injecao.InjecaoRapida.RotacaoMaximaPInjecaoRapida),
@@ -42,8 +42,8 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
                                   16000, 100, 200)
                          .Digitavel()
                          .Unidade_("RPM");
-    rpm.Filtro = TFiltro::Digitos;
-    rpm.TamanhoMaximo = 5;
+    rpm.Filtro = TFiltro::Decimal;
+    rpm.TamanhoMaximo = Tamanho;
     TCampoForm variacao =
         CampoInteiro(edtVariacaoTPS, NO_MAPA(Injecao.InjecaoRapida.VariacaoTPS), txtVariacaoTPS, 1, 100, 1, 5)
             .Unidade_("%");
@@ -64,9 +64,9 @@ TDefinicaoForm TformInjecaoRapida::DefinicaoPadrao()
 
 TformInjecaoRapida::TformInjecaoRapida(TZembrax &mapa, QWidget *parent) : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
 {
-    // Closing the page saves once more.
+    // Closing the page saves once more; a number still being typed was the page question's.
     OnClose = [this](QObject *Sender, TCloseAction &Action) {
-        Salvar();
+        GravarNoMapa();
         FormClose(Sender, Action);
     };
 }

@@ -344,7 +344,7 @@ TEST_F(ControleJanela, PageStepsDrawingFileMapAndClear)
     QTest::keyClick(p->edtTempo[6], Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(p->edtTempo[6]->AsCurrency(), Currency(20));
     EXPECT_EQ(p->edtRPM[6]->MaxLength(), 5);
-    EXPECT_EQ(p->edtTempo[1]->MaxLength(), 4);
+    EXPECT_EQ(p->edtTempo[1]->MaxLength(), 5) << "20,00 s fits";
     // The key redraws the curve from the page and ends marking.
     EXPECT_FALSE(w->PontoTracao);
     EXPECT_EQ(w->PontoTracaoQtd, 7);
@@ -413,6 +413,82 @@ TEST_F(ControleJanela, PageStepsDrawingFileMapAndClear)
     }
     EXPECT_EQ(w->PontosDaPagina(), TPontosControle());
     EXPECT_TRUE(w->SLScope1->Modelo().Canal(w->FPontoTracao).X.isEmpty());
+}
+
+// The page's rpm and time typed below, above and inside their range, with decimals where
+// the rpm takes none, and as the longest value of the range, then left: outside, refused in
+// words naming the range, the field keeping its text and the focus, the curve as it was and
+// the map's launch control too when the page is saved into it; inside, taken as typed.
+TEST_F(ControleJanela, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsTakenAsTyped)
+{
+    const QString rpm = QStringLiteral("O valor informado está fora da faixa de 1000 a 16000.");
+    const QString tempo = QStringLiteral("O valor informado está fora da faixa de 0,00 a 20,00.");
+    const struct {
+        const char *nome;
+        bool rotacao;
+        size_t ponto;
+        const char *digitado;
+        QString recusa; // empty: taken
+        const char *valor;
+    } casos[] = {
+        {"rpm #1 below", true, 1, "999", rpm, ""},
+        {"rpm #1 above", true, 1, "99999", rpm, ""},
+        {"rpm #6 above", true, 6, "16001", rpm, ""},
+        {"rpm #1 with decimals", true, 1, "4.5", QStringLiteral("O campo aceita só números inteiros."), ""},
+        {"rpm #1 inside", true, 1, "4800", {}, "4800"},
+        {"rpm #0 longest", true, 0, "16000", {}, "16000"},
+        {"time #1 below", false, 1, "-0,1", tempo, ""},
+        {"time #1 above", false, 1, "20,01", tempo, ""},
+        {"time #2 inside", false, 2, "1,25", {}, "1.25"},
+        {"time #6 longest", false, 6, "19,95", {}, "19.95"},
+    };
+    AplicarFormatoBrasileiro();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto mapa = std::make_unique<TZembrax>();
+        mapa->CarregarDados(); // the built-in default image
+        DefinirMapaAtual(std::move(mapa));
+        TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+        w->SalvarGrafico = [](TMDIChild &, const QString &) { return true; };
+        w->AtivarPaginaControle(true);
+        w->PontosNaPagina(pontos());
+        w->VisualizarControleDeLargada();
+        const TControleLargadaLogger curva = w->Controle;
+        const TControleLargada &noMapa = MapaAtual()->AjustesAdicionais.ControleLargada;
+        const TPontosControle doMapa = PontosDoMapa(noMapa);
+        principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+        TPaginaControle *p = w->PaginaControle;
+        TEuComboEdit *e = c.rotacao ? p->edtRPM[c.ponto] : p->edtTempo[c.ponto];
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(c.digitado));
+        const QString digitado = e->text();
+        EXPECT_EQ(digitado, QString::fromUtf8(c.digitado).replace(u'.', u',')) << "every character typed is in the field";
+        ModalScript modal;
+        if (!c.recusa.isEmpty()) modal.click(QStringLiteral("Ok"));
+        QTest::keyClick(e, Qt::Key_Tab);
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(modal.shown().isEmpty());
+            const TPontosControle q = PontosDaCurva(w->Controle);
+            EXPECT_EQ(c.rotacao ? q.RPM[c.ponto] : q.Tempo[c.ponto], Currency::fromString(QLatin1String(c.valor)));
+            continue;
+        }
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(e->text(), digitado);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(w->Controle, curva);
+        // Saved into the map, the page refuses it again and the map keeps its launch control.
+        modal.click(QStringLiteral("Ok"));
+        p->btnControleSalvarNoMapaAtual->click();
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\n") + c.recusa);
+        EXPECT_EQ(PontosDoMapa(noMapa), doMapa);
+        EXPECT_EQ(e->text(), digitado);
+        EXPECT_EQ(w->Controle, curva);
+        w->PontosNaPagina(pontos()); // the next window's tab takes the focus from a field that takes its text
+    }
 }
 
 TEST_F(ControleJanela, DragRaceMarks)

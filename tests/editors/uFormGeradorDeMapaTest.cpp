@@ -155,17 +155,12 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         {"rpm 15900 shift up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=15900", {shiftUp}, false, "16000"},
         {"rpm 8100 up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=8100", {up}, false, "8300"},
         {"rpm 1000 down", &TFormGeradorDeMapa::edtRotacaoMaxima, "=1000", {down}, false, "1000"},
-        {"rpm typed 950 left", &TFormGeradorDeMapa::edtRotacaoMaxima, "950", {}, true, "1000"},
-        {"rpm types four digits only", &TFormGeradorDeMapa::edtRotacaoMaxima, "12345", {}, false, "1234"},
         {"pressure 2,8 up twice", &TFormGeradorDeMapa::edtPressaoMaxima, "=2,8", {up, up}, false, "3,50"},
         {"pressure 3,5 down twice", &TFormGeradorDeMapa::edtPressaoMaxima, "=3,5", {down, down}, false, "2,80"},
         {"pressure 5,9 up", &TFormGeradorDeMapa::edtPressaoMaxima, "=5,9", {up}, false, "6,00"},
-        {"pressure typed 7 left", &TFormGeradorDeMapa::edtPressaoMaxima, "7", {}, true, "6,00"},
         {"dead time up", &TFormGeradorDeMapa::edtDeadTimeA, "=1", {up}, false, "1,01"},
         {"dead time shift up", &TFormGeradorDeMapa::edtDeadTimeB, "=1", {shiftUp}, false, "1,2"},
         {"dead time down stops at 0,1", &TFormGeradorDeMapa::edtDeadTimeA, "=0,1", {down}, false, "0,1"},
-        // What the map's dead-time byte holds at most.
-        {"dead time typed 12 left", &TFormGeradorDeMapa::edtDeadTimeA, "12", {}, true, "4,324"},
         {"dead time shift up at the top", &TFormGeradorDeMapa::edtDeadTimeB, "=4,3", {shiftUp}, false, "4,324"},
     };
     for (const Caso &c : casos) {
@@ -182,6 +177,83 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         if (c.sair) Sair();
         EXPECT_EQ(e->text(), QLatin1String(c.fim));
         Sair();
+    }
+}
+
+// Each field typed below, above and inside its range, with decimals where it takes none,
+// and as the longest value of its range, then left: outside, refused in words naming the
+// range, the field keeping its text and the focus, nothing remembered or generated;
+// inside, taken as typed with no digit dropped.
+TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsTakenAsTyped)
+{
+    using P = TEuEdit *TFormGeradorDeMapa::*;
+    const P deadTimeA = &TFormGeradorDeMapa::edtDeadTimeA, deadTimeB = &TFormGeradorDeMapa::edtDeadTimeB,
+            cilindros = &TFormGeradorDeMapa::edtQtdCilindro, rotacao = &TFormGeradorDeMapa::edtRotacaoMaxima,
+            pressao = &TFormGeradorDeMapa::edtPressaoMaxima;
+    const QString deadTime = QStringLiteral("O valor informado está fora da faixa de 0,00 a 4,324.");
+    const QString rpm = QStringLiteral("O valor informado está fora da faixa de 1000 a 16000.");
+    const QString bar = QStringLiteral("O valor informado está fora da faixa de 0,00 a 6,00.");
+    const QString inteiros = QStringLiteral("O campo aceita só números inteiros.");
+    const struct {
+        const char *nome;
+        P campo;
+        const char *digitado;
+        QString recusa; // empty: taken
+        const char *valor; // what the field then holds
+    } casos[] = {
+        {"dead time A below", deadTimeA, "-0,01", deadTime, ""},
+        {"dead time A above", deadTimeA, "4,325", deadTime, ""},
+        {"dead time A inside", deadTimeA, "2,5", {}, "2.5"},
+        {"dead time B longest", deadTimeB, "4,3240", {}, "4.324"},
+        {"dead time B above", deadTimeB, "12", deadTime, ""},
+        {"cylinders inside", cilindros, "6", {}, "6"},
+        {"rpm below", rotacao, "950", rpm, ""},
+        {"rpm above", rotacao, "99999", rpm, ""},
+        {"rpm decimals", rotacao, "4.5", inteiros, ""},
+        {"rpm inside", rotacao, "8600", {}, "8600"},
+        {"rpm longest", rotacao, "16000", {}, "16000"},
+        {"pressure below", pressao, "-1", bar, ""},
+        {"pressure above", pressao, "99", bar, ""},
+        {"pressure a hundredth above", pressao, "6,01", bar, ""},
+        {"pressure inside", pressao, "1,75", {}, "1.75"},
+        {"pressure longest", pressao, "6,00", {}, "6"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        estado = EstadoJanela{};
+        Abrir();
+        const TZembrax *anterior = MapaAtual();
+        TEuEdit *e = form.get()->*c.campo;
+        Digitar(e, QString::fromUtf8(c.digitado));
+        const QString digitado = e->text();
+        EXPECT_EQ(digitado, QString::fromUtf8(c.digitado).replace(u'.', u',')) << "every character typed is in the field";
+        ModalScript modal;
+        if (!c.recusa.isEmpty()) modal.click("&Ok");
+        Sair();
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(modal.shown().isEmpty());
+            const TGeradorMapa entradas = form->Entradas();
+            const Currency lido = c.campo == deadTimeA   ? entradas.DeadTimeA
+                                  : c.campo == deadTimeB ? entradas.DeadTimeB
+                                  : c.campo == cilindros ? Currency(entradas.NumeroCilindro)
+                                  : c.campo == rotacao   ? Currency(entradas.RotacaoMaxima)
+                                                         : entradas.PressaoMaxima;
+            EXPECT_EQ(lido, Currency::fromString(QLatin1String(c.valor)));
+            continue;
+        }
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(e->text(), digitado);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        // "Gerar mapa" refuses it again, by the field's name, and makes nothing.
+        modal.click("&Ok");
+        Gerar();
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_EQ(modal.last().text, e->LabelCaption() + QStringLiteral(": ") + c.recusa);
+        EXPECT_EQ(e->text(), digitado);
+        EXPECT_FALSE(estado.parametros.Gerado);
+        EXPECT_TRUE(estado.chamadas.isEmpty());
+        EXPECT_EQ(MapaAtual(), anterior);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "EuStdCtrls.h"
 #include "uConfigLocal.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
@@ -107,10 +108,10 @@ TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
         {"edtInicioPressao", {"Inicio pressão", "Pressure start", "Début pression", "Inicio presión"}},
         {"edtFimPressao", {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"}},
     };
-    const char *caixa[4] = {"O campo '%1' aceita números de -100000 a 100000.",
-                            "The field '%1' accepts numbers from -100000 to 100000.",
-                            "Le champ '%1' accepte des nombres de -100000 à 100000.",
-                            "El campo '%1' acepta números de -100000 a 100000."};
+    const char *caixa[4] = {"%1: O valor informado está fora da faixa de -100000 a 100000.",
+                            "%1: The value entered is outside the range -100000 to 100000.",
+                            "%1: La valeur saisie est hors de la plage de -100000 à 100000.",
+                            "%1: El valor introducido está fuera del rango de -100000 a 100000."};
     // The largest fixed-point value, its negative, one past the bound, and numbers no
     // fixed-point value holds.
     const char *grandes[] = {"922337203685477,5807", "-922337203685477,5807", "100000,0001", "-100000,01",
@@ -158,6 +159,59 @@ TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
         f.edtFimPressao->setText(QString::fromLatin1(e.fimP));
         f.btnValidarClick();
         EXPECT_EQ(f.edtPressao->AsCurrency(), Currency::fromString(QString::fromLatin1(e.pressao)));
+    }
+}
+
+// Typed and left, a number beyond the calculator's range is refused by the field's name
+// and the range, however far beyond: the field keeps its text and the focus, the result
+// stays; a number inside is taken as typed and computes.
+TEST_F(EscalaPressao, NumeroDigitadoForaDaFaixaRecusadoAoSairPeloNomeEAFaixa)
+{
+    const QString foraDaFaixa = QStringLiteral("Inicio voltagem: O valor informado está fora da faixa de -100000 a 100000.");
+    const struct {
+        const char *digitado;
+        QString recusa; // empty: taken
+        const char *pressao;
+    } casos[] = {
+        {"99999999999999999999", foraDaFaixa, ""},
+        {"100000,01", foraDaFaixa, ""},
+        {"-100000,01", foraDaFaixa, ""},
+        {"0,25", {}, "8.95"}, // (2.75 - 0.25) x 17 / 4.75
+        {"-100000", {}, "17"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        TFormConfigEscalaPressao f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.edtValorAtual->setText(QStringLiteral("2,75"));
+        f.btnValidar->click();
+        const QString antes = f.edtPressao->text();
+        f.edtInicioVoltagem->setFocus();
+        f.edtInicioVoltagem->selectAll();
+        QTest::keyClicks(f.edtInicioVoltagem, QString::fromLatin1(c.digitado));
+        ASSERT_EQ(f.edtInicioVoltagem->text(), QString::fromLatin1(c.digitado));
+        ModalScript modal;
+        if (!c.recusa.isEmpty()) modal.click(QStringLiteral("Ok"));
+        QTest::keyClick(f.edtInicioVoltagem, Qt::Key_Tab);
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(modal.shown().isEmpty());
+            f.btnValidarClick();
+            EXPECT_EQ(f.edtPressao->AsCurrency(), Currency::fromString(QLatin1String(c.pressao)));
+            continue;
+        }
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(f.edtInicioVoltagem->text(), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(QApplication::focusWidget(), f.edtInicioVoltagem);
+        // "Validar" refuses it in the same words and computes nothing.
+        modal.click(QStringLiteral("Ok"));
+        f.btnValidar->click();
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(f.edtPressao->text(), antes);
+        f.edtInicioVoltagem->setText(QStringLiteral("0,50")); // leaves the window with a number it takes
     }
 }
 

@@ -2,6 +2,7 @@
 // each shows, that showing leaves the image alone, each save model's effect on the
 // image, the members' own rules, their texts in English, and the left menu.
 #include "FormularioTeste.h"
+#include "ModalHelper.h"
 #include "../eu_components/uLanguageFixture.h"
 #include "uCamposAjustes.h"
 #include "uFormControleDeBoost.h"
@@ -521,22 +522,33 @@ TEST_F(AjustesAdicionais, LaunchControlConvertsStepsAndDrawsInTimeOrder)
     EXPECT_EQ(c.Tempo_5, 26);
 }
 
-TEST_F(AjustesAdicionais, LaunchControlSavesTheTypedTextAtOnceAndClampsIt)
+TEST_F(AjustesAdicionais, LaunchControlSavesTheTypedTextWhenLeftAndRefusesItOutsideTheRange)
 {
     TControleLargada &c = Aux().ControleLargada;
     auto f = Abrir<TformControleDeLargada>();
+    const int rpm2 = c.RPM_2;
     TEuComboEdit *rpm = f->Edit(QStringLiteral("edtRPM2"));
     rpm->clear();
     Digitar(rpm, QStringLiteral("65a00"));
     EXPECT_EQ(rpm->text(), QStringLiteral("6500"));
-    EXPECT_EQ(c.RPM_2, 65) << "saved from the text after the key landed";
+    EXPECT_EQ(c.RPM_2, rpm2) << "the whole text, once the field is left";
+    Sair(rpm);
+    EXPECT_EQ(c.RPM_2, 65);
 
     TEuComboEdit *tempo = f->Edit(QStringLiteral("edtTempo3"));
+    const int tempo3 = c.Tempo_3;
     tempo->clear();
     Digitar(tempo, QStringLiteral("25"));
-    EXPECT_EQ(c.Tempo_3, 20) << "a value outside the range is not stored";
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(tempo);
+        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 0,10 a 19,40."));
+    }
+    EXPECT_EQ(tempo->text(), QStringLiteral("25"));
+    EXPECT_EQ(c.Tempo_3, tempo3);
+    Digitar(tempo, QStringLiteral("19,4"));
     Sair(tempo);
-    EXPECT_EQ(tempo->text(), QStringLiteral("19,4"));
     EXPECT_EQ(c.Tempo_3, 194);
 }
 
@@ -618,7 +630,14 @@ TEST_F(TabelaBoost, BoostAndNitroWriteOnlyWhatTheUserChanged)
     TEuComboEdit *limiar = boost->Edit(QStringLiteral("edtAcionarSaida"));
     limiar->clear();
     Digitar(limiar, QStringLiteral("150"));
-    EXPECT_EQ(b.TPSAcimaDe, 15) << "a value beyond 100 is not stored";
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(limiar);
+        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 0 a 100."));
+    }
+    EXPECT_EQ(b.TPSAcimaDe, 40) << "a value beyond 100 is not stored";
+    Digitar(limiar, QStringLiteral("100"));
     Sair(limiar);
     EXPECT_EQ(limiar->text(), QStringLiteral("100"));
     EXPECT_EQ(b.TPSAcimaDe, 100);

@@ -266,6 +266,20 @@ TEST_F(FormConfiguracao, BlockedFieldsRefuseTypedAndPastedText)
     EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
     Tecla(rotacao, Qt::Key_Backspace);
     EXPECT_EQ(rotacao->text(), QStringLiteral("600"));
+    // Shortened below its range, it is refused on leaving as a number typed there would be;
+    // emptied, it shows the map's value again.
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(rotacao);
+        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 1000 a ") +
+                                         QString::number(Mapa().Configuracoes.RotacaoMaxima.trunc()) + u'.');
+    }
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 6000);
+    rotacao->selectAll();
+    Tecla(rotacao, Qt::Key_Backspace);
+    Sair(rotacao);
+    EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
 
     // A typing field takes digits, but not pasted letters.
     TEuComboEdit *ponto = f->Edit("edtPonto");
@@ -276,20 +290,48 @@ TEST_F(FormConfiguracao, BlockedFieldsRefuseTypedAndPastedText)
     ponto->selectAll();
     Colar(ponto, QStringLiteral("12,5"));
     EXPECT_EQ(ponto->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency(29)) << "typed text goes in when taken";
+    Sair(ponto);
     EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency::fromString(QStringLiteral("12.5")));
 }
 
-TEST_F(FormConfiguracao, LeavingATypedValueClampsItToTheRange)
+// A number typed outside the range is refused on leaving in words that name the range:
+// the field keeps the text and the focus, and nothing reaches the map, neither on the way
+// (every key of a form that writes each change) nor when the page is saved.
+TEST_F(FormConfiguracao, ATypedValueOutsideTheRangeIsRefusedInWordsAndNothingIsWritten)
 {
-    auto f = Criar(TModeloSalvar::Imediato);
-    TEuComboEdit *ponto = f->Edit("edtPonto");
-    ponto->setFocus();
-    ponto->selectAll();
-    QTest::keyClicks(ponto, QStringLiteral("45"));
-    f->Edit("edtCorte")->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(ponto->text(), QStringLiteral("30"));
-    EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency(30));
+    for (const TModeloSalvar modelo : {TModeloSalvar::Imediato, TModeloSalvar::SoRegistro, TModeloSalvar::Marcado}) {
+        SCOPED_TRACE(int(modelo));
+        const QByteArray antes = Codificar();
+        auto f = Criar(modelo);
+        TEuComboEdit *ponto = f->Edit("edtPonto");
+        ponto->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ponto->setFocus();
+        ponto->selectAll();
+        QTest::keyClicks(ponto, QStringLiteral("45"));
+        EXPECT_TRUE(f->TemAlteracao());
+        {
+            ModalScript modal;
+            modal.click(QStringLiteral("Ok"));
+            Tecla(ponto, Qt::Key_Tab);
+            EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de -10 a 30."));
+        }
+        EXPECT_EQ(ponto->text(), QStringLiteral("45"));
+        EXPECT_EQ(QApplication::focusWidget(), ponto);
+        EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency(29));
+        EXPECT_EQ(Codificar(), antes);
+        EXPECT_THROW(f->Salvar(), Exception);
+        EXPECT_EQ(Codificar(), antes);
+        // Corrected, the number is taken and the page holds nothing more.
+        ponto->selectAll();
+        QTest::keyClicks(ponto, QStringLiteral("25"));
+        Tecla(ponto, Qt::Key_Tab);
+        if (modelo == TModeloSalvar::Marcado) f->Salvar();
+        EXPECT_FALSE(f->TemAlteracao());
+        EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte, Currency(25));
+        Mapa().AjustesAdicionais.ModoBurnout.PontoFixoNoCorte = Currency(29);
+    }
 }
 
 TEST_F(FormConfiguracao, ACombosStoredCodeWithoutAnItemIsKept)

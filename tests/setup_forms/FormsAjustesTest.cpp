@@ -300,7 +300,7 @@ TEST_F(FormsAjustes, AlarmThresholdsStepInTheirRangesAndStayWhenUnticked)
 
 // ---- acceleration enrichment ------------------------------------------------------------------------
 
-TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
+TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesOutsideAreRefused)
 {
     auto &r = Mapa().Injecao.InjecaoRapida;
     Mapa().Configuracoes.InjecaoRapidaPor = tpMAP;
@@ -317,19 +317,23 @@ TEST_F(FormsAjustes, EnrichmentPulseIsStoredAsShownAndTypedValuesAreClamped)
     f->Salvar();
     EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.3401")) << "no drift at each save";
 
+    // The filter drops the sign and the letter; what is left is beyond the range.
     Digitar(pulso, QStringLiteral("-1x9"));
     EXPECT_EQ(pulso->text(), QStringLiteral("19"));
+    {
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(pulso);
+        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 0 a 15,9."));
+    }
+    EXPECT_EQ(pulso->text(), QStringLiteral("19"));
+    EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("3.3401"));
+    Digitar(pulso, QStringLiteral("15,9"));
     Sair(pulso);
-    EXPECT_EQ(pulso->text(), QStringLiteral("15,9"));
     EXPECT_EQ(r.PulsoAdicionalP1000RPM, C("15.9"));
 
-    TEuComboEdit *frio = f->Edit("edtAumentoRapidaMotorFrio");
-    Digitar(frio, QStringLiteral("30000"));
-    EXPECT_EQ(frio->text(), QStringLiteral("3000"));
-    Sair(frio);
-    EXPECT_EQ(r.AumentoDaRapidaMotorFrio, 2000);
     TEuComboEdit *rpm = f->Edit("edtRotacaoMaximaInjecaoRapida");
-    Digitar(rpm, QStringLiteral("900"));
+    Digitar(rpm, QStringLiteral("1200"));
     Sair(rpm);
     EXPECT_EQ(r.RotacaoMaximaPInjecaoRapida, 1200);
     Tecla(rpm, Qt::Key_Down);

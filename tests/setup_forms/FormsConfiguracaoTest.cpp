@@ -192,15 +192,21 @@ TEST_F(FormsConfiguracao, EngineMapNumberStaysWithinOneToFive)
     TEuComboEdit *nome = f->Edit("edtNomeMapaAtivo");
     nome->setText(QStringLiteral("Drag"));
     TEuComboEdit *numero = f->Edit("edtNumeroMapaAtivo");
-    Digitar(numero, QStringLiteral("9"));
+    for (const char *fora : {"9", "0"}) {
+        SCOPED_TRACE(fora);
+        Digitar(numero, QLatin1String(fora));
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(numero);
+        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 1 a 5."));
+        EXPECT_EQ(numero->text(), QLatin1String(fora));
+        EXPECT_EQ(c.MapaAtivo, 3);
+    }
+    Digitar(numero, QStringLiteral("5"));
     EXPECT_EQ(c.MapaAtivo, 3) << "the number is saved on leaving";
     Sair(numero);
-    EXPECT_EQ(numero->text(), QStringLiteral("5"));
     EXPECT_EQ(c.MapaAtivo, 5);
     EXPECT_EQ(c.NomeMapa3.trimmed(), QStringLiteral("Drag")) << "stored under the number before the save";
-    Digitar(numero, QStringLiteral("0"));
-    Sair(numero);
-    EXPECT_EQ(c.MapaAtivo, 1);
 }
 
 TEST_F(FormsConfiguracao, EngineKeepsAnAuxiliaryMapByTps)
@@ -234,6 +240,33 @@ TEST_F(FormsConfiguracao, DialogOpenersReturnFalseWithTheChangesInTheMap)
 }
 
 // ---- ignition ----------------------------------------------------------------------------------
+
+// A dialog closed while a number is being typed in it takes that number as leaving its
+// field would: refused, the dialog stays open on the field; taken, it is in the map.
+TEST_F(FormsConfiguracao, ADialogClosedTakesTheNumberBeingTyped)
+{
+    Mapa().ControleMapa.MapaAtivo = 3;
+    ModalScript modal;
+    modal.answer([](QDialog *d) {
+        d->show();
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        auto *numero = d->findChild<TformCaracteristicasDoMotor *>()->Edit("edtNumeroMapaAtivo");
+        Digitar(numero, QStringLiteral("9"));
+        d->close();
+        EXPECT_TRUE(d->isVisible()) << "refused: the dialog stays";
+        EXPECT_EQ(QApplication::focusWidget(), numero);
+        EXPECT_EQ(numero->text(), QStringLiteral("9"));
+        Digitar(numero, QStringLiteral("4"));
+        d->close();
+        EXPECT_FALSE(d->isVisible());
+        return int(d->result());
+    });
+    modal.click(QStringLiteral("Ok"));
+    EXPECT_FALSE(ExecutarCaracteristicasDoMotor(Mapa()));
+    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("O valor informado está fora da faixa de 1 a 5.")) << "told inside the dialog";
+    EXPECT_EQ(Mapa().ControleMapa.MapaAtivo, 4);
+}
 
 TEST_F(FormsConfiguracao, IgnitionToothZeroShowsFifteenAndHoldsItOnceSaved)
 {
