@@ -152,6 +152,8 @@ void TMDIChild::criarLayout()
     Scrool->setObjectName(QStringLiteral("Scrool"));
     Scrool->setWidgetResizable(true);
     Scrool->setFrameShape(QFrame::NoFrame);
+    // A click between the channels takes no focus from a field being typed in.
+    Scrool->setFocusPolicy(Qt::NoFocus);
     Scrool->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FLinhas = new QWidget;
     FLinhas->setObjectName(QStringLiteral("ScroolConteudo"));
@@ -263,6 +265,8 @@ T *criarPagina(QWidget *tab)
 {
     auto *rolagem = new QScrollArea(tab);
     rolagem->setWidgetResizable(true);
+    // A click on the page's background takes no focus from a field being typed in.
+    rolagem->setFocusPolicy(Qt::NoFocus);
     tab->layout()->addWidget(rolagem);
     auto *pagina = new T(rolagem);
     rolagem->setWidget(pagina);

@@ -361,6 +361,9 @@ void TEuEdit::ValidarTexto()
             if (const TTexto *texto = TextoDoErro(FDataType, text())) throw EConvertError(Traduzir(*texto));
             throw;
         }
+        // The canonical form of what was typed is still the tuner's until it is taken.
+        FDigitado = digitado;
+        FAlterado = alterado;
         if (OnValidate) OnValidate(this);
     } catch (...) {
         FValidated = false;

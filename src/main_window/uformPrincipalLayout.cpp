@@ -60,6 +60,9 @@ QWidget *barraDeBotoes(QWidget *pai, const char *nome, QVBoxLayout *destino)
     auto *rolagem = new QScrollArea(pai);
     rolagem->setObjectName(QLatin1String(nome) + QStringLiteral("Rolagem"));
     rolagem->setWidgetResizable(true);
+    // A click on a button leaves the focus in the field being typed in: the act the button
+    // starts asks about its text.
+    rolagem->setFocusPolicy(Qt::NoFocus);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *barra = criar<QWidget>(rolagem, nome);
@@ -269,6 +272,9 @@ void TformPrincipal::criarLayout()
     lMeio->setSpacing(0);
     pnlLeft = criar<QScrollArea>(meio, "pnlLeft");
     pnlLeft->setFixedWidth(LarguraMenu);
+    // A click on an entry leaves the focus in the field being typed in: the entry asks about
+    // the page shown before it opens another.
+    pnlLeft->setFocusPolicy(Qt::NoFocus);
     pnlLeft->setWidgetResizable(true);
     pnlLeft->setFrameShape(QFrame::NoFrame);
     pnlLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -103,6 +103,9 @@ void TFormConfiguracao::construir()
     FRolagem = new QScrollArea(this);
     FRolagem->setObjectName(QStringLiteral("Rolagem"));
     FRolagem->setFrameShape(QFrame::NoFrame);
+    // A click on the page's background is the page's to handle (it leaves the field once):
+    // the scroll area takes no focus of its own.
+    FRolagem->setFocusPolicy(Qt::NoFocus);
     FConteudo = new QWidget;
     FConteudo->setObjectName(QStringLiteral("pnlConteudo"));
     layout->addWidget(FRolagem, 1);

@@ -385,7 +385,14 @@ private:
         }
         TRastro::Anotar(nome + (Nome(w) != nome ? QStringLiteral(" (reaches ") + Nome(w) + u')' : QString()));
         QPointer<QWidget> alvo(w);
+        const qsizetype caixas = m_modal.shown().size();
         QTest::mousePress(w, Qt::LeftButton, {}, p);
+        // A box the press brought up takes the button's release, as it does on a desktop:
+        // the control pressed never gets it, and its click does not happen.
+        if (m_modal.shown().size() != caixas) {
+            if (alvo) QTest::mouseRelease(alvo, Qt::LeftButton, {}, QPoint(-50, -50));
+            return;
+        }
         if (alvo) QTest::mouseRelease(alvo, Qt::LeftButton, {}, p);
         if (!duplo) return;
         // The second press of a double click comes as a press and then a double click.

@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -415,12 +417,16 @@ TEST_F(UmaRecusaPorVez, CliqueRecusadoNoMenuNomeiaAPaginaMostrada)
     ASSERT_FALSE(dicaDaPagina.isEmpty());
     auto *campo = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapidoBancada_A"));
     Digitar(campo, QStringLiteral("-"));
-    // The pointer over the entry clicked shows its hint.
-    janela->AppHint(menu->Rotulo(QStringLiteral("lbIJ_CorrecaoRPM"))->statusTip());
+    // The pointer over the entry clicked shows its hint; the click is the mouse's.
+    QLabel *entrada = menu->Rotulo(QStringLiteral("lbIJ_CorrecaoRPM"));
+    QEnterEvent sobre(QPointF(8, 4), QPointF(entrada->mapTo(janela.get(), QPoint(8, 4))),
+                      QPointF(entrada->mapToGlobal(QPoint(8, 4))));
+    QApplication::sendEvent(entrada, &sobre);
     ASSERT_NE(janela->Painel(2), dicaDaPagina);
     Caixas modal({"Sim", "Ok"});
-    menu->Clicar(QStringLiteral("lbIJ_CorrecaoRPM"));
+    QTest::mouseClick(entrada, Qt::LeftButton, {}, QPoint(8, 4));
     ASSERT_EQ(modal.mostradas.size(), 2);
+    EXPECT_TRUE(modal.mostradas[1].text.contains(QStringLiteral("Informe um número.")));
     EXPECT_EQ(janela->JvMestre->currentWidget(), pagina);
     EXPECT_EQ(janela->Painel(2), dicaDaPagina);
 }

@@ -110,8 +110,8 @@ TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
     };
     const char *caixa[4] = {"%1: O valor informado está fora da faixa de -100000 a 100000.",
                             "%1: The value entered is outside the range -100000 to 100000.",
-                            "%1: La valeur saisie est hors de la plage de -100000 à 100000.",
-                            "%1: El valor introducido está fuera del rango de -100000 a 100000."};
+                            "%1: La valeur indiquée est hors de la plage de -100000 à 100000.",
+                            "%1: El valor indicado está fuera del rango de -100000 a 100000."};
     // The largest fixed-point value, its negative, one past the bound, and numbers no
     // fixed-point value holds.
     const char *grandes[] = {"922337203685477,5807", "-922337203685477,5807", "100000,0001", "-100000,01",
