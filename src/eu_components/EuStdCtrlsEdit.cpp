@@ -195,32 +195,43 @@ void TEuEdit::SetMaxLength(int value) { FMaxLength = std::max(value, 0); }
 
 // ---- typed values ---------------------------------------------------------------------
 
+template <class F>
+auto TEuEdit::Ler(F ler) const -> decltype(ler())
+{
+    try {
+        return ler();
+    } catch (const EConvertError &) {
+        // The converter's own words are for programmers: the tuner reads which field and why.
+        throw EConvertError(ErroDeLeitura());
+    }
+}
+
 Currency TEuEdit::AsCurrency() const
 {
     // Exact decimal text, rounded half to even at the fourth decimal.
-    return IsNull() ? Currency() : StrToCurrTyped(text());
+    return IsNull() ? Currency() : Ler([this] { return StrToCurrTyped(text()); });
 }
 
 void TEuEdit::SetAsCurrency(Currency value) { setText(CurrToStr(value)); }
 
-TDateTime TEuEdit::AsDate() const { return IsNull() ? 0 : DigitsToDate(text()); }
+TDateTime TEuEdit::AsDate() const { return IsNull() ? 0 : Ler([this] { return DigitsToDate(text()); }); }
 
 void TEuEdit::SetAsDate(TDateTime value) { setText(DateToStr(value)); }
 
-TDateTime TEuEdit::AsDateTime() const { return IsNull() ? 0 : StrToDateTime(text()); }
+TDateTime TEuEdit::AsDateTime() const { return IsNull() ? 0 : Ler([this] { return StrToDateTime(text()); }); }
 
 // Date, a blank and the time; the time is left out at midnight.
 void TEuEdit::SetAsDateTime(TDateTime value) { setText(DateTimeToStr(value)); }
 
-double TEuEdit::AsFloat() const { return IsNull() ? 0 : StrToFloatTyped(text()); }
+double TEuEdit::AsFloat() const { return IsNull() ? 0 : Ler([this] { return StrToFloatTyped(text()); }); }
 
 void TEuEdit::SetAsFloat(double value) { setText(FloatToStr(value)); }
 
-int TEuEdit::AsInteger() const { return IsNull() ? 0 : StrToInt(text()); }
+int TEuEdit::AsInteger() const { return IsNull() ? 0 : Ler([this] { return StrToInt(text()); }); }
 
 void TEuEdit::SetAsInteger(int value) { setText(QString::number(value)); }
 
-TDateTime TEuEdit::AsTime() const { return IsNull() ? 0 : DigitsToTime(text()); }
+TDateTime TEuEdit::AsTime() const { return IsNull() ? 0 : Ler([this] { return DigitsToTime(text()); }); }
 
 void TEuEdit::SetAsTime(TDateTime value) { setText(TimeToStr(value)); }
 
@@ -228,7 +239,7 @@ TDateTime TEuEdit::AsShortTime() const { return TruncSeconds(AsTime()); }
 
 void TEuEdit::SetAsShortTime(TDateTime value) { setText(FormatDateTime(QStringLiteral("t"), value)); }
 
-int TEuEdit::AsTimeZone() const { return StrToTimeZone(text()); }
+int TEuEdit::AsTimeZone() const { return Ler([this] { return StrToTimeZone(text()); }); }
 
 void TEuEdit::SetAsTimeZone(int value) { setText(TimeZoneToStr(value)); }
 
@@ -306,6 +317,15 @@ QString RecusaDoTipo(TEuDataType tipo, const QString &texto)
     return QString();
 }
 } // namespace
+
+QString TEuEdit::ErroDeLeitura() const
+{
+    const TTexto *texto = TextoDoErro(FDataType, text());
+    const QString motivo = Traduzir(texto ? *texto : txtSoNumeros);
+    QString rotulo = LabelCaption().trimmed();
+    if (rotulo.endsWith(u':')) rotulo.chop(1);
+    return rotulo.isEmpty() ? motivo : rotulo + QStringLiteral(": ") + motivo;
+}
 
 QString TEuEdit::Recusa() const { return RecusaDoTexto(FTrimText ? SemBrancos(text()) : text(), FDigitado, nullptr); }
 

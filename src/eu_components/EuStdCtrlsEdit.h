@@ -85,7 +85,8 @@ public:
     void setMaxLength(int value) { SetMaxLength(value); }
 
     // Typed values. Reading an empty text gives 0 (AsTimeZone raises); reading a text
-    // that does not convert raises EConvertError. Writing sets the text only.
+    // that does not convert raises EConvertError, which names the field and says why in the
+    // user's language. Writing sets the text only.
     Currency AsCurrency() const;
     void SetAsCurrency(Currency value);
     TDateTime AsDate() const;
@@ -179,6 +180,11 @@ private:
     QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
     // The run of steps taken back and its signs typed, before the user types on.
     void RetomarPassos();
+    // A reading of the text, whose conversion error is told in the user's words.
+    template <class F>
+    auto Ler(F ler) const -> decltype(ler());
+    // The field and why its text is no value of its type, in the user's language.
+    QString ErroDeLeitura() const;
     // Validate without taking the focus back.
     void ValidarTexto();
     // Validate, with any failure kept quiet: a field the tuner did not change.

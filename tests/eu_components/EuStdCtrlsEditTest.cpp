@@ -235,6 +235,47 @@ TEST_F(TEuEditTest, ValidateRejectsTextOfTheWrongKind)
     }
 }
 
+// Reading a field whose text is no value of its type (a page reading a refused text on
+// "Salvar", a step over it) tells the tuner which field and why, in his language: never the
+// converter's words for programmers ("'4,3244,' is not a valid floating point value").
+TEST_F(TEuEditTest, AReadingOfATextThatIsNoValueNamesTheFieldAndWhyInTheUsersLanguage)
+{
+    const struct {
+        const char *idioma;
+        TEuDataType tipo;
+        const char *texto;
+        const char *rotulo;
+        const char *erro;
+    } casos[] = {
+        {"BR", dtCurrency, "4,3244,", "Deadtime A", "Deadtime A: O campo aceita só números."},
+        {"BR", dtFloat, ",", "", "Informe um número."},
+        {"BR", dtInteger, "4,5", "Rotação:", "Rotação: O campo aceita só números inteiros."},
+        {"BR", dtDate, "320122", "Data", "Data: Informe uma data válida."},
+        {"EN", dtCurrency, "26-3", "Speed", "Speed: The field accepts numbers only."},
+        {"FR", dtFloat, "-", "Temps", "Temps: Indiquez un nombre."},
+        {"ES", dtInteger, "5x", "", "El campo solo acepta números."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + c.texto);
+        IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
+        TEuEdit e;
+        e.SetDataType(c.tipo);
+        e.SetLabelCaption(QString::fromUtf8(c.rotulo));
+        e.setText(QString::fromUtf8(c.texto));
+        try {
+            switch (c.tipo) {
+            case dtCurrency: e.AsCurrency(); break;
+            case dtFloat: e.AsFloat(); break;
+            case dtInteger: e.AsInteger(); break;
+            default: e.AsDate(); break;
+            }
+            ADD_FAILURE() << "read without an error";
+        } catch (const EConvertError &erro) {
+            EXPECT_EQ(erro.message(), QString::fromUtf8(c.erro));
+        }
+    }
+}
+
 TEST_F(TEuEditTest, StrZeroPadsDigitsButOnlyTextFieldsKeepTheZeros)
 {
     TEuEdit n;
