@@ -635,11 +635,13 @@ void TEuEdit::focusOutEvent(QFocusEvent *e)
     }
     // A failed validation has already taken the focus back; the user is told why. A
     // field left as the program wrote it is never refused: what it cannot take now (its
-    // page refusing another field's text) is that other field's to tell.
+    // page refusing another field's text) is that other field's to tell. Nor is a field
+    // whose page or tab was put away: it cannot take the focus back, and the acts that
+    // gather its page ask about its text.
     ExecutarProtegido([this] {
         if (OnExit) OnExit(this);
         if (!FValidateOnExit) FormatText(false);
-        else if (FAlterado) Validate();
+        else if (FAlterado && isVisible()) Validate();
         else ValidarEmSilencio();
         UpdateColor();
         update();

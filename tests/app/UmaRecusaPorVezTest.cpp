@@ -405,6 +405,37 @@ TEST_F(UmaRecusaPorVez, DesfazerFecharESairComTextoRecusado)
     }
 }
 
+// A tab of the window chosen while a field holds a text it refuses puts the page away with
+// its text, unrefused (the field could not take the focus back); back on the page, leaving
+// the field refuses it once.
+TEST_F(UmaRecusaPorVez, OutraAbaGuardaOTextoSemRecusar)
+{
+    abrirMapaComBancadas();
+    QWidget *pagina = doMenu(QStringLiteral("lbIJ_AjusteRapido")).abrir();
+    auto *campo = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapidoBancada_A"));
+    ASSERT_NE(campo, nullptr);
+    const QByteArray antes = imagem();
+    Digitar(campo, QStringLiteral("-"));
+    {
+        Caixas nenhuma;
+        janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
+        QApplication::processEvents();
+        EXPECT_TRUE(nenhuma.mostradas.isEmpty());
+        janela->pgPrincipal->setCurrentWidget(janela->tbECU);
+        QApplication::processEvents();
+        EXPECT_TRUE(nenhuma.mostradas.isEmpty());
+    }
+    EXPECT_EQ(campo->text(), "-");
+    EXPECT_TRUE(TPaginasEditores::Alterada(*qobject_cast<TEuForm *>(campo->parentWidget())));
+    Caixas uma;
+    Digitar(campo, QString());
+    QTest::keyClicks(campo, QStringLiteral("-"));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    ASSERT_EQ(uma.mostradas.size(), 1);
+    EXPECT_EQ(uma.mostradas.first().text, QStringLiteral("Informe um número."));
+    EXPECT_EQ(imagem(), antes);
+}
+
 // A left-menu click refused by the page shown: the status bar's hint names that page,
 // not the entry clicked.
 TEST_F(UmaRecusaPorVez, CliqueRecusadoNoMenuNomeiaAPaginaMostrada)
