@@ -402,16 +402,12 @@ void TEuEdit::ValidarTexto()
 
 bool TEuEdit::Aplicar()
 {
-    try {
+    bool aplicado = false;
+    ExecutarProtegido([&] {
         Validate();
-        return true;
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        MostrarErroAcao(e.message());
-    } catch (const std::exception &e) {
-        MostrarErroAcao(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+        aplicado = true;
+    });
+    return aplicado;
 }
 
 void TEuEdit::ValidarEmSilencio()

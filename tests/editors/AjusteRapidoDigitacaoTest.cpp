@@ -297,6 +297,31 @@ protected:
         }
         QCoreApplication::processEvents();
     }
+    // Tab leaves the field: refused in words (recusa), the field keeping its text and the
+    // focus and the image as it was, or taken, the image differing from before by the
+    // field's byte alone.
+    void SairEConferir(Pagina &p, Campo c, const QByteArray &antes, const char *recusa, const char *valorTexto)
+    {
+        ModalScript modal;
+        if (*recusa) modal.result(0);
+        const QString texto = p.campo->text();
+        QTest::keyClick(p.campo, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        const Currency valor = Currency::fromString(QString::fromLatin1(valorTexto));
+        EXPECT_EQ(NoMapa(c).toString(), valor.toString());
+        if (*recusa) {
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(recusa))) << modal.last().text.toStdString();
+            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
+            EXPECT_EQ(p.form->focusWidget(), p.campo);
+            EXPECT_EQ(p.campo->text(), texto);
+        } else {
+            EXPECT_EQ(modal.shown().size(), 0);
+            QByteArray imagem = antes;
+            imagem[Byte(c)] = Codigo(c, valor);
+            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
+        }
+    }
     // The words the field refuses a text with; empty when it takes it, with its value.
     static QString Recusa(Campo c, const QString &texto, Currency &valor)
     {
@@ -431,24 +456,7 @@ TEST_F(AjusteRapidoTabela, APastedNumberIsWhatWasPasted)
         QKeyEvent colar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
         QApplication::sendEvent(p.campo, &colar);
         EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
-
-        ModalScript modal;
-        if (*k.recusa) modal.result(0);
-        QTest::keyClick(p.campo, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        const Currency valor = Currency::fromString(QString::fromLatin1(k.valor));
-        EXPECT_EQ(NoMapa(k.campo).toString(), valor.toString());
-        if (*k.recusa) {
-            ASSERT_EQ(modal.shown().size(), 1);
-            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.recusa))) << modal.last().text.toStdString();
-            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
-            EXPECT_EQ(p.form->focusWidget(), p.campo);
-        } else {
-            EXPECT_EQ(modal.shown().size(), 0);
-            QByteArray imagem = antes;
-            imagem[Byte(k.campo)] = Codigo(k.campo, valor);
-            EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
-        }
+        SairEConferir(p, k.campo, antes, k.recusa, k.valor);
     }
 }
 
@@ -648,25 +656,7 @@ TEST_F(AjusteRapidoTabela, EveryRouteIntoTheFieldIsTypedText)
                 k.acao(p.campo);
             }
             EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
-
-            ModalScript modal;
-            if (*k.recusa) modal.result(0);
-            QTest::keyClick(p.campo, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            const Currency valor = Currency::fromString(QString::fromLatin1(k.valor));
-            EXPECT_EQ(NoMapa(k.campo).toString(), valor.toString());
-            if (*k.recusa) {
-                ASSERT_EQ(modal.shown().size(), 1);
-                EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(k.recusa))) << modal.last().text.toStdString();
-                EXPECT_EQ(Mudancas(antes, blocos.xMap_00), QStringList());
-                EXPECT_EQ(p.form->focusWidget(), p.campo);
-                EXPECT_EQ(p.campo->text(), QString::fromLatin1(k.texto));
-            } else {
-                EXPECT_EQ(modal.shown().size(), 0);
-                QByteArray imagem = antes;
-                imagem[Byte(k.campo)] = Codigo(k.campo, valor);
-                EXPECT_EQ(Mudancas(antes, blocos.xMap_00), Mudancas(antes, imagem));
-            }
+            SairEConferir(p, k.campo, antes, k.recusa, k.valor);
         }();
     }
 }
