@@ -113,9 +113,7 @@ void TMDIChild::ligarPaginaControle()
 
 void TMDIChild::TomarPaginaControle()
 {
-    if (!PaginaControle) return;
-    for (TEuComboEdit *e : PaginaControle->findChildren<TEuComboEdit *>())
-        if (e->Digitado()) e->Validate();
+    if (PaginaControle) TomarDigitados(*PaginaControle);
 }
 
 TPontosControle TMDIChild::PontosDaPagina() const

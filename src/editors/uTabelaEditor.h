@@ -242,10 +242,10 @@ int DirecaoDaTecla(const QKeyEvent &e);
 int DirecaoDaTecla(int tecla);
 // The larger step: Shift on the arrows or the keypad's keys (see PassoGrande in uEuForm.h).
 bool PassoGrande(const QKeyEvent &e);
-// A digit or Backspace typed into a grid.
+// A digit typed into a grid.
 bool TeclaDeDigitacao(const QKeyEvent &e);
-// A key that starts a number typed over a cell: a digit, the decimal separator ("," or
-// ".") or Backspace. The grid's value dialog opens with it (InformarComTecla).
+// A key that starts a number typed over a cell: a digit or the decimal separator ("," or
+// "."). The grid's value dialog opens with it (InformarComTecla).
 bool TeclaQueIniciaValor(const QKeyEvent &e);
 // Opens a grid's value dialog (informar) with the key typed on the grid as the first
 // keystroke of its value field, over the whole value: the number typed is the number written.

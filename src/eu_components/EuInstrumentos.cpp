@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "uCores.h"
+#include "uValoresGuardados.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +12,6 @@
 #include <numbers>
 
 namespace {
-
-QString formatoDecimais(int decimais)
-{
-    return decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
-}
 
 QPointF noCirculo(const QPointF &centro, double raio, double graus)
 {
@@ -74,7 +70,7 @@ void TEuInstrumento::setCorFundo(const QColor &cor)
     invalidarFace();
 }
 
-QString TEuInstrumento::TextoValor() const { return FormatFloat(formatoDecimais(m_decimais), m_valor); }
+QString TEuInstrumento::TextoValor() const { return FormatFloat(FormatoDeDecimais(m_decimais), m_valor); }
 
 void TEuInstrumento::invalidarFace()
 {

@@ -400,6 +400,12 @@ void TEuEdit::ValidarTexto()
     FAlteradoDoPrograma = false;
 }
 
+void TomarDigitados(const QWidget &raiz)
+{
+    for (TEuEdit *campo : raiz.findChildren<TEuEdit *>())
+        if (campo->Digitado()) campo->Validate();
+}
+
 bool TEuEdit::Aplicar()
 {
     bool aplicado = false;

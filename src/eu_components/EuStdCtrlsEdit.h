@@ -46,6 +46,11 @@ enum TEuDataType : int {
 
 extern template class TEuCaptioned<QLineEdit>;
 
+// Takes what the tuner typed and has not applied in every field under raiz, as leaving
+// each field would: a refusal raises (the field taking the focus back), and the fields
+// after it are not taken.
+void TomarDigitados(const QWidget &raiz);
+
 class TEuEdit : public TEuCaptioned<QLineEdit> {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPontoDlg.h"
 #include "uModeloTabela.h"
+#include "uValoresGuardados.h"
 #include "uZembrax.h"
 
 #include <QApplication>
@@ -104,9 +105,7 @@ void DefinirFaixa(TEuEdit &campo, std::function<TFaixaDoCampo()> faixa)
 
 int TamanhoDaFaixa(const TFaixaDoCampo &faixa)
 {
-    const int decimais = std::clamp(faixa.Decimais, 0, 4);
-    const QString formato = decimais ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
-    return int(std::max(FormatCurr(formato, faixa.Minimo).size(), FormatCurr(formato, faixa.Maximo).size()));
+    return int(std::max(TextoDoValor(faixa.Minimo, faixa.Decimais).size(), TextoDoValor(faixa.Maximo, faixa.Decimais).size()));
 }
 
 bool TeclaDoCampoNumero(TEuEdit &campo, int &Key, Qt::KeyboardModifiers Shift, TTeclasDoCampo teclas,

@@ -12,13 +12,6 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace {
-QString FormatoDeDecimais(int decimais)
-{
-    return decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
-}
-} // namespace
-
 TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), Traduzir(TextosValorDlg::InjecaoMs), 272, 194)
 {

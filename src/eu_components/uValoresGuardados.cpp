@@ -38,10 +38,15 @@ Currency ArredondarComoTexto(Currency v, int decimais)
     return Currency::fromRaw(r < 0 ? -q : q);
 }
 
+QString FormatoDeDecimais(int decimais)
+{
+    return decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
+}
+
 QString TextoDoValor(Currency v, int decimais)
 {
     const int d = std::clamp(decimais, 0, 4);
-    return FormatCurr(d > 0 ? QStringLiteral("0.") + QString(d, u'0') : QStringLiteral("0"), ArredondarComoTexto(v, d));
+    return FormatCurr(FormatoDeDecimais(d), ArredondarComoTexto(v, d));
 }
 
 QString TextoDoValor(double v, int decimais) { return TextoDoValor(Currency::fromDouble(v), decimais); }

@@ -25,5 +25,7 @@ Currency PassoAteMudar(Currency atual, const std::function<Currency(Currency)> &
 Currency ArredondarComoTexto(Currency v, int decimais);
 // The text of a value with `decimais` decimals in the program's number format: what a
 // cell, a dialog's field, its "Atual" and its messages show for one held value.
+// The display format of a number with that many decimals: "0", "0.0", "0.00" ...
+QString FormatoDeDecimais(int decimais);
 QString TextoDoValor(Currency v, int decimais);
 QString TextoDoValor(double v, int decimais);

@@ -251,9 +251,7 @@ bool TPaginasEditores::SalvarPagina(TEuForm *form)
     QString detalhe;
     bool contar = true;
     try {
-        // A text typed and not yet applied is taken, or refused, as leaving its field would.
-        for (TEuEdit *campo : form->findChildren<TEuEdit *>())
-            if (campo->Digitado()) campo->Validate();
+        TomarDigitados(*form);
         form->Salvar();
         return true;
     } catch (const EAbort &) {

@@ -670,16 +670,12 @@ class TDialogoConfiguracao : public QDialog {
 public:
     void done(int resultado) override
     {
-        for (TEuEdit *e : findChildren<TEuEdit *>()) {
-            if (!e->Digitado()) continue;
-            bool tomado = false;
-            ExecutarProtegido([&] {
-                e->Validate();
-                tomado = true;
-            });
-            if (!tomado) return;
-        }
-        QDialog::done(resultado);
+        bool tomados = false;
+        ExecutarProtegido([&] {
+            TomarDigitados(*this);
+            tomados = true;
+        });
+        if (tomados) QDialog::done(resultado);
     }
 };
 } // namespace
