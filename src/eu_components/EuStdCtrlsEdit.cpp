@@ -442,6 +442,8 @@ bool TEuEdit::DigitadoDifere() const
     if (!FDigitado) return false;
     const QString digitado = SemBrancos(text());
     const QString doPrograma = SemBrancos(FTextoDoPrograma);
+    // A typed text the field refuses is one, whatever it shows.
+    if (!Recusa().isEmpty()) return true;
     if (digitado == doPrograma) return false;
     if (!EhNumerico(FDataType)) return true;
     Currency a, b;

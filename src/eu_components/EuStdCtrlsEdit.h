@@ -140,7 +140,7 @@ public:
     // The user changed the text since the program last wrote it (loaded, applied, stepped).
     bool Digitado() const { return FDigitado; }
     // What the user typed is other than the program's text: by value in a number field
-    // ("30,0" over "30" is no change); a text that is no number is one.
+    // ("30,0" over "30" is no change); a text the field refuses is one.
     bool DigitadoDifere() const;
     // The text as the program last wrote it.
     QString TextoDoPrograma() const { return FTextoDoPrograma; }
