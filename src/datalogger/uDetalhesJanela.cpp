@@ -118,7 +118,8 @@ void TMDIChild::AtualizarDetalhesGrafico()
     // What the user typed stays: only empty controls are filled.
     for (const TCampoTexto &t : kTextos)
         if ((p->*t.Edit)->text().isEmpty()) (p->*t.Edit)->setText(d.*t.Campo);
-    if (p->edtDataEvento->text().isEmpty()) p->edtDataEvento->SetAsDate(d.DL_Data != 0 ? d.DL_Data : Date());
+    // A recording that holds no date shows none.
+    if (p->edtDataEvento->text().isEmpty() && d.DL_Data != 0) p->edtDataEvento->SetAsDate(d.DL_Data);
     for (const TCampoTempo &t : kTempos)
         if ((p->*t.Edit)->text().isEmpty()) numero(p->*t.Edit, d.*t.Campo);
     if (p->edtObs->toPlainText().isEmpty()) preencherObs(p->edtObs, d.DL_ObsString, FDetalhesDigitados);

@@ -103,20 +103,24 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
             e->SetDisplayFormat(QStringLiteral("0%"));
             e->setFixedWidth(60);
             e->setAlignment(Qt::AlignRight);
-            // Digits and Backspace only: no comma in a whole percent, no sign typed.
-            e->OnKeyPress = [this](QObject *s, QChar &Key) { OnKeySVirgula(s, Key); };
-            e->OnKeyDown = [this, i](QObject *, int &Key, Qt::KeyboardModifiers) {
+            // A typed number is the tuner's until the cell is left: then it is taken, or
+            // refused in words with nothing written.
+            e->RegraDoValor = [](const QString &texto) { return RecusaDoValor(Politica(), texto); };
+            e->OnKeyDown = [this, e, i](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
                 ExecutarEvento([&] {
                     if (Key == Qt::Key_Left || Key == Qt::Key_Right) {
                         focusNextPrevChild(Key == Qt::Key_Right);
                         Key = 0;
-                    } else if (const int direcao = DirecaoDaTecla(Key)) {
-                        passo(i, direcao);
-                        Key = 0;
+                        return;
                     }
+                    // The grid's "=" and "_" are its "+" and "-" keys.
+                    int tecla = Key == Qt::Key_Equal ? int(Qt::Key_Plus) : Key == Qt::Key_Underscore ? int(Qt::Key_Minus) : Key;
+                    if (!DirecaoDaTecla(tecla)) return;
+                    TeclaDoCampoNumero(*e, tecla, Shift, {true, true},
+                                       [this, i](int sentido, bool grande) { passo(i, sentido, grande); });
+                    if (tecla == 0) Key = 0;
                 });
             };
-            connect(e, &QLineEdit::textEdited, this, [this, i] { ExecutarEvento([this, i] { aoMudar(i); }); });
             e->OnValidate = [this, i](QObject *) { aoMudar(i); };
             Celulas << e;
             grade->addWidget(e, r + 1, k + 1);
@@ -193,7 +197,6 @@ void TformMapa3DAuxiliar::aoMudar(int indice)
 {
     if (FCarregandoDados) return;
     TEuEdit *e = Celulas[indice];
-    if (e->text().trimmed() == QLatin1String("-")) return;
     const Currency v = Ajustar(Politica(), Currency(e->AsInteger()));
     if (v != Currency(e->AsInteger())) e->SetAsInteger(int(v.trunc()));
     Tabela.SetValor(indice / Colunas, indice % Colunas, v);
@@ -203,10 +206,10 @@ void TformMapa3DAuxiliar::aoMudar(int indice)
     TFormTabela::Salvar();
 }
 
-void TformMapa3DAuxiliar::passo(int indice, int direcao)
+void TformMapa3DAuxiliar::passo(int indice, int direcao, bool grande)
 {
     const int r = indice / Colunas, k = indice % Colunas;
-    if (!ComandoPasso(Tabela, TSelecao::Colunas(r, k, k), direcao, false)) return;
+    if (!ComandoPasso(Tabela, TSelecao::Colunas(r, k, k), direcao, grande)) return;
     Celulas[indice]->SetAsInteger(int(Tabela.Valor(r, k).trunc()));
     aoMudar(indice);
     CarregarGrafico();

@@ -1,8 +1,8 @@
 #pragma once
 // The complementary 3-D fuel map: a signed percent for each of 12 rpm rows (500 ..
 // 6000 rpm) and 8 load columns, as a grid of small edit cells coloured by value and
-// as a 3-D surface. Every change goes straight into the map and the image is
-// re-encoded at once. While real-time mode is on, the cell of the engine's live
+// as a 3-D surface. A stepped value, and a typed one once its cell is left, goes
+// straight into the map and the image is re-encoded at once. While real-time mode is on, the cell of the engine's live
 // point is highlighted; the keyboard focus follows it only while no cell is being edited.
 
 #include "Superficie3D.h"
@@ -55,10 +55,10 @@ public:
     void TempoRealTimer();
 
 private:
-    // The change routine of a cell: clamp, mark, repaint, save.
+    // A cell's value taken (left or stepped): clamp, mark, repaint, save.
     void aoMudar(int indice);
     void pintar();
-    void passo(int indice, int direcao);
+    void passo(int indice, int direcao, bool grande);
 
     int FCelulaViva = -1;
     bool FUsar3DPorTPS = false;

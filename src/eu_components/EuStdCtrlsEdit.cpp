@@ -437,10 +437,26 @@ void TEuEdit::VoltarAoCampo()
 
 bool TEuEdit::RecusaEmCurso() { return gVoltandoAoCampo || MostrandoErroAcao(); }
 
+bool TEuEdit::DigitadoDifere() const
+{
+    if (!FDigitado) return false;
+    const QString digitado = SemBrancos(text());
+    const QString doPrograma = SemBrancos(FTextoDoPrograma);
+    // A typed text the field refuses is one, whatever it shows.
+    if (!Recusa().isEmpty()) return true;
+    if (digitado == doPrograma) return false;
+    if (!EhNumerico(FDataType)) return true;
+    Currency a, b;
+    return !(TryStrToCurr(digitado, a) && TryStrToCurr(doPrograma, b) && a == b);
+}
+
 void TEuEdit::Descartar()
 {
     if (!FDigitado) return;
     const bool alterado = FAlteradoDoPrograma;
+    // The text is no longer the tuner's before it goes back: whoever hears of the change
+    // hears of the program's text, never of a typed one.
+    FDigitado = false;
     setText(FTextoDoPrograma);
     FAlterado = alterado;
     FAlteradoDoPrograma = alterado;

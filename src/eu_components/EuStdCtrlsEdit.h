@@ -139,6 +139,9 @@ public:
 
     // The user changed the text since the program last wrote it (loaded, applied, stepped).
     bool Digitado() const { return FDigitado; }
+    // What the user typed is other than the program's text: by value in a number field
+    // ("30,0" over "30" is no change); a text the field refuses is one.
+    bool DigitadoDifere() const;
     // The text as the program last wrote it.
     QString TextoDoPrograma() const { return FTextoDoPrograma; }
     // Why the field does not take its text, in the user's language; empty when it does.

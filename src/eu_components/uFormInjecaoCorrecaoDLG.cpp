@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -157,6 +158,16 @@ double TSpinEditValor::valueFromText(const QString &text) const
 
 QString TSpinEditValor::textFromValue(double value) const { return TextoDoValor(value, decimals()); }
 
+void TSpinEditValor::focusOutEvent(QFocusEvent *e)
+{
+    QString texto = lineEdit()->text();
+    int pos = 0;
+    const bool valor = validate(texto, pos) == QValidator::Acceptable;
+    const QString digitado = lineEdit()->text();
+    QDoubleSpinBox::focusOutEvent(e);
+    if (!valor && lineEdit()->text() != digitado) lineEdit()->setText(digitado);
+}
+
 void TSpinEditValor::SetValor(double valor)
 {
     // Rounded as its text reads, as a cell rounds it: the spin edit's own rounding works
@@ -267,11 +278,26 @@ bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
             return true;
         }
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && FConfirmam.contains(obj)) {
-            if (ValorConverte(obj)) accept();
+            // The field Enter was pressed in, then the value field (done).
+            if (obj == FCampoDoValor || ValorConverte(obj)) accept();
             return true;
         }
     }
     return QDialog::eventFilter(obj, e);
+}
+
+void TFormValorDlg::done(int resultado)
+{
+    if (resultado == QDialog::Accepted && FCampoDoValor && !ValorConverte(FCampoDoValor)) {
+        if (auto *edit = qobject_cast<TEuEdit *>(FCampoDoValor)) {
+            edit->VoltarAoCampo();
+        } else {
+            FCampoDoValor->setFocus(Qt::OtherFocusReason);
+            if (auto *spin = qobject_cast<QAbstractSpinBox *>(FCampoDoValor)) spin->selectAll();
+        }
+        return;
+    }
+    QDialog::done(resultado);
 }
 
 void TFormValorDlg::DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais)

@@ -78,6 +78,9 @@ protected:
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
+    // A text that is no value in range stays as typed when the field is left: the dialog's
+    // confirmation limits it with a word or refuses it, never the field in silence.
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     // The typed text rounded by the field's rule, when it has one and the text is a number.
@@ -109,8 +112,12 @@ protected:
     // Enter in this field confirms the dialog, unless its text is no value or has more
     // decimals than the field keeps: that is refused with a message and the dialog stays
     // open. A number outside the field's range becomes the nearest bound, the user is
-    // told so and the dialog stays open to confirm it.
+    // told so and the dialog stays open to confirm it. Whichever field confirms, the value
+    // field's text (DefinirCampoDoValor) meets its rule the same way first.
     void ConfirmarComEnter(QWidget *campo);
+    // A confirmation (Enter in any field that confirms, or a button) that the value field's
+    // text does not pass keeps the dialog open on that field.
+    void done(int resultado) override;
     // Installs the key preview on every field; called once the controls exist.
     void PrepararTeclas();
     // The field the value is typed in: a key typed on a grid goes there (TTeclaDaGrade).

@@ -133,7 +133,7 @@ bool TPaginasEditores::Alterada(const TEuForm &form)
 {
     if (form.TemAlteracao()) return true;
     const QList<TEuEdit *> campos = form.findChildren<TEuEdit *>();
-    return std::any_of(campos.begin(), campos.end(), [](const TEuEdit *c) { return c->Digitado(); });
+    return std::any_of(campos.begin(), campos.end(), [](const TEuEdit *c) { return c->DigitadoDifere(); });
 }
 
 bool TPaginasEditores::VerificarFormularioAberto(int pIndex)
@@ -203,6 +203,29 @@ bool TPaginasEditores::LiberarTextoRecusado(TEuForm *form)
     return false;
 }
 
+bool TPaginasEditores::TomarDigitadosDasPaginas()
+{
+    for (int slot = 1; slot <= MaxSlot; ++slot) {
+        TEuForm *form = Formulario(slot);
+        if (!form || !PaginaDoSlot(slot)) continue;
+        if (!LiberarTextoRecusado(form)) return false;
+        QString detalhe;
+        try {
+            TomarDigitados(*form);
+            continue;
+        } catch (const EAbort &) {
+            return false;
+        } catch (const Exception &e) {
+            detalhe = e.message();
+        } catch (const std::exception &e) {
+            detalhe = QString::fromLocal8Bit(e.what());
+        }
+        mostrarRecusa(form, detalhe);
+        return false;
+    }
+    return true;
+}
+
 bool TPaginasEditores::LimparJanelas()
 {
     FCancelado = false;
@@ -218,6 +241,8 @@ bool TPaginasEditores::LimparJanelas()
 bool TPaginasEditores::SalvarJanelas()
 {
     if (!FJanela.Mestre) return true;
+    // What the save writes holds the numbers typed on the pages.
+    if (!TomarDigitadosDasPaginas()) return false;
     bool salvou = false;
     bool cancelado = false;
     bool recusou = false;

@@ -93,12 +93,16 @@ public:
     // Docks an undocked form back on its page.
     void AcoplarFormulario(QWidget *pagina, QWidget *form);
 
+    // Before an act reads the map: every open page's typed numbers taken as leaving their
+    // fields takes them, a refused text asked about first (LiberarTextoRecusado). False when
+    // the act stops there (the text kept, or its refusal told).
+    bool TomarDigitadosDasPaginas();
     // A form holding a text one of its fields refuses cannot join the map unasked: the
     // page's question decides. Yes tells the refusal (false: the act stops at the page),
     // No lets what was typed go (true), Cancel keeps it (false). True with no such text.
     bool LiberarTextoRecusado(TEuForm *form);
     // The form has edits the map does not hold: its own, or a text typed in one of its
-    // fields and not yet applied.
+    // fields, not yet applied, other than the one the field showed.
     static bool Alterada(const TEuForm &form);
 
     // The form the slot holds when it is of that class (and reusar), else a new one.

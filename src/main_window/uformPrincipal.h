@@ -56,6 +56,9 @@ struct TGanchosPrincipal {
     // Offers the edits of the open editors to the current map; false when the user
     // cancelled a question (Escape).
     std::function<bool()> SalvarJanelas;
+    // Takes the numbers typed on the open pages into the map before an act reads it, and
+    // asks about a text a field refuses as a save does; false: the act stops.
+    std::function<bool()> TomarDigitados;
     // Closes every docked editor page; false when the user kept a changed one.
     std::function<bool()> LimparJanelas;
     // Closes every docked editor page without saving its edits.

@@ -252,6 +252,8 @@ void TformPrincipal::pgMestreLoggerChange()
 
 void TformPrincipal::btnConfigurarCoresLoggerClick()
 {
+    // The pages shown again in a new language read the map: with what was typed on them.
+    if (MapaAtual() && Ganchos.TomarDigitados && !Ganchos.TomarDigitados()) return;
     if (Ganchos.MostrarPreferencias) Ganchos.MostrarPreferencias();
     Datalogger().CarregarEscalasCanais();
     // A language chosen there applies here at once.

@@ -320,8 +320,10 @@ bool TFormConfiguracao::DigitadoPendente(const TCampoForm &campo) const
 void TFormConfiguracao::MarcarPendentes()
 {
     if (FDefinicao.Modelo == TModeloSalvar::Marcado || FCarregandoDados) return;
-    SetTemAlteracao(std::any_of(FDefinicao.Campos.begin(), FDefinicao.Campos.end(),
-                                [this](const TCampoForm &c) { return DigitadoPendente(c); }));
+    // A number typed as the field shows it already is no change.
+    SetTemAlteracao(std::any_of(FDefinicao.Campos.begin(), FDefinicao.Campos.end(), [this](const TCampoForm &c) {
+        return DigitadoPendente(c) && Edit(QLatin1String(c.Nome))->DigitadoDifere();
+    }));
 }
 
 Currency TFormConfiguracao::Guardado(const TCampoForm &campo, Currency exibido) const
@@ -580,7 +582,11 @@ void TFormConfiguracao::AoAlterar(const TCampoForm &campo)
         return;
     }
     MarcarPendentes();
-    // A number being typed is written once it is taken, not at each key.
+    // A number being typed is written once it is taken, not at each key; a control put back
+    // as this form last read or wrote it (Escape) has nothing to write.
+    const QString nome = QLatin1String(campo.Nome);
+    const auto sincronizado = FSincronizado.constFind(nome);
+    if (sincronizado != FSincronizado.cend() && *sincronizado == EstadoDoControle(nome)) return;
     if (campo.Gatilho == TGatilho::Mudanca && !DigitadoPendente(campo)) GravarNoMapa();
 }
 

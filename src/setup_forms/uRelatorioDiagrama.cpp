@@ -352,7 +352,11 @@ void InstalarDiagrama(TformPrincipal &janela)
 {
     TformPrincipal *j = &janela;
     const auto clique = [j] {
-        ExecutarProtegido([j] { GerarDiagrama(MapaAtual(), j->iIdioma, [j](const QString &t) { j->MostrarMensagem(t); }); });
+        ExecutarProtegido([j] {
+            // The diagram shows the map with the numbers typed on its pages.
+            if (MapaAtual() && j->Ganchos.TomarDigitados && !j->Ganchos.TomarDigitados()) return;
+            GerarDiagrama(MapaAtual(), j->iIdioma, [j](const QString &t) { j->MostrarMensagem(t); });
+        });
     };
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(janela.btnGerarDiagrama),
                                static_cast<QAbstractButton *>(janela.btnGerarDiagramaECU)}) {

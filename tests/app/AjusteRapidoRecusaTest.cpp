@@ -81,7 +81,7 @@ TEST_F(AjusteRapidoRecusa, SairParaNaPaginaEDepoisDeCorrigidaPerguntaOMapa)
 // A set-up page writes every change at once, but a number being typed goes in only once it
 // is taken: the main window's save takes the acceleration enrichment's cold-engine increase
 // typed as 2500, refuses it by the page, the field and its range, and leaves the file as it
-// was; corrected to 1500, the save writes it.
+// was; corrected to 1500, the save takes it, with nothing to ask about the page, and writes it.
 TEST_F(AjusteRapidoRecusa, ASetUpPageStopsTheSaveAtANumberTypedOutsideItsRange)
 {
     AbrirArquivo();
@@ -117,7 +117,7 @@ TEST_F(AjusteRapidoRecusa, ASetUpPageStopsTheSaveAtANumberTypedOutsideItsRange)
     QTest::keyClicks(campo, QStringLiteral("1500"));
     {
         ModalScript modal;
-        modal.click(QStringLiteral("&Sim")).click(QStringLiteral("&Sim"));
+        modal.click(QStringLiteral("&Sim"));
         janela->btnSalvar->click();
     }
     EXPECT_EQ(campo->text(), "1500");

@@ -566,6 +566,27 @@ TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
     EXPECT_FALSE(w->SLScope1->Modelo().Cursor(7).Visivel);
 }
 
+// A recording that holds no date shows an empty date field, never today's, and keeps no
+// date once its details are saved; a dated one shows its date.
+TEST_F(ControleJanela, TheDetailsPageShowsOnlyTheDateTheRecordingHolds)
+{
+    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    ASSERT_EQ(w->FDetalhes.DL_Data, 0);
+    w->AtivarPaginaDetalhes(true);
+    TPaginaDetalhes *p = w->PaginaDetalhes;
+    EXPECT_EQ(p->edtDataEvento->text(), QString());
+    w->SalvarGrafico = [](TMDIChild &, const QString &) { return true; };
+    w->FArquivoCompleto = QStringLiteral("c:\\zembrax\\logs\\Corrida.zmbx");
+    w->btnDetalhesSalvarClick();
+    EXPECT_EQ(w->FDetalhes.DL_Data, 0);
+    EXPECT_EQ(p->edtDataEvento->text(), QString());
+
+    TMDIChild *datada = abrir(corrida(), QStringLiteral("Datada.zmbx"));
+    datada->FDetalhes.DL_Data = EncodeDate(2024, 3, 9);
+    datada->AtivarPaginaDetalhes(true);
+    EXPECT_EQ(datada->PaginaDetalhes->edtDataEvento->text(), QStringLiteral("09/03/2024"));
+}
+
 // The details and "save into the current map" buttons save the recording too: when that
 // save is declined or fails, the old file keeps its bytes and no success is told.
 TEST_F(ControleJanela, SavesThatWriteNoFileTellNoSuccess)

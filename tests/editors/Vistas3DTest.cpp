@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "VerificacaoVisual.h"
 #include "EuStdCtrlsEdit.h"
+#include "ModalHelper.h"
 #include "uCores.h"
 #include "uDM.h"
 #include "uFormMapa3DAuxiliar.h"
@@ -282,23 +283,78 @@ TEST_F(Mapa3DAuxiliar, TheGridKeepsItsCaptionsOnItsCells)
     EXPECT_LE(Celula(8)->y() - Celula(0)->y(), Celula(0)->height() + 4);
 }
 
-TEST_F(Mapa3DAuxiliar, TypedAndSteppedValuesAreClampedAndSavedAtOnce)
+// A cell takes a typed number when it is left, as every number field does: each key on the
+// way writes nothing, a refused text is told in words and leaves the map as it was, and an
+// arrow after typing applies the text, then steps it. Untouched, "+" and "-" step.
+TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
 {
-    Celula(5)->setFocus();
-    Celula(5)->selectAll();
-    QTest::keyClicks(Celula(5), QStringLiteral("150"));
-    EXPECT_EQ(Celula(5)->AsInteger(), 100);
-    EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[0].Lista[5], 100);
-    EXPECT_EQ(uint8_t(blocos.xMap_04[16 + 5]), 100);
-    EXPECT_FALSE(form->TemAlteracao());
-    // No comma in a whole percent; the minus key steps down.
-    QTest::keyClicks(Celula(5), QStringLiteral(","));
-    EXPECT_EQ(Celula(5)->text(), QStringLiteral("100"));
-    QTest::keyClick(Celula(5), Qt::Key_Up);
-    EXPECT_EQ(Celula(5)->AsInteger(), 100);
-    QTest::keyClick(Celula(5), Qt::Key_Minus);
-    EXPECT_EQ(Celula(5)->AsInteger(), 99);
-    EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[0].Lista[5], 99);
+    enum Tecla { Texto, Apagar, Tab, ShiftTab, Cima, Mais, Menos };
+    struct Passo {
+        Tecla tecla;
+        const char *texto = "";
+    };
+    const struct {
+        const char *nome;
+        std::vector<Passo> passos;
+        const char *recusa; // the box's words; empty: no box
+        int valor;          // what the map holds at the end (the cell held 6)
+    } casos[] = {
+        {"12, Tab", {{Texto, "12"}, {Tab}}, "", 12},
+        {"1, 2, Backspaces, -, Shift+Tab",
+         {{Texto, "1"}, {Texto, "2"}, {Apagar}, {Apagar}, {Texto, "-"}, {ShiftTab}},
+         "Informe um número.", 6},
+        {"emptied, Tab", {{Apagar}, {Tab}}, "Informe um valor.", 6},
+        {"150, Tab", {{Texto, "150"}, {Tab}}, "-100%", 6},
+        {"4.5, Tab", {{Texto, "4.5"}, {Tab}}, "O campo aceita só números inteiros.", 6},
+        {"-5, Tab", {{Texto, "-5"}, {Tab}}, "", -5},
+        {"7, Up", {{Texto, "7"}, {Cima}}, "", 8},
+        {"99, Up", {{Texto, "99"}, {Cima}}, "", 100},
+        {"150, Up", {{Texto, "150"}, {Cima}}, "-100%", 6},
+        {"untouched: Up, +, -", {{Cima}, {Mais}, {Mais}, {Menos}}, "", 8},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mapa().Injecao.Mapa3DComplementar[0].Lista[5] = 6;
+        Mapa().Salvar();
+        form->CarregarDados(Mapa());
+        const QByteArray antes = blocos.xMap_04;
+        TEuEdit *celula = Celula(5);
+        // The page active again after the box of the row before, as the tuner has it.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        celula->setFocus();
+        celula->selectAll();
+        ModalScript modal;
+        if (*c.recusa) modal.click(QStringLiteral("Ok"));
+        for (size_t k = 0; k < c.passos.size(); ++k) {
+            const Passo &p = c.passos[k];
+            switch (p.tecla) {
+            case Texto: QTest::keyClicks(celula, QString::fromUtf8(p.texto)); break;
+            case Apagar: QTest::keyClick(celula, Qt::Key_Backspace); break;
+            case Tab: QTest::keyClick(celula, Qt::Key_Tab); break;
+            case ShiftTab: QTest::keyClick(celula, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Cima: QTest::keyClick(celula, Qt::Key_Up); break;
+            case Mais: QTest::keyClick(celula, Qt::Key_Plus); break;
+            case Menos: QTest::keyClick(celula, Qt::Key_Minus); break;
+            }
+            QApplication::processEvents();
+            // Keys that type write nothing.
+            if (p.tecla == Texto || p.tecla == Apagar) EXPECT_EQ(blocos.xMap_04, antes) << "after key " << k;
+        }
+        if (*c.recusa) {
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.recusa))) << modal.last().text.toStdString();
+            EXPECT_EQ(blocos.xMap_04, antes);
+            EXPECT_EQ(form->focusWidget(), celula);
+            EXPECT_TRUE(form->TemAlteracao() || celula->Digitado());
+            celula->Descartar();
+        } else {
+            EXPECT_TRUE(modal.shown().isEmpty());
+            EXPECT_EQ(celula->AsInteger(), c.valor);
+        }
+        EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[0].Lista[5], c.valor);
+        EXPECT_EQ(int8_t(blocos.xMap_04[16 + 5]), c.valor);
+    }
 
     Mapa().Injecao.Mapa3DComplementar[1].Lista[0] = -100;
     form->CarregarDados(Mapa());

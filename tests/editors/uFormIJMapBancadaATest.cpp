@@ -3,6 +3,7 @@
 #include "ModalHelper.h"
 #include "uConfigLocal.h"
 #include "uCores.h"
+#include "uFormCorrecaoPorRotacao.h"
 #include "uFormIJMapBancadaA.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uFormPercentualDlg.h"
@@ -11,6 +12,8 @@
 #include "EuStdCtrlsEdit.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <cmath>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -657,3 +660,39 @@ TEST_F(MapaInjecao, ActivationReloadsTheMapUnlessThePageHoldsEdits)
 }
 
 } // namespace
+
+namespace {
+
+// The pixel gaps between the labelled ticks of the chart's value axis, drawn as shown.
+QList<double> DistanciasDosRotulos(TGraficoLinhas *grafico)
+{
+    grafico->Atualizar();
+    grafico->replot(QCustomPlot::rpImmediateRefresh);
+    const QVector<double> marcas = grafico->yAxis->tickVector();
+    QList<double> distancias;
+    for (qsizetype i = 1; i < marcas.size(); ++i)
+        distancias << std::abs(grafico->yAxis->coordToPixel(marcas[i]) - grafico->yAxis->coordToPixel(marcas[i - 1]));
+    return distancias;
+}
+
+} // namespace
+
+// A large value (a cell at the image's 65535 ticks, a correction of 100 %) stretches the value
+// axis of the main fuel map and of the rpm correction: its labels stay a line apart, where a
+// label at every unit lay over the next.
+TEST_F(MapaInjecao, TheValueAxesStayReadableWithALargeValue)
+{
+    Valor(true, 0, "69.467");
+    Mapa().Injecao.InjecaoXRPM[0] = 100;
+    Abrir();
+    auto correcao = std::make_unique<TformCorrecaoPorRPM>();
+    Mostrar(correcao.get());
+    for (TGraficoLinhas *grafico : {form->ChartMapA, correcao->Chart}) {
+        SCOPED_TRACE(grafico->window()->objectName().toStdString());
+        const QList<double> distancias = DistanciasDosRotulos(grafico);
+        ASSERT_GE(distancias.size(), 2) << "the axis still has labels";
+        const int altura = QFontMetrics(grafico->yAxis->tickLabelFont()).height();
+        for (double d : distancias) EXPECT_GE(d, altura);
+        SalvarImagem(grafico->window(), grafico->window()->objectName() + QStringLiteral("_eixo_grande"));
+    }
+}

@@ -4,6 +4,7 @@
 #include "EuStdCtrlsEdit.h"
 #include "uCores.h"
 #include "uFormInjecaoMSDlg.h"
+#include "uFormPontoDlg.h"
 #include "uZembrax.h"
 #include "ModalHelper.h"
 #include "uFormInjecaoCorrecaoDLGTest.h"
@@ -170,13 +171,102 @@ TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
     EXPECT_FALSE(InformarTempoInjecao(v, true));
     EXPECT_DOUBLE_EQ(v, 2);
 
-    // OK given some other way than Enter still raises rather than store another number.
+    // OK given some other way than Enter refuses it the same way: no other number is stored.
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
         dlg->edtMS->setText(QStringLiteral("1,,2"));
         dlg->accept();
-    }));
-    EXPECT_THROW(InformarTempoInjecao(v, true), EConvertError);
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::keyClick(dlg->edtMS, Qt::Key_Escape);
+    })).click(QStringLiteral("Ok"));
+    EXPECT_FALSE(InformarTempoInjecao(v, true));
     EXPECT_DOUBLE_EQ(v, 2);
+    // The message, shown inside the dialog's turn, is recorded before it.
+    ASSERT_GE(modal.shown().size(), 2);
+    const QString recusa = modal.shown()[modal.shown().size() - 2].text;
+    EXPECT_TRUE(recusa.contains(QStringLiteral("O campo aceita só números."))) << recusa.toStdString();
+}
+
+// Whichever field confirms a value dialog of several confirming fields (Enter in the value
+// field, in "Atual" or in "Máximo"), the value field's text meets the dialog's rule as Enter
+// in the value field meets it: a number past the range is limited with a word and the dialog
+// stays open on it, a text that is no number is refused in words, decimals past the field's
+// are rounded by its rule; the boxes shown and the value handed back are the same. The
+// main fuel map's cell took "94,9" from "Atual" as 69,467 with no word.
+TEST_F(InjecaoMSDlg, TheValueFieldsTextMeetsItsRuleWhicheverFieldConfirms)
+{
+    struct Resultado {
+        bool ok = false;
+        double valor = 0;
+        QStringList caixas;
+        bool abertoAposEnter = false;
+        bool operator==(const Resultado &) const = default;
+    };
+    struct Dialogo {
+        const char *nome;
+        const char *campoDoValor;
+        QStringList confirmam;
+        std::function<bool(double &)> abrir;
+        double inicial;
+    };
+    const Dialogo dialogos[] = {
+        {"Injeção ( ms )", "edtMS", {"edtMSAtual", "edtMSMaximo"},
+         [](double &v) { return InformarTempoInjecao(v, true, 69.467, 0, 3); }, 2.5},
+        {"Ponto", "edtPonto", {"edtPontoAtual", "edtPontoMaximo"}, [](double &v) { return InformarPonto(v); }, 10.5},
+    };
+    const struct {
+        const char *texto;
+        const char *caixa; // what the value field's own Enter tells; empty: nothing
+        bool fica;         // the dialog stays open after that Enter
+    } textos[] = {{"94,9", "fora da faixa", true},
+                  {"-", "Informe um número.", true},
+                  {"5,12345", "", false},
+                  {"12,3", "", false}};
+    for (const Dialogo &d : dialogos) {
+        SCOPED_TRACE(d.nome);
+        for (const auto &t : textos) {
+            SCOPED_TRACE(t.texto);
+            const auto confirmar = [&](const QString &campo) {
+                Resultado r;
+                ModalScript modal;
+                modal.answer([&](QDialog *dlg) {
+                    auto *valor = dlg->findChild<QWidget *>(QLatin1String(d.campoDoValor));
+                    auto *confirma = dlg->findChild<QWidget *>(campo);
+                    EXPECT_TRUE(valor && confirma);
+                    if (!valor || !confirma) return int(QDialog::Rejected);
+                    DigitarNoCampo(valor, QString::fromUtf8(t.texto));
+                    QTest::keyClick(valor, Qt::Key_Tab);
+                    confirma->setFocus();
+                    QTest::keyClick(confirma, Qt::Key_Return);
+                    r.abertoAposEnter = dlg->isVisible();
+                    if (r.abertoAposEnter) {
+                        // Back on the value field, which shows what it was brought to.
+                        EXPECT_EQ(dlg->focusWidget(), valor->focusProxy() ? valor->focusProxy() : valor);
+                        QTest::keyClick(dlg, Qt::Key_Escape);
+                    }
+                    return dlg->result();
+                });
+                modal.otherwise([](QDialog *) { return int(QDialog::Accepted); });
+                r.valor = d.inicial;
+                r.ok = d.abrir(r.valor);
+                // The boxes shown inside the dialog's turn (the dialog itself is recorded last).
+                for (qsizetype i = 0; i + 1 < modal.shown().size(); ++i) r.caixas << modal.shown()[i].text;
+                return r;
+            };
+            const Resultado doCampo = confirmar(QLatin1String(d.campoDoValor));
+            EXPECT_EQ(doCampo.abertoAposEnter, t.fica);
+            EXPECT_EQ(doCampo.caixas.size(), *t.caixa ? 1 : 0);
+            if (*t.caixa && !doCampo.caixas.isEmpty())
+                EXPECT_TRUE(doCampo.caixas[0].contains(QString::fromUtf8(t.caixa))) << doCampo.caixas[0].toStdString();
+            for (const QString &outro : d.confirmam) {
+                SCOPED_TRACE(outro.toStdString());
+                const Resultado r = confirmar(outro);
+                EXPECT_EQ(r.caixas, doCampo.caixas);
+                EXPECT_EQ(r.abertoAposEnter, doCampo.abertoAposEnter);
+                EXPECT_EQ(r.ok, doCampo.ok);
+                EXPECT_DOUBLE_EQ(r.valor, doCampo.valor);
+            }
+        }
+    }
 }
 
 // Every keystroke of the time is taken (no length cut leaves another number); more

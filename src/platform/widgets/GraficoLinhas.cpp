@@ -350,8 +350,15 @@ void TModeloGrafico::SetCores(const QColor &fundo, const QColor &area, const QCo
 
 double TTickerFormatado::getTickStep(const QCPRange &range)
 {
-    // A step too fine for the range would flood the axis with ticks.
-    if (FIncremento > 0 && range.size() / FIncremento <= 200) return FIncremento;
+    // The step given, or the least of its multiples by 1, 2, 4 or 5 times a power of ten
+    // whose labels the axis holds apart: a step too fine for the range would lay them
+    // over each other.
+    if (FIncremento > 0) {
+        const double maximo = FMaximoDeMarcas > 0 ? FMaximoDeMarcas : 200;
+        for (double potencia = 1; potencia <= 1e12; potencia *= 10)
+            for (const double multiplo : {1.0, 2.0, 4.0, 5.0})
+                if (range.size() / (FIncremento * multiplo * potencia) <= maximo) return FIncremento * multiplo * potencia;
+    }
     return QCPAxisTicker::getTickStep(range);
 }
 
@@ -456,7 +463,15 @@ void TGraficoLinhas::sincronizarEixo(QCPAxis *a, const TEixoGrafico &eixo, bool 
         for (int i = 0; i < n; i += passo) ticker->addTick(rotulada->XValue(i), rotulada->Rotulo(i));
         a->setTicker(ticker);
     } else {
-        a->setTicker(QSharedPointer<TTickerFormatado>::create(eixo.Incremento(), eixo.FormatoRotulo()));
+        // A label's room along the axis: its height standing, its widest text lying.
+        const QFontMetrics fm(a->tickLabelFont());
+        const auto rotulo = [&eixo](double v) {
+            return eixo.FormatoRotulo().isEmpty() ? FloatToStr(v) : FormatFloat(eixo.FormatoRotulo(), v);
+        };
+        const int espaco = horizontal ? std::max(fm.horizontalAdvance(rotulo(lo)), fm.horizontalAdvance(rotulo(hi))) + 8
+                                      : fm.height() + 4;
+        const int marcas = comprimento > 0 ? std::max(2, comprimento / std::max(1, espaco)) : 0;
+        a->setTicker(QSharedPointer<TTickerFormatado>::create(eixo.Incremento(), eixo.FormatoRotulo(), marcas));
     }
 }
 

@@ -28,7 +28,11 @@ class TModeloGrafico;
 // fixed step when one is given (0: the ticker's own).
 class TTickerFormatado : public QCPAxisTicker {
 public:
-    TTickerFormatado(double incremento, QString formato) : FIncremento(incremento), FFormato(std::move(formato)) {}
+    // maximoDeMarcas: how many labels the axis holds apart (0: no limit of its own).
+    TTickerFormatado(double incremento, QString formato, int maximoDeMarcas = 0)
+        : FIncremento(incremento), FFormato(std::move(formato)), FMaximoDeMarcas(maximoDeMarcas)
+    {
+    }
 
 protected:
     double getTickStep(const QCPRange &range) override;
@@ -37,6 +41,7 @@ protected:
 private:
     double FIncremento;
     QString FFormato;
+    int FMaximoDeMarcas;
 };
 
 // One line series. Its points keep their order of addition.
