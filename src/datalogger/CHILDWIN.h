@@ -192,6 +192,9 @@ public:
     void CarregarMarcacaoControleTracao();
     void LimparMarcacaoControleTracao();
     void CarregarControleTracaoMapaAtual();
+    // Before the map is read or written here: the typed numbers of its pages taken (a refused
+    // text asked about); false when the act stops.
+    bool TomarDigitadosDoMapa();
     void btnControleSalvarNoMapaAtualClick();
     void CarregarDadosControleDeLargada();
     void ImgSalvarControleClick();

@@ -319,8 +319,15 @@ void TMDIChild::SLScope1MouseDown(QPoint pos)
 
 // ---- map and files ------------------------------------------------------------------------------------
 
+bool TMDIChild::TomarDigitadosDoMapa()
+{
+    // The map read or written here is the map as its pages show it: with what was typed there.
+    return !MapaAtual() || !FPrincipal.Ganchos.TomarDigitados || FPrincipal.Ganchos.TomarDigitados();
+}
+
 void TMDIChild::CarregarControleTracaoMapaAtual()
 {
+    if (!TomarDigitadosDoMapa()) return;
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
     NovaMarcacaoControleDeLargada();
@@ -343,9 +350,13 @@ void TMDIChild::btnControleSalvarNoMapaAtualClick()
     TZembrax *mapa = MapaAtual();
     if (!mapa) return;
     TomarPaginaControle();
-    if (!Confirmar(Traduzir(txtSalvarNoMapa, iIdioma))) return;
+    if (!Confirmar(Traduzir(txtSalvarNoMapa, iIdioma)) || !TomarDigitadosDoMapa()) return;
+    mapa = MapaAtual();
+    if (!mapa) return;
     PontosParaMapa(PontosDaPagina(), mapa->AjustesAdicionais.ControleLargada);
     mapa->Salvar();
+    // The map's pages showed the launch control as it was: they would write it back.
+    if (FPrincipal.Ganchos.RecarregarPaginas) FPrincipal.Ganchos.RecarregarPaginas();
     // The steps are in the map; a recording left unsaved makes it no success.
     if (!SalvarGrafico || !SalvarGrafico(*this, ArquivoDaGravacao())) return;
     FPrincipal.StatusBar(Traduzir(txtSucesso, iIdioma));

@@ -558,6 +558,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     janela.Ganchos.LimparJanelas = [menu] { return menu->LimparJanelas(); };
     janela.Ganchos.SalvarJanelas = [menu] { return menu->SalvarJanelas(); };
     janela.Ganchos.TomarDigitados = [menu] { return menu->TomarDigitadosDasPaginas(); };
+    janela.Ganchos.RecarregarPaginas = [menu] { menu->RecarregarPaginas(); };
     janela.Ganchos.DescartarJanelas = [menu] { menu->DescartarJanelas(); };
     janela.Ganchos.SoltarPaginasDoMapa = [menu] { menu->SoltarPaginasDoMapa(); };
     janela.Ganchos.AbrirMapaInjecao = [menu] { menu->AbrirMapaInjecao(); };

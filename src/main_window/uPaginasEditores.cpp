@@ -226,6 +226,14 @@ bool TPaginasEditores::TomarDigitadosDasPaginas()
     return true;
 }
 
+void TPaginasEditores::RecarregarPaginas()
+{
+    for (int slot = 1; slot <= MaxSlot; ++slot) {
+        TEuForm *form = Formulario(slot);
+        if (form && form->UsaMapa() && PaginaDoSlot(slot) && !Alterada(*form)) form->CarregarDados();
+    }
+}
+
 bool TPaginasEditores::LimparJanelas()
 {
     FCancelado = false;

@@ -97,6 +97,10 @@ public:
     // fields takes them, a refused text asked about first (LiberarTextoRecusado). False when
     // the act stops there (the text kept, or its refusal told).
     bool TomarDigitadosDasPaginas();
+    // The map was written from outside the pages (a chart window's launch control): every
+    // open page that holds no edit of its own shows the map again, so none later writes
+    // back what it showed before.
+    void RecarregarPaginas();
     // A form holding a text one of its fields refuses cannot join the map unasked: the
     // page's question decides. Yes tells the refusal (false: the act stops at the page),
     // No lets what was typed go (true), Cancel keeps it (false). True with no such text.

@@ -59,6 +59,8 @@ struct TGanchosPrincipal {
     // Takes the numbers typed on the open pages into the map before an act reads it, and
     // asks about a text a field refuses as a save does; false: the act stops.
     std::function<bool()> TomarDigitados;
+    // The map was written from outside the pages: the pages without edits of their own show it again.
+    std::function<void()> RecarregarPaginas;
     // Closes every docked editor page; false when the user kept a changed one.
     std::function<bool()> LimparJanelas;
     // Closes every docked editor page without saving its edits.
