@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,16 +29,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
 namespace {
 
 const TTexto txtFecharAlterado = {
-    "Existe alterações no logger, Deseja salvar as alterações antes de fechar a janela?",
+    "Existem alterações no logger. Deseja salvar as alterações antes de fechar a janela?",
     "There are changes in the logger. Do you want to save the changes before closing the window?",
     "Il y a des modifications dans le journal. Voulez-vous enregistrer les modifications avant de fermer la "
-    "fenêtre?",
+    "fenêtre ?",
     "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 
 // The pointer's time on the chart: minutes from one minute on.
@@ -109,6 +112,16 @@ void negrito(QLabel *l, bool b)
     QFont f = l->font();
     f.setBold(b);
     l->setFont(f);
+}
+
+// The width of a row's name label: its own, or its name's in bold when it is the selected
+// row, so that the wider letters are not cut.
+constexpr int kLarguraNome = 160;
+void larguraDoNome(QLabel *l)
+{
+    const QMargins m = l->contentsMargins();
+    const int precisa = QFontMetrics(l->font()).horizontalAdvance(l->text()) + m.left() + m.right();
+    l->resize(std::max(kLarguraNome, precisa), l->height());
 }
 
 } // namespace
@@ -389,7 +402,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     nome->setProperty("Tag", TTAG);
     nome->setToolTip(NomeCanal);
     nome->setFont(f8);
-    nome->setGeometry(25, 3, 160, 14);
+    nome->setGeometry(25, 3, kLarguraNome, 14);
     nome->setContentsMargins(2, 0, 2, 0);
     nome->setCursor(Qt::PointingHandCursor);
     corTexto(nome, corTextoLayout());
@@ -835,6 +848,7 @@ void TMDIChild::limparSelecao()
     for (int i = 0; i < MaxLinhas; ++i) {
         if (fLabelNome[size_t(i)]) {
             negrito(fLabelNome[size_t(i)], false);
+            larguraDoNome(fLabelNome[size_t(i)]);
             corTexto(fLabelNome[size_t(i)], FEscuro ? TCores::Claro() : QColor(Qt::black));
         }
         if (fLabelValor[size_t(i)]) negrito(fLabelValor[size_t(i)], false);
@@ -857,6 +871,7 @@ void TMDIChild::selecionar(int canal)
     if (canal < MaxLinhas) {
         if (QLabel *n = fLabelNome[size_t(canal)]) {
             negrito(n, true);
+            larguraDoNome(n);
             corTexto(n, corCanal(c.Cor));
         }
         if (QLabel *v = fLabelValor[size_t(canal)]) negrito(v, true);
