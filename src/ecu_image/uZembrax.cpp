@@ -87,6 +87,12 @@ static std::function<void()> &avisoMapaAtual()
     return aviso;
 }
 
+static std::function<void(TZembrax &)> &avisoAntesDaTroca()
+{
+    static std::function<void(TZembrax &)> aviso;
+    return aviso;
+}
+
 TZembrax *MapaAtual()
 {
     return mapaAtualRef().get();
@@ -94,6 +100,10 @@ TZembrax *MapaAtual()
 
 void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa)
 {
+    // Nothing may outlive the map it refers to: what holds the old map lets it go while
+    // the map is still current and alive, whichever path replaces or drops it.
+    if (TZembrax *atual = mapaAtualRef().get(); atual && atual != mapa.get() && avisoAntesDaTroca())
+        avisoAntesDaTroca()(*atual);
     // The old map goes only after the new one is in place, so nothing sees a
     // released map through MapaAtual() while it is being destroyed.
     std::unique_ptr<TZembrax> antigo = std::move(mapaAtualRef());
@@ -103,6 +113,8 @@ void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa)
 }
 
 void DefinirAvisoMapaAtual(std::function<void()> aviso) { avisoMapaAtual() = std::move(aviso); }
+
+void DefinirAvisoAntesDaTroca(std::function<void(TZembrax &)> aviso) { avisoAntesDaTroca() = std::move(aviso); }
 
 // ---- operations ------------------------------------------------------------------------
 

@@ -354,7 +354,12 @@ bool CampoDaImagem(const char *campo);
 // Empty (nullptr) when no map is open.
 TZembrax *MapaAtual();
 // Makes mapa the current map and releases the one held before; nullptr closes the map.
+// Whatever refers to the map held before lets it go first (DefinirAvisoAntesDaTroca), by
+// whichever path the map is replaced or dropped.
 void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa);
+// Called before the current map is replaced or dropped, while it is still the current map
+// and still alive: the main window lets its pages on that map go there. Empty: nothing.
+void DefinirAvisoAntesDaTroca(std::function<void(TZembrax &antigo)> aviso);
 // Called after each change of the current map (one arrives or goes, by any path); the
 // main window sets from it what is live only while a map is open. Empty: nothing.
 void DefinirAvisoMapaAtual(std::function<void()> aviso);

@@ -59,7 +59,7 @@ public:
     virtual void MostrarMenu() = 0;
     // Docks the bank-A main fuel map editor (slot 1), creating it when the slot is empty.
     virtual void AbrirMapaInjecao() = 0;
-    // Drops the open editors' edits: their pages close, or reload when they refuse to.
+    // Drops the open editors' edits: their pages close, writing nothing.
     virtual void DescartarJanelas() = 0;
     // The one question about the current map before an act sends or replaces it (its
     // edits joined, then saved to its file, let go or kept); false when the act must not

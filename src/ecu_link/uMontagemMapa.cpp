@@ -160,8 +160,8 @@ void TMontagemMapa::btnDesfazerAlteracoesClick()
         m_janela.GravarTrace(QStringLiteral("Cks não bate: bloco 0 (desfazer)"));
         m_janela.Avisar(ComQuebras(Traduzir(txtCksDesfazer, m_janela.Idioma())));
     }
-    // The open editors hold edits of the map just undone: they go, before the restored
-    // map is shown and before anything could pull them into it.
+    // The pages of the map undone went with it; what else is open goes too, before the
+    // restored map is shown.
     m_janela.DescartarJanelas();
     m_janela.AbrirMapaInjecao();
     novo = MapaAtual();

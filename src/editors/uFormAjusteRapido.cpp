@@ -105,6 +105,7 @@ void LigarCampo(TFormTabela *form, TEuEdit *campo, TPoliticaValor (*politica)(),
         });
     };
     campo->OnValidate = [form, campo, politica, gravar](QObject *) {
+        if (form->SoltoDoMapa()) return;
         const Currency v = ValorDoCampo(*campo, politica());
         campo->SetAsCurrency(v);
         if (TZembrax *m = MapaAtual()) {

@@ -50,6 +50,9 @@ public:
     explicit TFormGeradorDeMapa(std::unique_ptr<IJanelaGerador> janela, QWidget *parent = nullptr);
     ~TFormGeradorDeMapa() override;
 
+    // It builds a new map from its own inputs: the map it replaces is none of its.
+    bool UsaMapa() const override { return false; }
+
     // ---- components -------------------------------------------------------------------
     QLabel *Header;
     QScrollArea *Scroll;

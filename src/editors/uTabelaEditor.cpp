@@ -282,6 +282,7 @@ void TFormTabela::CarregarDados()
 
 void TFormTabela::Salvar()
 {
+    if (SoltoDoMapa()) return;
     if (TZembrax *m = MapaAtual()) Salvar(*m);
 }
 

@@ -81,6 +81,15 @@ public:
     bool Ativar() const { return true; }
     void SetAtivar(bool value);
 
+    // The form shows the current map and writes into it. False for a form that refers to
+    // no map (the base-map generator): it stays when the map is replaced.
+    virtual bool UsaMapa() const { return true; }
+    // The form is being let go with the map it shows (the map is replaced or dropped, or
+    // its edits are discarded): nothing it does from here on, closing or a field's exit
+    // included, writes into that map.
+    bool SoltoDoMapa() const { return FSoltoDoMapa; }
+    void SoltarDoMapa() { FSoltoDoMapa = true; }
+
     // The page the form is docked on (set by the main window); stays while undocked.
     QWidget *Dono() const { return FDono; }
     void SetDono(QWidget *pagina) { FDono = pagina; }
@@ -202,6 +211,7 @@ private:
     QPointer<QWidget> FDono;
     bool FTemAlteracao = false;
     bool FMostrado = false;
+    bool FSoltoDoMapa = false;
 };
 
 // The step keys: Up, Down and the keypad's plus and minus. +1 adds, -1 subtracts, 0 no step.

@@ -586,6 +586,7 @@ TMenuLateral *InstalarMenuLateral(TformPrincipal &janela)
     janela.Ganchos.LimparJanelas = [menu] { return menu->LimparJanelas(); };
     janela.Ganchos.SalvarJanelas = [menu] { return menu->SalvarJanelas(); };
     janela.Ganchos.DescartarJanelas = [menu] { menu->DescartarJanelas(); };
+    janela.Ganchos.SoltarPaginasDoMapa = [menu] { menu->SoltarPaginasDoMapa(); };
     janela.Ganchos.AbrirMapaInjecao = [menu] { menu->AbrirMapaInjecao(); };
     janela.Ganchos.AcoplarFormulario = [menu](QWidget *pagina, QWidget *form) { menu->AcoplarFormulario(pagina, form); };
     return menu;

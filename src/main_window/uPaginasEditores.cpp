@@ -310,19 +310,42 @@ void TPaginasEditores::mostrarRecusa(TEuForm *form, const QString &detalhe)
     MostrarErroAcao(texto);
 }
 
-void TPaginasEditores::DescartarJanelas()
+void TPaginasEditores::DescartarJanelas() { soltarPaginas(false); }
+
+void TPaginasEditores::SoltarPaginasDoMapa() { soltarPaginas(true); }
+
+void TPaginasEditores::soltarPaginas(bool soAsDoMapa)
 {
     if (!FJanela.Mestre) return;
-    for (int i = FJanela.Mestre->count() - 1; i >= 1; --i) {
-        if (i >= FJanela.Mestre->count()) continue;
+    QList<QPointer<QWidget>> paginas;
+    QList<QPointer<TEuForm>> forms;
+    for (int i = 1; i < FJanela.Mestre->count(); ++i) {
         QWidget *pagina = FJanela.Mestre->widget(i);
         TEuForm *form = Formulario(TagDaPagina(pagina));
-        if (!form) continue;
-        DescartarDigitado(*form);
-        form->SetTemAlteracao(false);
-        if (!FecharPagina(pagina)) form->CarregarDados();
+        if (!form || (soAsDoMapa && !form->UsaMapa())) continue;
+        // Marked before anything can move: hiding the page and removing the focus run
+        // the fields' exits, and none of them may write into the map being left.
+        form->SoltarDoMapa();
+        paginas << pagina;
+        forms << form;
     }
+    if (forms.isEmpty()) {
+        if (!soAsDoMapa) FJanela.Mestre->setCurrentIndex(0);
+        return;
+    }
+    for (const QPointer<TEuForm> &form : forms)
+        if (form) DescartarDigitado(*form);
     FJanela.Mestre->setCurrentIndex(0);
+    // A field keeping the focus (an undocked form's) leaves it while its form is whole.
+    if (QWidget *foco = QApplication::focusWidget())
+        for (const QPointer<TEuForm> &form : forms)
+            if (form && (form == foco || form->isAncestorOf(foco))) foco->clearFocus();
+    // Gone now, not later: nothing of theirs may run once the map is freed. An undocked
+    // form is no child of its page, so it goes on its own; its slot empties with it.
+    for (int i = 0; i < forms.size(); ++i) {
+        delete forms[i].data();
+        delete paginas[i].data();
+    }
 }
 
 void TPaginasEditores::PaginaOnShow(QWidget *pagina)

@@ -83,10 +83,12 @@ public:
     // page with the field that holds it, the user is told why, and false comes back: the
     // page keeps its text and its edits, and the act that gathered them stops there.
     bool SalvarPagina(TEuForm *form);
-    // Drops every open form's edits without asking: its page closes, or, when the form
-    // refuses to close, it reloads from the current map. For a map replaced under the
-    // pages (undo), so nothing pending is written into the new one.
+    // Drops every open form's edits without asking: every page goes, and no form writes
+    // anything into the map as it goes (the edits were saved or declined before).
     void DescartarJanelas();
+    // The map is replaced or dropped: every page that shows it goes before it does,
+    // writing nothing into it (a page that uses no map stays).
+    void SoltarPaginasDoMapa();
     // A page became the shown page.
     void PaginaOnShow(QWidget *pagina);
     // Docks an undocked form back on its page.
@@ -120,6 +122,8 @@ private:
     int perguntarTextoRecusado(int slot, const TEuForm &form, const TEuEdit &campo);
     int perguntarOuCancelar(const QString &texto);
     void paginaDestruida(int slot, QObject *pagina);
+    // Lets the pages go, unasked and writing nothing: every one, or those whose form uses the map.
+    void soltarPaginas(bool soAsDoMapa);
 
     std::array<QPointer<TEuForm>, MaxSlot + 1> FForms;
     // The page shown last: only a page that becomes the shown one counts as shown.

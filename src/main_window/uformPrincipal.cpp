@@ -115,6 +115,9 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
     Firmware = std::make_unique<TFirmwareJanela>(*this);
     LoggerECU = std::make_unique<TLoggerJanela>(*this);
     DefinirAvisoMapaAtual([this] { HabilitarAcoesMapa(); });
+    DefinirAvisoAntesDaTroca([this](TZembrax &) {
+        if (Ganchos.SoltarPaginasDoMapa) Ganchos.SoltarPaginasDoMapa();
+    });
     HabilitarAcoesMapa();
 
     connect(btnMostrar, &QToolButton::clicked, this, [this] { Protegido([this] { MostrarEsconder(); }); });
@@ -148,7 +151,10 @@ TformPrincipal::TformPrincipal(IFtdiDriver *driver, QWidget *parent)
 TformPrincipal::~TformPrincipal()
 {
     qApp->removeEventFilter(m_filtro.get());
-    if (formPrincipal == this) DefinirAvisoMapaAtual({});
+    if (formPrincipal == this) {
+        DefinirAvisoMapaAtual({});
+        DefinirAvisoAntesDaTroca({});
+    }
     if (ServicosJanela() == this) RegistrarServicosJanela(nullptr);
     SetIniErrorReporter({});
     ZxApplication::SetExceptionReporter({});

@@ -58,8 +58,10 @@ struct TGanchosPrincipal {
     std::function<bool()> SalvarJanelas;
     // Closes every docked editor page; false when the user kept a changed one.
     std::function<bool()> LimparJanelas;
-    // Closes (or reloads) every docked editor page without saving its edits.
+    // Closes every docked editor page without saving its edits.
     std::function<void()> DescartarJanelas;
+    // The current map is about to be replaced or dropped: the pages showing it go first.
+    std::function<void()> SoltarPaginasDoMapa;
     // Before the current map goes: its unsaved edits are saved, let go or kept as the
     // user answers; false when the map must stay.
     std::function<bool()> LiberarMapa;

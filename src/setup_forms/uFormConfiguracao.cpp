@@ -548,7 +548,7 @@ bool TFormConfiguracao::GravarControle(const TCampoForm &campo)
 
 void TFormConfiguracao::Salvar()
 {
-    if (FCarregandoDados) return;
+    if (FCarregandoDados || SoltoDoMapa()) return;
     // Taken as leaving the field takes it; inside the taking of one, only that one.
     if (!FTomando)
         for (const TCampoForm &campo : FDefinicao.Campos)
@@ -559,7 +559,7 @@ void TFormConfiguracao::Salvar()
 
 void TFormConfiguracao::GravarNoMapa()
 {
-    if (FCarregandoDados) return;
+    if (FCarregandoDados || SoltoDoMapa()) return;
     AntesDeGravar();
     for (const TCampoForm &campo : FDefinicao.Campos) GravarCampo(campo);
     switch (FDefinicao.Modelo) {
@@ -623,7 +623,7 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
 {
     auto *edit = qobject_cast<TEuComboEdit *>(Sender);
     const TCampoForm *campo = edit ? FDefinicao.Campo(edit->objectName()) : nullptr;
-    if (!campo) return;
+    if (!campo || SoltoDoMapa()) return;
     const QScopedValueRollback<const TEuComboEdit *> tomando(FTomando, edit);
     if (Validar(*campo, edit)) return;
     Currency v;
