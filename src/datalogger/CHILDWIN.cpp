@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,8 +28,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-
-#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -112,16 +109,6 @@ void negrito(QLabel *l, bool b)
     QFont f = l->font();
     f.setBold(b);
     l->setFont(f);
-}
-
-// The width of a row's name label: its own, or its name's in bold when it is the selected
-// row, so that the wider letters are not cut.
-constexpr int kLarguraNome = 160;
-void larguraDoNome(QLabel *l)
-{
-    const QMargins m = l->contentsMargins();
-    const int precisa = QFontMetrics(l->font()).horizontalAdvance(l->text()) + m.left() + m.right();
-    l->resize(std::max(kLarguraNome, precisa), l->height());
 }
 
 } // namespace
@@ -402,7 +389,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     nome->setProperty("Tag", TTAG);
     nome->setToolTip(NomeCanal);
     nome->setFont(f8);
-    nome->setGeometry(25, 3, kLarguraNome, 14);
+    nome->setGeometry(25, 3, 160, 14);
     nome->setContentsMargins(2, 0, 2, 0);
     nome->setCursor(Qt::PointingHandCursor);
     corTexto(nome, corTextoLayout());
@@ -848,7 +835,6 @@ void TMDIChild::limparSelecao()
     for (int i = 0; i < MaxLinhas; ++i) {
         if (fLabelNome[size_t(i)]) {
             negrito(fLabelNome[size_t(i)], false);
-            larguraDoNome(fLabelNome[size_t(i)]);
             corTexto(fLabelNome[size_t(i)], FEscuro ? TCores::Claro() : QColor(Qt::black));
         }
         if (fLabelValor[size_t(i)]) negrito(fLabelValor[size_t(i)], false);
@@ -871,7 +857,6 @@ void TMDIChild::selecionar(int canal)
     if (canal < MaxLinhas) {
         if (QLabel *n = fLabelNome[size_t(canal)]) {
             negrito(n, true);
-            larguraDoNome(n);
             corTexto(n, corCanal(c.Cor));
         }
         if (QLabel *v = fLabelValor[size_t(canal)]) negrito(v, true);

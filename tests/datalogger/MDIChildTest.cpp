@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QInputDialog>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -193,23 +192,6 @@ TEST_F(Janela, SelectingChannelsByLineAndByName)
     QTest::mouseClick(w->fLabelNome[0], Qt::LeftButton);
     EXPECT_EQ(w->AtualMarcado, -1);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.Canal(i).Eixo.Visivel);
-}
-
-// The selected row's name, in bold, shows whole; unselected it takes its own width again.
-TEST_F(Janela, TheSelectedRowShowsItsWholeNameInBold)
-{
-    TGravacao g = gravacaoMista();
-    g.Canais[2].Nome = QStringLiteral("Correção por sonda lambda");
-    TMDIChild *w = abrir(std::move(g));
-    QLabel *nome = w->fLabelNome[2];
-    ASSERT_NE(nome, nullptr);
-    const int largura = nome->width();
-    w->SLScope1ChannelsClick(2);
-    ASSERT_TRUE(nome->font().bold());
-    EXPECT_LE(QFontMetrics(nome->font()).horizontalAdvance(nome->text()), nome->contentsRect().width()) << nome->text().toStdString();
-    w->SLScope1ChannelsClick(3);
-    EXPECT_FALSE(nome->font().bold());
-    EXPECT_EQ(nome->width(), largura);
 }
 
 // A layout switched in the preferences while a window is open gives every value axis,
