@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri qt6-translations-l10n
   python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
+  wbrazilian  # the Portuguese (Brazil) word list the spelling check reads
   clang libclang-rt-14-dev llvm-14
 )
 

@@ -17,7 +17,7 @@ const TTexto kShiftLight = {"Shift light", "Shift light", "Shift light", "Shift 
 const TTexto kShiftLightAcionado = {"Shift light acionado", "Shift light on", "Shift light allumé",
                                     "Shift light encendido"};
 const TTexto kSincronismo = {"Sincronismo", "Sync", "Synchronisation", "Sincronismo"};
-const TTexto kPercaSincronismo = {"Informação de perca de sincronismo", "Loss of sync", "Perte de synchronisation",
+const TTexto kPercaSincronismo = {"Informação de perda de sincronismo", "Loss of sync", "Perte de synchronisation",
                                   "Pérdida de sincronismo"};
 constexpr TEscalaCanal kUm{0, 1, 1};
 } // namespace

@@ -29,10 +29,10 @@ namespace {
 
 const TTexto txtSalvarNoMapa = {"Deseja salvar o controle de largada no mapa atual?",
                                 "Do you want to save the launch control in the current map?",
-                                "Voulez-vous enregistrer le contrôle de départ dans la cartographie actuelle?",
+                                "Voulez-vous enregistrer le contrôle de départ dans la cartographie actuelle ?",
                                 "¿Desea guardar el control de largada en el mapa actual?"};
 const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do you want to clear the launch control?",
-                                  "Voulez-vous effacer le contrôle de départ?", "¿Desea limpiar el control de largada?"};
+                                  "Voulez-vous effacer le contrôle de départ ?", "¿Desea limpiar el control de largada?"};
 const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find a launch control",
                                      "Trouver un contrôle de départ", "Buscar un control de largada"};
 const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de largada.",
@@ -41,15 +41,15 @@ const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marc
                               "Este logger no tiene canal de RPM para marcar el control de largada."};
 const TTexto txtSobreporControle = {"Já existe um controle de largada com este nome.\r\nDeseja sobrepor?",
                                     "A launch control with this name already exists.\r\nDo you want to overwrite it?",
-                                    "Un contrôle de départ porte déjà ce nom.\r\nVoulez-vous le remplacer?",
+                                    "Un contrôle de départ porte déjà ce nom.\r\nVoulez-vous le remplacer ?",
                                     "Ya existe un control de largada con este nombre.\r\n¿Desea sobrescribirlo?"};
 const TTexto txtFalhaSalvarControle = {"Não foi possível salvar o controle de largada!\r",
                                        "The launch control could not be saved!\r",
-                                       "Impossible d'enregistrer le contrôle de départ!\r",
+                                       "Impossible d'enregistrer le contrôle de départ !\r",
                                        "¡No fue posible guardar el control de largada!\r"};
 const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de largada!\r",
                                       "The launch control could not be opened!\r",
-                                      "Impossible d'ouvrir le contrôle de départ!\r",
+                                      "Impossible d'ouvrir le contrôle de départ !\r",
                                       "¡No fue posible abrir el control de largada!\r"};
 // Two "%s": the point, then the point it may not be below.
 const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than point %s!",

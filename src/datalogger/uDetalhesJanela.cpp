@@ -20,8 +20,8 @@
 namespace {
 
 const TTexto txtLimparDetalhes = {"Deseja limpar os detalhes do logger?", "Do you want to clear logger details?",
-                                  "Voulez-vous effacer les détails du journal?",
-                                  "¿Desea borrar los detalles del logger?"};
+                                  "Voulez-vous effacer les détails du journal ?",
+                                  "¿Desea limpiar los detalles del logger?"};
 
 // Per mark: caption prefix, its cursor and link, where the "Final" stretch begins.
 struct TMarca {

@@ -20,7 +20,7 @@
 namespace {
 
 const TTexto txtLoggerCarregado = {"Logger carregado com sucesso!", "Logger loaded successfully!",
-                                   "Journal chargé avec succès!", "¡Logger cargado con éxito!"};
+                                   "Journal chargé avec succès !", "¡Logger cargado con éxito!"};
 const TTexto txtFalhaLogger = {sErroAbrirLoggerECU, "The ECU's logger could not be opened!\rTry again...",
                                "Impossible d'ouvrir le journal de l'ECU!\rRéessayez...",
                                "¡No fue posible abrir el logger de la ECU!\rIntente de nuevo..."};

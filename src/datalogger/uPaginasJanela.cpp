@@ -76,27 +76,27 @@ const TTexto &txtDicaTempo = txtDicaLargadaTempo;
 const TTexto &txtDicaTempoInicial = txtDicaLargadaTempoInicial;
 const TTexto &txtDicaTempoFinal = txtDicaLargadaTempoFinal;
 const TTexto txtDicaSalvar = {"Salvar detalhes do gráfico!", "Save the chart's details!",
-                              "Enregistrer les détails du graphique!", "¡Guardar los detalles del gráfico!"};
+                              "Enregistrer les détails du graphique !", "¡Guardar los detalles del gráfico!"};
 const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Cancel / clear the chart's details!",
-                                "Annuler / effacer les détails du graphique!",
+                                "Annuler / effacer les détails du graphique !",
                                 "¡Cancelar / limpiar los detalles del gráfico!"};
 // The launch-control page's icons: the file on the PC, and a clean page.
 const TTexto txtDicaSalvarControle = {"Salvar controle em arquivo PC", "Save the control to a PC file",
                                       "Enregistrer le contrôle dans un fichier PC", "Guardar control en un archivo del PC"};
 const TTexto txtDicaLimparControle = {"Limpar controle de largada", "Clear the launch control", "Effacer le contrôle de départ",
                                       "Limpiar el control de largada"};
-const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique?",
+const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique ?",
                                       "¿Ver en el gráfico?"};
-const TTexto txtAbrirDoMapa = {"Abrir controle do Mapa atual", "Open the control from the current map",
+const TTexto txtAbrirDoMapa = {"Abrir controle do mapa atual", "Open the control from the current map",
                                "Ouvrir le contrôle de la cartographie actuelle", "Abrir control del mapa actual"};
-const TTexto txtSalvarNoMapa = {"Salvar controle no Mapa atual", "Save the control in the current map",
+const TTexto txtSalvarNoMapa = {"Salvar controle no mapa atual", "Save the control in the current map",
                                 "Enregistrer le contrôle dans la cartographie actuelle",
                                 "Guardar control en el mapa actual"};
 const TTexto txtAbrirDoPC = {"Abrir controle do arquivo PC", "Open control from a PC file",
                              "Ouvrir le contrôle d'un fichier PC", "Abrir control de un archivo del PC"};
 const TTexto txtCriarNovo = {"Criar novo controle de largada", "Create a new launch control",
                              "Créer un nouveau contrôle de départ", "Crear un nuevo control de largada"};
-const TTexto txtVisualizarDetalhes = {"Visualizar no logger?", "Show on the logger?", "Afficher sur le journal?",
+const TTexto txtVisualizarDetalhes = {"Visualizar no logger?", "Show on the logger?", "Afficher sur le journal ?",
                                       "¿Ver en el logger?"};
 const TTexto txtObservacoes = {"Observações", "Notes", "Observations", "Observaciones"};
 
@@ -113,13 +113,13 @@ const TEditDetalhe kEditsDetalhes[] = {
     {&TPaginaDetalhes::edtPiloto, "edtPiloto", {"Piloto", "Driver", "Pilote", "Piloto"}, dtString, ""},
     {&TPaginaDetalhes::edtPreparador, "edtPreparador", {"Preparador", "Tuner", "Préparateur", "Preparador"}, dtString, ""},
     {&TPaginaDetalhes::edtReacao, "edtReacao", {"Reação", "Reaction", "Réaction", "Reacción"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 Pés", "60 Feet", "60 pieds", "60 pies"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 pés", "60 Feet", "60 pieds", "60 pies"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 mts", "100 m", "100 m", "100 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 mts", "201 m", "201 m", "201 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 mts", "300 m", "300 m", "300 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt402mts, "edt402mts", {"402 mts", "402 m", "402 m", "402 m"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "201 speed", "Vitesse à 201 m", "Velocidad a 201 m"}, dtFloat, "0.00"},
-    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "402 speed", "Vitesse à 402 m", "Velocidad a 402 m"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "Speed at 201 m", "Vitesse à 201 m", "Velocidad a 201 m"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "Speed at 402 m", "Vitesse à 402 m", "Velocidad a 402 m"}, dtFloat, "0.00"},
 };
 
 } // namespace

@@ -35,8 +35,8 @@ const TTexto txtFalhaAbrirLogger = {
     "The logger could not be opened from the PC.\rThe file is damaged or of a version the program does not read:\r%1",
     "Impossible d'ouvrir le journal du PC.\rLe fichier est endommagé ou d'une version que le programme ne lit pas :\r%1",
     "No fue posible abrir el logger del PC.\rEl archivo está dañado o es de una versión que el programa no lee:\r%1"};
-const TTexto txtJaAberto = {"Ja existe um logger aberto!", "There is already an open logger!",
-                            "Il y a déjà un journal ouvert!", "¡Ya hay un logger abierto!"};
+const TTexto txtJaAberto = {"Já existe um logger aberto!", "There is already an open logger!",
+                            "Il y a déjà un journal ouvert !", "¡Ya hay un logger abierto!"};
 const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger could not be saved",
                                "Impossible d'enregistrer le journal", "No fue posible guardar el logger"};
 const TTexto txtSobreporLogger = {sSobreporLogger,

@@ -80,7 +80,7 @@ public:
     // ---- datalog files ----
     // The open window showing this file, by canonical full path; nullptr when none.
     TMDIChild *JanelaDoArquivo(const QString &arquivo) const;
-    // When a window shows this file: "Ja existe um logger aberto!", its tab made the
+    // When a window shows this file: "Já existe um logger aberto!", its tab made the
     // active one, and true.
     bool TrazerJanelaDoArquivo(const QString &arquivo);
     // Opens NomeDiretorio + "/" + NomeArquivo (a relative folder is taken from the

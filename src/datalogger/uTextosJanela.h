@@ -2,17 +2,18 @@
 // Texts of a chart window in the program's four languages.
 
 #include "uTabelaTextos.h"
+#include "uTextosComuns.h"
 
-inline const TTexto txtJanelaTodos = {"Todos?", "All?", "Tous?", "¿Todos?"};
+inline const TTexto txtJanelaTodos = {"Todos?", "All?", "Tous ?", "¿Todos?"};
 inline const TTexto txtJanelaTempo = {"Tempo: ", "Time: ", "Temps : ", "Tiempo: "};
 inline const TTexto txtJanelaPosicao = {"Posição = ", "Position = ", "Position = ", "Posición = "};
 inline const TTexto txtJanelaSegundos = {" (seg)", " (sec)", " (s)", " (seg)"};
 inline const TTexto txtJanelaTempoSegundos = {"Tempo (segundos)", "Time (seconds)", "Temps (secondes)",
                                               "Tiempo (segundos)"};
 // The launch-control curve and its points on the chart.
-inline const TTexto txtJanelaTracao = {"Tração", "Traction", "Traction", "Tracción"};
-inline const TTexto txtJanelaPontoTracao = {"Tração %Y em %X", "Traction %Y at %X", "Traction %Y à %X",
-                                            "Tracción %Y en %X"};
+inline const TTexto &txtJanelaTracao = txtControleDeLargada;
+inline const TTexto txtJanelaPontoTracao = {"Controle de largada %Y em %X", "Launch control %Y at %X",
+                                            "Contrôle de départ %Y à %X", "Control de largada %Y en %X"};
 inline const TTexto txtJanelaSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer sous...",
                                            "Guardar como..."};
 // The name a new recording is saved under.
@@ -65,10 +66,10 @@ inline const TTexto txtArquivoNaoAberto = {"O arquivo não pôde ser aberto.", "
                                            "Le fichier n'a pas pu être ouvert.", "No fue posible abrir el archivo."};
 
 // ---- file types of the open and save dialogs --------------------------------------------------
-inline const TTexto txtFiltroLogger = {"Logger zembrax (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal zembrax (*.zmbx)",
-                                       "Logger zembrax (*.zmbx)"};
+inline const TTexto txtFiltroLogger = {"Logger Zembrax (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal Zembrax (*.zmbx)",
+                                       "Logger Zembrax (*.zmbx)"};
 inline const TTexto txtFiltroLoggerSalvar = {"Zembrax logger (*.zmbx)", "Zembrax logger (*.zmbx)",
-                                             "Journal zembrax (*.zmbx)", "Logger zembrax (*.zmbx)"};
+                                             "Journal Zembrax (*.zmbx)", "Logger Zembrax (*.zmbx)"};
 inline const TTexto txtFiltroLargada = {"Zembrax largada (*.zmbl)", "Zembrax launch control (*.zmbl)",
                                         "Contrôle de départ Zembrax (*.zmbl)", "Control de largada Zembrax (*.zmbl)"};
 inline const TTexto txtSelecioneOLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal", "Seleccione el logger"};

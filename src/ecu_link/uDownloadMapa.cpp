@@ -13,7 +13,7 @@ namespace {
 
 constexpr int IntervaloTimeOut = 30000;
 const TTexto txtTimeOut = {
-    "Ops... Ocorreu algum problema na comunicação\r\nRe-conecte sua injeção e tente novamente!",
+    "Ops... Ocorreu algum problema na comunicação\r\nReconecte sua injeção e tente novamente!",
     "Oops... A communication problem occurred\r\nReconnect your ECU and try again!",
     "Oups... Un problème de communication est survenu\r\nRebranchez l'ECU et réessayez !",
     "Ups... Ocurrió algún problema en la comunicación\r\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"};

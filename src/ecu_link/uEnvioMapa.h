@@ -80,7 +80,7 @@ inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Chang
                                              "Changement de la cartographie active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {
     "Deseja baixar o novo mapa selecionado?", "Do you want to receive the new map you have selected?",
-    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée?", "¿Desea recibir el nuevo mapa seleccionado?"};
+    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée ?", "¿Desea recibir el nuevo mapa seleccionado?"};
 
 inline const TTexto txtFalhaEnvio = {
     "Não foi possível enviar o mapa para a ECU.\r\nA ECU não confirmou o envio.",

@@ -31,6 +31,8 @@ public:
     virtual void StatusBar(const QString &texto) = 0;
     // The window's warning box with "Ok" alone: the update's notices choose nothing.
     virtual void MostrarMensagem(const QString &texto) = 0;
+    // The same box for the update that ended well, titled as a success.
+    virtual void MostrarSucesso(const QString &texto) = 0;
     virtual bool Perguntar(const QString &texto) = 0;
     // The model question, with tipo as its start value; true (and the model in tipo)
     // when one was chosen.

@@ -13,8 +13,8 @@ constexpr int kMinRespostaIdentificacao = 10;
 // The link lost while a firmware update runs.
 const TTexto txtErroAtualizacao = {"Erro ao tentar atualizar ECU", "Error while trying to update ECU",
                                    "Erreur lors de la tentative de mise à jour de l'ECU", "Error al intentar actualizar ECU"};
-const TTexto txtDesconecteModulo = {"Desconecte o modulo ECU e tente novamente!", "Disconnect the ECU module and try again!",
-                                    "Déconnectez le module ECU et réessayez!",
+const TTexto txtDesconecteModulo = {"Desconecte o módulo ECU e tente novamente!", "Disconnect the ECU module and try again!",
+                                    "Déconnectez le module ECU et réessayez !",
                                     "¡Desconecte el módulo ECU e inténtelo de nuevo!"};
 
 } // namespace

@@ -9,7 +9,7 @@ inline const TTexto txtBaixandoMapa = {"Aguarde...\rBaixando mapa da ECU para o 
                                        "Veuillez patienter...\rTéléchargement de la cartographie de l'ECU vers le PC....",
                                        "Espere...\rRecibiendo el mapa de la ECU al PC...."};
 inline const TTexto txtSucesso = {"Operação realizada com sucesso!", "Operation performed successfully!",
-                                  "Opération réalisée avec succès!", "¡Operación realizada con éxito!"};
+                                  "Opération réalisée avec succès !", "¡Operación realizada con éxito!"};
 // The rename box of the map.
 inline const TTexto txtNomeDoMapa = {"Nome do mapa", "Map name", "Nom de la cartographie", "Nombre del mapa"};
 inline const TTexto txtNomePrompt = {"Nome:", "Name:", "Nom :", "Nombre:"};
@@ -71,37 +71,35 @@ inline const TTexto txtCksDesfazer = {
 inline const TTexto txtAbrirNovoMapa = {"Abrir novo mapa", "Open new map", "Ouvrir une nouvelle cartographie",
                                         "Abrir nuevo mapa"};
 inline const TTexto txtDesejaAbrirMapaPC = {"Deseja abrir um mapa do PC?", "Do you want to open a map from the PC?",
-                                            "Voulez-vous ouvrir une cartographie depuis le PC?", "¿Desea abrir un mapa del PC?"};
+                                            "Voulez-vous ouvrir une cartographie depuis le PC ?", "¿Desea abrir un mapa del PC?"};
 inline const TTexto txtSelecioneMapaPC = {"Selecione um mapa do PC para abrir.", "Select a map on the PC to open.",
                                           "Sélectionnez une cartographie du PC à ouvrir.",
                                           "Seleccione un mapa del PC para abrir."};
-inline const TTexto txtSalvarMapaNoPC = {"Salvar Mapa no PC", "Save map on the PC", "Enregistrer la cartographie sur le PC",
+inline const TTexto txtSalvarMapaNoPC = {"Salvar mapa no PC", "Save map on the PC", "Enregistrer la cartographie sur le PC",
                                          "Guardar mapa en el PC"};
 inline const TTexto txtDesejaSalvarMapaPC = {"Deseja salvar o mapa do PC?", "Do you want to save the map on the PC?",
-                                             "Voulez-vous enregistrer la cartographie sur le PC?",
+                                             "Voulez-vous enregistrer la cartographie sur le PC ?",
                                              "¿Desea guardar el mapa en el PC?"};
 inline const TTexto txtSelecionePastaSalvar = {"Selecione uma pasta para salvar o arquivo.",
                                                "Select a folder to save the file in.",
                                                "Sélectionnez un dossier où enregistrer le fichier.",
                                                "Seleccione una carpeta para guardar el archivo."};
-inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation canceled!", "Opération annulée!",
-                                            "¡Operación cancelada!"};
 inline const TTexto txtDesejaEnviarMapa = {"Deseja enviar o mapa para injeção?", "Do you want to send the map to the ECU?",
-                                           "Voulez-vous envoyer la cartographie à l'ECU?",
+                                           "Voulez-vous envoyer la cartographie à l'ECU ?",
                                            "¿Desea enviar el mapa a la ECU?"};
 inline const TTexto txtDesejaVoltarAlteracoes = {"Deseja voltar as alterações realizadas no mapa?",
                                                  "Do you want to undo the changes made to the map?",
-                                                 "Voulez-vous annuler les modifications apportées à la cartographie?",
+                                                 "Voulez-vous annuler les modifications apportées à la cartographie ?",
                                                  "¿Desea deshacer los cambios realizados en el mapa?"};
 // The file dialogs: titles and the filter.
 inline const TTexto txtSelecioneOMapa = {"Selecione o mapa", "Select the map", "Sélectionnez la cartographie",
                                          "Seleccione el mapa"};
 inline const TTexto txtSalvarMapa = {"Salvar mapa", "Save map", "Enregistrer la cartographie", "Guardar mapa"};
-inline const TTexto txtFiltroMapa = {"Mapa zembrax (*.mzmbx)", "Zembrax map (*.mzmbx)", "Cartographie zembrax (*.mzmbx)",
-                                     "Mapa zembrax (*.mzmbx)"};
+inline const TTexto txtFiltroMapa = {"Mapa Zembrax (*.mzmbx)", "Zembrax map (*.mzmbx)", "Cartographie Zembrax (*.mzmbx)",
+                                     "Mapa Zembrax (*.mzmbx)"};
 inline const TTexto txtMapaSalvo = {"Mapa salvo com sucesso!", "Map saved successfully!",
-                                    "Cartographie enregistrée avec succès!", "¡Mapa guardado con éxito!"};
-inline const TTexto txtMapaAberto = {"Mapa aberto sucesso!", "Map opened successfully!", "Cartographie ouverte avec succès!",
+                                    "Cartographie enregistrée avec succès !", "¡Mapa guardado con éxito!"};
+inline const TTexto txtMapaAberto = {"Mapa aberto sucesso!", "Map opened successfully!", "Cartographie ouverte avec succès !",
                                      "¡Mapa abierto con éxito!"};
 inline const TTexto txtErroSalvarMapa = {"Erro ao salvar mapa. Tente novamente: ", "Error saving the map. Try again: ",
                                          "Erreur à l'enregistrement de la cartographie. Réessayez : ",

@@ -9,7 +9,7 @@ namespace {
 
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por rotação?",
                          "Do you want to reset all the correction by RPM to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par régime?",
+                         "Voulez-vous remettre à zéro toute la correction par régime ?",
                          "¿Desea poner a cero toda la corrección por RPM?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "

@@ -15,7 +15,7 @@
 namespace {
 
 const TTexto txtBateria = {"Tensão da bateria", "Battery voltage", "Tension de la batterie", "Tensión de la batería"};
-const TTexto txtCaption = {"Mapa de Dwell por tensão de bateria", "Dwell map by battery voltage",
+const TTexto txtCaption = {"Mapa de dwell por tensão de bateria", "Dwell map by battery voltage",
                            "Cartographie de dwell par tension de batterie", "Mapa de dwell por tensión de batería"};
 // "%1": the step, written as the grid writes its values.
 const TTexto txtAdicionarDwell = {"(+) Adicionar +%1 ms", "(+) Add +%1 ms", "(+) Ajouter +%1 ms", "(+) Añadir +%1 ms"};
@@ -23,7 +23,7 @@ const TTexto txtRetirarDwell = {"( - ) Retirar  -%1 ms", "( - ) Remove  -%1 ms",
                                 "( - ) Quitar  -%1 ms"};
 const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
                              "Do you want to restore the dwell map to its factory default?",
-                             "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell?",
+                             "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell ?",
                              "¿Desea restaurar el mapa de dwell de fábrica?"};
 const TTexto txtRestaurado = {"Mapa de dwell restaurado com sucesso", "Dwell map restored successfully",
                               "Cartographie de dwell rétablie avec succès", "Mapa de dwell restaurado con éxito"};

@@ -40,7 +40,7 @@ const TItens itensCompressao = {{{"Baixa ( Abaixo de 9 )", "Low ( Below 9 )", "F
                                  {"Alta ( Acima de 12 )", "High ( Above 12 )", "Élevé ( Supérieur à 12 )",
                                   "Alta ( Más de 12 )"}}};
 const TItens itensCombustivel = {{{"Gasolina", "Gasoline", "Essence", "Gasolina"},
-                                  {"Etanol ( Alcool )", "Ethanol ( Alcohol )", "Éthanol ( Alcool )",
+                                  {"Etanol ( Álcool )", "Ethanol ( Alcohol )", "Éthanol ( Alcool )",
                                    "Etanol ( Alcohol )"},
                                   {"Metanol", "Methanol", "Méthanol", "Metanol"}}};
 const TItens itensInjetores = {{{"Até 60 lbs", "Up to 60 lbs", "Jusqu'à 60 lbs", "Hasta 60 lbs"},
@@ -67,14 +67,14 @@ const TRotulo rotCompressao = {{"Taxa de compressão", "Compression ratio", "Tau
                                {"Selecione a taxa de compressão do motor.", "Select the engine's compression ratio.",
                                 "Sélectionnez le taux de compression du moteur.",
                                 "Seleccione la tasa de compresión del motor."}};
-const TRotulo rotCombustivel = {{"Combustivel", "Fuel", "Carburant", "Combustible"},
+const TRotulo rotCombustivel = {txtCombustivel,
                                 {"Selecione o combustível utilizado no motor.", "Select the fuel the engine uses.",
                                  "Sélectionnez le carburant utilisé par le moteur.",
                                  "Seleccione el combustible utilizado en el motor."}};
-const TRotulo rotInjetores = {{"Vazao injetores", "Injector flow", "Débit des injecteurs", "Caudal de inyectores"},
+const TRotulo rotInjetores = {{"Vazão injetores", "Injector flow", "Débit des injecteurs", "Caudal de inyectores"},
                               {"Selecione a vazão dos injetores.", "Select the injectors' flow.",
                                "Sélectionnez le débit des injecteurs.", "Seleccione el caudal de los inyectores."}};
-const TRotulo rotComando = {{"Comando de valvulas", "Camshaft", "Arbre à cames", "Árbol de levas"},
+const TRotulo rotComando = {{"Comando de válvulas", "Camshaft", "Arbre à cames", "Árbol de levas"},
                             {"Selecione o comando de válvulas do motor.", "Select the engine's camshaft.",
                              "Sélectionnez l'arbre à cames du moteur.", "Seleccione el árbol de levas del motor."}};
 const TRotulo rotMapaPrincipal = {txtMapaPrincipalPor,

@@ -10,7 +10,7 @@ namespace {
 const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por MAP?",
                          "Do you want to reset all the compensation by MAP to zero?",
-                         "Voulez-vous remettre à zéro toute la compensation par MAP?",
+                         "Voulez-vous remettre à zéro toute la compensation par MAP ?",
                          "¿Desea poner a cero toda la compensación por MAP?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "

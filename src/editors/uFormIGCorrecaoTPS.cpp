@@ -10,7 +10,7 @@ namespace {
 const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por TPS?",
                          "Do you want to reset all the compensation by TPS to zero?",
-                         "Voulez-vous remettre à zéro toute la compensation par TPS?",
+                         "Voulez-vous remettre à zéro toute la compensation par TPS ?",
                          "¿Desea poner a cero toda la compensación por TPS?"};
 
 TDefinicaoLinha definicao()

@@ -36,7 +36,7 @@ const TTexto txtAjusteRapidoEmUso = {
     "Atenção: Você está utilizando o ajuste rápido do mapa principal %1\nDeseja zerar essa correção?",
     "Warning: you are using the quick adjustment of the main map %1\nDo you want to reset this correction to zero?",
     "Attention : vous utilisez le réglage rapide de la cartographie principale %1\nVoulez-vous remettre cette "
-    "correction à zéro?",
+    "correction à zéro ?",
     "Atención: está utilizando el ajuste rápido del mapa principal %1\n¿Desea poner esta corrección a cero?"};
 
 // Every value the commands and the value dialog produce stays within what the

@@ -6,16 +6,14 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por temp. ar", "Correction by air temp.", "Correction par temp. air",
-                          "Corrección por temp. aire"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
                          "Do you want to reset all the correction by air temperature to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par température de l'air?",
+                         "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
                          "¿Desea poner a cero toda la corrección por temperatura del aire?"};
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formIJTempAr"), Traduzir(txtTitulo),
+    TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formIJTempAr"), Traduzir(txtCorrecaoTempAr),
                                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO AR "),
                                              Traduzir(txtZerar));
     d.CodificarAoSalvar = true;
@@ -54,7 +52,7 @@ void TformIJTempAr::Idioma()
 
 void TformIJTempAr::CarregarLinha(const TZembrax &m)
 {
-    DefinirLinha(Textos(LegendaTempAr, 21, QStringLiteral(" C")), Textos(LegendaTempAr), Politica());
+    DefinirLinha(Textos(LegendaTempAr, 21, QStringLiteral("C")), Textos(LegendaTempAr), Politica());
     CarregarLista(m.Injecao.CorrecaoTempAr, [](int8_t quartos) { return Currency::fromRaw(int64_t(quartos) * 2500); });
     FLegendaAtiva = m.Configuracoes.MapaPrincipal == tpMAP;
 }

@@ -6,17 +6,15 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por temp. motor", "Correction by engine temp.",
-                          "Correction par temp. moteur", "Corrección por temp. motor"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
                          "Do you want to reset all the correction by engine temperature to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par température du moteur?",
+                         "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
                          "¿Desea poner a cero toda la corrección por temperatura del motor?"};
 
 TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d =
-        DefinicaoCombustivel(QStringLiteral("formIJTempMotor"), Traduzir(txtTitulo),
+        DefinicaoCombustivel(QStringLiteral("formIJTempMotor"), Traduzir(txtCorrecaoTempMotor),
                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO MOTOR "),
                              Traduzir(txtZerar));
     d.CodificarAoSalvar = true;
@@ -38,7 +36,7 @@ void TformIJTempMotor::Idioma()
 
 void TformIJTempMotor::CarregarLinha(const TZembrax &m)
 {
-    DefinirLinha(Textos(LegendaTempMotor, 16, QStringLiteral(" C")), Textos(LegendaTempMotor), PoliticaPercentual());
+    DefinirLinha(Textos(LegendaTempMotor, 16, QStringLiteral("C")), Textos(LegendaTempMotor), PoliticaPercentual());
     CarregarLista(m.Injecao.CorrecaoTempMotor, ValorDoByte);
     FLegendaAtiva = m.Configuracoes.MapaPrincipal == tpMAP;
 }

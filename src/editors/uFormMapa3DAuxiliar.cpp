@@ -18,7 +18,6 @@
 
 namespace {
 
-const TTexto txtCaption = {"Mapa auxiliar 3D", "Auxiliary 3D map", "Cartographie auxiliaire 3D", "Mapa auxiliar 3D"};
 const TTexto txtCorrecao = {"Correção", "Correction", "Correction", "Corrección"};
 const QList<double> CargasTPS = {0, 0.5, 10, 20, 40, 60, 80, 100};
 
@@ -68,7 +67,7 @@ int TformMapa3DAuxiliar::ColunaDoMAP(double bar)
 TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
 {
     setObjectName(QStringLiteral("formMapa3DAuxiliar"));
-    SetCaption(Traduzir(txtCaption));
+    SetCaption(Traduzir(txtMapa3DComplementar));
     QBoxLayout *layout = CriarLayoutPagina(this);
     TRotuloClicavel *legenda = nullptr;
     Header = CriarCabecalho(this, layout, legenda, QString());

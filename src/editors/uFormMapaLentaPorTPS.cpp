@@ -19,7 +19,7 @@ const TTexto txtCaption = {"Mapa de lenta por TPS", "Idle map by TPS", "Cartogra
 const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?",
                                    "Idle control enabled by MAP\r\n\r\nDo you want to enable it by TPS now?",
                                    "Contrôle de ralenti activé par MAP\r\n\r\nVoulez-vous l'activer par TPS "
-                                   "maintenant?",
+                                   "maintenant ?",
                                    "Control de ralentí habilitado por MAP\r\n\r\n¿Desea habilitarlo por TPS ahora?"};
 const QStringList Colunas = {"250", "500", "750", "1000", "1250", "1500", "1750", "2000"};
 

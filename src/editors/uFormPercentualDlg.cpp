@@ -45,10 +45,14 @@ void TformInjecaoPercentualDlg::FormShow()
     edtPercentual->SetEnabledColor(TCores::FundoEdicao());
     edtPercentual->SetColor(TCores::FundoEdicao());
     CorDaFonte(edtPercentual, TCores::Claro());
-    if (FValorFixo)
+    // The title says what the header says: a fixed value is no percentage added.
+    if (FValorFixo) {
+        setWindowTitle(Traduzir(txtValorFixo));
         Header->SetCaption(QString(21, u' ') + Traduzir(txtValorFixo));
-    else
+    } else {
+        setWindowTitle(Traduzir(FAdicao ? txtAdicionarPercentual : txtDiminuirPercentual));
         Header->SetCaption(QString(22, u' ') + Traduzir(FAdicao ? txtAdicionar : txtDiminuir));
+    }
     edtPercentual->setFocus(Qt::OtherFocusReason);
     edtPercentual->selectAll();
 }

@@ -243,7 +243,7 @@ TformIgnicaoXCorrecao::TformIgnicaoXCorrecao(QWidget *parent) : TFormVista3D(par
 {
     setObjectName(QStringLiteral("formIgnicaoXCorrecao"));
     SetCaption(Traduzir(txtCaptionIgnicao));
-    Header->SetCaption(QString(13, u' ') + Traduzir(txtMapaPrincipalXRPM3D) + SomenteVisualizacao());
+    Header->SetCaption(QString(13, u' ') + Traduzir(txtMapaDeIgnicaoRPMxMAP3D) + SomenteVisualizacao());
 }
 
 void TformIgnicaoXCorrecao::Calcular(const TZembrax &m)

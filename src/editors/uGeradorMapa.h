@@ -79,11 +79,11 @@ QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 // The dead-time fields' captions.
 inline const TTexto &txtDeadTimeA = txtDeadtimeBancaA;
 inline const TTexto &txtDeadTimeB = txtDeadtimeBancaB;
-inline const TTexto txtSemisequencial = {"Modo \"Semisequencial\" apenas para 4 cilindros.",
+inline const TTexto txtSemisequencial = {"Modo \"Semissequencial\" apenas para 4 cilindros.",
                                         "\"Semi-sequential\" mode for 4 cylinders only.",
                                         "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",
                                         "Modo \"Semisecuencial\" solo para 4 cilindros."};
 inline const QString MsgSemisequencial = txtSemisequencial[idPortugues];
 
 inline const TTexto txtMapaGerado = {"Mapa gerado com sucesso!", "Map generated successfully!",
-                                     "Cartographie générée avec succès!", "¡Mapa generado con éxito!"};
+                                     "Cartographie générée avec succès !", "¡Mapa generado con éxito!"};

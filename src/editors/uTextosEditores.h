@@ -42,6 +42,8 @@ inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default
 // ---- value dialogs -----------------------------------------------------------------------
 inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
                                               "Añadir un porcentaje"};
+inline const TTexto txtDiminuirPercentual = {"Diminuir percentual", "Subtract a percentage", "Retirer un pourcentage",
+                                             "Restar un porcentaje"};
 inline const TTexto txtAdicionar = {"Adicionar", "Add", "Ajouter", "Añadir"};
 inline const TTexto txtDiminuir = {"Diminuir", "Decrease", "Diminuer", "Disminuir"};
 inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", "Valor fijo"};

@@ -18,7 +18,7 @@ const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo d
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tensión"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bateria?",
                          "Do you want to reset all the correction by battery voltage to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par tension de batterie?",
+                         "Voulez-vous remettre à zéro toute la correction par tension de batterie ?",
                          "¿Desea poner a cero toda la corrección por tensión de batería?"};
 constexpr int Colunas = 8;
 
@@ -84,7 +84,7 @@ void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
     TTabela &t = Bancada(true).Tabela;
     QStringList cabecalhos, rotulos;
     for (int v = 8; v < 8 + Colunas; ++v) {
-        cabecalhos << QStringLiteral("%1V v").arg(v);
+        cabecalhos << QStringLiteral("%1V").arg(v);
         rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" v");
     }
     t.Limpar();

@@ -32,8 +32,8 @@ inline const TTextoPadraoIdiomas Abortar{{"&Abortar", "&Abort", "&Abandonner", "
 inline const TTextoPadraoIdiomas Repetir{{"&Repetir", "&Retry", "&Réessayer", "&Reintentar"}};
 inline const TTextoPadraoIdiomas Ignorar{{"&Ignorar", "&Ignore", "&Ignorer", "&Ignorar"}};
 inline const TTextoPadraoIdiomas Todos{{"&Todos", "&All", "&Tous", "&Todos"}};
-inline const TTextoPadraoIdiomas NaoParaTodos{{"N&ão para Todos", "N&o to All", "N&on à tout", "N&o a todos"}};
-inline const TTextoPadraoIdiomas SimParaTodos{{"Sim para &Todos", "Yes to &All", "Oui à &tout", "Sí a &todos"}};
+inline const TTextoPadraoIdiomas NaoParaTodos{{"N&ão para todos", "N&o to All", "N&on à tout", "N&o a todos"}};
+inline const TTextoPadraoIdiomas SimParaTodos{{"Sim para &todos", "Yes to &All", "Oui à &tout", "Sí a &todos"}};
 // The task box's expand button.
 inline const TTextoPadraoIdiomas MaisInformacoes{
     {"Mais informações", "More information", "Plus d'informations", "Más información"}};

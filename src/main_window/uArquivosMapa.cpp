@@ -29,9 +29,9 @@
 namespace {
 
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
-                              "Voulez-vous fermer la cartographie actuelle?", "¿Desea cerrar el mapa actual?"};
+                              "Voulez-vous fermer la cartographie actuelle ?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
-                                    "Voulez-vous enregistrer les modifications de la cartographie sur le PC?",
+                                    "Voulez-vous enregistrer les modifications de la cartographie sur le PC ?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};
 // A map let go unsaved goes by mail as a copy: its failure is no failed save.
 const TTexto txtErroCopiaEmail = {"Não foi possível fazer a cópia do mapa para o e-mail: ",

@@ -55,6 +55,7 @@ void TFirmwareJanela::AvancarProgresso() { m_janela.Progress->setValue(m_janela.
 void TFirmwareJanela::TextoPainel(int painel, const QString &texto) { m_janela.TextoPainel(painel, texto); }
 void TFirmwareJanela::StatusBar(const QString &texto) { m_janela.StatusBar(texto); }
 void TFirmwareJanela::MostrarMensagem(const QString &texto) { m_janela.MostrarRecusa(texto); }
+void TFirmwareJanela::MostrarSucesso(const QString &texto) { m_janela.MostrarSucesso(texto); }
 bool TFirmwareJanela::Perguntar(const QString &texto) { return m_janela.Perguntar(texto); }
 bool TFirmwareJanela::InformarECU(TTipoECU &tipo) { return ::InformarECU(tipo); }
 bool TFirmwareJanela::EscolherGeracaoX9(TTipoGeracao &geracao) { return ::EscolherGeracaoX9(geracao); }

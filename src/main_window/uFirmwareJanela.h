@@ -29,6 +29,7 @@ public:
     void TextoPainel(int painel, const QString &texto) override;
     void StatusBar(const QString &texto) override;
     void MostrarMensagem(const QString &texto) override;
+    void MostrarSucesso(const QString &texto) override;
     bool Perguntar(const QString &texto) override;
     bool InformarECU(TTipoECU &tipo) override;
     bool EscolherGeracaoX9(TTipoGeracao &geracao) override;

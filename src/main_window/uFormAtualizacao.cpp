@@ -49,7 +49,7 @@ const TTexto txtSucesso = {"Download realizado com sucesso", "Download completed
                            "Téléchargement réussi", "Descarga realizada con éxito"};
 const TTexto txtCancelado = {"Download cancelado", "Download canceled", "Téléchargement annulé", "Descarga cancelada"};
 const TTexto txtDesabilitar = {
-    "Opção de verificar atualização automática esta desabilitada\r\nDeseja mesmo desabilitar?",
+    "Opção de verificar atualização automática está desabilitada\r\nDeseja mesmo desabilitar?",
     "The option to check for updates automatically is disabled\r\nDo you really want to disable it?",
     "L'option de vérifier automatiquement les mises à jour est désactivée\r\nVoulez-vous vraiment la désactiver ?",
     "La opción de verificar actualizaciones automáticamente está deshabilitada\r\n¿Desea realmente deshabilitarla?"};

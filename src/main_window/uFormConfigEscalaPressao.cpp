@@ -14,9 +14,9 @@ namespace {
 const TTexto txtTitulo = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
                           "Configurar escala de presión"};
 const TTexto txtVoltagemAtual = {"Voltagem atual", "Current voltage", "Tension actuelle", "Tensión actual"};
-const TTexto txtInicioVoltagem = {"Inicio voltagem", "Voltage start", "Début tension", "Inicio tensión"};
+const TTexto txtInicioVoltagem = {"Início voltagem", "Voltage start", "Début tension", "Inicio tensión"};
 const TTexto txtFimVoltagem = {"Fim voltagem", "Voltage end", "Fin tension", "Fin tensión"};
-const TTexto txtInicioPressao = {"Inicio pressão", "Pressure start", "Début pression", "Inicio presión"};
+const TTexto txtInicioPressao = {"Início pressão", "Pressure start", "Début pression", "Inicio presión"};
 const TTexto txtFimPressao = {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"};
 const TTexto txtValidar = {"Validar", "Validate", "Valider", "Validar"};
 const TTexto txtResultado = {"Resultado", "Result", "Résultat", "Resultado"};

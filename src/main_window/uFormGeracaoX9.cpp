@@ -13,25 +13,25 @@
 #include <QVBoxLayout>
 
 namespace {
-const TTexto txtTitulo = {"Selecione a geração do modelo Zembrax EFi-X9", "Select the generation of the Zembrax EFi-X9 model",
-                          "Sélectionnez la génération du modèle Zembrax EFi-X9",
-                          "Seleccione la generación del modelo Zembrax EFi-X9"};
+const TTexto txtTitulo = {"Selecione a geração do modelo Zembrax EFI-X9", "Select the generation of the Zembrax EFI-X9 model",
+                          "Sélectionnez la génération du modèle Zembrax EFI-X9",
+                          "Seleccione la generación del modelo Zembrax EFI-X9"};
 const TTexto txtCabecalho = {" Selecione a geração da sua Zembrax X9", " Select the generation of your Zembrax X9",
                              " Sélectionnez la génération de votre Zembrax X9",
                              " Seleccione la generación de su Zembrax X9"};
 const TTexto txtPrimeira = {"( 1ª ) Primeira geração", "( 1st ) First generation", "( 1re ) Première génération",
                             "( 1ª ) Primera generación"};
-const TTexto txtSegunda = {"( 2ª ) Segunda Geração", "( 2nd ) Second generation", "( 2e ) Deuxième génération",
+const TTexto txtSegunda = {"( 2ª ) Segunda geração", "( 2nd ) Second generation", "( 2e ) Deuxième génération",
                            "( 2ª ) Segunda generación"};
 const TTexto txtConferir = {"Conferir a geração  -> MENU -> SENHAS E INTERFACES",
                             "Check the generation  -> MENU -> SENHAS E INTERFACES",
                             "Vérifier la génération  -> MENU -> SENHAS E INTERFACES",
                             "Verificar la generación  -> MENU -> SENHAS E INTERFACES"};
-const TTexto txtSelecionou2 = {"Você selecionou 2ª Geração do modelo Zembrax EFI-X9",
+const TTexto txtSelecionou2 = {"Você selecionou 2ª geração do modelo Zembrax EFI-X9",
                                "You selected the 2nd generation of the Zembrax EFI-X9 model",
                                "Vous avez sélectionné la 2e génération du modèle Zembrax EFI-X9",
                                "Ha seleccionado la 2ª generación del modelo Zembrax EFI-X9"};
-const TTexto txtSelecionou1 = {"Você selecionou 1ª Geração do modelo Zembrax EFI-X9",
+const TTexto txtSelecionou1 = {"Você selecionou 1ª geração do modelo Zembrax EFI-X9",
                                "You selected the 1st generation of the Zembrax EFI-X9 model",
                                "Vous avez sélectionné la 1re génération du modèle Zembrax EFI-X9",
                                "Ha seleccionado la 1ª generación del modelo Zembrax EFI-X9"};
@@ -41,7 +41,7 @@ const TTexto txtTenhaCerteza = {
     "\r\n\r\nBe sure of this update: if you chose wrongly, you will have to do the update again.\r\n\r\n"
     "Do you want to update?",
     "\r\n\r\nSoyez sûr de cette mise à jour : si votre choix est faux, vous devrez refaire la mise à jour.\r\n\r\n"
-    "Voulez-vous mettre à jour?",
+    "Voulez-vous mettre à jour ?",
     "\r\n\r\nAsegúrese de esta actualización: si lo indicó mal, tendrá que repetir el proceso de actualización."
     "\r\n\r\n¿Desea actualizar?"};
 } // namespace

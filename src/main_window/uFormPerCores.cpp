@@ -385,8 +385,9 @@ void TfrmPerCores::ImgIdiomaClick(int idioma)
         ShowWarning(Traduzir(txtConfigNaoGravada, iIdioma).arg(ConfigLocal().ArquivoConfig()));
         return;
     }
-    ShowInfo(Traduzir(txtPrefSucesso, idioma));
+    // The new language throughout: this window speaks it before it says so.
     Idioma();
+    ShowInfo(Traduzir(txtPrefSucesso, iIdioma));
 }
 
 void TfrmPerCores::SelecionarCor(TBotaoCor *botao)

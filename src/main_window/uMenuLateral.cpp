@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using G = TGrupoMenu;
@@ -59,8 +61,8 @@ const std::vector<TEntradaMenu> kEntradas = {
      "#Mapas de injeção -> Mapa de marcha lenta por TPS.", G::Injecao},
     {"lbIJ_CorrecaoBateria", "Correção por tensão de bateria", 11, A::MapaInjecao, 11,
      "TformCorrecaoPorTensaoBateria", "#Mapas de injeção -> Correção por tensão de bateria.", G::Injecao},
-    {"lbIJ_Mapa3DAuxiliar", "Mapa auxiliar 3D", 12, A::MapaInjecao, 12, "TformMapa3DAuxiliar",
-     "#Mapas de injeção -> Mapa auxiliar 3D.", G::Injecao},
+    {"lbIJ_Mapa3DAuxiliar", "Mapa 3D complementar", 12, A::MapaInjecao, 12, "TformMapa3DAuxiliar",
+     "#Mapas de injeção -> Mapa 3D complementar.", G::Injecao},
 
     {"lbIG_MapaPrincipal", "Mapa de ignição por rotação ( RPM )", 0, A::MapaIgnicao, 11, "TformIGRotacao",
      "#Mapas de ignição -> Mapa principal por rotação ( RPM )", G::Ignicao},
@@ -75,7 +77,7 @@ const std::vector<TEntradaMenu> kEntradas = {
     {"lbIG_CorrecaoTempAr", "Correção por temperatura do ar", 5, A::MapaIgnicao, 16, "TformIGCorrecaoTemperatura",
      "#Mapas de ignição -> Correção por temperatura do ar.", G::Ignicao},
     {"lbIG_MapaPrincipalX3D", "Mapa de ignição x Mapa principal ( 3D )", 6, A::MapaIgnicao, 17,
-     "TformIgnicaoXCorrecao", "#Mapas de ignição -> Mapa de ignição x Mapa principal ( Gráfico 3D )", G::Ignicao},
+     "TformIgnicaoXCorrecao", "#Mapas de ignição -> Mapa de ignição RPM x MAP ( Gráfico 3D )", G::Ignicao},
 
     {"lbAA_DataLogger", "Datalogger interno", 0, A::Ajustes, 20, "TformDatalogger",
      "#Ajustes adicionais -> Datalogger interno.", G::AjustesAdicionais},
@@ -96,7 +98,7 @@ const std::vector<TEntradaMenu> kEntradas = {
     {"lbAA_Eletroventilador", "Eletroventilador", 8, A::Ajustes, 28, "TformEletroventilador",
      "#Ajustes adicionais -> Eletroventilador.", G::AjustesAdicionais},
     {"lbAA_AtuadorDeLenta", "Atuador de lenta", 9, A::Ajustes, 29, "TFormAtuadorDeLenta",
-     "#Ajustes adicionais -> Atuador da marcha lenta ( Saida auxiliar )", G::AjustesAdicionais},
+     "#Ajustes adicionais -> Atuador da marcha lenta ( Saída auxiliar )", G::AjustesAdicionais},
     {"lbAA_Shift", "Shift alert", 10, A::Ajustes, 30, "TformShiftAlert",
      "#Ajustes adicionais -> Shift alert ( Interno / Externo )", G::AjustesAdicionais},
     {"lbAA_Bomba", "Bomba de combustível", 11, A::Ajustes, 31, "TformBombaDeCombustivel",
@@ -104,7 +106,7 @@ const std::vector<TEntradaMenu> kEntradas = {
     {"lbAA_ComandoVariavel", "Comando variável", 12, A::Ajustes, 32, "TformComandoVariavel",
      "#Ajustes adicionais -> Comando variável ( Saída auxiliar )", G::AjustesAdicionais},
     {"lbAA_Boost", "Controle de boost N75", 13, A::Ajustes, 33, "TFormControleDeBosst",
-     "#Ajustes adicionais -> Controle de boot N75 ( Saída auxiliar )", G::AjustesAdicionais},
+     "#Ajustes adicionais -> Controle de boost N75 ( Saída auxiliar )", G::AjustesAdicionais},
     {"lbAA_MalhaFechada", "Malha fechada por sonda", 14, A::Ajustes, 34, "TFormMalhaFechada",
      "#Ajustes adicionais -> Correção por malha fechada sonda ( Narrow / Wide Band )", G::AjustesAdicionais},
     {"lbAA_Antilag", "Anti-lag", 15, A::Ajustes, 35, "TFormAntiLag", "#Ajustes adicionais -> Anti-lag.",
@@ -112,7 +114,7 @@ const std::vector<TEntradaMenu> kEntradas = {
     {"lbAA_ConfiguracaoSonda", "Configuração da sonda lambda", 16, A::Ajustes, 36, "TFormConfiguracoesDeSondaLambda",
      "#Ajustes adicionais -> Configurações da sonda lambda.", G::AjustesAdicionais},
     {"lbAA_PartidaNaTela", "Partida na tela", 17, A::Ajustes, 37, "TFormPartidaNaTela",
-     "#Ajustes adicionais -> Partida na Tela ** Somente X9 **", G::AjustesAdicionais},
+     "#Ajustes adicionais -> Partida na tela ** Somente X9 **", G::AjustesAdicionais},
     {"lbAA_TrocaDeMarcha", "Troca de marcha", 18, A::Ajustes, 38, "TformShiftGear",
      "#Ajustes adicionais -> Troca de marcha", G::AjustesAdicionais},
     {"lbAA_NitroProgressivo", "Nitro progressivo", 19, A::Ajustes, 39, "TformNitroProgressivo",
@@ -209,6 +211,36 @@ const TEntradaMenu *EntradaMenu(const QString &nome)
     for (const TEntradaMenu &e : kEntradas)
         if (nome == QLatin1String(e.Nome)) return &e;
     return nullptr;
+}
+
+namespace {
+// An entry's caption as the menu shows it, on one line.
+QString LegendaNaLinha(const TEntradaMenu &e, int idioma)
+{
+    const QString legenda = LegendaPrincipal(e.Nome, idioma);
+    return (legenda.isEmpty() ? QString::fromUtf8(e.Legenda) : legenda).simplified();
+}
+} // namespace
+
+QString NomeDaEntrada(const TEntradaMenu &entrada, int idioma)
+{
+    const QString nome = LegendaNaLinha(entrada, idioma);
+    // The caption another entry shows too, in this language or another (the fuel and the
+    // ignition quick adjustment and temperature corrections), says its group.
+    const bool repetido = std::any_of(kEntradas.begin(), kEntradas.end(), [&entrada](const TEntradaMenu &e) {
+        if (&e == &entrada) return false;
+        for (int i = idPortugues; i <= idEspanhol; ++i)
+            if (LegendaNaLinha(e, i) == LegendaNaLinha(entrada, i)) return true;
+        return false;
+    });
+    if (!repetido) return nome;
+    QString grupo;
+    if (entrada.Grupo == G::Injecao) grupo = Traduzir(txtInjecao, idioma);
+    else if (entrada.Grupo == G::Ignicao) grupo = Traduzir(txtIgnicao, idioma);
+    else
+        for (const TTituloMenu &t : kTitulos)
+            if (t.Grupo == entrada.Grupo) grupo = LegendaPrincipal(t.Nome, idioma).simplified();
+    return QStringLiteral("%1 (%2)").arg(nome, grupo);
 }
 
 TTexto DicaDaEntrada(const TEntradaMenu &entrada)
@@ -346,13 +378,9 @@ void TMenuLateral::AplicarTextos()
 
 QString TMenuLateral::NomeDaPagina(int slot, const TEuForm &form) const
 {
-    // Portuguese names the page by its form's caption, as it always did.
-    if (Idioma() == idPortugues) return TPaginasEditores::NomeDaPagina(slot, form);
-    // Two entries share slot 11: the form's class tells which one opened it.
+    // Two entries share slots 11 and 12: the form's class tells which one opened it.
     const TEntradaMenu *entrada = EntradaDoSlot(slot, ClasseDoFormulario(&form));
-    if (!entrada) return TPaginasEditores::NomeDaPagina(slot, form);
-    const QString legenda = LegendaPrincipal(entrada->Nome, Idioma());
-    return legenda.isEmpty() ? QString::fromUtf8(entrada->Legenda) : QString(legenda).replace(u'\n', u' ');
+    return entrada ? NomeDaEntrada(*entrada, Idioma()) : TPaginasEditores::NomeDaPagina(slot, form);
 }
 
 void TMenuLateral::AplicarCoresMenu()

@@ -50,6 +50,9 @@ const std::vector<TEntradaMenu> &EntradasMenu();
 const std::vector<TTituloMenu> &TitulosMenu();
 const TEntradaMenu *EntradaMenu(const QString &nome);
 QColor CorDoGrupo(TGrupoMenu grupo);
+// The entry's page as questions and refusals name it: its caption in the language, with
+// its group where another entry has the same caption.
+QString NomeDaEntrada(const TEntradaMenu &entrada, int idioma);
 // The entry's hint in the four languages.
 TTexto DicaDaEntrada(const TEntradaMenu &entrada);
 // Every form class a click on the menu can create, whatever the map.

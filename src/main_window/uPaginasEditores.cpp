@@ -26,6 +26,17 @@ const TTexto txtPaginaRecusou = {"A página \"%1\" não aceitou o que foi digita
                                  "The page \"%1\" did not accept what was typed in it.",
                                  "La page \"%1\" n'a pas accepté ce qui y a été saisi.",
                                  "La página \"%1\" no aceptó lo que se escribió en ella."};
+// The question before a field's refused text is let go: Yes corrects it, No lets it go.
+const TTexto txtCampoComTextoRecusado = {
+    "O campo \"%1\" da página \"%2\" tem um texto que a página não aceita: \"%3\".\rDeseja corrigi-lo? \"Não\" descarta o que foi digitado.",
+    "The field \"%1\" of the page \"%2\" holds a text the page does not take: \"%3\".\rDo you want to correct it? \"No\" drops what was typed.",
+    "Le champ \"%1\" de la page \"%2\" contient un texte que la page n'accepte pas : \"%3\".\rVoulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+    "El campo \"%1\" de la página \"%2\" tiene un texto que la página no acepta: \"%3\".\r¿Desea corregirlo? \"No\" descarta lo que se escribió."};
+const TTexto txtPaginaComTextoRecusado = {
+    "Um campo da página \"%1\" tem um texto que a página não aceita: \"%2\".\rDeseja corrigi-lo? \"Não\" descarta o que foi digitado.",
+    "A field of the page \"%1\" holds a text the page does not take: \"%2\".\rDo you want to correct it? \"No\" drops what was typed.",
+    "Un champ de la page \"%1\" contient un texte que la page n'accepte pas : \"%2\".\rVoulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+    "Un campo de la página \"%1\" tiene un texto que la página no acepta: \"%2\".\r¿Desea corregirlo? \"No\" descarta lo que se escribió."};
 const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a página continuam abertos.",
                                  "Correct the value and try again; the map and the page stay open.",
                                  "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
@@ -39,7 +50,7 @@ void DescartarDigitado(TEuForm &form)
 }
 
 // The field of the form that does not take its text: the focused one first.
-TEuEdit *CampoRecusado(TEuForm *form)
+TEuEdit *CampoRecusado(const TEuForm *form)
 {
     auto *focado = qobject_cast<TEuEdit *>(QApplication::focusWidget());
     if (focado && form->isAncestorOf(focado) && !focado->Recusa().isEmpty()) return focado;
@@ -180,9 +191,25 @@ bool TPaginasEditores::FecharPagina(QWidget *Pagina)
 
 int TPaginasEditores::perguntarPagina(int slot, const TEuForm &form)
 {
+    // A field's text the page does not take is what the tuner is asked about.
+    if (const TEuEdit *campo = CampoRecusado(&form)) return perguntarTextoRecusado(slot, form, *campo);
     const int idioma = Idioma();
-    const QString texto = ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, form) + QLatin1Char('\r') +
-                          Traduzir(txtDesejaSalvarAlteracoes, idioma);
+    return perguntarOuCancelar(ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, form) +
+                               QLatin1Char('\r') + Traduzir(txtDesejaSalvarAlteracoes, idioma));
+}
+
+int TPaginasEditores::perguntarTextoRecusado(int slot, const TEuForm &form, const TEuEdit &campo)
+{
+    const int idioma = Idioma();
+    const QString rotulo = campo.LabelCaption().trimmed();
+    const QString pagina = NomeDaPagina(slot, form);
+    return perguntarOuCancelar(rotulo.isEmpty()
+                                   ? Traduzir(txtPaginaComTextoRecusado, idioma).arg(pagina, campo.text())
+                                   : Traduzir(txtCampoComTextoRecusado, idioma).arg(rotulo, pagina, campo.text()));
+}
+
+int TPaginasEditores::perguntarOuCancelar(const QString &texto)
+{
     // The box's label breaks lines only at a line feed.
     return FJanela.PerguntarOuCancelar
                ? FJanela.PerguntarOuCancelar(texto)

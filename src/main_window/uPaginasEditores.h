@@ -14,6 +14,7 @@
 
 class QStackedWidget;
 class QWidget;
+class TEuEdit;
 class TEuForm;
 
 // What the pages need of the main window.
@@ -35,10 +36,10 @@ struct TJanelaEditores {
 inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are changes in ", "Il y a des modifications dans ",
                                           "Hay cambios en "};
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save the changes?",
-                                                 "Voulez-vous enregistrer les modifications?", "¿Desea guardar los cambios?"};
-inline const TTexto txtExistemAlteracoesMapa = {"Existe alterações no mapa ", "There are changes in the map ",
+                                                 "Voulez-vous enregistrer les modifications ?", "¿Desea guardar los cambios?"};
+inline const TTexto txtExistemAlteracoesMapa = {"Existem alterações no mapa ", "There are changes in the map ",
                                                 "Il y a des modifications dans la cartographie ", "Hay cambios en el mapa "};
-inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications?",
+inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications ?",
                                                    "¿Desea guardar los cambios?"};
 
 class TPaginasEditores : public QObject {
@@ -101,9 +102,10 @@ public:
     // open page that holds no edit of its own shows the map again, so none later writes
     // back what it showed before.
     void RecarregarPaginas();
-    // A form holding a text one of its fields refuses cannot join the map unasked: the
-    // page's question decides. Yes tells the refusal (false: the act stops at the page),
-    // No lets what was typed go (true), Cancel keeps it (false). True with no such text.
+    // A form holding a text one of its fields refuses cannot join the map unasked: a
+    // question naming the field and the page decides. Yes (correct it) tells the refusal
+    // (false: the act stops at the page), No lets what was typed go (true), Cancel keeps
+    // it (false). True with no such text.
     bool LiberarTextoRecusado(TEuForm *form);
     // The form has edits the map does not hold: its own, or a text typed in one of its
     // fields, not yet applied, other than the one the field showed.
@@ -113,8 +115,8 @@ public:
     TEuForm *FormularioDoSlot(int slot, const QString &classe, const QString &legenda, bool reusar);
 
 protected:
-    // The page's name in the questions about its changes: the form's caption here; the
-    // menu gives its entry's caption in the window's language when it is not Portuguese.
+    // The page's name in the questions and refusals about it: the form's caption here; the
+    // menu names it as its entry (NomeDaEntrada).
     virtual QString NomeDaPagina(int slot, const TEuForm &form) const;
 
     TJanelaEditores FJanela;
@@ -122,8 +124,11 @@ protected:
 private:
     void fixar(QWidget *pagina, TEuForm *form);
     void mostrarRecusa(TEuForm *form, const QString &detalhe);
-    // The question about a changed page: mrYes, mrNo or mrCancel.
+    // The question about a changed page, or about the text one of its fields does not
+    // take (its Yes corrects it, its No lets it go): mrYes, mrNo or mrCancel.
     int perguntarPagina(int slot, const TEuForm &form);
+    int perguntarTextoRecusado(int slot, const TEuForm &form, const TEuEdit &campo);
+    int perguntarOuCancelar(const QString &texto);
     void paginaDestruida(int slot, QObject *pagina);
     // Lets the pages go, unasked and writing nothing: every one, or those whose form uses the map.
     void soltarPaginas(bool soAsDoMapa);

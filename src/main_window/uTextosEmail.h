@@ -23,7 +23,7 @@ inline const TTexto ArquivoIlegivel = {"Não foi possível ler o arquivo do mapa
                                        "Impossible de lire le fichier de la cartographie :\r",
                                        "No fue posible leer el archivo del mapa:\r"};
 inline const TTexto Enviada = {"Mensagem enviada com sucesso!", "Message sent successfully!",
-                               "Message envoyé avec succès!", "¡Mensaje enviado con éxito!"};
+                               "Message envoyé avec succès !", "¡Mensaje enviado con éxito!"};
 inline const TTexto SenhaDaVariavel = {"\rA senha recusada veio da variável de ambiente ",
                                        "\rThe refused password came from the environment variable ",
                                        "\rLe mot de passe refusé venait de la variable d'environnement ",

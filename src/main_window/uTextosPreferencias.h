@@ -5,18 +5,18 @@
 #include "uTextosComuns.h"
 
 inline const TTexto &txtPrefConfiguracoes = txtConfiguracoes;
-inline const TTexto txtPrefPastaLogger = {"Pasta para salvar Logger", "Folder to save Logger",
+inline const TTexto txtPrefPastaLogger = {"Pasta para salvar logger", "Folder to save Logger",
                                           "Dossier enregistrement journal", "Carpeta para guardar Logger"};
-inline const TTexto txtPrefPastaMapa = {"Pasta para salvar Mapa", "Folder to Save Map",
+inline const TTexto txtPrefPastaMapa = {"Pasta para salvar mapa", "Folder to Save Map",
                                         "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"};
-inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture?",
+inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture ?",
                                           "¿Sugerencias al abrir?"};
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
                                               "Activer le fond sombre", "Habilitar fondo oscuro"};
 inline const TTexto txtPrefPadrao = {"Voltar configurações padrão", "Back to default settings",
                                      "Rétablir par défaut", "Restaurar por defecto"};
 inline const TTexto txtPrefSalvar = {"Salvar", "Save", "Enregistrer", "Guardar"};
-inline const TTexto txtPrefSair = {"Sair", "Close", "Quitter", "Salir"};
+inline const TTexto txtPrefSair = {"Sair", "Close", "Fermer", "Cerrar"};
 inline const TTexto txtPrefBR = {"Português", "Portuguese", "Portugais", "Portugués"};
 inline const TTexto txtPrefEN = {"Inglês", "English", "Anglais", "Inglés"};
 inline const TTexto txtPrefFR = {"Francês", "French", "Français", "Francés"};
@@ -36,8 +36,8 @@ inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A (Injectio
                                   "T.I A (Tiempo de inyección)"};
 inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B (Injection time)", "T.I B (Temps d'injection)",
                                   "T.I B (Tiempo de inyección)"};
-inline const TTexto txtPrefDutyA = {"Duty cicle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"};
-inline const TTexto txtPrefDutyB = {"Duty cicle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
+inline const TTexto txtPrefDutyA = {"Duty cycle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"};
+inline const TTexto txtPrefDutyB = {"Duty cycle B", "Duty cycle B", "Rapport cyclique B", "Ciclo de trabajo B"};
 inline const TTexto &txtPrefBateria = txtRotuloBateria;
 inline const TTexto txtPrefTwoStep = {"Botão Two-step", "Two-step button", "Bouton Two-step", "Botón Two-step"};
 inline const TTexto txtPrefVentoinha = txtEletroventilador;
@@ -47,8 +47,7 @@ inline const TTexto &txtPrefPressaoOleo = txtPressaoDeOleo;
 inline const TTexto &txtPrefPressaoComb = txtPressaoDeCombustivel;
 inline const TTexto txtPrefCorrecaoSonda = {"Correção sonda lambda", "Lambda probe correction",
                                             "Correction sonde lambda", "Corrección sonda lambda"};
-inline const TTexto txtPrefControle = {"Controle de rotação", "RPM control", "Contrôle de régime",
-                                       "Control de RPM"};
+inline const TTexto &txtPrefControle = txtControleDeLargada;
 inline const TTexto txtPrefCanal = {"Canal", "Channel", "Canal", "Canal"};
 inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color", "Couleur sélectionnée",
                                              "Color seleccionado"};

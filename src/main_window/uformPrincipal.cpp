@@ -202,7 +202,7 @@ QString TformPrincipal::TextoConectada() const
 
 QString TformPrincipal::TextoDesconectada() const
 {
-    static const TTexto texto = {"ECU DESCONECTADA", "ECU UNPLUGGED", "ECU DÉCONNECTÉE", "ECU DESCONECTADA"};
+    static const TTexto texto = {"ECU DESCONECTADA", "ECU DISCONNECTED", "ECU DÉCONNECTÉE", "ECU DESCONECTADA"};
     return Traduzir(texto, iIdioma);
 }
 
@@ -406,9 +406,9 @@ void TformPrincipal::FormKeyDown(int key)
     case Qt::Key_F7: {
         const bool ligado = !ConfigLogger().ModoDebug();
         ConfigLogger().SetModoDebug(ligado);
-        static const TTexto habilitado = {"Modo DEBUG Habilitado!", "DEBUG mode enabled!", "Mode DEBUG activé !",
+        static const TTexto habilitado = {"Modo DEBUG habilitado!", "DEBUG mode enabled!", "Mode DEBUG activé !",
                                           "¡Modo DEBUG habilitado!"};
-        static const TTexto desabilitado = {"Modo DEBUG Desabilitado!", "DEBUG mode disabled!", "Mode DEBUG désactivé !",
+        static const TTexto desabilitado = {"Modo DEBUG desabilitado!", "DEBUG mode disabled!", "Mode DEBUG désactivé !",
                                             "¡Modo DEBUG deshabilitado!"};
         MostrarMensagem(Traduzir(ligado ? habilitado : desabilitado, iIdioma));
         break;

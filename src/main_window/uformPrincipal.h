@@ -212,10 +212,12 @@ public:
     void CarregarTraducao();
     // Tips from the "dica" property of the window's controls, in the window's language.
     void AplicarDicas();
+    // The window's warning box, titled "Atenção", with "Ok" alone: a notice or a refusal
+    // chooses nothing, so nothing offers to cancel it.
     void MostrarMensagem(const QString &texto);
-    // The same warning box with "Ok" alone, for a refusal or a notice: there is nothing
-    // to choose.
     void MostrarRecusa(const QString &texto);
+    // The same box for an act that ended well, titled as a success.
+    void MostrarSucesso(const QString &texto);
     bool Perguntar(const QString &texto);
     // The same Yes/No question, where Escape and the box's close mean Cancel: mrYes,
     // mrNo or mrCancel.
@@ -276,7 +278,7 @@ private:
     void habilitarComandos(bool habilitar);
     // The Yes/No box; with escCancela, Escape and the close give mrCancel, not mrNo.
     int perguntar(const QString &texto, bool escCancela);
-    void mostrarAviso(const QString &texto, bool comCancelar);
+    void mostrarAviso(const QString &texto, bool sucesso);
     bool filtrarAplicacao(QObject *obj, QEvent *e);
     bool eventoRepetido(QObject *obj, QEvent *e);
 

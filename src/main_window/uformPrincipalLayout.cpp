@@ -340,7 +340,7 @@ void TformPrincipal::criarLayout()
     const TTexto dicaInformacoes = {"Informações do logger.", "Logger information.", "Informations du journal.",
                                     "Información del logger."};
     const std::pair<QToolButton *, TTexto> dicasLogger[] = {
-        {btnBaixarLogger, {"Baixar Logger atual...", "Receive the current logger...", "Télécharger le journal actuel...",
+        {btnBaixarLogger, {"Baixar logger atual...", "Receive the current logger...", "Télécharger le journal actuel...",
                            "Recibir el logger actual..."}},
         {btnLoggerTouch, {"Clique para calibrar a tela touch da sua ECU.", "Click to calibrate your ECU's touch screen.",
                           "Cliquez pour calibrer l'écran tactile de votre ECU.",

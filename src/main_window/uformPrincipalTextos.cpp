@@ -48,7 +48,7 @@ const QString kSiteFabricante = QStringLiteral("https://www.zembrax.com.br");
 
 const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o programa novamente!",
                                        "Manual not found! Please install the program again!",
-                                       "Manuel non trouvé! Veuillez réinstaller le programme!",
+                                       "Manuel non trouvé ! Veuillez réinstaller le programme !",
                                        "¡Manual no encontrado! ¡Por favor instale el programa de nuevo!"};
 
 // The firmware tab: what the update needs, and what its button does (%1 the button's
@@ -148,16 +148,18 @@ void prepararCaixa(QMessageBox &box, const char *nome, const QString &titulo, QM
 }
 } // namespace
 
-void TformPrincipal::MostrarMensagem(const QString &texto) { mostrarAviso(texto, true); }
+void TformPrincipal::MostrarMensagem(const QString &texto) { MostrarRecusa(texto); }
 
 void TformPrincipal::MostrarRecusa(const QString &texto) { mostrarAviso(texto, false); }
 
-void TformPrincipal::mostrarAviso(const QString &texto, bool comCancelar)
+void TformPrincipal::MostrarSucesso(const QString &texto) { mostrarAviso(texto, true); }
+
+void TformPrincipal::mostrarAviso(const QString &texto, bool sucesso)
 {
     QMessageBox box(this);
-    prepararCaixa(box, "MostrarMensagem", Traduzir(txtCaptionAtencao, iIdioma), QMessageBox::Warning, texto);
+    prepararCaixa(box, "MostrarMensagem", Traduzir(sucesso ? txtTituloSucesso : txtCaptionAtencao, iIdioma),
+                  sucesso ? QMessageBox::Information : QMessageBox::Warning, texto);
     box.addButton(TextoPadrao::Ok, QMessageBox::AcceptRole);
-    if (comCancelar) box.addButton(TextoPadrao::Cancelar, QMessageBox::RejectRole);
     ExecModal(&box);
 }
 

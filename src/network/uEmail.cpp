@@ -124,7 +124,7 @@ QString CorpoEmail(const TDadosEmail &d)
     QString mensagem = d.Mensagem;
     mensagem.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList linhas = {
-        QStringLiteral("Envio automatico através do software ZAV-ADEVIVA ZEMBRAX."),
+        QStringLiteral("Envio automático através do software ZAV-ADEVIVA ZEMBRAX."),
         QString(),
         QStringLiteral("Dados do remetente"),
         QStringLiteral("Nome..: ") + d.RemetenteNome,

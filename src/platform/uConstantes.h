@@ -56,7 +56,7 @@ inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 // ---- messages ----
 // A message in the four languages; the "s" name beside it is its Portuguese.
 inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new map!",
-                                       "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\"!",
+                                       "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\" !",
                                        "¡Por favor cargue o cree un nuevo mapa!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
 inline const TTexto txtVersaoArquivoDesatualizada = {
@@ -66,14 +66,14 @@ inline const TTexto txtVersaoArquivoDesatualizada = {
 inline const QString sVersaoArquivoDesatualizada = txtVersaoArquivoDesatualizada[idPortugues];
 inline const QString sErroAbrirLoggerECU = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");
 inline const QString sSobreporLogger =
-    QStringLiteral("ATENÇÃO !!!\rJa existe um logger salvo com este nome.\rDeseja sobrepor?");
+    QStringLiteral("ATENÇÃO !!!\rJá existe um logger salvo com este nome.\rDeseja sobrepor?");
 inline const TTexto txtSobreporMapa = {
-    "ATENÇÃO !!!\rJa existe um mapa salvo com este nome.\rDeseja sobrepor?",
+    "ATENÇÃO !!!\rJá existe um mapa salvo com este nome.\rDeseja sobrepor?",
     "WARNING !!!\rA map is already saved under this name.\rDo you want to overwrite it?",
-    "ATTENTION !!!\rUne cartographie est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser?",
+    "ATTENTION !!!\rUne cartographie est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser ?",
     "¡¡¡ATENCIÓN!!!\rYa existe un mapa guardado con este nombre.\r¿Desea sobrescribirlo?"};
 inline const QString sSobreporMapa = txtSobreporMapa[idPortugues];
-inline const TTexto txtLimiteGraficos = {"Impossivel abrir mais de 15 graficos ao mesmo tempo.",
+inline const TTexto txtLimiteGraficos = {"Impossível abrir mais de 15 gráficos ao mesmo tempo.",
                                          "Cannot open more than 15 charts at the same time.",
                                          "Impossible d'ouvrir plus de 15 graphiques en même temps.",
                                          "No es posible abrir más de 15 gráficos al mismo tiempo."};
@@ -87,8 +87,8 @@ inline const QString sCanalTracao = QStringLiteral("Tração");
 inline const QString sCanalNitro = QStringLiteral("Nitro");
 inline const QString sCanalBotaoBurnout = QStringLiteral("Botão burnout");
 inline const QString sCanalModoBurnout = QStringLiteral("Modo burnout");
-inline const QString sCanalPressaoOleo = QStringLiteral("Pressão Óleo");
-inline const QString sCanalPressaoCombustivel = QStringLiteral("Pressão Combustível");
+inline const QString sCanalPressaoOleo = QStringLiteral("Pressão óleo");
+inline const QString sCanalPressaoCombustivel = QStringLiteral("Pressão combustível");
 // Display format of a flag channel (shown as ON / OFF).
 inline const QString sFormatoFlag = QStringLiteral("*B");
 inline const QString sCanalBateria = QStringLiteral("Bateria");
@@ -121,7 +121,7 @@ inline const QString sCanalMAP = QStringLiteral("MAP");
 inline const QString sUnidadePressao = QStringLiteral(" bar");
 inline const QString sUnidadeLambda = QStringLiteral(" λ");
 inline const QString sCanalSincronismo = QStringLiteral("Sincronismo");
-inline const QString sCanalPercaSincronismo = QStringLiteral("Informação de perca de sincronismo");
+inline const QString sCanalPercaSincronismo = QStringLiteral("Informação de perda de sincronismo");
 inline const QString sCanalPowerShift = QStringLiteral("Power shift");
 inline const QString sPowerShiftON = QStringLiteral("ON");
 inline const QString sPowerShiftOFF = QStringLiteral("OFF");

@@ -42,7 +42,7 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"ponto", "\\bponto\\b(?!\\s*(x\\b|%|\"|de largada|da\\b|de partida|inicial|final))", "timing\\b", "avance\\b", "avance\\b", "advance\\b", "", ""},
     {"avanço", "avan[cç]o", "advance", "avance", "avance", "", "", ""},
     // The ignition key is "la clé de contact" in French.
-    {"ignição", "(?<!chave de )igni[cç][aã]o|ignção", "ignit|timing", "allum|avance", "encend|avance", "", "", "ignici[oó]n"},
+    {"ignição", "(?<!chave de )igni[cç][aã]o", "ignit|timing", "allum|avance", "encend|avance", "", "", "ignici[oó]n"},
     // Where "ignição" may take either word, a term says which: the adjustment of the
     // timing map and its dialog are one.
     {"ajuste de ignição", "ajuste de igni[cç][aã]o", "timing adjustment", "réglage de l'avance", "ajuste de avance",
@@ -120,8 +120,9 @@ inline constexpr TTermoGlossario kGlossario[] = {
     // Switching the ignition on: "mettre le contact" in French.
     {"ligar a chave de ignição", "lig(ue|ar|ada) a chave de igni", "turn on the ignition",
      "mett(ez|re|ent)( pas)? le contact", "gir(e|ar) la llave", "", "clé de contact en marche", ""},
-    // Changing gear; Spanish has its own word where Portuguese keeps the English one.
-    {"troca de marcha", "troca de marcha|shift (alert|gear)", "shift", "", "cambio", "", "", "shift\\b(?! light)"},
+    // Changing gear; French and Spanish have their own words where Portuguese keeps the English one.
+    {"troca de marcha", "troca de marcha|shift (alert|gear)", "shift", "changement de vitesse", "cambio", "",
+     "shift\\b(?! light)", "shift\\b(?! light)"},
     {"tensão", "tens[aã]o|voltagem", "voltage", "tension", "tensi[oó]n", "", "", "voltaje"},
     {"deadtime", "deadtime", "deadtime", "temps mort", "tiempo muerto", "", "deadtime", "deadtime"},
     {"tela de toque", "\\btouch\\b", "touch", "tactile", "táctil", "", "", "touch"},

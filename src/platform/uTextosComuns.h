@@ -14,7 +14,7 @@ inline const TTexto txtPressaoMaxima = {"Pressão máxima", "Maximum pressure", 
 inline const TTexto txtMapaPrincipalDeInjecao = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection", "Mapa principal de inyección"};
 inline const TTexto txtTempoDeInjecao = {"Tempo de injeção", "Injection time", "Temps d'injection", "Tiempo de inyección"};
 inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
-inline const TTexto txtAlteracaoRealizadaComSucesso = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès!", "¡Cambio realizado con éxito!"};
+inline const TTexto txtAlteracaoRealizadaComSucesso = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès !", "¡Cambio realizado con éxito!"};
 inline const TTexto txtCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
 inline const TTexto txtTempo = {"Tempo", "Time", "Temps", "Tiempo"};
 inline const TTexto txtBotaoAbrirDoPC = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir\r\ndepuis le PC", "Abrir\r\ndel PC"};
@@ -31,7 +31,7 @@ inline const TTexto txtCorrecaoEmPercentual = {"Correção em percentual (%)", "
 inline const TTexto txtCorrecaoPorRotacao = {"Correção por rotação", "Correction by RPM", "Correction par régime", "Corrección por RPM"};
 inline const TTexto txtDwellPorTensaoDeBateria = {"Dwell por tensão de bateria", "Dwell by battery voltage", "Dwell par tension de batterie", "Dwell por tensión de batería"};
 inline const TTexto txtMostrarEsconder = {"Mostrar / Esconder.", "Show / Hide.", "Afficher / Masquer.", "Mostrar / Ocultar."};
-inline const TTexto txtInjecaoSemisequencial = {"Semisequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"};
+inline const TTexto txtInjecaoSemisequencial = {"Semissequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"};
 inline const TTexto txtAEBSimultaneas = {"A e B simultâneas", "A and B simultaneous", "A et B simultanées", "A y B simultáneas"};
 inline const TTexto txtAEBIndependentes = {"A e B independentes", "A and B independent", "A et B indépendantes", "A y B independientes"};
 inline const TTexto txtAlta = {"Alta", "High", "Haute", "Alta"};
@@ -42,7 +42,21 @@ inline const TTexto txtRotuloCilindros = {"Cilindros", "Cylinders", "Cylindres",
 inline const TTexto txtRotacaoMaxima = {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"};
 inline const TTexto txtMapaDeIgnicaoPorRotacao = {"Mapa de ignição por rotação", "Ignition map by RPM", "Cartographie d'allumage par régime", "Mapa de encendido por RPM"};
 inline const TTexto txtMapa3DComplementar = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire", "Mapa 3D complementario"};
-inline const TTexto txtMapaPrincipalXRPM3D = {"Mapa principal x RPM 3D", "Main map x RPM 3D", "Cartographie principale x RPM 3D", "Mapa principal x RPM 3D"};
+// The ignition advance over RPM and MAP (the ignition group's 3-D view): not the fuel's main map.
+inline const TTexto txtMapaDeIgnicaoRPMxMAP3D = {"Mapa de ignição RPM x MAP 3D", "Ignition map RPM x MAP 3D",
+                                                 "Cartographie d'allumage RPM x MAP 3D", "Mapa de encendido RPM x MAP 3D"};
+// The set-up page of the start from the ECU's screen, and its menu entry.
+inline const TTexto txtPartidaNaTela = {"Partida na tela", "Start from the screen", "Démarrage depuis l'écran",
+                                        "Arranque desde la pantalla"};
+// The launch control: its curve on the chart and its colour in the preferences.
+inline const TTexto txtControleDeLargada = {"Controle de largada", "Launch control", "Contrôle de départ",
+                                            "Control de largada"};
+inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation canceled!", "Opération annulée !",
+                                            "¡Operación cancelada!"};
+inline const TTexto txtCombustivel = {"Combustível", "Fuel", "Carburant", "Combustible"};
+// The fuel and ignition groups of the left menu, where a page name needs its group.
+inline const TTexto txtInjecao = {"Injeção", "Injection", "Injection", "Inyección"};
+inline const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
 inline const TTexto txtDeadtimeBancaA = {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
 inline const TTexto txtDeadtimeBancaB = {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
 inline const TTexto txtTituloSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
@@ -77,7 +91,7 @@ inline const TTexto txtConfiguracoesDeIgnicao = {"Configurações de ignição",
 inline const TTexto txtConfiguracoesDeInjecao = {"Configurações de injeção", "Injection settings", "Paramètres d'injection", "Ajustes de inyección"};
 inline const TTexto txtInterfacesEDisplay = {"Interfaces e display", "Interfaces and display", "Interfaces et affichage", "Interfaces y pantalla"};
 inline const TTexto txtAlertasEProtecoes = {"Alertas e proteções", "Alerts and protections", "Alertes et protections", "Alertas y protecciones"};
-inline const TTexto txtConfigurarEntradasESaidas = {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et les sorties", "Configurar entradas y salidas"};
+inline const TTexto txtConfigurarEntradasESaidas = {"Configurar entradas e saídas", "Configure inputs and outputs", "Configurer les entrées et les sorties", "Configurar entradas y salidas"};
 inline const TTexto txtSensoresECalibracoes = {"Sensores e calibrações", "Sensors and calibrations", "Capteurs et calibrages", "Sensores y calibraciones"};
 inline const TTexto txtConfirmacao = {"Confirmação", "Confirmation", "Confirmation", "Confirmación"};
 inline const TTexto txtSim = {"Sim", "Yes", "Oui", "Sí"};

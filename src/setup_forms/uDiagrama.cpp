@@ -99,7 +99,7 @@ QString NomeFuncaoEntrada(int codigo, int idioma)
     static const TTexto nomes[] = {
         txtDesligado,
         {"Temp. Ar", "Air temp.", "Temp. air", "Temp. aire"},
-        {"Botão Two step", "Two-step button", "Bouton two-step", "Botón two-step"},
+        {"Botão Two-step", "Two-step button", "Bouton two-step", "Botón two-step"},
         txtPressaoDeOleo,
         {"Pressão de comb.", "Fuel pressure", "Pression carburant", "Presión de comb."},
         {"Shift gear", "Gear shift", "Changement de vitesse", "Cambio de marcha"},
@@ -163,13 +163,12 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
     const bool semisequencial4 = c.TipoInjecao == tpSemisequencial && c.NumeroCilindro == 4;
     v[QStringLiteral("TipoDeInjecao")] =
         t({"Injeção modo: ", "Injection mode: ", "Mode d'injection : ", "Modo de inyección: "}) +
-        t(semisequencial4 ? TTexto{"Semissequencial", "Semi-sequential", "Semi-séquentielle", "Semisecuencial"}
-                          : txtMultiponto);
+        t(semisequencial4 ? txtInjecaoSemisequencial : txtMultiponto);
     v[QStringLiteral("BancadaDeInjetores")] =
         t({"Bancada de injetores: ", "Injector banks: ", "Rampes d'injecteurs : ", "Bancadas de inyectores: "}) +
         t(!semisequencial4 && c.TipoBancada == tpAB_Independentes
-              ? TTexto{"A / B Independentes", "A / B independent", "A / B indépendantes", "A / B independientes"}
-              : TTexto{"A / B Simultâneas", "A / B simultaneous", "A / B simultanées", "A / B simultáneas"});
+              ? TTexto{"A / B independentes", "A / B independent", "A / B indépendantes", "A / B independientes"}
+              : TTexto{"A / B simultâneas", "A / B simultaneous", "A / B simultanées", "A / B simultáneas"});
 
     v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la cartographie 3D ? ", "¿Usa mapa 3D? "}) +
                                   t(sim3D[c.Utilizar3D == 0 ? 0 : c.Utilizar3D == 1 ? 1 : 2]);
@@ -188,7 +187,7 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
     v[QStringLiteral("TipoIgnicao")] =
         t({"Tipo de ignição: ", "Ignition type: ", "Type d'allumage : ", "Tipo de encendido: "}) +
         t(c.TipoIgnicao == tpMSD
-              ? TTexto{"MSD / Similares ( Modulo de faísca MSD 6AL DIS / ODG Thunder )",
+              ? TTexto{"MSD / Similares ( Módulo de faísca MSD 6AL DIS / ODG Thunder )",
                        "MSD / similar ( MSD 6AL DIS / ODG Thunder spark module )",
                        "MSD / similaires ( module d'étincelle MSD 6AL DIS / ODG Thunder )",
                        "MSD / similares ( módulo de chispa MSD 6AL DIS / ODG Thunder )"}

@@ -55,7 +55,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
         // Offers "no" and "by MAP"; a map using the 3-D map by TPS (2) shows no
         // choice and keeps it.
         CampoCombo("cbxMapa3D", NO_MAPA(Configuracoes.Utilizar3D),
-                   {"Utilizar mapa 3D auxiliar?", "Use auxiliary 3D map?", "Utiliser la cartographie 3D auxiliaire ?", "¿Utilizar mapa 3D auxiliar?"},
+                   {"Utilizar mapa 3D complementar?", "Use the complementary 3D map?", "Utiliser la cartographie 3D complémentaire ?", "¿Utilizar el mapa 3D complementario?"},
                    {{txtNao, 0}, {txtSim, 1}})
             .Traduzidos(0),
     };

@@ -65,11 +65,11 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
         CampoInteiro("edtDenteSincronismo", NO_MAPA(Configuracoes.DenteSincronismo),
                      {"Dente de sincronismo", "Sync tooth", "Dent de synchronisation", "Diente de sincronismo"}, 1, 58, 1, 2)
             .Digitavel()
-            .LimitarAoSair({"O Alinhamento do dente de sincronismo não pode ser menor que 1",
+            .LimitarAoSair({"O alinhamento do dente de sincronismo não pode ser menor que 1",
                             "The sync tooth alignment cannot be less than 1",
                             "L'alignement de la dent de synchronisation ne peut pas être inférieur à 1",
                             "La alineación del diente de sincronismo no puede ser menor que 1"},
-                           {"O Alinhamento do dente de sincronismo não pode ser maior que 58",
+                           {"O alinhamento do dente de sincronismo não pode ser maior que 58",
                             "The sync tooth alignment cannot be more than 58",
                             "L'alignement de la dent de synchronisation ne peut pas être supérieur à 58",
                             "La alineación del diente de sincronismo no puede ser mayor que 58"}),

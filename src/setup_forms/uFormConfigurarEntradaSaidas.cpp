@@ -88,10 +88,10 @@ TDefinicaoForm TformConfigurarEntradaSaidas::DefinicaoPadrao()
 {
     TDefinicaoForm d;
     d.Classe = "TformConfigurarEntradaSaidas";
-    d.Titulo = {"Configurar entradas e saidas", "Configure inputs and outputs", "Configurer les entrées et sorties", "Configurar entradas y salidas"};
+    d.Titulo = {"Configurar entradas e saídas", "Configure inputs and outputs", "Configurer les entrées et sorties", "Configurar entradas y salidas"};
     d.CorGrupo = &TCores::EntradasESaidas;
     d.Rotulos = {{"lbSaida", txtSaidaAuxiliar, 0, 0, true},
-                 {"lbSaidaIginicao", {"Saida de ignição", "Ignition output", "Sortie d'allumage", "Salida de encendido"}, 1, 0, true},
+                 {"lbSaidaIginicao", txtSaidaIgnicao, 1, 0, true},
                  {"lbEntrada", txtEntradaAuxiliar, 2, 0, true}};
     const TVinculo saidas[] = {NO_MAPA(EntradaSaida.Saida1), NO_MAPA(EntradaSaida.Saida2), NO_MAPA(EntradaSaida.Saida3),
                                NO_MAPA(EntradaSaida.Saida4)};

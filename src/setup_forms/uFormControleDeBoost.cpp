@@ -13,7 +13,7 @@ namespace {
 constexpr int PontosBoost = 33;
 const TTexto txtRotacaoMaiuscula = {"ROTAÇÃO", "RPM", "RÉGIME", "RPM"};
 // The RPM axis, named whole in each language (English and Spanish name it by its unit).
-const TTexto txtAcionarSaida = {"Acionar saida com TPS acima de", "Turn output on with TPS above", "Activer la sortie avec TPS au-dessus de", "Activar salida con TPS por encima de"};
+const TTexto txtAcionarSaida = {"Acionar saída com TPS acima de", "Turn output on with TPS above", "Activer la sortie avec TPS au-dessus de", "Activar salida con TPS por encima de"};
 const QString Legenda = QStringLiteral("Legenda");
 
 QString CampoDuty(int i) { return QStringLiteral("boost%1").arg(i); }
@@ -171,7 +171,7 @@ TDefinicaoForm TFormControleDeBosst::DefinicaoPadrao()
                      "%")
             .Digitavel(),
         CampoCombo("rdgSinalSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.SinalDeSaida),
-                   {"Sinal de saida", "Output signal", "Signal de sortie", "Señal de salida"}, ItensNormalInvertido(tpNormal, tpInvertido))
+                   {"Sinal de saída", "Output signal", "Signal de sortie", "Señal de salida"}, ItensNormalInvertido(tpNormal, tpInvertido))
             .Traduzidos(),
     };
     return d;

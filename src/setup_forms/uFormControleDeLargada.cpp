@@ -43,7 +43,9 @@ TVinculo RPM(int i)
     }
 }
 
-QString Numero(int i) { return QStringLiteral("#%1").arg(i); }
+// Each point's caption, so that a refusal names the point.
+const TTexto txtTempoDoPonto = {"Tempo #%1", "Time #%1", "Temps #%1", "Tiempo #%1"};
+const TTexto txtRotacaoDoPonto = {"Rotação #%1", "RPM #%1", "Régime #%1", "RPM #%1"};
 
 TTexto ComNumero(TTexto t, int i)
 {
@@ -76,7 +78,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleLargada.AtrasoPonto),
                    txtAtrasoDePonto, -30, 5)
             .Em(0, 1)
-            .ComDica({"Informe o ponto para o atraso durante o controle de tração.", "Enter the timing retard during traction control.", "Indiquez le retard d'avance pendant le contrôle de traction.", "Indique el retraso de avance durante el control de tracción."}),
+            .ComDica({"Informe o ponto para o atraso durante o controle de largada.", "Enter the timing retard during the launch control.", "Indiquez le retard d'avance pendant le contrôle de départ.", "Indique el retraso de avance durante el control de largada."}),
         CampoInteiro("edtAplicarAntesRPM", NO_MAPA(AjustesAdicionais.ControleLargada.AplicarPontoAntes),
                      {"Aplicar ponto antes do corte", "Apply timing before the cut", "Appliquer l'avance avant la coupure", "Aplicar avance antes del corte"}, 0, 1000, 10, 100)
             .Digitavel()
@@ -85,19 +87,18 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     };
     d.Campos.back().TamanhoMaximo = 4;
     // The start time is always 0.
-    d.Campos.push_back(CampoReal(TemposEdits[0], {}, txtTempo, 0, 0, 0, 0)
+    d.Campos.push_back(CampoReal(TemposEdits[0], {}, ComNumero(txtTempoDoPonto, 0), 0, 0, 0, 0)
                            .ComFormato("0.00")
                            .SomenteLeitura()
-                           .Unidade_(Numero(0))
                            .Em(0, 2)
                            .ComDica(txtDicaLargadaTempoInicial));
     for (int i = 1; i < Pontos; ++i) {
         // Tenths of a second; a typed value outside the range is refused when the edit is left.
-        TCampoForm t = CampoReal(TemposEdits[i], Tempo(i), {}, Cent(10), Cent(1940), Cent(10), Cent(20))
+        TCampoForm t = CampoReal(TemposEdits[i], Tempo(i), ComNumero(txtTempoDoPonto, i), Cent(10), Cent(1940), Cent(10),
+                                 Cent(20))
                            .ComEscala(1, 10)
                            .ComFormato("0.00")
                            .Digitavel()
-                           .Unidade_(Numero(i))
                            .Em(0, 2 + i)
                            .ComDica(i == Pontos - 1 ? txtDicaTempoFinal : ComNumero(txtDicaTempo, i));
         t.TamanhoMaximo = 4;
@@ -106,7 +107,7 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
     for (int i = 0; i < Pontos; ++i) {
         const bool final = i == Pontos - 1;
         // Hundreds of rpm; the final point changes only by typing.
-        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), i == 0 ? txtRotacao : TTexto{}, 1000, 16000,
+        TCampoForm r = CampoReal(RPMEdits[i], RPM(i), ComNumero(txtRotacaoDoPonto, i), 1000, 16000,
                                  final ? 0 : 100, final ? 0 : 1000)
                            .Centenas()
                            .ComFormato(FormatoRotacao)

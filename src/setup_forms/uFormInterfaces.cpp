@@ -43,7 +43,7 @@ void TformInterfaces::AposCarregar()
 TDefinicaoForm TFormPartidaNaTela::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoMembro(17);
-    d.Titulo = {"Partida na tela", "Start from the screen", "Démarrage depuis l'écran", "Arranque desde la pantalla"};
+    d.Titulo = txtPartidaNaTela;
     d.CabecalhoClicavel = false;
     d.Rotulos = {{"lbT1", {"Somente injeção X9", "X9 ECU only", "ECU X9 seulement", "Solo ECU X9"}, 0, 0, true}};
     d.Campos = {

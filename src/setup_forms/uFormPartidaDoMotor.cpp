@@ -52,10 +52,10 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     d.Campos = {
         CampoPulso(Pulsos[0], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio),
                    {"Adicional de partida a frio", "Cold start extra", "Supplément de démarrage à froid", "Adicional de arranque en frío"},
-                   {"Informe o tempo em millisegundos adicional na partida a frio.", "Enter the extra time in milliseconds at a cold start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
+                   {"Informe o tempo em milissegundos adicional na partida a frio.", "Enter the extra time in milliseconds at a cold start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à froid.", "Indique el tiempo adicional en milisegundos en el arranque en frío."}),
         CampoPulso(Pulsos[1], NO_MAPA(AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAQuente),
                    {"Adicional de partida a quente", "Warm start extra", "Supplément de démarrage à chaud", "Adicional de arranque en caliente"},
-                   {"Informe o tempo em millisegundos adicional na partida quente.", "Enter the extra time in milliseconds at a warm start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à chaud.", "Indique el tiempo adicional en milisegundos en el arranque en caliente."}),
+                   {"Informe o tempo em milissegundos adicional na partida quente.", "Enter the extra time in milliseconds at a warm start.", "Indiquez le temps supplémentaire en millisecondes au démarrage à chaud.", "Indique el tiempo adicional en milisegundos en el arranque en caliente."}),
         CampoTemperatura("edtConsiderarTemperaturaFrio", NO_MAPA(AjustesAdicionais.PartidaDoMotor.TemperaturaFria),
                          {"Temp. considerada motor frio", "Temp. taken as cold engine", "Temp. considérée moteur froid", "Temp. considerada motor frío"},
                          {"Informe a temperatura considerada motor frio.", "Enter the temperature taken as a cold engine.", "Indiquez la température considérée moteur froid.", "Indique la temperatura considerada motor frío."}),
@@ -66,9 +66,9 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
         // and the encoder writes the latter: the field edits that one, so what it shows is
         // what the map holds.
         CampoUnidade("edtRotacaoMaximaNaPartida", NO_MAPA(AjustesAdicionais.PartidaNaTela.RPMDesliga),
-                     {"Rotação máxima Considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
+                     {"Rotação máxima considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
                      10, 100)
-            .ComDica({"Informe a rotação ( RPM ) Máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
+            .ComDica({"Informe a rotação ( RPM ) máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
         CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),
                    {"Ponto de Ignição na partida", "Ignition timing at start", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
             .ComDica({"Informe o ponto de ignição para a partida do motor.", "Enter the ignition timing for the engine start.", "Indiquez l'avance à l'allumage pour le démarrage du moteur.", "Indique el avance de encendido para el arranque del motor."}),
@@ -97,11 +97,11 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
             .Em(0, 7),
         CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
                    {"Partida a frio banca B", "Cold start bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
-                   {"Informar o tempo em millisegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for the cold start on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
+                   {"Informar o tempo em milissegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for the cold start on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
             .Em(0, 8),
         CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
                    {"Partida a quente banca B", "Warm start bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
-                   {"Informe o tempo em millesegundos da partida quente.", "Enter the time in milliseconds of the warm start.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
+                   {"Informe o tempo em milissegundos da partida quente.", "Enter the time in milliseconds of the warm start.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
             .Em(1, 8),
     };
     // Every edit is written when it is left; a change only marks the form.

@@ -23,7 +23,7 @@ std::vector<TItem> ItensPredefinicao()
     std::vector<TItem> itens = {{{"Personalizado", "Custom", "Personnalisé", "Personalizado"}, 0}};
     int i = 1;
     for (const TPredefinicao &p : Predefinicoes) {
-        TTexto t = {"%1 Bar %2v à %3v", "%1 Bar %2v to %3v", "%1 bar %2v à %3v", "%1 Bar %2v a %3v"};
+        TTexto t = {"%1 bar %2v a %3v", "%1 bar %2v to %3v", "%1 bar %2v à %3v", "%1 bar %2v a %3v"};
         for (QString &s : t) s = s.arg(p.Pressao).arg(QLatin1String(p.Tensao0), QLatin1String(p.TensaoMax));
         itens.push_back({t, i++});
     }
@@ -81,7 +81,7 @@ TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
     const auto &o = NomesOleo;
     d.Campos = {
         Sensor("rdgSensorPressaoComb", NO_MAPA(Configuracoes.SensorPressaoComb),
-               {"Sensor de pressão de combustivel", "Fuel pressure sensor", "Capteur de pression de carburant", "Sensor de presión de combustible"}, QStringLiteral("Siemens 360"), 0),
+               {"Sensor de pressão de combustível", "Fuel pressure sensor", "Capteur de pression de carburant", "Sensor de presión de combustible"}, QStringLiteral("Siemens 360"), 0),
         Sensor("rdgSensorPressaoOleo", NO_MAPA(Configuracoes.SensorPressaoOleo),
                {"Sensor de pressão de óleo", "Oil pressure sensor", "Capteur de pression d'huile", "Sensor de presión de aceite"}, QStringLiteral("VDO 360"), 1),
         // "Personalizado": the values as loaded.

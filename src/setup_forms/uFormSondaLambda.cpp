@@ -138,14 +138,14 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
                    {"Auto mapeamento", "Auto mapping", "Cartographie automatique", "Automapeo"})
             .Em(1, 0),
         Bar(edtPressaoInicioCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoDeInicioCorrecao),
-            {"Pressão de inicio de correção", "Correction start pressure", "Pression de début de correction", "Presión de inicio de corrección"},
+            {"Pressão de início de correção", "Correction start pressure", "Pression de début de correction", "Presión de inicio de corrección"},
             -1, 1, "0.02")
             .Em(0, 1),
         Bar(edtPressaoInicioCarga, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoInicioDeCarga),
-            {"Pressão de inicio de carga", "Load start pressure", "Pression de début de charge", "Presión de inicio de carga"}, -1, 0, "0.1")
+            {"Pressão de início de carga", "Load start pressure", "Pression de début de charge", "Presión de inicio de carga"}, -1, 0, "0.1")
             .Em(0, 2),
         Bar(edtPressaoMaximaParaCorrecao, NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.PressaoMaximaParaCorrecao),
-            {"Pressão maxima de correção", "Maximum correction pressure", "Pression maximale de correction", "Presión máxima de corrección"},
+            {"Pressão máxima de correção", "Maximum correction pressure", "Pression maximale de correction", "Presión máxima de corrección"},
             0, 1, "0.1")
             .Em(0, 3),
         Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
@@ -170,11 +170,11 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
             .Unidade_("°C")
             .Em(1, 4),
         CampoInteiro("edtCorrecaoPositiva", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoPositiva),
-                     {"Correcao positiva ( + )", "Positive correction ( + )", "Correction positive ( + )", "Corrección positiva ( + )"}, 0, 50, 1, 2)
+                     {"Correção positiva ( + )", "Positive correction ( + )", "Correction positive ( + )", "Corrección positiva ( + )"}, 0, 50, 1, 2)
             .Unidade_("%")
             .Em(0, 5),
         CampoInteiro("edtCorrecaoNegativa", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.CorrecaoNegativa),
-                     {"Correcao negativa ( - )", "Negative correction ( - )", "Correction négative ( - )", "Corrección negativa ( - )"}, -50, 0, 1, 2)
+                     {"Correção negativa ( - )", "Negative correction ( - )", "Correction négative ( - )", "Corrección negativa ( - )"}, -50, 0, 1, 2)
             .Unidade_("%")
             .Em(1, 5),
     };
@@ -265,7 +265,7 @@ void TFormMalhaFechada::ckbAtivadoClick()
     TConfiguracaoSondaLambda &sonda = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda;
     if (!ativado->isChecked() || sonda.TipoDeSonda != tsDesligada) return;
     const auto t = [this](const TTexto &texto) { return Traduzir(texto, iIdioma); };
-    if (!AskYesNo(t({"Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?",
+    if (!AskYesNo(t({"Sonda lambda está \"Desabilitada\"\r\nDeseja habilitar a sonda?",
                      "The lambda probe is \"Disabled\"\r\nDo you want to enable it?",
                      "La sonde lambda est \"Désactivée\"\r\nVoulez-vous l'activer ?",
                      "La sonda lambda está \"Deshabilitada\"\r\n¿Desea habilitarla?"})))
@@ -276,7 +276,7 @@ void TFormMalhaFechada::ckbAtivadoClick()
                                     t({"Sonda Wide Band", "Wide band probe", "Sonde bande large", "Sonda banda ancha"})},
                                    escolha) ||
         escolha < 0) {
-        ShowWarning(t({"Operação cancelada!", "Operation canceled!", "Opération annulée !", "¡Operación cancelada!"}));
+        ShowWarning(t(txtOperacaoCancelada));
         // The loop stays off, as the map holds it.
         const QSignalBlocker bloqueio(ativado);
         ativado->setChecked(false);
@@ -288,7 +288,7 @@ void TFormMalhaFechada::ckbAtivadoClick()
 void TFormMalhaFechada::ckbAutoMapeamentoClick()
 {
     if (!Check(QStringLiteral("ckbAutoMapeamento"))->isChecked() || Mapa().Configuracoes.Utilizar3D != 0) return;
-    if (AskYesNo(Traduzir({"O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?",
+    if (AskYesNo(Traduzir({"O mapa 3D complementar não está habilitado\r\nDeseja habilitar agora?",
                            "The complementary 3D map is not enabled\r\nDo you want to enable it now?",
                            "La cartographie 3D complémentaire n'est pas activée\r\nVoulez-vous l'activer maintenant ?",
                            "El mapa 3D complementario no está habilitado\r\n¿Desea habilitarlo ahora?"},

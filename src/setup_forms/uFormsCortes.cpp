@@ -32,7 +32,7 @@ TDefinicaoForm DefinicaoCutOff()
                   txtTempoDeInjecao, 0, Cent(432), Cent(1), Cent(5))
             .ComFormato("0.00")
             .Unidade_("ms")
-            .ComDica({"Informe o tempo de injeção durente o backfire.", "Enter the injection time during the backfire.", "Indiquez le temps d'injection pendant le backfire.", "Indique el tiempo de inyección durante el backfire."}),
+            .ComDica({"Informe o tempo de injeção durante o backfire.", "Enter the injection time during the backfire.", "Indiquez le temps d'injection pendant le backfire.", "Indique el tiempo de inyección durante el backfire."}),
         CampoGraus("edtPontoIgnicao", NO_MAPA(AjustesAdicionais.CutOff.PontoIgnicao),
                    txtPontoDeIgnicao)
             .ComDica({"Informe o ponto de ignição durante o backfire.", "Enter the ignition timing during the backfire.", "Indiquez l'avance à l'allumage pendant le backfire.", "Indique el avance de encendido durante el backfire."}),
@@ -58,7 +58,7 @@ TDefinicaoForm DefinicaoLimitador()
             .ComDica({"Informe o valor do atraso do ponto durante o limitador.", "Enter the timing retard during the limiter.", "Indiquez le retard d'avance pendant le limiteur.", "Indique el retraso de avance durante el limitador."}),
         CampoCombo("rdgTipoCorte", NO_MAPA(AjustesAdicionais.LimitadorDeRotacaoEPressao.TipoDeCorte),
                    {"Tipo de corte", "Cut type", "Type de coupure", "Tipo de corte"},
-                   {{{"Combustível", "Fuel", "Carburant", "Combustible"}, tpCombustivel},
+                   {{txtCombustivel, tpCombustivel},
                     {txtIgnicao, tpIgnicao}})
             .Traduzidos()
             .ComDica({"Selecione o tipo de corte para rotação.", "Select the cut type for the RPM limit.", "Choisissez le type de coupure du régime.", "Seleccione el tipo de corte de RPM."}),
@@ -74,7 +74,7 @@ TDefinicaoForm DefinicaoCorteDeArrancada()
         CampoRPM("edtCorteEm", NO_MAPA(AjustesAdicionais.CorteDeArrancada.CorteEmRPM), {"Corte em", "Cut at", "Coupure à", "Corte en"}, 1500)
             .ComDica({"Informe o RPM desejado para o corte de arrancada.", "Enter the RPM for the launch cut.", "Indiquez le régime de la coupure de départ.", "Indique las RPM del corte de largada."}),
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.CorteDeArrancada.PontoDeIgnicao), txtPontoFixo)
-            .ComDica({"Informe o ponto fixo de ignção no corte de arrancada.", "Enter the fixed ignition timing in the launch cut.", "Indiquez l'avance fixe pendant la coupure de départ.", "Indique el avance fijo en el corte de largada."}),
+            .ComDica({"Informe o ponto fixo de ignição no corte de arrancada.", "Enter the fixed ignition timing in the launch cut.", "Indiquez l'avance fixe pendant la coupure de départ.", "Indique el avance fijo en el corte de largada."}),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.CorteDeArrancada.Enriquecimento),
                      txtEnriquecimentoDeCombustivel, -30, 30, "%")
             .ComDica({"Informe o enriquecimento de combustível no corte de arrancada.", "Enter the fuel enrichment in the launch cut.", "Indiquez l'enrichissement en carburant pendant la coupure de départ.", "Indique el enriquecimiento de combustible en el corte de largada."}),
@@ -124,7 +124,7 @@ TDefinicaoForm DefinicaoAntiLag()
                   Cent(120), Cent(1), Cent(2))
             .ComFormato("0.00")
             .Unidade_("bar")
-            .ComDica({"Informe a pressão inicia do anti-lag em ( bar )", "Enter the anti-lag start pressure in ( bar )", "Indiquez la pression de début de l'anti-lag en ( bar )", "Indique la presión de inicio del anti-lag en ( bar )"}),
+            .ComDica({"Informe a pressão inicial do anti-lag em ( bar )", "Enter the anti-lag start pressure in ( bar )", "Indiquez la pression de début de l'anti-lag en ( bar )", "Indique la presión de inicio del anti-lag en ( bar )"}),
         CampoReal("edtTerminarEm", NO_MAPA(AjustesAdicionais.AntiLag.TerminarEm), {"até", "up to", "jusqu'à", "hasta"}, Cent(10),
                   Cent(350), Cent(10), Cent(20))
             .ComFormato("0.00")

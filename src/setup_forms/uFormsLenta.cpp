@@ -15,8 +15,8 @@ TDefinicaoForm DefinicaoControleDeLentaPorPonto()
                      {"Rotação alvo a quente", "Warm target RPM", "Régime cible à chaud", "RPM objetivo en caliente"}, 400, 2550, "RPM", 10, 20)
             .ComDica({"Informe a rotação ( RPM )  alvo para o motor quente.", "Enter the target RPM for the warm engine.", "Indiquez le régime ( RPM ) cible moteur chaud.", "Indique las RPM objetivo con el motor caliente."}),
         CampoUnidade("edtNivelReacao", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.NivelReacao),
-                     {"Nivel de reação", "Reaction level", "Niveau de réaction", "Nivel de reacción"}, 1, 30, "%")
-            .ComDica({"Informe o percentual do nivel de reação do controle.", "Enter the control's reaction level in percent.", "Indiquez le niveau de réaction du contrôle en pourcentage.", "Indique el nivel de reacción del control en porcentaje."}),
+                     {"Nível de reação", "Reaction level", "Niveau de réaction", "Nivel de reacción"}, 1, 30, "%")
+            .ComDica({"Informe o percentual do nível de reação do controle.", "Enter the control's reaction level in percent.", "Indiquez le niveau de réaction du contrôle en pourcentage.", "Indique el nivel de reacción del control en porcentaje."}),
         CampoGraus("edtPontoDeIgnicaoMinimo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMinimo),
                    {"Ponto de Ignição mínimo", "Minimum ignition timing", "Avance à l'allumage minimale", "Avance de encendido mínimo"})
             .ComDica({"Informe o ponto de ignição mínima onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance à l'allumage minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
@@ -37,7 +37,7 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
     d.Campos = {
         CampoUnidade("edtAcionarAtuadorAbaixoDeRPM", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.AcionarAtuadorAcimaDeRPM),
                      {"Acionar abaixo de", "Turn on below", "Activer en dessous de", "Activar por debajo de"}, 500, 2000, "RPM", 10, 100)
-            .ComDica({"Informe o RPM que o atuador irá inciar.", "Enter the RPM at which the actuator starts.", "Indiquez le régime auquel l'actionneur démarre.", "Indique las RPM a las que el actuador se activa."}),
+            .ComDica({"Informe o RPM que o atuador irá iniciar.", "Enter the RPM at which the actuator starts.", "Indiquez le régime auquel l'actionneur démarre.", "Indique las RPM a las que el actuador se activa."}),
         CampoUnidade("edtDesligarAtuadorAcimaDe",
                      NO_MAPA(AjustesAdicionais.AtuadorDeLenta.DesligarAtuadorAcimaDeTemperatura),
                      {"Desligar atuador acima de", "Turn actuator off above", "Couper l'actionneur au-dessus de", "Apagar el actuador por encima de"}, 10, 110, "°C")

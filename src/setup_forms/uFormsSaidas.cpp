@@ -25,7 +25,7 @@ TDefinicaoForm DefinicaoEletroventilador()
         CampoUnidade("edtDesacionarAbaixoDe", NO_MAPA(AjustesAdicionais.Eletroventilador.DesacionarAbaixo),
                      {"Desacionar abaixo de", "Turn off below", "Désactiver en dessous de", "Desactivar por debajo de"}, 20, 0, "°C")
             .Ate(LimiteDoCampo("edtAcionarAcimaDe"))
-            .ComDica({"Informe o valor da temperatura em graus para desaciona a ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan off.", "Indiquez la température en degrés qui arrête le ventilateur du moteur.", "Indique la temperatura en grados que apaga el electroventilador."}),
+            .ComDica({"Informe o valor da temperatura em graus para desacionar a ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan off.", "Indiquez la température en degrés qui arrête le ventilateur du moteur.", "Indique la temperatura en grados que apaga el electroventilador."}),
         // Up to what the image's signed quarter degrees hold.
         CampoGraus("edtCorrecaoPonto", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoPonto),
                    {"Somado ao ponto", "Added to the timing", "Ajouté à l'avance", "Sumado al avance"}, Cent(-1500), MaximoQuartosComSinal),
@@ -44,7 +44,7 @@ TDefinicaoForm DefinicaoBombaDeCombustivel()
                     {{"Sempre ligada", "Always on", "Toujours en marche", "Siempre encendida"}, tpSempreLigada},
                     {txtDesligado, tpDesligada}})
             .Traduzidos()
-            .ComDica({"Selecione o modo de funcionamenro da bomba de combustível.", "Select how the fuel pump works.", "Choisissez le mode de fonctionnement de la pompe à carburant.", "Seleccione el modo de funcionamiento de la bomba de combustible."}),
+            .ComDica({"Selecione o modo de funcionamento da bomba de combustível.", "Select how the fuel pump works.", "Choisissez le mode de fonctionnement de la pompe à carburant.", "Seleccione el modo de funcionamiento de la bomba de combustible."}),
     };
     return d;
 }
@@ -72,10 +72,10 @@ TDefinicaoForm DefinicaoShiftAlert()
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ShiftAlert.Ativado)),
         CampoRPM("edtRotacaoInstrumentos", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno),
                  {"Alerta no painel de instrumentos", "Alert on the instrument panel", "Alerte sur le tableau de bord", "Alerta en el tablero de instrumentos"}, 1000)
-            .ComDica({"Informe a rotação ( RPM ) desejado para o shift ligh no painel de instrumento.", "Enter the RPM for the shift light on the instrument panel.", "Indiquez le régime ( RPM ) du shift light sur le tableau de bord.", "Indique las RPM del shift light en el tablero de instrumentos."}),
+            .ComDica({"Informe a rotação ( RPM ) desejada para o shift light no painel de instrumento.", "Enter the RPM for the shift light on the instrument panel.", "Indiquez le régime ( RPM ) du shift light sur le tableau de bord.", "Indique las RPM del shift light en el tablero de instrumentos."}),
         CampoAtivado("ckbAtivadoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.AtivadoAuxiliar)),
         CampoRPM("edtRotacaoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAuxiliar),
-                 {"Alerta na saida auxiliar", "Alert on the auxiliary output", "Alerte sur la sortie auxiliaire", "Alerta en la salida auxiliar"}, 1000)
+                 {"Alerta na saída auxiliar", "Alert on the auxiliary output", "Alerte sur la sortie auxiliaire", "Alerta en la salida auxiliar"}, 1000)
             .ComDica({"Informe a rotação ( RPM ) para acionar a saída auxiliar.", "Enter the RPM that turns the auxiliary output on.", "Indiquez le régime ( RPM ) qui active la sortie auxiliaire.", "Indique las RPM que activan la salida auxiliar."}),
     };
     return d;
@@ -86,18 +86,18 @@ TDefinicaoForm DefinicaoDatalogger()
     TDefinicaoForm d = DefinicaoMembro(0);
     d.Campos = {
         CampoAtivado("ckbDataloggerAtivado", NO_MAPA(DataLogger.Ativado), txtAtivadoPergunta),
-        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), {"inicio do log", "log start", "début du journal", "inicio del logger"},
+        CampoCombo(cbxInicio, NO_MAPA(DataLogger.InicioPor), {"início do log", "log start", "début du journal", "inicio del logger"},
                    {{Texto1("TWO STEP"), InicioTwoStep},
                     {Texto1("RPM"), InicioRPM},
                     {{"Botão esquerdo J9", "J9 left button", "Bouton gauche J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
             .Traduzidos()
-            .ComDica({"Inicio por?", "Start by?", "Début par ?", "¿Inicio por?"}),
+            .ComDica({"Início por?", "Start by?", "Début par ?", "¿Inicio por?"}),
         CampoCombo("cbxDataloggerTaxaAmostragem", NO_MAPA(DataLogger.TaxaAmostragem),
                    {"Taxa de amostragem", "Sampling rate", "Taux d'échantillonnage", "Tasa de muestreo"},
                    {Item("50Hz ( 20ms ) 55s", 20), Item("20Hz ( 50ms ) 2min17s", 50), Item("100Hz ( 10 ms )", 100)})
-            .ComDica({"Selecione a taxa de amostragem em hz.", "Select the sampling rate in Hz.", "Choisissez le taux d'échantillonnage en Hz.", "Seleccione la tasa de muestreo en Hz."}),
+            .ComDica({"Selecione a taxa de amostragem em Hz.", "Select the sampling rate in Hz.", "Choisissez le taux d'échantillonnage en Hz.", "Seleccione la tasa de muestreo en Hz."}),
         CampoRPM(edtDataloggerRotacaoInicio, NO_MAPA(DataLogger.RotacaoInicioRPM),
-                 {"Rotação de inicio do log", "Log start RPM", "Régime de début du journal", "RPM de inicio del logger"}, 500)
+                 {"Rotação de início do log", "Log start RPM", "Régime de début du journal", "RPM de inicio del logger"}, 500)
             .ComDica({"Informe a rotação ( RPM ) desejado para acionar o datalogger.", "Enter the RPM that starts the datalogger.", "Indiquez le régime ( RPM ) qui démarre le datalogger.", "Indique las RPM que inician el datalogger."}),
     };
     TRotuloForm nota;

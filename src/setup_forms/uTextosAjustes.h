@@ -2,6 +2,7 @@
 // Texts that stand on more than one setup form: one table each.
 
 #include "uTabelaTextos.h"
+#include "uTextosComuns.h"
 inline const TTexto txtDesligado = {"Desligado", "Off", "Désactivé", "Apagado"};
 inline const TTexto txtRodaFonica = {"Roda fônica", "Trigger wheel", "Roue phonique", "Rueda fónica"};
 inline const TTexto txtSensorPersonalizado = {"Sensor personalizado", "Custom sensor", "Capteur personnalisé", "Sensor personalizado"};
@@ -14,8 +15,7 @@ inline const TTexto txtPersonalizada = {"Personalizada", "Custom", "Personnalis�
 inline const TTexto txtNarrowBand = {"Narrow band", "Narrow band", "Bande étroite", "Banda estrecha"};
 inline const TTexto txtWideBandK5 = {"Wide band K5", "Wide band K5", "Bande large K5", "Banda ancha K5"};
 inline const TTexto txtDesativado = {"Desativado", "Disabled", "Désactivé", "Apagado"};
-inline const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
-inline const TTexto txtSaidaAuxiliar = {"Saida auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"};
+inline const TTexto txtSaidaAuxiliar = {"Saída auxiliar", "Auxiliary output", "Sortie auxiliaire", "Salida auxiliar"};
 inline const TTexto txtEntradaAuxiliar = {"Entrada auxiliar", "Auxiliary input", "Entrée auxiliaire", "Entrada auxiliar"};
 inline const TTexto txtLimitarRPM = {"Limitar RPM", "Limit RPM", "Limiter le régime", "Limitar las RPM"};
 inline const TTexto txtRotacaoRPM = {"Rotação ( RPM ) ", "RPM", "Régime ( RPM ) ", "RPM"};

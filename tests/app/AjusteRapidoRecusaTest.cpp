@@ -59,8 +59,8 @@ TEST_F(AjusteRapidoRecusa, SairParaNaPaginaEDepoisDeCorrigidaPerguntaOMapa)
         modal.click(QStringLiteral("Sim")).click(QStringLiteral("Ok"));
         EXPECT_FALSE(janela->close());
         // Asked about before any other question; its Yes wants the text, which it refuses.
-        EXPECT_EQ(modal.shown().first().text, "Existe alteração Ajuste rápido\r\nDeseja salvar alterações?");
-        EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
+        EXPECT_EQ(modal.shown().first().text, "O campo \"Todo o mapa ( A )\" da página \"Ajuste rápido (Injeção)\" tem um texto que a página não aceita: \"-\".\r\nDeseja corrigi-lo? \"Não\" descarta o que foi digitado.");
+        EXPECT_EQ(modal.last().text, "A página \"Ajuste rápido (Injeção)\" não aceitou o texto \"-\" do campo \"Todo o mapa ( A )\".\n"
                                      "Informe um número.\n"
                                      "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
     }

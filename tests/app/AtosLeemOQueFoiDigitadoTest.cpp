@@ -248,7 +248,7 @@ TEST_F(AtosLeemOQueFoiDigitado, ComTextoRecusadoCadaAtoPerguntaENaoEscreve)
             QStringList caixas;
             for (const ShownDialog &d : modal.shown().mid(antes)) caixas << d.text;
             ASSERT_GE(caixas.size(), 2) << caixas.join(u'|').toStdString();
-            EXPECT_TRUE(caixas[caixas.size() - 2].contains(QStringLiteral("Deseja salvar"))) << caixas.join(u'|').toStdString();
+            EXPECT_TRUE(caixas[caixas.size() - 2].contains(QStringLiteral("Deseja corrigi-lo?"))) << caixas.join(u'|').toStdString();
             EXPECT_TRUE(caixas.last().contains(QStringLiteral("Informe um número."))) << caixas.join(u'|').toStdString();
             EXPECT_EQ(campo->text(), QStringLiteral("-"));
             EXPECT_EQ(bytesDoArquivo(base1), arquivo);

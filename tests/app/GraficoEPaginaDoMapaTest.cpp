@@ -72,7 +72,7 @@ TEST_F(GraficoEPaginaDoMapa, TextoRecusadoNaPaginaEPerguntadoAntes)
         modal.click(QStringLiteral("&Sim")).click(QStringLiteral("Ok"));
         (grafico->PaginaControle->*c.botao)->click();
         ASSERT_GE(modal.shown().size(), 2);
-        EXPECT_TRUE(modal.shown()[modal.shown().size() - 2].text.contains(QStringLiteral("Deseja salvar")));
+        EXPECT_TRUE(modal.shown()[modal.shown().size() - 2].text.contains(QStringLiteral("Deseja corrigi-lo?")));
         EXPECT_EQ(grafico->PontosDaPagina(), p);
         EXPECT_EQ(PontosDoMapa(MapaAtual()->AjustesAdicionais.ControleLargada), doMapa);
         EXPECT_EQ(rpm1->text(), QStringLiteral("99999"));

@@ -9,9 +9,12 @@
 //    check box and combo item resolves in that language (not empty, not the Portuguese
 //    nor the English one unless listed), holds no Portuguese-only word, and fits its
 //    widget.
+//  - The Portuguese a tuner reads, tables and forms, spelt as a Brazilian dictionary
+//    spells it (tests/support/Ortografia.h).
 
 #include "../ecu_image/MontarMapa.h"
 
+#include "Ortografia.h"
 #include "VerificacaoVisual.h"
 #include "uConfigLocal.h"
 #include "uDiagrama.h"
@@ -26,6 +29,7 @@
 #include "uFormSensoresECalibracoes.h"
 #include "uFormSondaLambda.h"
 #include "uGlossario.h"
+#include "uMenuLateral.h"
 #include "uRegistroAjustesAdicionais.h"
 #include "uZembrax.h"
 
@@ -64,7 +68,7 @@ const QStringList kIguaisEmTodos = {
     "Narrow band", "Wide band K5", "Backfire?", "Boost PWM / Nitro", "No", "NO",
     "° APMS", "START/STOP", "Solo START", "Exportar PDF", "Ajustes", "volts", "lambda", "Bar", "seg.",
     "Siemens 360", "VDO 360", "50Hz ( 20ms ) 55s", "20Hz ( 50ms ) 2min17s", "100Hz ( 10 ms )", "Shift alert",
-    "TPS mínimo",
+    "TPS mínimo", "Duty cycle A", "Duty cycle B",
     // words the languages share
     "Injection", "Configuration", "Confirmation", "Information", "Version", "Type", "Correction", "Tension",
     "Temperatura", "Cilindros", "Tipo", "Sensor", "Sensor personalizado", "Entrada auxiliar", "Ajuste fino",
@@ -145,6 +149,11 @@ QStringList FalhasDoTexto(const TTexto &t)
     }
     // Spanish opens each exclamation with "¡".
     if (t[3].count(u'!') > t[3].count(u'¡')) out << QStringLiteral("es \"!\" without its opening \"¡\"");
+    // French puts a blank before "?", "!", ";" and a ":" that ends a phrase, everywhere alike.
+    static const QRegularExpression colado(QStringLiteral("[^\\s?!][?!;]|[\\w)\"]:(?=\\s|$)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    if (const auto m = colado.match(t[2]); m.hasMatch())
+        out << QStringLiteral("fr \"%1\" without the blank before its sign").arg(m.captured(0));
     for (int i = 1; i < 4; ++i) {
         if (t[size_t(i)].trimmed().isEmpty()) {
             out << QStringLiteral("%1 empty").arg(QLatin1String(kIdiomas[i]));
@@ -201,11 +210,11 @@ struct TEntrada {
     TTexto Texto;
 };
 
-// Four widget names ("cbxSaida1", ...), or fields of a file type with its MIME type: a
-// list of names, not a text.
+// Four widget or field names ("cbxSaida1", "ZoomXMin", ...), or fields of a file type with
+// its MIME type: a list of names, not a text.
 bool ListaDeNomes(const TTexto &t)
 {
-    static const QRegularExpression nome(QStringLiteral("^[a-z]+[A-Z_0-9]\\w*$"));
+    static const QRegularExpression nome(QStringLiteral("^([a-z]+[A-Z_0-9]|[A-Z][a-z]+[A-Z])\\w*$"));
     static const QRegularExpression mime(QStringLiteral("^[a-z]+/[-a-z0-9.+]+$"));
     return std::all_of(t.begin(), t.end(), [](const QString &s) { return nome.match(s).hasMatch(); }) ||
            std::any_of(t.begin(), t.end(), [](const QString &s) { return mime.match(s).hasMatch(); });
@@ -363,6 +372,11 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
          false},
         {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "Archivo guardado!"}, true},
         {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "¡Archivo guardado!"}, false},
+        {{"Arquivo salvo!", "File saved!", "Fichier enregistré!", "¡Archivo guardado!"}, true},
+        {{"Deseja salvar?", "Save?", "Enregistrer?", "¿Guardar?"}, true},
+        {{"Arquivo:", "File:", "Fichier:", "Archivo:"}, true},
+        {{"Tempo: %1:%2", "Time: %1:%2", "Temps : %1:%2", "Tiempo: %1:%2"}, false},
+        {{"ATENÇÃO !!!", "WARNING !!!", "ATTENTION !!!", "¡¡¡ATENCIÓN!!!"}, false},
         {{"Erro!\r\nTente de novo!", "Error!\r\nTry again!", "Erreur !\r\nRéessayez !", "¡Error!\r\nInténtelo de nuevo!"}, true},
         {{"Pressão do MAP", "MAP pressure", "Pression MAP", "Presión MAP"}, false},
     };
@@ -526,7 +540,7 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
         {{"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"}, true},
         {{"Ponto de ignição", "Ignition advance", "Avance à l'allumage", "Avance de encendido"}, true},
         {{"Deseja realmente atualizar sua injeção?", "Do you really want to update your injection?",
-          "Voulez-vous vraiment mettre à jour votre ECU?", "¿Desea realmente actualizar su ECU?"},
+          "Voulez-vous vraiment mettre à jour votre ECU ?", "¿Desea realmente actualizar su ECU?"},
          true},
         {{"Mapa salvo com sucesso!", "Map saved successfully!", "Carte enregistrée avec succès!", "¡Mapa guardado con éxito!"}, true},
         {{"Nome do mapa", "Map name", "Nom de la carto.", "Nombre del mapa"}, false},
@@ -561,7 +575,7 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
         {{"Adicional de partida a frio", "Cold cranking extra", "Supplément de démarrage à froid",
           "Adicional de arranque en frío"},
          true},
-        {{"Impossivel abrir mais de 15 graficos ao mesmo tempo.", "Cannot open more than 15 loggers at the same time.",
+        {{"Impossível abrir mais de 15 gráficos ao mesmo tempo.", "Cannot open more than 15 loggers at the same time.",
           "Impossible d'ouvrir plus de 15 journaux en même temps.", "No es posible abrir más de 15 loggers al mismo tiempo."},
          true},
         {{"Logger:", "Logger:", "Logger:", "Logger:"}, true},
@@ -577,7 +591,7 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
           "Tensión p/ presión máxima"},
          true},
         // The injectors' duty cycle, on the preferences row and in the scale dialog it opens.
-        {{"Duty cicle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"}, false},
+        {{"Duty cycle A", "Duty cycle A", "Rapport cyclique A", "Ciclo de trabajo A"}, false},
         {{"Duty ( A ) Abertura do bico", "Duty ( A ) Injector opening", "Duty ( A ) Ouverture de l'injecteur",
           "Duty ( A ) Apertura del inyector"},
          true},
@@ -627,7 +641,8 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
           "¡No gire la llave de encendido!"},
          false},
         {{"Shift alert", "Shift alert", "Alerte de shift", "Alerta de shift"}, true},
-        {{"Shift alert", "Shift alert", "Alerte de shift", "Alerta de cambio de marcha"}, false},
+        {{"Shift alert", "Shift alert", "Alerte de shift", "Alerta de cambio de marcha"}, true},
+        {{"Shift alert", "Shift alert", "Alerte de changement de vitesse", "Alerta de cambio de marcha"}, false},
         {{"Shift light acionado", "Shift light on", "Shift light allumé", "Shift light encendido"}, false},
     };
     for (const TCaso &c : casos) {
@@ -793,20 +808,21 @@ const QStringList kEnvoltorios = {QStringLiteral("QStringLiteral"), QStringLiter
 struct TPermitido {
     const char *Arquivo;
     const char *Literal;
+    bool Mostrado = false; // a tuner (or the maker's support) reads it: spelt as the dictionary spells it
 };
 const TPermitido kPermitidos[] = {
     // Channel names: the columns of the datalog files and the keys of the channel tables.
-    {"platform/uConstantes.h", "Tração"},
-    {"platform/uConstantes.h", "Botão burnout"},
-    {"platform/uConstantes.h", "Pressão Óleo"},
-    {"platform/uConstantes.h", "Pressão Combustível"},
-    {"platform/uConstantes.h", "Rotação"},
-    {"platform/uConstantes.h", "Informação de perca de sincronismo"},
+    {"platform/uConstantes.h", "Tração", true},
+    {"platform/uConstantes.h", "Botão burnout", true},
+    {"platform/uConstantes.h", "Pressão óleo", true},
+    {"platform/uConstantes.h", "Pressão combustível", true},
+    {"platform/uConstantes.h", "Rotação", true},
+    {"platform/uConstantes.h", "Informação de perda de sincronismo", true},
     // The Portuguese entry of a table in the datalogger (txtFalhaLogger, txtSobreporLogger,
     // txtPontoMenorQue).
-    {"platform/uConstantes.h", "Não foi possível abrir o logger da ECU!\rTente novamente..."},
-    {"platform/uConstantes.h", "ATENÇÃO !!!\rJa existe um logger salvo com este nome.\rDeseja sobrepor?"},
-    {"platform/uConstantes.h", "O Ponto %s não pode ser menor que o ponto %s!"},
+    {"platform/uConstantes.h", "Não foi possível abrir o logger da ECU!\rTente novamente...", true},
+    {"platform/uConstantes.h", "ATENÇÃO !!!\rJá existe um logger salvo com este nome.\rDeseja sobrepor?", true},
+    {"platform/uConstantes.h", "O Ponto %s não pode ser menor que o ponto %s!", true},
     // The channel settings' section key ("canal3"), and an index no caller passes.
     {"eu_components/uConfigLogger.cpp", "canal"},
     {"eu_components/uConfigLogger.cpp", "Canal inválido: %1"},
@@ -872,7 +888,7 @@ const TPermitido kPermitidos[] = {
     {"main_window/uFormTabelaDeCores.cpp", "Salvar"},
     {"eu_components/uConf.cpp", "Não"},
     // Each language named in itself, as the language box shows it to everyone.
-    {"main_window/uFormIdiomaDlg.cpp", "Português"},
+    {"main_window/uFormIdiomaDlg.cpp", "Português", true},
     {"main_window/uFormIdiomaDlg.cpp", "Français"},
     {"main_window/uFormIdiomaDlg.cpp", "Español"},
     // The Portuguese date names of the program's number and date settings; every date it
@@ -921,8 +937,8 @@ const TPermitido kPermitidos[] = {
     {"platform/ClienteRede.cpp", "arquivo remoto"},
     {"platform/ClienteRede.cpp", "arquivo local"},
     // The mail's body: the fixed layout the maker's support reads.
-    {"network/uEmail.cpp", "Envio automatico através do software ZAV-ADEVIVA ZEMBRAX."},
-    {"network/uEmail.cpp", "Informações adicionais:"},
+    {"network/uEmail.cpp", "Envio automático através do software ZAV-ADEVIVA ZEMBRAX.", true},
+    {"network/uEmail.cpp", "Informações adicionais:", true},
 };
 
 bool Permitido(const QString &arquivo, const QString &literal)
@@ -1174,6 +1190,140 @@ void f() {
     EXPECT_EQ(firmware[0].Texto, QStringLiteral("Não desligue a ECU"));
 }
 
+// ---- spelling ---------------------------------------------------------------------------
+
+// A Portuguese text a tuner reads, with where it stands.
+struct TTextoMostrado {
+    QString Onde;
+    QString Texto;
+};
+
+// Every Portuguese text the sources show: the Portuguese of each four-language table, the
+// texts given once for every language, the Portuguese-only literals let through because
+// someone reads them (kPermitidos' Mostrado), and the left menu's Portuguese hints.
+std::vector<TTextoMostrado> PortuguesMostrado(const std::map<QString, QString> &fontes)
+{
+    std::vector<TTextoMostrado> out;
+    for (const auto &[nome, fonte] : fontes) {
+        const QString arquivo = nome;
+        const auto onde = [&arquivo](int linha) { return QStringLiteral("%1:%2").arg(arquivo).arg(linha); };
+        for (const TEntrada &e : EntradasDaFonte(fonte)) out.push_back({onde(e.Linha), e.Texto[0]});
+        for (auto it = PadraoTexto1().globalMatch(fonte); it.hasNext();) {
+            const auto m = it.next();
+            out.push_back({onde(int(fonte.left(m.capturedStart()).count(u'\n')) + 1), SemEscapes(m.captured(1))});
+        }
+    }
+    for (const TPermitido &p : kPermitidos)
+        if (p.Mostrado) out.push_back({QString::fromUtf8(p.Arquivo), QString::fromUtf8(p.Literal)});
+    // The left menu's Portuguese hints, which its entries keep beside their names.
+    for (const TEntradaMenu &e : EntradasMenu())
+        out.push_back({QStringLiteral("main_window/uMenuLateral.cpp: %1").arg(QLatin1String(e.Nome)), DicaDaEntrada(e)[0]});
+    return out;
+}
+
+// Words a dictionary takes that the sentence does not: a verb's form where the program means
+// the noun, the agreement of a verb with its plural. Each pattern of a Portuguese text.
+const TGrafia kPalavrasTrocadas[] = {
+    {"\\b[Mm]odulo\\b", "módulo"},
+    {"\\b[Ii]nicio\\b", "início"},
+    {"\\b[Pp]erca de\\b", "perda de"},
+    {"\\b[Ee]xiste alterações\\b", "Existem alterações"},
+    {"\\besta\\s+\"?\\w+[ai]d[oa]s?\\b", "está"},
+};
+
+// Texts the system writes in title case, capitals kept as it gives them: a name of a
+// thing in a caption ("Ponto de Ignição"), never a sentence.
+const char *const kMaiusculasDoSistema[] = {
+    "Ponto de Ignição", "Ponto de Ignição (fixo)", "Ponto de Ignição mínimo", "Ponto de Ignição máximo",
+    "Ponto de Ignição na partida", "Retardo Ignição", "Configurações Sensores e calibrações",
+    "Configurações Alertas e proteções", "N° Mapa",
+};
+
+// The faults of one Portuguese text: words the dictionary does not know or that stand with
+// a capital in mid-sentence, and words it knows that the sentence does not take.
+QStringList ErrosDeOrtografia(const QString &texto)
+{
+    const bool titulo = std::any_of(std::begin(kMaiusculasDoSistema), std::end(kMaiusculasDoSistema),
+                                    [&texto](const char *t) { return texto.trimmed() == QString::fromUtf8(t).trimmed(); });
+    QStringList out = PalavrasErradas(texto, titulo);
+    for (const TGrafia &g : kPalavrasTrocadas) {
+        const QRegularExpression errada(QString::fromUtf8(g.Errada), QRegularExpression::UseUnicodePropertiesOption);
+        for (auto it = errada.globalMatch(texto); it.hasNext();)
+            out << QStringLiteral("%1 (write \"%2\")").arg(it.next().captured(0), QString::fromUtf8(g.Certa));
+    }
+    return out;
+}
+
+// Every Portuguese word shown is spelt as a Brazilian dictionary spells it, accents and
+// capitals included, or is one of the program's own terms.
+TEST(OrtografiaPortuguesa, EveryShownPortugueseWordIsSpeltAsTheDictionarySpellsIt)
+{
+    ASSERT_FALSE(ArquivoDicionario().isEmpty()) << "the Portuguese (Brazil) word list is missing: install wbrazilian "
+                                                   "(scripts/setup-debian.sh)";
+    QStringList falhas;
+    for (const TTextoMostrado &t : PortuguesMostrado(FontesDeSrc())) {
+        const QStringList erros = ErrosDeOrtografia(t.Texto);
+        if (!erros.isEmpty())
+            falhas << QStringLiteral("%1: \"%2\": %3").arg(t.Onde, t.Texto, erros.join(QStringLiteral(", ")));
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " texts:\n" << falhas.join(u'\n').toStdString();
+}
+
+// Each slip the tables had is found, in a table, a text given once or a literal let
+// through, and its mended text passes.
+TEST(OrtografiaPortuguesa, TheCheckFindsEachSlipAndPassesItsMend)
+{
+    ASSERT_FALSE(ArquivoDicionario().isEmpty());
+    struct TCaso {
+        const char *Errado, *Certo;
+    };
+    const TCaso casos[] = {
+        {"Desconecte o modulo ECU e tente novamente!", "Desconecte o módulo ECU e tente novamente!"},
+        {"Vazao injetores", "Vazão injetores"},
+        {"Comando de valvulas", "Comando de válvulas"},
+        {"Informe o tempo em millisegundos adicional na partida a frio.",
+         "Informe o tempo em milissegundos adicional na partida a frio."},
+        {"Informação de perca de sincronismo", "Informação de perda de sincronismo"},
+        {"Envio automatico através do software", "Envio automático através do software"},
+        {"Inicio voltagem", "Início voltagem"},
+        {"Rotação máxima Considerada partida", "Rotação máxima considerada partida"},
+        {"Duty cicle A", "Duty cycle A"},
+        {"Existe alterações no mapa ", "Existem alterações no mapa "},
+        {"O Alinhamento do dente de sincronismo não pode ser menor que 1",
+         "O alinhamento do dente de sincronismo não pode ser menor que 1"},
+        {"Sonda lambda esta \"Desabilitada\"", "Sonda lambda está \"Desabilitada\""},
+        {"Ja existe um mapa salvo com este nome.", "Já existe um mapa salvo com este nome."},
+        {"Configurar entradas e saidas", "Configurar entradas e saídas"},
+        {"Modo DEBUG Habilitado!", "Modo DEBUG habilitado!"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Errado);
+        EXPECT_FALSE(ErrosDeOrtografia(QString::fromUtf8(c.Errado)).isEmpty());
+        EXPECT_EQ(ErrosDeOrtografia(QString::fromUtf8(c.Certo)), QStringList());
+    }
+    // What a word list cannot judge passes: accelerators, placeholders, codes, file
+    // patterns, a caption's parts and a verb with its pronoun.
+    for (const char *t : {"N&ão para todos", "Controle de largada %Y em %X", "Mapa Zembrax (*.mzmbx)", "www.zembrax.com.br",
+                          "( 2ª ) Segunda geração", "Duty ( A ) Abertura do bico", "ATENÇÃO !!!", "Baixe-o e tente enviá-lo",
+                          "#Mapas de injeção -> Mapa principal", "Bancada A ( Injetores )", "Partida na tela ** Somente X9 **",
+                          "Zembrax EFI-X9", "ZAV-ADEVIVA ZEMBRAX"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(ErrosDeOrtografia(QString::fromUtf8(t)), QStringList());
+    }
+}
+
+// Each text read in title case still stands in a table as written: one mended would let
+// its capitals through unseen.
+TEST(OrtografiaPortuguesa, EveryTitleCaseTextLetThroughStillStands)
+{
+    QSet<QString> textos;
+    for (const TTextoMostrado &t : PortuguesMostrado(FontesDeSrc())) textos.insert(t.Texto.trimmed());
+    for (const char *t : kMaiusculasDoSistema) {
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t).trimmed())) << t;
+        EXPECT_FALSE(PalavrasErradas(QString::fromUtf8(t)).isEmpty()) << t << " needs no place in the list";
+    }
+}
+
 // ---- the set-up forms as shown -----------------------------------------------------------
 
 using TFabrica = std::function<TFormConfiguracao *(TZembrax &)>;
@@ -1282,6 +1432,11 @@ TEST_F(TextosDosFormularios, EveryCaptionShowsInTheChosenLanguageAndFits)
             for (const auto &[w, texto] : porIdioma[idioma])
                 for (const QString &p : PalavrasPortuguesas(texto, idioma))
                     falhas << onde + QStringLiteral("português: %1: \"%2\" em \"%3\"").arg(w, p, texto);
+            // The Portuguese as the form puts it together, spelt right.
+            if (idioma == idPortugues && !ArquivoDicionario().isEmpty())
+                for (const auto &[w, texto] : porIdioma[idioma])
+                    for (const QString &erro : ErrosDeOrtografia(texto))
+                        falhas << onde + QStringLiteral("grafia: %1: %2 em \"%3\"").arg(w, erro, texto);
         }
         for (const auto &[w, pt] : porIdioma[0])
             for (int idioma = 1; idioma < 4; ++idioma) {

@@ -15,6 +15,8 @@
 #include "uEuForm.h"
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormPerCores.h"
+#include "uTextosPreferencias.h"
+#include "UTraducao.h"
 #include "uMenuLateral.h"
 #include "uModulos.h"
 #include "uRegistroFormularios.h"
@@ -59,9 +61,20 @@ protected:
             f->btnSair->click();
             return f->result();
         });
-        modal.click(QStringLiteral("Ok")); // "changed successfully", in the new language
+        // "Changed successfully", over the preferences already in the new language.
+        QString fechar;
+        modal.answer([&fechar](QDialog *) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *f = qobject_cast<TfrmPerCores *>(w); f && f->isVisible()) fechar = f->btnSair->text();
+            return int(QDialog::Accepted);
+        });
         janela->btnConfigurarCoresLogger->click();
-        EXPECT_EQ(modal.shown().size(), 2);
+        ASSERT_EQ(modal.shown().size(), 2);
+        const int novo = ConfigLocal().IdiomaInt();
+        // Recorded as each box ends: the success box first.
+        EXPECT_TRUE(modal.shown()[0].text.contains(Traduzir(txtPrefSucesso, novo))) << modal.shown()[0].text.toStdString();
+        EXPECT_EQ(modal.shown()[0].title, Traduzir(TextoPadrao::Informacao.Textos, novo));
+        EXPECT_EQ(fechar, Traduzir(txtPrefSair, novo));
         QApplication::processEvents(); // the window's next turn of its event loop
     }
 
@@ -185,7 +198,7 @@ TEST_F(TrocaDeIdioma, AFlagInThePreferencesTranslatesTheOpenPageTheWindowAndQtsD
 
     escolherNaPreferencias(&TfrmPerCores::ImgEN);
     EXPECT_EQ(textoDe("lbIJ_AjusteRapido"), QStringLiteral("Quick adjustment"));
-    EXPECT_EQ(janela->Painel(0), QStringLiteral("ECU UNPLUGGED"));
+    EXPECT_EQ(janela->Painel(0), QStringLiteral("ECU DISCONNECTED"));
     EXPECT_EQ(dicaDe("btnGerarDiagrama"), QStringLiteral("Installation diagram generator"));
     EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("The logger's launch control."));
 }

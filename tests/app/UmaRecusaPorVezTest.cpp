@@ -337,7 +337,7 @@ TEST_F(UmaRecusaPorVez, DesfazerFecharESairComTextoRecusado)
                  {"Fechar mapa atual após um passo, Não", Ato::FecharNao, true},
                  {"sair, Sim", Ato::SairSim, false},
                  {"sair, Não", Ato::SairNao, false}};
-    const QString pergunta = QStringLiteral("Existe alteração Ajuste rápido\r\nDeseja salvar alterações?");
+    const QString pergunta = QStringLiteral("O campo \"Todo o mapa ( A )\" da página \"Ajuste rápido (Injeção)\" tem um texto que a página não aceita: \"-\".\r\nDeseja corrigi-lo? \"Não\" descarta o que foi digitado.");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString arquivo = abrirMapaComBancadas();

@@ -143,7 +143,7 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
-    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJá existe um logger aberto!"));
     EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(principal->pgMestreLogger->count(), 1);
 }
@@ -178,7 +178,7 @@ TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
         ModalScript modal;
         modal.click(QStringLiteral("&Não"));
         servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Existe")));
-        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Ja existe um logger salvo com este nome")));
+        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Já existe um logger salvo com este nome")));
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("antigo"));
@@ -235,7 +235,7 @@ TEST_F(DatalogJanela, SavingAKnownRecordingOverAnotherFileAsksFirst)
         EXPECT_EQ(servicos->SalvarGraficoEm(*w, destino), c.escrito);
         if (c.resposta) {
             ASSERT_EQ(modal.shown().size(), 1);
-            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Ja existe um logger salvo com este nome")));
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Já existe um logger salvo com este nome")));
         }
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray depois = f.readAll();
@@ -304,7 +304,7 @@ TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward
 
     modal.click(QStringLiteral("Ok"));
     EXPECT_THROW(servicos->AbreArquivo(dir.filePath(QStringLiteral("c/../a")), QStringLiteral("run.zmbx")), EAbort);
-    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJá existe um logger aberto!"));
     EXPECT_EQ(servicos->JanelaAtiva(), a);
     EXPECT_EQ(principal->pgMestreLogger->count(), 2);
 
@@ -322,7 +322,7 @@ TEST_F(DatalogJanela, ASameNameFromAnotherFolderOpensTheSameFileIsBroughtForward
         ASSERT_EQ(servicos->JanelaAtiva(), c);
         modal.click(QStringLiteral("Ok"));
         EXPECT_THROW(servicos->AbreArquivo(l.pasta, l.nome), EAbort);
-        EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJa existe um logger aberto!"));
+        EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJá existe um logger aberto!"));
         EXPECT_EQ(servicos->JanelaAtiva(), a) << "the open tab is brought forward";
         EXPECT_EQ(principal->pgMestreLogger->count(), 2) << "no second tab of the same file";
     }

@@ -132,7 +132,7 @@ TEST_F(FecharGravacao, CancelarEscapeEMolduraMantemAJanelaESuasAlteracoes)
             fechar(m.fechamento, w);
 
             ASSERT_EQ(modal.shown().size(), 1);
-            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existem alterações no logger")));
             EXPECT_EQ(modal.last().buttons, QStringList({"Sim", "Não", "Cancelar"}));
             EXPECT_EQ(salvou(), r.salva);
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
@@ -231,7 +231,7 @@ TEST_F(FecharGravacao, MudancaNasPaginasPerguntaAoFechar)
             QApplication::processEvents();
 
             ASSERT_EQ(modal.shown().size(), 1);
-            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existem alterações no logger")));
             EXPECT_EQ(salvou(), r.salva);
             EXPECT_EQ(servicos->ExisteGrafico(id), !r.fecha);
             if (r.salva) {
@@ -404,7 +404,7 @@ TEST_F(FecharGravacao, OFimDoProgramaPerguntaTudoAntesDeFecharQualquerJanela)
         // One question per changed window, in slot order, up to the one that kept it.
         ASSERT_EQ(modal.shown().size(), c.respostas.size());
         for (int k = 0; k < c.respostas.size(); ++k) {
-            EXPECT_TRUE(modal.shown()[k].text.contains(QStringLiteral("Existe alterações no logger")));
+            EXPECT_TRUE(modal.shown()[k].text.contains(QStringLiteral("Existem alterações no logger")));
             EXPECT_TRUE(modal.shown()[k].text.contains(arquivos[c.alteradas[k]]));
         }
         for (int i = 0; i < N; ++i) {

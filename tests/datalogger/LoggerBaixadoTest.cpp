@@ -391,7 +391,7 @@ TEST_F(LoggerBaixado, AbrirUmArquivoJaAbertoTrazSuaAbaPelaCaminhoCanonico)
     });
     modal.click(QStringLiteral("Ok"));
     principal->btnAbrirLogger->click();
-    EXPECT_EQ(modal.last().text, Aviso(QStringLiteral("Ja existe um logger aberto!")));
+    EXPECT_EQ(modal.last().text, Aviso(QStringLiteral("Já existe um logger aberto!")));
     EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(servicos->JanelaAtiva(), a);
     EXPECT_TRUE(principal->btnAbrirLogger->isEnabled());

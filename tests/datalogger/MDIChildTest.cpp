@@ -608,7 +608,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
             return int(QDialog::Rejected);
         });
         servicos->FecharGrafico(nova->FId);
-        EXPECT_TRUE(modal.shown().first().text.contains(QStringLiteral("Existe alterações no logger")));
+        EXPECT_TRUE(modal.shown().first().text.contains(QStringLiteral("Existem alterações no logger")));
     }
     EXPECT_TRUE(salvos.isEmpty());
     // The name box speaks the window's language: a recording is a "journal" in French.

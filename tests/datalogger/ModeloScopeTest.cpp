@@ -163,10 +163,10 @@ TEST(ModeloScope, MarkerLabelsAndClearing)
     TModeloScope m;
     m.CriarCursoresPadrao(Qt::gray);
     m.AdicionarCanal(canal(30, {0, 1}, {4000, 5000}));
-    const int g = m.AdicionarGrupoMarcadores({QStringLiteral("PontoTracao"), QStringLiteral("Tração %Y em %X"),
+    const int g = m.AdicionarGrupoMarcadores({QStringLiteral("PontoTracao"), QStringLiteral("Controle de largada %Y em %X"),
                                               Qt::red, 4, true, 0, {QPointF(1.25, 4550)}});
     EXPECT_EQ(m.TextoMarcador(g, 0, QStringLiteral("0.00"), QStringLiteral("##,##0")),
-              QStringLiteral("Tração 4,550 em 1.25"));
+              QStringLiteral("Controle de largada 4,550 em 1.25"));
     m.RemoverTudo();
     EXPECT_EQ(m.QuantidadeCanais(), 0);
     EXPECT_EQ(m.QuantidadeCursores(), 0);

@@ -277,7 +277,7 @@ TEST_F(EuFTDI, AFailedWriteEndsTheExchangeWithAVisibleError)
         } catch (const EAbort &) {
             ADD_FAILURE() << "silent abort";
         } catch (const EEuFTDI &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Erro no drive IO USB"));
+            EXPECT_EQ(e.message(), QStringLiteral("Erro no driver IO USB"));
             EXPECT_EQ(e.status(), ft::IoError);
         }
         EXPECT_FALSE(recebeu);
@@ -592,7 +592,7 @@ TEST_F(EuFTDI, StatusTexts)
         {0, nullptr, "Comando enviado com sucesso..."},
         {1, "FT_X - Handle inválido...", "Handle inválido..."},
         {3, "FT_X - Serviço ja esta aberto...", "Erro ao abrir o USB"},
-        {7, "FT_X - Invalid baud rate...", "Inválido BAUD RADE"},
+        {7, "FT_X - Invalid baud rate...", "BAUD RATE inválido"},
         {8, "FT_X Device not opened for erase...", "USB não aberto para \"apagar\""},
         {10, "FT_X - Failed to write...", "Erro ao tentar escrever \"write\""},
         {17, "FT_X - Other error ...", "Outros erros relacionado ao USB"},

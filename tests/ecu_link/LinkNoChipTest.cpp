@@ -185,6 +185,7 @@ public:
     void TextoPainel(int, const QString &) override {}
     void StatusBar(const QString &) override {}
     void MostrarMensagem(const QString &) override {}
+    void MostrarSucesso(const QString &) override {}
     bool Perguntar(const QString &) override { return false; }
     bool InformarECU(TTipoECU &) override
     {

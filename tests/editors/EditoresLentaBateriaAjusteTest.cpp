@@ -152,7 +152,7 @@ TEST_F(EditoresDeLinha, BatteryKeepsDecodedValuesAndTheSignedBytesRange)
     const QByteArray imagem = Codificar();
     auto f = Abrir<TformCorrecaoPorTensaoBateria>();
     TTabela &t = f->Bancada(true).Tabela;
-    EXPECT_EQ(f->Grid->Cells(0, 0), QStringLiteral("8V v"));
+    EXPECT_EQ(f->Grid->Cells(0, 0), QStringLiteral("8V"));
     EXPECT_EQ(t.Valor(0, 0), Currency::fromString("0.265"));
     EXPECT_EQ(f->Grid->Cells(0, 1), QStringLiteral("0,27"));
     f->Salvar();
@@ -325,7 +325,7 @@ TEST_F(EditoresDeLinha, BatteryLegendOnlyWithTheMainMapByMap)
     f = Abrir<TformCorrecaoPorTensaoBateria>();
     f->Grid->SetSelection({2, 1, 2, 1});
     f->AtualizarLegenda();
-    EXPECT_TRUE(f->lbLegenda->text().startsWith(QStringLiteral("TENSÃO 10V v | ")));
+    EXPECT_TRUE(f->lbLegenda->text().startsWith(QStringLiteral("TENSÃO 10V | ")));
 }
 
 // ---- quick adjustments ------------------------------------------------------------------------------

@@ -146,8 +146,8 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
     };
     const QString b13(13, u' ');
     const Caso casos[] = {
-        {"IJTempAr", {}, 21, "-20° C", "180° C", "Correção por temp. ar", b13 + "Correção por temperatura do ar"},
-        {"IJTempMotor", {}, 16, "-20° C", "130° C", "Correção por temp. motor", b13 + "Correção por temperatura do motor"},
+        {"IJTempAr", {}, 21, "-20°C", "180°C", "Correção por temperatura do ar", b13 + "Correção por temperatura do ar"},
+        {"IJTempMotor", {}, 16, "-20°C", "130°C", "Correção por temperatura do motor", b13 + "Correção por temperatura do motor"},
         {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(6000); }, 30, "200", "6000",
          "Correção por rotação", b13 + "Correção por rotação"},
         {"CorrecaoPorRPM", [](TZembrax &m) { m.Configuracoes.RotacaoMaxima = Currency(25000); }, 100, "200",
@@ -163,7 +163,7 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
         {"IGCorrecaoMAP", [](TZembrax &m) { m.Configuracoes.PressaoMaxima = Currency(6); }, 31, "-0,90", "6,00",
          "Compensação por MAP / TPS", b13 + "Correção por MAP"},
         {"IGCorrecaoTPS", {}, 11, "0%", "100%", "Compensação por MAP / TPS", b13 + "Correção por TPS"},
-        {"Dwell", {}, 5, "8v", "16v", "Mapa de Dwell por tensão de bateria",
+        {"Dwell", {}, 5, "8v", "16v", "Mapa de dwell por tensão de bateria",
          b13 + "Configurações Dwell por tensão de bateria"},
     };
     // The header and the axes' titles a page shows, whatever brought it on screen.
@@ -680,8 +680,8 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
         QString legenda;
     };
     const Caso casos[] = {
-        {"IJTempAr", [](TZembrax &m) { m.Injecao.CorrecaoTempAr[0] = 10; }, 0, "TEMP. DO AR -20° C | 2,50%"},
-        {"IJTempMotor", [](TZembrax &m) { m.Injecao.CorrecaoTempMotor[4] = -7; }, 4, "TEMP. DO MOTOR 20° C | -7%"},
+        {"IJTempAr", [](TZembrax &m) { m.Injecao.CorrecaoTempAr[0] = 10; }, 0, "TEMP. DO AR -20°C | 2,50%"},
+        {"IJTempMotor", [](TZembrax &m) { m.Injecao.CorrecaoTempMotor[4] = -7; }, 4, "TEMP. DO MOTOR 20°C | -7%"},
         {"CorrecaoPorRPM", [](TZembrax &m) { m.Injecao.InjecaoXRPM[14] = -5; }, 14, "RPM 3000 | -5%"},
         {"CompensacaoPorTPS", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[5] = 8; }, 5, "TPS 50% | 8%"},
         {"CompensacaoPorMAP", [](TZembrax &m) { m.Injecao.CompensacaoPorTPS[0] = 8; }, 0, "MAP -0,90 | 8%"},

@@ -287,7 +287,7 @@ TEST_F(GeradorDeMapa, SemiSequentialWithSixCylindersWarnsOnce)
     modal.click("&Ok");
     form->cbxTipoInjecao->setCurrentIndex(1);
     ASSERT_EQ(modal.shown().size(), 1);
-    EXPECT_TRUE(modal.last().text.contains("Modo \"Semisequencial\" apenas para 4 cilindros."));
+    EXPECT_TRUE(modal.last().text.contains("Modo \"Semissequencial\" apenas para 4 cilindros."));
     EXPECT_EQ(form->cbxTipoInjecao->currentIndex(), 1);
     EXPECT_FALSE(form->cbxBancadas->isEnabled());
 
@@ -357,7 +357,7 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
              f.cbxTipoInjecao->setCurrentIndex(1);
              f.cbxBancadas->setEnabled(false);
          },
-         "Modo \"Semisequencial\" apenas para 4 cilindros.",
+         "Modo \"Semissequencial\" apenas para 4 cilindros.",
          [](TFormGeradorDeMapa &f) {
              EXPECT_EQ(f.cbxTipoInjecao->currentIndex(), 0);
              EXPECT_TRUE(f.cbxBancadas->isEnabled());
@@ -472,7 +472,7 @@ TEST_F(GeradorDeMapa, ARefusalSaysNoMapWasMade)
     modal.click("&Ok");
     Gerar();
     ASSERT_EQ(modal.shown().size(), 1);
-    EXPECT_TRUE(modal.last().text.endsWith("Modo \"Semisequencial\" apenas para 4 cilindros.\rNenhum mapa foi gerado."))
+    EXPECT_TRUE(modal.last().text.endsWith("Modo \"Semissequencial\" apenas para 4 cilindros.\rNenhum mapa foi gerado."))
         << modal.last().text.toStdString();
     EXPECT_EQ(MapaAtual(), anterior);
 }

@@ -40,14 +40,14 @@ TEST(FormPercentualDlg, HeaderOfEachModeAndTheTypedValueOnEnter)
 {
     struct Caso {
         bool adicao;
-        QString cabecalho;
+        QString cabecalho, titulo;
     };
-    const Caso casos[] = {{true, QString(22, u' ') + QStringLiteral("Adicionar")},
-                          {false, QString(22, u' ') + QStringLiteral("Diminuir")}};
+    const Caso casos[] = {{true, QString(22, u' ') + QStringLiteral("Adicionar"), QStringLiteral("Adicionar percentual")},
+                          {false, QString(22, u' ') + QStringLiteral("Diminuir"), QStringLiteral("Diminuir percentual")}};
     for (const Caso &c : casos) {
         ModalScript modal;
         modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {
-            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Adicionar percentual"));
+            EXPECT_EQ(dlg->windowTitle(), c.titulo);
             EXPECT_EQ(dlg->Header->Caption(), c.cabecalho);
             EXPECT_EQ(dlg->edtPercentual->LabelCaption(), QStringLiteral("Valor"));
             EXPECT_EQ(dlg->edtPercentual->text(), QStringLiteral("0"));
@@ -104,6 +104,8 @@ TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhe
 {
     ModalScript modal;
     modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+        // Titled as its header says, not as the percentage it is not.
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Valor fixo"));
         EXPECT_EQ(dlg->Header->Caption(), QString(21, u' ') + QStringLiteral("Valor fixo"));
         EXPECT_EQ(dlg->edtPercentual->text(), QStringLiteral("42"));
         Digitar(dlg, QStringLiteral("-7"));

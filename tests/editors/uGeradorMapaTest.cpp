@@ -406,7 +406,7 @@ TEST(GeradorMapa, RefusalsNameTheirField)
     EXPECT_EQ(ValidarGerador(e).Mensagem, "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.");
     e.NumeroCilindro = 8;
     e.TipoDeInjecao = 1;
-    EXPECT_EQ(ValidarGerador(e).Mensagem, "Modo \"Semisequencial\" apenas para 4 cilindros.");
+    EXPECT_EQ(ValidarGerador(e).Mensagem, "Modo \"Semissequencial\" apenas para 4 cilindros.");
     e = TGeradorMapa{};
     e.MapaPrincipalPor = 1;
     e.DeadTimeB = Currency(5);

@@ -55,9 +55,9 @@ TEST(StandardBoxes, AskYesNoIsTrueOnlyForYes)
 TEST(StandardBoxes, MessageDlgGivesTheResultOfTheButtonChosen)
 {
     ModalScript modal;
-    modal.click("Sim para &Todos").key(Qt::Key_Escape).click("&Repetir");
+    modal.click("Sim para &todos").key(Qt::Key_Escape).click("&Repetir");
     EXPECT_EQ(MessageDlg("x", TMsgDlgType::mtConfirmation, mbYes | mbNo | mbYesToAll | mbNoToAll), mrYesToAll);
-    EXPECT_EQ(modal.last().buttons, (QStringList{"&Sim", "&Não", "N&ão para Todos", "Sim para &Todos"}));
+    EXPECT_EQ(modal.last().buttons, (QStringList{"&Sim", "&Não", "N&ão para todos", "Sim para &todos"}));
     EXPECT_EQ(MessageDlg("x", TMsgDlgType::mtError, mbOK | mbCancel), mrCancel) << "Escape is Cancel";
     EXPECT_EQ(modal.last().title, "Erro");
     EXPECT_EQ(MessageDlg("x", TMsgDlgType::mtWarning, mbAbort | mbRetry | mbIgnore), mrRetry);

@@ -48,15 +48,15 @@ TEST(Language, StandardDialogTextsInTheirOrder)
         {"&Retry", "&Repetir"},
         {"&Ignore", "&Ignorar"},
         {"&All", "&Todos"},
-        {"N&o to All", "N&ão para Todos"},
-        {"Yes to &All", "Sim para &Todos"},
+        {"N&o to All", "N&ão para todos"},
+        {"Yes to &All", "Sim para &todos"},
     };
     ASSERT_EQ(TextosPadrao().size(), std::size(esperado));
     for (size_t i = 0; i < std::size(esperado); ++i) {
         EXPECT_EQ(TextosPadrao()[i].Original, QString::fromUtf8(esperado[i][0])) << i;
         EXPECT_EQ(QString(TextosPadrao()[i].Texto), QString::fromUtf8(esperado[i][1])) << i;
     }
-    EXPECT_EQ(QString(TextoPadrao::SimParaTodos), "Sim para &Todos");
+    EXPECT_EQ(QString(TextoPadrao::SimParaTodos), "Sim para &todos");
     // Each in the language chosen when a box is built.
     IdiomaNoConfig frances(QStringLiteral("FR"));
     EXPECT_EQ(QString(TextoPadrao::SimParaTodos), "Oui à &tout");

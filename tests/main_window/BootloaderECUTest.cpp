@@ -34,7 +34,7 @@ QStringList LogSucesso()
             QStringLiteral("    Não ligue a chave de ignição!"),
             QStringLiteral("    Não funcione o carro!"),
             QStringLiteral("    ECU J9 Versão: 8.53.0"),
-            QStringLiteral("    Atualizando firmware zembrax ECU J9 Versão: 8.53.0"),
+            QStringLiteral("    Atualizando firmware Zembrax ECU J9 Versão: 8.53.0"),
             QStringLiteral("    Validando arquivo CRC..."),
             QStringLiteral("    Nova firmware atualizada com sucesso!"),
             QStringLiteral("    Inicializando ECU"),
@@ -76,8 +76,10 @@ TEST_F(BootloaderECU, AtualizacaoProgramaRegistroARegistroConfereOCRCESaltaUmaVe
     EXPECT_EQ(sim.count(Req::BootJump), 1);
 
     EXPECT_EQ(janela.log, LogSucesso());
-    EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral(
-                                    "Nova firmware atualizada com sucesso...\r\nDesconecte sua injeção e conecte novamente!")});
+    // The success in a box of its own (titled as a success), not among the warnings.
+    EXPECT_TRUE(janela.mensagens.isEmpty());
+    EXPECT_EQ(janela.sucessos, QStringList{QStringLiteral(
+                                   "Nova firmware atualizada com sucesso...\r\nDesconecte sua injeção e conecte novamente!")});
     EXPECT_EQ(janela.status, QStringList{QStringLiteral("Nova firmware atualizada com sucesso...")});
     EXPECT_TRUE(janela.perguntas.isEmpty());
     EXPECT_EQ(duranteOEnvio, (QStringList{"Posição: 3 / 40", "Percentual: 7.50%", "3", "0", "0", "1", "1"}));
@@ -209,7 +211,7 @@ TEST_F(BootloaderECU, AdaptadorDesligadoNoMeioParaETrataADesconexao)
     EXPECT_FALSE(link.Conectado);
     EXPECT_FALSE(janela.comandosLink);
     EXPECT_EQ(janela.mensagens,
-              QStringList{QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o modulo ECU e tente novamente!")});
+              QStringList{QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o módulo ECU e tente novamente!")});
     EXPECT_TRUE(linkEcu.dsPICBootloader.ModeloECU.isEmpty());
     esperarFimLimpo();
 }
@@ -229,7 +231,7 @@ TEST_F(BootloaderECU, LinkPerdidoEntreRegistrosTerminaNoProximo)
     EXPECT_FALSE(sim.jumped());
     esperarFlash(3);
     EXPECT_EQ(janela.mensagens,
-              QStringList{QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o modulo ECU e tente novamente!")});
+              QStringList{QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o módulo ECU e tente novamente!")});
     esperarFimLimpo();
 }
 
@@ -283,6 +285,7 @@ TEST_F(BootloaderECU, RespostasLentasDoApagamentoEDosQuadrosSaoEsperadas)
         for (const int apagar : {0, 150, 550, 900, 2000, 3000}) {
             SCOPED_TRACE(QStringLiteral("apagar %1 ms, quadro %2 ms").arg(apagar).arg(programa).toStdString());
             janela.mensagens.clear();
+            janela.sucessos.clear();
             janela.log.clear();
             inicio();
             sim.setProcessingMs(Req::BootErase, apagar);
@@ -298,7 +301,8 @@ TEST_F(BootloaderECU, RespostasLentasDoApagamentoEDosQuadrosSaoEsperadas)
             EXPECT_EQ(sim.resets(0), resets);
             EXPECT_TRUE(linkEcu.dsPICBootloader.CRC_OK);
             EXPECT_EQ(janela.log, LogSucesso());
-            EXPECT_EQ(janela.mensagens.size(), 1);
+            EXPECT_TRUE(janela.mensagens.isEmpty());
+            EXPECT_EQ(janela.sucessos.size(), 1);
             esperarFlash(int(quadros.size()));
             // Each answer is taken soon after it arrived: within a poll, and the read of its rest.
             const uint64_t minimo = uint64_t(apagar + programa * int(quadros.size()));
@@ -408,7 +412,7 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
     // The ECU reports 8.52.0.
     const QString maisAntiga = QStringLiteral("A versão da firmware da sua injeção é superior a versão que você quer "
                                               "atualizar\rDeseja realmente atualizar a firmware?");
-    const QString mesma = QStringLiteral("A Versão do arquivo é igual a sua versão da injeção!\r\nDeseja realmente "
+    const QString mesma = QStringLiteral("A versão do arquivo é igual à sua versão da injeção!\r\nDeseja realmente "
                                          "atualizar sua injeção?");
     const struct {
         const char *versao;
@@ -465,8 +469,8 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         {2,
          {"    Vous avez annulé la mise à jour du firmware.", "Position : 40 / 40", "Pourcentage : 100.00%",
           "    ECU J9 Version : 8.52.0", "Le fichier n'a pas pu être lu",
-          "La version du fichier est la même que la version de votre ECU!\r\n"
-          "Voulez-vous vraiment mettre à jour votre ECU?"},
+          "La version du fichier est la même que la version de votre ECU !\r\n"
+          "Voulez-vous vraiment mettre à jour votre ECU ?"},
          {}},
         {3,
          {"    Ha cancelado la actualización de firmware.", "Posición: 40 / 40", "Porcentaje: 100.00%",
@@ -480,6 +484,7 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         janela.idioma = l.idioma;
         janela.log.clear();
         janela.mensagens.clear();
+        janela.sucessos.clear();
         janela.perguntas.clear();
         janela.status.clear();
         // The same version, refused and then accepted; then a file that is no package.
@@ -492,7 +497,7 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
 
         QStringList textos = janela.log + janela.perguntas + janela.status;
         textos << janela.paineis[1] << janela.paineis[2];
-        for (const QString &m : janela.mensagens) textos << m.split(QStringLiteral("\r\n"));
+        for (const QString &m : janela.mensagens + janela.sucessos) textos << m.split(QStringLiteral("\r\n"));
         TPacoteFirmware lido;
         TErroPacote leitor;
         ASSERT_FALSE(LerArquivoPacoteFirmware(arquivo, lido, leitor));
@@ -556,9 +561,9 @@ TEST_F(BootloaderECU, X9PerguntaAGeracaoEConfirmaAEscolha)
     road.btnBootloaderAtualizarClick();
 
     ASSERT_EQ(modal.shown().size(), 3);
-    EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Você selecionou 1ª Geração do modelo Zembrax EFI-X9")));
-    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Você selecionou 2ª Geração do modelo Zembrax EFI-X9")));
-    EXPECT_EQ(modal.shown()[2].title, QStringLiteral("Selecione a geração do modelo Zembrax EFi-X9"));
+    EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("Você selecionou 1ª geração do modelo Zembrax EFI-X9")));
+    EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("Você selecionou 2ª geração do modelo Zembrax EFI-X9")));
+    EXPECT_EQ(modal.shown()[2].title, QStringLiteral("Selecione a geração do modelo Zembrax EFI-X9"));
     EXPECT_TRUE(sim.jumped());
     EXPECT_EQ(linkEcu.dsPICBootloader.ModeloECUArquivo, QStringLiteral("X9"));
     EXPECT_TRUE(janela.log.contains(QStringLiteral("    ECU X9 Versão: 3.11.0")));
@@ -616,7 +621,7 @@ TEST_F(BootloaderECU, PacoteEncontradoComQualquerCaixaDaPastaEDoArquivo)
         inicio();
         ModalScript modal; // the identified J9 takes its package without a box
         road.btnBootloaderAtualizarClick();
-        EXPECT_TRUE(janela.mensagens.endsWith(
+        EXPECT_TRUE(janela.sucessos.endsWith(
             QStringLiteral("Nova firmware atualizada com sucesso...\r\nDesconecte sua injeção e conecte novamente!")));
         EXPECT_EQ(enviadosDoTipo(Req::BootJump), 1);
         esperarFlash(int(quadros.size()));

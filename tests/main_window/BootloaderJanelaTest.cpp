@@ -93,8 +93,8 @@ TEST_F(BootloaderJanela, BotaoAtualizaNaAbaDeFirmwareComOsComandosSuspensos)
     EXPECT_FALSE(w.EuFTDI->Ocupado());
 }
 
-// The update's notices choose nothing: the window's warning box offers "Ok" alone, for
-// the end of an update, a missing package and a link lost while updating.
+// The update's notices choose nothing: the window's box offers "Ok" alone, for the end of
+// an update (titled as a success), a missing package and a link lost while updating.
 TEST_F(BootloaderJanela, CadaAvisoDaAtualizacaoOfereceSoOk)
 {
     const struct {
@@ -102,8 +102,10 @@ TEST_F(BootloaderJanela, CadaAvisoDaAtualizacaoOfereceSoOk)
         bool pacote;
         std::function<void(TformPrincipal &)> fazer;
         const char *texto;
+        const char *titulo = "Atenção";
     } casos[] = {
-        {"fim", true, [](TformPrincipal &w) { w.btnBootloaderAtualizar->click(); }, "Nova firmware atualizada com sucesso..."},
+        {"fim", true, [](TformPrincipal &w) { w.btnBootloaderAtualizar->click(); }, "Nova firmware atualizada com sucesso...",
+         "Sucesso"},
         {"pacote ausente", false, [](TformPrincipal &w) { w.btnBootloaderAtualizar->click(); }, "Arquivo não encontrado:"},
         {"link perdido", false,
          [](TformPrincipal &w) {
@@ -124,6 +126,7 @@ TEST_F(BootloaderJanela, CadaAvisoDaAtualizacaoOfereceSoOk)
         ASSERT_FALSE(modal.shown().empty());
         EXPECT_TRUE(modal.last().text.contains(QString::fromUtf8(c.texto))) << modal.last().text.toStdString();
         EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
+        EXPECT_EQ(modal.last().title, QString::fromUtf8(c.titulo));
         janela.reset();
     }
 }

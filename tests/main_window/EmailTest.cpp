@@ -192,7 +192,7 @@ TEST_F(EmailTest, MapaChegaComAnexoIgualAoArquivoETextoDoRemetente)
     EXPECT_EQ(Cabecalho(m, "To"), QStringLiteral("ana@equipe.test"));
     EXPECT_EQ(m.value("body_charset").toString(), QStringLiteral("iso-8859-1"));
     const QString corpo = QStringList{
-        "Envio automatico através do software ZAV-ADEVIVA ZEMBRAX.", "", "Dados do remetente",
+        "Envio automático através do software ZAV-ADEVIVA ZEMBRAX.", "", "Dados do remetente",
         "Nome..: José da Silva", "E-mail: jose@oficina.test", "", QString(40, u'-'), "Informações adicionais:",
         "Assunto: Mapa do Opala", "Primeira linha ção", "Segunda linha"}.join(u'\n');
     EXPECT_EQ(m.value("body").toString().remove(u'\r').trimmed(), corpo);

@@ -253,7 +253,7 @@ TEST_F(IdiomaDasCaixas, MapOpenedFromTheCommandLineIsToldInTheLanguage)
         const char *mensagem;
     } casos[] = {{tBR, "Mapa aberto sucesso!"},
                  {tEN, "Map opened successfully!"},
-                 {tFR, "Cartographie ouverte avec succès!"},
+                 {tFR, "Cartographie ouverte avec succès !"},
                  {tES, "¡Mapa abierto con éxito!"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(int(c.idioma));
@@ -307,15 +307,12 @@ TEST_F(IdiomaDasCaixas, PageQuestionNamesThePageInTheLanguage)
             menu->LimparJanelas();
             ASSERT_EQ(modal.shown().size(), 2);
             EXPECT_EQ(menu->PaginaDoSlot(p.slot), nullptr);
-            // Portuguese keeps the form's caption.
-            const QString nome = i == tBR ? QStringLiteral("Avanço por rotação")
-                                          : LegendaPrincipal(p.entrada, int(i)).replace(u'\n', u' ');
+            // Named as the menu names the page, never by the form's caption.
+            const QString nome = LegendaPrincipal(p.entrada, int(i)).simplified();
             for (const ShownDialog &d : modal.shown()) {
                 EXPECT_TRUE(d.text.contains(nome)) << d.text.toStdString();
-                if (i != tBR) {
-                    EXPECT_FALSE(d.text.contains(QStringLiteral("Avanço"))) << d.text.toStdString();
-                    EXPECT_TRUE(PalavrasEmPortugues(d.text).isEmpty()) << d.text.toStdString();
-                }
+                EXPECT_FALSE(d.text.contains(QStringLiteral("Avanço"))) << d.text.toStdString();
+                if (i != tBR) EXPECT_TRUE(PalavrasEmPortugues(d.text).isEmpty()) << d.text.toStdString();
             }
         }
     }

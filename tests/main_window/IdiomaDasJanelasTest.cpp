@@ -37,7 +37,8 @@ bool Comum(const QString &texto, int idioma)
     static const QStringList ingles = {"Touch"};
     static const QStringList frances = {"Canal"};
     static const QStringList espanhol = {"Canal", "Idioma", "Configurar escala", "Valor mínimo", "Valor máximo",
-                                         "Validar", "Resultado", "Zoom original", "Temp. motor", "Aviso"};
+                                         "Validar", "Resultado", "Zoom original", "Temp. motor", "Aviso",
+                                         "Comparar loggers"};
     static const QRegularExpression numeroEUnidade(QStringLiteral("^[-\\d.,\\s]+(ms|bar|volts|°C)$"));
     if (todos.contains(texto) || numeroEUnidade.match(texto).hasMatch() || texto.startsWith(u"ZAV Adeviva") ||
         texto.startsWith(u"Firmware "))

@@ -28,7 +28,7 @@ public:
 
     TLinkECU &ecu;
     int idioma = 0;
-    QStringList log, mensagens, perguntas, status, trace;
+    QStringList log, mensagens, sucessos, perguntas, status, trace;
     QList<bool> respostas; // answers to Perguntar, in order; false when none is left
     int abaMostrada = 0;
     int minimo = 0, maximo = 0, posicao = 0;
@@ -56,6 +56,7 @@ public:
     void TextoPainel(int painel, const QString &texto) override { paineis[painel] = texto; }
     void StatusBar(const QString &t) override { status << t; }
     void MostrarMensagem(const QString &t) override { mensagens << t; }
+    void MostrarSucesso(const QString &t) override { sucessos << t; }
     bool Perguntar(const QString &t) override
     {
         perguntas << t;

@@ -173,7 +173,7 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
         {"lbIJ_InjecaoRapida", 8, "TformInjecaoRapida", false, false, false, "Injeção rápida", G::Injecao},
         {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS", false, false, false, "Mapa de marcha lenta por TPS", G::Injecao},
         {"lbIJ_CorrecaoBateria", 11, "TformCorrecaoPorTensaoBateria", false, false, false, "Correção por tensão de bateria", G::Injecao},
-        {"lbIJ_Mapa3DAuxiliar", 12, "TformMapa3DAuxiliar", false, false, false, "Mapa auxiliar 3D", G::Injecao},
+        {"lbIJ_Mapa3DAuxiliar", 12, "TformMapa3DAuxiliar", false, false, false, "Mapa 3D complementar", G::Injecao},
         {"lbIG_MapaPrincipal", 11, "TformIGRotacao", false, false, false, "Mapa de ignição por rotação ( RPM )", G::Ignicao},
         {"lbIG_AjusteRapido", 12, "TFormIG_AjusteRapido", false, false, false, "Ajuste rápido", G::Ignicao},
         {"lbIG_CorrecaoPorMAP", 13, "TformIGCorrecaoMapTps", true, false, false, "Compensação por MAP / TPS", G::Ignicao},
@@ -282,7 +282,7 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
 
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QStringLiteral("Existe alteração Bateria\rDeseja salvar alterações?"));
+    EXPECT_EQ(perguntas[0], QStringLiteral("Existe alteração Correção por tensão bateria\rDeseja salvar alterações?"));
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_TRUE(bateria.isNull());
     EXPECT_EQ(ClasseDoFormulario(menu->Formulario(11)), QStringLiteral("TformIGRotacao"));
@@ -295,7 +295,7 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
     resposta = false;
     idioma = idFrances;
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
-    EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications?")));
+    EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications ?")));
     // The language's opening and the caption keep a blank between them.
     EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a ") + legenda)) << perguntas.last().toStdString();
     EXPECT_EQ(FormEspiao::salvos, 1);
@@ -418,7 +418,7 @@ TEST_F(MenuFixture, SalvarJanelasAsksForEachChangedFormAndReencodesTheMap)
     resposta = false;
     menu->SalvarJanelas();
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QStringLiteral("Existe alterações no mapa Mapa\r\nDeseja salvar as alterações?"));
+    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações no mapa Mapa principal de injeção\r\nDeseja salvar as alterações?"));
     EXPECT_EQ(FormEspiao::salvos, 0);
     EXPECT_EQ(blocos.xMap_00.left(16), QByteArray(16, '\0'));
     resposta = true;
@@ -573,7 +573,7 @@ TEST_F(MenuPrincipal, TheWindowHoldsTheMenuAndAskedQuestionsGoThroughItsBoxes)
     modal.click(QStringLiteral("&Sim"));
     w.Ganchos.LimparJanelas();
     EXPECT_EQ(modal.last().title, QStringLiteral("Confirmação"));
-    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alteração Boost")));
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alteração Controle boost PWM")));
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_EQ(w.JvMestre->count(), 1);
 

@@ -161,7 +161,7 @@ protected:
 
 TEST_F(PaginaRecusaTexto, CadaCaminhoParaNaPaginaEMantemTudo)
 {
-    const QString recusa = QStringLiteral("A página \"Ajuste rápido\" não aceitou o texto \"-\" do campo "
+    const QString recusa = QStringLiteral("A página \"Ajuste rápido (Injeção)\" não aceitou o texto \"-\" do campo "
                                           "\"Todo o mapa ( A )\".\nInforme um número.\n"
                                           "Corrija o valor e tente de novo; o mapa e a página continuam abertos.");
     const QByteArray original = bytesDoArquivo(base1), outro = bytesDoArquivo(base2);
@@ -235,9 +235,9 @@ TEST_F(PaginaRecusaTexto, RecusaNaLinguaEscolhida)
     EXPECT_FALSE(w.close());
     ConfigLocal().SetIdioma(tBR);
     ASSERT_EQ(respostas.caixas.size(), 2);
-    EXPECT_EQ(respostas.caixas.first().text, "There are changes in Quick adjustment\r\nDo you want to save the changes?");
+    EXPECT_EQ(respostas.caixas.first().text, "The field \"Todo o mapa ( A )\" of the page \"Quick adjustment (Injection)\" holds a text the page does not take: \"-\".\r\nDo you want to correct it? \"No\" drops what was typed.");
     EXPECT_EQ(respostas.caixas.last().text,
-              "The page \"Quick adjustment\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
+              "The page \"Quick adjustment (Injection)\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
               "Enter a number.\n"
               "Correct the value and try again; the map and the page stay open.");
 }

@@ -179,8 +179,8 @@ TEST_F(Principal, F7TogglesDebugModeInTheSettingsFile)
     tecla(Qt::Key_F7);
     EXPECT_EQ(lerConfig("ModoDebug"), "0");
     ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_TRUE(modal.shown()[0].text.contains("Modo DEBUG Habilitado!"));
-    EXPECT_TRUE(modal.shown()[1].text.contains("Modo DEBUG Desabilitado!"));
+    EXPECT_TRUE(modal.shown()[0].text.contains("Modo DEBUG habilitado!"));
+    EXPECT_TRUE(modal.shown()[1].text.contains("Modo DEBUG desabilitado!"));
     // Switched on during the run, the debug list is still not collected.
     EXPECT_FALSE(LoggerCriado());
 }

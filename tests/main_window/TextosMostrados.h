@@ -27,7 +27,7 @@ bool Partilhado(QString texto, int idioma)
                        "Engine|mzmbx)*$"));
     if (nomes.match(texto).hasMatch()) return true;
     static const QStringList espanhol = {QStringLiteral("Cancelar"), QStringLiteral("Máximo"), QStringLiteral("Mínimo"),
-                                         QStringLiteral("Enviar"), QStringLiteral("Mapa zembrax (*.mzmbx)"),
+                                         QStringLiteral("Enviar"), QStringLiteral("Mapa Zembrax (*.mzmbx)"),
                                          QStringLiteral("Servidor SMTP:"), QStringLiteral("Enviar e-mail"),
                                          QStringLiteral("Para continuar...")};
     static const QRegularExpression mapaN(QStringLiteral("^Mapa \\d:"));

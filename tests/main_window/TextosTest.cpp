@@ -88,7 +88,7 @@ TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)
     ConfigLocal().SetIdioma(tES);
     TformPrincipal &w = criar();
     ModalScript modal;
-    modal.click("Cancelar").click("&Sí").click("&No").close();
+    modal.click("Ok").click("&Sí").click("&No").close();
     w.MostrarMensagem("Texto do aviso");
     EXPECT_TRUE(w.Perguntar("Pergunta 1"));
     EXPECT_FALSE(w.Perguntar("Pergunta 2"));
@@ -96,7 +96,8 @@ TEST_F(Textos, WarningAndQuestionBoxesSpeakTheWindowsLanguage)
     const auto &caixas = modal.shown();
     ASSERT_EQ(caixas.size(), 4);
     EXPECT_EQ(caixas[0].title, "Atención");
-    EXPECT_EQ(caixas[0].buttons, QStringList({"Ok", "Cancelar"}));
+    // A notice chooses nothing: Ok alone.
+    EXPECT_EQ(caixas[0].buttons, QStringList({"Ok"}));
     EXPECT_TRUE(caixas[0].text.contains("Texto do aviso"));
     EXPECT_EQ(caixas[1].title, "Confirmación");
     EXPECT_EQ(caixas[1].buttons, QStringList({"&Sí", "&No"}));

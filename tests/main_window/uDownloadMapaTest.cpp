@@ -299,7 +299,7 @@ TEST_F(DownloadMapa, TempoEsgotadoAvisaUmaVezEEncerraODownload)
     EXPECT_FALSE(download.BaixarMapaECU());
 
     EXPECT_EQ(modal.last().text,
-              QStringLiteral("Ops... Ocorreu algum problema na comunicação\nRe-conecte sua injeção e tente novamente!"));
+              QStringLiteral("Ops... Ocorreu algum problema na comunicação\nReconecte sua injeção e tente novamente!"));
     // The block-1 request that was on its way is the last frame.
     EXPECT_EQ(bytesEnviados().size(), 4);
     EXPECT_EQ(MapaAtual(), antigo);

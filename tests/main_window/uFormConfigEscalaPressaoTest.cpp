@@ -61,10 +61,10 @@ TEST_F(EscalaPressao, CampoRecusadoNaCaixaPeloNomeSemCalcular)
          {"O campo 'Fim pressão' não pode ficar em branco", "The field 'Pressure end' cannot be left blank.",
           "Le champ 'Fin pression' ne peut pas rester vide.", "El campo 'Fin presión' no puede quedar en blanco."}},
         {"texto que não é número", "edtInicioPressao", "1,2x",
-         {"O campo 'Inicio pressão' aceita só números.", "The field 'Pressure start' accepts numbers only.",
+         {"O campo 'Início pressão' aceita só números.", "The field 'Pressure start' accepts numbers only.",
           "Le champ 'Début pression' n'accepte que des nombres.", "El campo 'Inicio presión' solo acepta números."}},
         {"voltagens iguais", "edtFimVoltagem", "0,5",
-         {"Os campos 'Inicio voltagem' e 'Fim voltagem' não podem ter o mesmo valor.",
+         {"Os campos 'Início voltagem' e 'Fim voltagem' não podem ter o mesmo valor.",
           "The fields 'Voltage start' and 'Voltage end' cannot have the same value.",
           "Les champs 'Début tension' et 'Fin tension' ne peuvent pas avoir la même valeur.",
           "Los campos 'Inicio tensión' y 'Fin tensión' no pueden tener el mismo valor."}},
@@ -103,9 +103,9 @@ TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
         const char *rotulo[4];
     } campos[] = {
         {"edtValorAtual", {"Voltagem atual", "Current voltage", "Tension actuelle", "Tensión actual"}},
-        {"edtInicioVoltagem", {"Inicio voltagem", "Voltage start", "Début tension", "Inicio tensión"}},
+        {"edtInicioVoltagem", {"Início voltagem", "Voltage start", "Début tension", "Inicio tensión"}},
         {"edtFimVoltagem", {"Fim voltagem", "Voltage end", "Fin tension", "Fin tensión"}},
-        {"edtInicioPressao", {"Inicio pressão", "Pressure start", "Début pression", "Inicio presión"}},
+        {"edtInicioPressao", {"Início pressão", "Pressure start", "Début pression", "Inicio presión"}},
         {"edtFimPressao", {"Fim pressão", "Pressure end", "Fin pression", "Fin presión"}},
     };
     const char *caixa[4] = {"%1: O valor informado está fora da faixa de -100000 a 100000.",
@@ -167,7 +167,7 @@ TEST_F(EscalaPressao, NumeroGrandeDemaisRecusadoPeloNomeDoCampo)
 // stays; a number inside is taken as typed and computes.
 TEST_F(EscalaPressao, NumeroDigitadoForaDaFaixaRecusadoAoSairPeloNomeEAFaixa)
 {
-    const QString foraDaFaixa = QStringLiteral("Inicio voltagem: O valor informado está fora da faixa de -100000 a 100000.");
+    const QString foraDaFaixa = QStringLiteral("Início voltagem: O valor informado está fora da faixa de -100000 a 100000.");
     const struct {
         const char *digitado;
         QString recusa; // empty: taken

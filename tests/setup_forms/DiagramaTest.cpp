@@ -46,7 +46,7 @@ TEST_F(Diagrama, VariablesFollowTheMap)
           {"LentaPor", "Lenta por: TPS"},
           {"InjecaoRapidaPor", "Injeção rápida por: TPS"},
           {"TipoDeInjecao", "Injeção modo: Semissequencial"},
-          {"BancadaDeInjetores", "Bancada de injetores: A / B Simultâneas"},
+          {"BancadaDeInjetores", "Bancada de injetores: A / B simultâneas"},
           {"Mapa3D", "Utiliza mapa 3D? NÃO"},
           {"LeituraDeRotacao", "Leitura de rotação: Roda fônica"},
           {"SensorDeRotacao", "Sensor de rotação: Indutivo"},
@@ -68,17 +68,17 @@ TEST_F(Diagrama, VariablesFollowTheMap)
              m.Configuracoes.Utilizar3D = 2;
          },
          {{"TipoDeInjecao", "Injeção modo: Multiponto"},
-          {"BancadaDeInjetores", "Bancada de injetores: A / B Independentes"},
+          {"BancadaDeInjetores", "Bancada de injetores: A / B independentes"},
           {"Ignicao3", "Ignição C ( 3/4 cil. )"},
           {"Ignicao4", "Sem uso"},
           {"Mapa3D", "Utiliza mapa 3D? TPS"},
-          {"TipoIgnicao", "Tipo de ignição: MSD / Similares ( Modulo de faísca MSD 6AL DIS / ODG Thunder )"}}},
+          {"TipoIgnicao", "Tipo de ignição: MSD / Similares ( Módulo de faísca MSD 6AL DIS / ODG Thunder )"}}},
         {"semi-sequential six cylinders print as multipoint",
          [](TZembrax &m) {
              m.Configuracoes.NumeroCilindro = 6;
              m.Configuracoes.TipoBancada = tpAB_Simultanea;
          },
-         {{"TipoDeInjecao", "Injeção modo: Multiponto"}, {"BancadaDeInjetores", "Bancada de injetores: A / B Simultâneas"}}},
+         {{"TipoDeInjecao", "Injeção modo: Multiponto"}, {"BancadaDeInjetores", "Bancada de injetores: A / B simultâneas"}}},
         {"distributor",
          [](TZembrax &m) { m.Configuracoes.LeituraRotacao = tpDistribuidor; },
          {{"RodaFonica", ""},

@@ -99,7 +99,7 @@ TEST_F(FormsAjustes, CaptionsSpeakTheChosenLanguage)
         const char *idioma, *ignicao, *saida, *alerta;
     };
     const Caso casos[] = {
-        {"BR", "Saída de ignição 1", "Saida auxiliar 2", "Ativar verificação de pressão?"},
+        {"BR", "Saída de ignição 1", "Saída auxiliar 2", "Ativar verificação de pressão?"},
         {"EN", "Ignition output 1", "Auxiliary output 2", "Enable pressure check?"},
         {"FR", "Sortie d'allumage 1", "Sortie auxiliaire 2", "Vérifier la pression ?"},
         {"ES", "Salida de encendido 1", "Salida auxiliar 2", "¿Verificar la presión?"},
@@ -389,8 +389,8 @@ TEST_F(FormsAjustes, SensorPresetsFillTheCustomCalibrationAndPersonalizadoRestor
     comb.PressaoMaxima = 125;
     auto f = Abrir<TFormSensoresECalibracoes>();
     EXPECT_EQ(f->Edit("edtCombustivelPressaoMaxima")->text(), QStringLiteral("12,5"));
-    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 Bar 0.5v à 4.5v"
-    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 Bar 0.5v à 4.5v"));
+    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 bar 0.5v a 4.5v"
+    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 bar 0.5v a 4.5v"));
     EXPECT_EQ(comb.TensaoEm0Bar, 5);
     EXPECT_EQ(comb.TensaoParaPressaoMaxima, 45);
     EXPECT_EQ(comb.PressaoMaxima, 120);
@@ -520,7 +520,7 @@ TEST_F(FormsAjustes, TickingTheClosedLoopWithTheProbeOffOffersToSwitchItOn)
         modal.click(QStringLiteral("Ok"));
         f->Check("ckbAtivado")->click();
         ASSERT_EQ(modal.shown().size(), 3);
-        EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Sonda lambda esta \"Desabilitada\"\r\nDeseja habilitar a sonda?"));
+        EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Sonda lambda está \"Desabilitada\"\r\nDeseja habilitar a sonda?"));
         EXPECT_EQ(modal.shown()[2].text, QStringLiteral("Operação cancelada!"));
         EXPECT_FALSE(m.Ativado);
         EXPECT_FALSE(f->Check("ckbAtivado")->isChecked());
@@ -554,7 +554,7 @@ TEST_F(FormsAjustes, TickingAutoMappingOffersTheAuxiliary3DMap)
     modal.click(QStringLiteral("Sim"));
     f->Check("ckbAutoMapeamento")->click();
     EXPECT_EQ(Mapa().Configuracoes.Utilizar3D, 1);
-    EXPECT_EQ(modal.last().text, QStringLiteral("O Mapa 3D Complementar não esta habilitado\r\nDeseja habilitar agora?"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("O mapa 3D complementar não está habilitado\r\nDeseja habilitar agora?"));
 }
 
 TEST_F(FormsAjustes, ClosedLoopStepsMoveTheChartPointsAtOnce)

@@ -322,7 +322,7 @@ TEST_F(FormsConfiguracao, IgnitionToothAndWindowAreClampedOnLeavingWithAMessage)
     ModalScript modal;
     modal.click(QStringLiteral("btnOk"));
     Sair(dente);
-    EXPECT_EQ(modal.last().text, QStringLiteral("O Alinhamento do dente de sincronismo não pode ser maior que 58"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("O alinhamento do dente de sincronismo não pode ser maior que 58"));
     EXPECT_EQ(dente->text(), QStringLiteral("58"));
     EXPECT_EQ(Mapa().Configuracoes.DenteSincronismo, 58);
 

@@ -1,0 +1,218 @@
+// A question or a refusal about a page says which page: the left menu's name for it, in the
+// chosen language, with its group where two pages of the menu bear one name (the fuel and
+// the ignition quick adjustment and temperature corrections). Asked about every page of the
+// menu in the four languages, on a real window.
+
+#include "../ecu_image/MontarMapa.h"
+
+#include "EuStdCtrlsEdit.h"
+#include "JanelaDeLeitura.h"
+#include "ModalHelper.h"
+#include "uEuForm.h"
+#include "uMenuLateral.h"
+#include "uPaginasEditores.h"
+#include "uRelatorioDiagrama.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const TIdioma kIdiomas[] = {tBR, tEN, tFR, tES};
+
+// The pages whose name is not the menu's caption alone, and the ones that were asked about
+// by another page's name, as each language names them.
+const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
+    {"lbIJ_AjusteRapido",
+     {"Ajuste rápido (Injeção)", "Quick adjustment (Injection)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
+    {"lbIG_AjusteRapido",
+     {"Ajuste rápido (Ignição)", "Quick adjustment (Ignition)", "Réglage rapide (Allumage)", "Ajuste rápido (Encendido)"}},
+    {"lbIJ_CorrecaoTempMotor",
+     {"Correção por temperatura do motor (Injeção)", "Engine temperature correction (Injection)",
+      "Correction par température du moteur (Injection)", "Corrección por temperatura del motor (Inyección)"}},
+    {"lbIG_CorrecaoTempMotor",
+     {"Correção por temperatura do motor (Ignição)", "Engine temperature correction (Ignition)",
+      "Correction par température du moteur (Allumage)", "Corrección por temperatura del motor (Encendido)"}},
+    {"lbIJ_CorrecaoTempAr",
+     {"Correção por temperatura do ar (Injeção)", "Air temperature correction (Injection)",
+      "Correction par température de l'air (Injection)", "Corrección por temperatura del aire (Inyección)"}},
+    {"lbIG_CorrecaoTempAr",
+     {"Correção por temperatura do ar (Ignição)", "Air temperature correction (Ignition)",
+      "Correction par température de l'air (Allumage)", "Corrección por temperatura del aire (Encendido)"}},
+    {"lbIG_CorrecaoPorMAP", {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"}},
+    {"lbIG_CorrecaoPorTPS", {"Correção por TPS", "Correction by TPS", "Correction par TPS", "Corrección por TPS"}},
+    {"lbIG_MapaPrincipalX3D",
+     {"Mapa de ignição RPM x MAP 3D", "Ignition map RPM x MAP 3D", "Cartographie d'allumage RPM x MAP 3D",
+      "Mapa de encendido RPM x MAP 3D"}},
+    {"lbIJ_MapaPrincipalxRPM",
+     {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D (Bank A)", "Carto. principale x RPM 3D (Rampe A)",
+      "Mapa principal x RPM 3D (Bancada A)"}},
+};
+
+class NomesDasPaginas : public TJanelaDeLeitura {
+protected:
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        janela->MostrarMenu();
+        menu = MenuLateral(*janela);
+        ASSERT_NE(menu, nullptr);
+    }
+
+    // The entry's page, opened as a click opens it (it asks nothing), with an edit the map
+    // does not hold.
+    TEuForm *abrirAlterada(const TEntradaMenu &e)
+    {
+        {
+            ModalScript modal;
+            menu->Clicar(QLatin1String(e.Nome));
+            QApplication::processEvents();
+        }
+        TEuForm *form = menu->Formulario(TPaginasEditores::TagDaPagina(janela->JvMestre->currentWidget()));
+        if (form) form->SetTemAlteracao(true);
+        return form;
+    }
+
+    TMenuLateral *menu = nullptr;
+};
+
+// Each page of the menu, changed and closed, is asked about by its own name: the menu's
+// caption, in the language, or the name listed above; no two pages by one name.
+TEST_F(NomesDasPaginas, EveryPageIsAskedAboutByItsMenuNameInEachLanguage)
+{
+    for (int i = 0; i < 4; ++i) {
+        idioma(kIdiomas[i]);
+        const QString pergunta = Traduzir(txtExisteAlteracao, i).trimmed() + u' ';
+        std::map<QString, QString> paginaDoNome;
+        for (const TEntradaMenu &e : EntradasMenu()) {
+            const std::string nome = e.Nome;
+            SCOPED_TRACE(std::to_string(i) + "/" + nome);
+            TEuForm *form = abrirAlterada(e);
+            ASSERT_NE(form, nullptr);
+            const auto listado = kNomesEsperados.find(nome);
+            const QString esperado = listado != kNomesEsperados.end()
+                                         ? QString::fromUtf8(listado->second[size_t(i)])
+                                         : menu->Rotulo(QLatin1String(e.Nome))->text().simplified();
+            ModalScript modal;
+            modal.click(QStringLiteral("btnNao"));
+            modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+            menu->LimparJanelas();
+            ASSERT_FALSE(modal.shown().isEmpty());
+            const QString texto = modal.shown().first().text;
+            EXPECT_TRUE(texto.contains(pergunta + esperado + QStringLiteral("\r\n"))) << texto.toStdString();
+            const auto [outro, novo] = paginaDoNome.emplace(esperado, QLatin1String(e.Nome));
+            EXPECT_TRUE(novo) << esperado.toStdString() << " names " << outro->second.toStdString() << " too";
+        }
+    }
+}
+
+// A refusal names the page as the question does, and the question about a field's text that
+// the page does not take names the field: its Yes corrects the text, its No lets it go.
+TEST_F(NomesDasPaginas, ARefusedTextIsAskedAboutByItsFieldAndPage)
+{
+    const TEntradaMenu *e = EntradaMenu(QStringLiteral("lbIG_AjusteRapido"));
+    ASSERT_NE(e, nullptr);
+    const struct {
+        TIdioma idioma;
+        const char *pergunta, *recusa;
+    } casos[] = {
+        {tBR,
+         "O campo \"%1\" da página \"Ajuste rápido (Ignição)\" tem um texto que a página não aceita: \"-\".\r\n"
+         "Deseja corrigi-lo? \"Não\" descarta o que foi digitado.",
+         "A página \"Ajuste rápido (Ignição)\" não aceitou o texto \"-\" do campo \"%1\"."},
+        {tEN,
+         "The field \"%1\" of the page \"Quick adjustment (Ignition)\" holds a text the page does not take: \"-\".\r\n"
+         "Do you want to correct it? \"No\" drops what was typed.",
+         "The page \"Quick adjustment (Ignition)\" did not accept the text \"-\" in the field \"%1\"."},
+        {tFR,
+         "Le champ \"%1\" de la page \"Réglage rapide (Allumage)\" contient un texte que la page n'accepte pas : \"-\".\r\n"
+         "Voulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+         "La page \"Réglage rapide (Allumage)\" n'a pas accepté le texte \"-\" du champ \"%1\"."},
+        {tES,
+         "El campo \"%1\" de la página \"Ajuste rápido (Encendido)\" tiene un texto que la página no acepta: \"-\".\r\n"
+         "¿Desea corregirlo? \"No\" descarta lo que se escribió.",
+         "La página \"Ajuste rápido (Encendido)\" no aceptó el texto \"-\" del campo \"%1\"."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        idioma(c.idioma);
+        {
+            ModalScript modal;
+            menu->Clicar(QLatin1String(e->Nome));
+        }
+        QWidget *pagina = janela->JvMestre->currentWidget();
+        auto *campo = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapido_Ignicao"));
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Minus);
+        ASSERT_EQ(campo->text(), QStringLiteral("-"));
+        const QString rotulo = campo->LabelCaption().trimmed();
+        ASSERT_FALSE(rotulo.isEmpty());
+        {
+            // Yes: the refusal, and the page stays with the text.
+            ModalScript modal;
+            modal.click(QStringLiteral("btnSim")).click(QStringLiteral("Ok"));
+            EXPECT_FALSE(menu->LimparJanelas());
+            ASSERT_EQ(modal.shown().size(), 2);
+            EXPECT_TRUE(modal.shown()[0].text.contains(QString::fromUtf8(c.pergunta).arg(rotulo)))
+                << modal.shown()[0].text.toStdString();
+            EXPECT_TRUE(modal.shown()[1].text.contains(QString::fromUtf8(c.recusa).arg(rotulo)))
+                << modal.shown()[1].text.toStdString();
+            EXPECT_EQ(campo->text(), QStringLiteral("-"));
+        }
+        // No: the text goes, and so does the page.
+        ModalScript modal;
+        modal.click(QStringLiteral("btnNao"));
+        modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+        EXPECT_TRUE(menu->LimparJanelas());
+        EXPECT_EQ(janela->JvMestre->currentWidget(), janela->jvPagePrincipal);
+    }
+}
+
+// The launch-control set-up page's points each bear their label, so that a text one of them
+// does not take is asked about by its point.
+TEST_F(NomesDasPaginas, EachLaunchControlPointIsNamedWhenItsTextIsRefused)
+{
+    const struct {
+        const char *campo, *texto, *rotulo;
+    } pontos[] = {
+        {"edtTempo1", "9999", "Tempo #1"},   {"edtTempo2", "9999", "Tempo #2"},   {"edtTempo3", "9999", "Tempo #3"},
+        {"edtTempo4", "9999", "Tempo #4"},   {"edtTempo5", "9999", "Tempo #5"},   {"edtTempo_Final", "9999", "Tempo #6"},
+        {"edtRPM_Inicial", "1", "Rotação #0"}, {"edtRPM1", "1", "Rotação #1"},   {"edtRPM2", "1", "Rotação #2"},
+        {"edtRPM3", "1", "Rotação #3"},       {"edtRPM4", "1", "Rotação #4"},   {"edtRPM5", "1", "Rotação #5"},
+        {"edtRPM_Final", "1", "Rotação #6"},
+    };
+    {
+        ModalScript modal;
+        menu->Clicar(QStringLiteral("lbAA_ControleLargada"));
+    }
+    QWidget *pagina = janela->JvMestre->currentWidget();
+    for (const auto &p : pontos) {
+        SCOPED_TRACE(p.campo);
+        auto *campo = pagina->findChild<TEuEdit *>(QLatin1String(p.campo));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->LabelCaption().trimmed(), QString::fromUtf8(p.rotulo));
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QLatin1String(p.texto));
+        ASSERT_FALSE(campo->Recusa().isEmpty()) << campo->text().toStdString();
+        ModalScript modal;
+        modal.key(Qt::Key_Escape); // the page stays, with the text
+        EXPECT_FALSE(menu->LimparJanelas());
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_TRUE(modal.shown()[0].text.contains(
+            QStringLiteral("O campo \"%1\" da página \"Controle de rotação por tempo\"").arg(QString::fromUtf8(p.rotulo))))
+            << modal.shown()[0].text.toStdString();
+        campo->Descartar();
+    }
+}
+
+} // namespace
