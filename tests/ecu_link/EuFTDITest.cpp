@@ -377,8 +377,11 @@ TEST(EuFTDIBytesNaoPedidos, AreNeverTakenForTheReply)
         QByteArray lixo(c.bytes, 0);
         for (int i = 0; i < c.bytes; ++i) lixo[i] = char(0xA0 + i % 7);
         sim.advanceToUs(sim.sendUnasked(lixo) + uint64_t(c.depoisMs) * 1000);
-        if (c.depoisMs == 0) ASSERT_LT(sim.pendingBytes(), c.bytes);
-        else ASSERT_EQ(sim.pendingBytes(), c.bytes);
+        if (c.depoisMs == 0) {
+            ASSERT_LT(sim.pendingBytes(), c.bytes);
+        } else {
+            ASSERT_EQ(sim.pendingBytes(), c.bytes);
+        }
         QList<QByteArray> respostas;
         l.OnReceber = [&](int n) { respostas << QByteArray(reinterpret_cast<const char *>(l.RxBuffer.data()), n); };
         std::memcpy(l.TxBuffer.data(), kTempoReal.constData(), size_t(kTempoReal.size()));

@@ -339,7 +339,9 @@ TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
             }
             QApplication::processEvents();
             // Keys that type write nothing.
-            if (p.tecla == Texto || p.tecla == Apagar) EXPECT_EQ(blocos.xMap_04, antes) << "after key " << k;
+            if (p.tecla == Texto || p.tecla == Apagar) {
+                EXPECT_EQ(blocos.xMap_04, antes) << "after key " << k;
+            }
         }
         if (*c.recusa) {
             ASSERT_EQ(modal.shown().size(), 1);

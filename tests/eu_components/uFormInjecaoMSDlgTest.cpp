@@ -255,8 +255,9 @@ TEST_F(InjecaoMSDlg, TheValueFieldsTextMeetsItsRuleWhicheverFieldConfirms)
             const Resultado doCampo = confirmar(QLatin1String(d.campoDoValor));
             EXPECT_EQ(doCampo.abertoAposEnter, t.fica);
             EXPECT_EQ(doCampo.caixas.size(), *t.caixa ? 1 : 0);
-            if (*t.caixa && !doCampo.caixas.isEmpty())
+            if (*t.caixa && !doCampo.caixas.isEmpty()) {
                 EXPECT_TRUE(doCampo.caixas[0].contains(QString::fromUtf8(t.caixa))) << doCampo.caixas[0].toStdString();
+            }
             for (const QString &outro : d.confirmam) {
                 SCOPED_TRACE(outro.toStdString());
                 const Resultado r = confirmar(outro);

@@ -312,7 +312,9 @@ TEST_F(IdiomaDasCaixas, PageQuestionNamesThePageInTheLanguage)
             for (const ShownDialog &d : modal.shown()) {
                 EXPECT_TRUE(d.text.contains(nome)) << d.text.toStdString();
                 EXPECT_FALSE(d.text.contains(QStringLiteral("Avanço"))) << d.text.toStdString();
-                if (i != tBR) EXPECT_TRUE(PalavrasEmPortugues(d.text).isEmpty()) << d.text.toStdString();
+                if (i != tBR) {
+                    EXPECT_TRUE(PalavrasEmPortugues(d.text).isEmpty()) << d.text.toStdString();
+                }
             }
         }
     }

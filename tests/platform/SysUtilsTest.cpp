@@ -288,8 +288,11 @@ TEST_F(SysUtilsTest, IntegerParsingTakesDecimalAndHex)
     for (const auto &c : cases) {
         int out = 0;
         EXPECT_EQ(TryStrToInt(Q(c.text), out), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(out, c.value) << c.text;
-        else EXPECT_THROW(StrToInt(Q(c.text)), EConvertError) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(out, c.value) << c.text;
+        } else {
+            EXPECT_THROW(StrToInt(Q(c.text)), EConvertError) << c.text;
+        }
     }
     EXPECT_EQ(StrToIntDef(Q("x"), 5), 5);
     try {
