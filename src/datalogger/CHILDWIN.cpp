@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -56,7 +57,12 @@ QString TextoTempoZero(int idioma)
 constexpr int kTemperaturaDesligada = 235;
 constexpr int kTagTempMotor = 9;
 constexpr int kTagTempAr = 10;
-constexpr int kLarguraLinha = 20;
+constexpr int kAlturaLinha = 20;
+// A row holds the longest channel name in bold (the selected row) beside the widest
+// read-out, each whole: "Correção por sonda lambda" does not fit the 240 of old.
+constexpr int kLarguraLinha = 280;
+constexpr int kLarguraValor = 70;
+constexpr int kInicioNome = 25;
 const QColor kClaroFundo = QColor(0xFA, 0xFA, 0xFA);
 const QColor kFundoForm = QColor(0xF0, 0xF0, 0xF0);
 // clInactiveCaptionText and clBtnFace of the default scheme.
@@ -145,7 +151,7 @@ void TMDIChild::criarLayout()
 
     pnlLeft = new QWidget(this);
     pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
-    pnlLeft->setFixedWidth(240);
+    pnlLeft->setFixedWidth(kLarguraLinha + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto *lLeft = new QVBoxLayout(pnlLeft);
     lLeft->setContentsMargins(0, 0, 0, 0);
     Scrool = new QScrollArea(pnlLeft);
@@ -368,12 +374,12 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     const QString tag = QString::number(TTAG);
     auto *painel = new QFrame(FLinhas);
     painel->setObjectName(QStringLiteral("Canal") + tag);
-    painel->setFixedSize(240, kLarguraLinha);
+    painel->setFixedSize(kLarguraLinha, kAlturaLinha);
     painel->setCursor(Qt::PointingHandCursor);
     painel->setProperty("Tag", Ordenacao);
     pintar(painel, FundoDosGraficos(FEscuro));
     ++Ordenacao;
-    FOrdem += kLarguraLinha;
+    FOrdem += kAlturaLinha;
 
     auto *caixa = new QCheckBox(painel);
     caixa->setObjectName(QStringLiteral("CanalVisivel") + tag);
@@ -389,7 +395,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     nome->setProperty("Tag", TTAG);
     nome->setToolTip(NomeCanal);
     nome->setFont(f8);
-    nome->setGeometry(25, 3, 160, 14);
+    nome->setGeometry(kInicioNome, 3, kLarguraLinha - 5 - kLarguraValor - 2 - kInicioNome, 14);
     nome->setContentsMargins(2, 0, 2, 0);
     nome->setCursor(Qt::PointingHandCursor);
     corTexto(nome, corTextoLayout());
@@ -400,7 +406,7 @@ void TMDIChild::CriarCanais(int Canal, int TTAG, const QString &NomeCanal, const
     valor->setProperty("Tag", TTAG);
     valor->setFont(f8);
     valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    valor->setGeometry(240 - 5 - 70, 3, 70, 14);
+    valor->setGeometry(kLarguraLinha - 5 - kLarguraValor, 3, kLarguraValor, 14);
     corTexto(valor, corCanal(Cor));
 
     fPanel[size_t(Canal)] = painel;

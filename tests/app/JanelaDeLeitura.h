@@ -4,6 +4,7 @@
 // language switched as the preferences switch it.
 
 #include "../datalogger/GravacaoDeTeste.h"
+#include "../ecu_image/MontarMapa.h"
 
 #include "Artefatos.h"
 #include "CHILDWIN.h"
@@ -107,6 +108,18 @@ protected:
         servicos->AbreArquivo(fi.absolutePath(), fi.fileName());
         QApplication::processEvents();
         return servicos->JanelaAtiva();
+    }
+};
+
+// The window with the diagram installed, the default map open and the left menu shown.
+class TJanelaComMapaPadrao : public TJanelaDeLeitura {
+protected:
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        janela->MostrarMenu();
     }
 };
 

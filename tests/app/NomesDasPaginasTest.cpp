@@ -54,14 +54,11 @@ const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
       "Mapa principal x RPM 3D (Bancada A)"}},
 };
 
-class NomesDasPaginas : public TJanelaDeLeitura {
+class NomesDasPaginas : public TJanelaComMapaPadrao {
 protected:
     void SetUp() override
     {
-        TJanelaDeLeitura::SetUp();
-        InstalarDiagrama(*janela);
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        janela->MostrarMenu();
+        TJanelaComMapaPadrao::SetUp();
         menu = MenuLateral(*janela);
         ASSERT_NE(menu, nullptr);
     }

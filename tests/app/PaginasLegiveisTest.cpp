@@ -42,11 +42,7 @@ namespace {
 
 // Pages other work mends; their faults are known and listed here so the suite stays
 // green meanwhile. Take a page off as soon as it passes (the test says so).
-const QStringList kPaginasComFalhasConhecidas = {
-    // chart window's own row layout: each channel's name label (x 25..185) runs under its value label (x 165..235)
-    QStringLiteral("datalogger"), QStringLiteral("datalogger_informacoes"),
-    QStringLiteral("datalogger_controle_largada"),
-};
+const QStringList kPaginasComFalhasConhecidas = {};
 
 // A run as the logger download gives it: every channel of the table with its name and
 // the colour the program draws it in, each sample byte on a slow wave of its own.

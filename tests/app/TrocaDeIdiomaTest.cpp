@@ -40,15 +40,8 @@
 
 namespace {
 
-class TrocaDeIdioma : public TJanelaDeLeitura {
+class TrocaDeIdioma : public TJanelaComMapaPadrao {
 protected:
-    void SetUp() override
-    {
-        TJanelaDeLeitura::SetUp();
-        InstalarDiagrama(*janela);
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        janela->MostrarMenu();
-    }
 
     // The preferences window opened from the datalogger tab; a flag clicked there.
     void escolherNaPreferencias(TRotuloAcionavel *TfrmPerCores::*bandeira)

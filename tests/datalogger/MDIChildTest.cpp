@@ -9,8 +9,11 @@
 #include "uCloseTabSheet.h"
 #include "uConfigLocal.h"
 #include "uConstantes.h"
+#include "uCanaisDatalog.h"
+#include "uTextosJanela.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QScrollBar>
@@ -192,6 +195,44 @@ TEST_F(Janela, SelectingChannelsByLineAndByName)
     QTest::mouseClick(w->fLabelNome[0], Qt::LeftButton);
     EXPECT_EQ(w->AtualMarcado, -1);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.Canal(i).Eixo.Visivel);
+}
+
+// Every name a row can hold, in each language, shows whole beside the widest read-out
+// when it is the selected row (in bold), and the name runs under no read-out.
+TEST_F(Janela, EveryRowNameShowsWholeInBoldBesideItsReadOut)
+{
+    QStringList nomes;
+    for (int idioma = 0; idioma < 4; ++idioma) {
+        nomes << Traduzir(txtJanelaTracao, idioma);
+        for (int tag = 0; tag < 64; ++tag)
+            for (const bool comparador : {false, true})
+                for (const bool narrow : {false, true}) {
+                    QString nome, titulo;
+                    if (NomeCanalDatalog(tag, comparador, narrow, idioma, nome, titulo)) nomes << nome;
+                }
+    }
+    TGravacao g = gravacaoMista();
+    TMDIChild *w = abrir(std::move(g));
+    QLabel *nome = w->fLabelNome[2];
+    QLabel *valor = w->fLabelValor[2];
+    ASSERT_NE(nome, nullptr);
+    ASSERT_NE(valor, nullptr);
+    const int largura = nome->width();
+    w->SLScope1ChannelsClick(2);
+    ASSERT_TRUE(nome->font().bold());
+    const QFontMetrics negrito(nome->font());
+    for (const QString &n : nomes)
+        EXPECT_LE(negrito.horizontalAdvance(n), nome->contentsRect().width()) << n.toStdString();
+    EXPECT_FALSE(nome->geometry().intersects(valor->geometry()));
+    // The widest read-outs the channels give, in bold as the selected row shows them.
+    const QFontMetrics valorNegrito(valor->font());
+    ASSERT_TRUE(valor->font().bold());
+    for (const char *v : {"18856 RPM", "-100,00 %", "211,69 bar", "194,00 °C", "38,041 ms", "1,32 λ"})
+        EXPECT_LE(valorNegrito.horizontalAdvance(QString::fromUtf8(v)), valor->contentsRect().width()) << v;
+    EXPECT_LE(valor->geometry().right(), nome->parentWidget()->width());
+    w->SLScope1ChannelsClick(3);
+    EXPECT_FALSE(nome->font().bold());
+    EXPECT_EQ(nome->width(), largura);
 }
 
 // A layout switched in the preferences while a window is open gives every value axis,
