@@ -4,7 +4,7 @@
 // closing the map, the ECU's map, the exit answered each way) leaves the program running
 // with the map the act should leave, the page gone with the map it showed, and nothing
 // else written: the files, the ECU's memory, the map where it stays. ZX_PAGINA=<entry>
-// runs one page.
+// runs one page, ZX_CAMPO=<field> puts the caret in that field for every act.
 
 #include "BytesDoMapa.h"
 #include "JanelaDeLeitura.h"
@@ -240,6 +240,8 @@ void PaginaNaoSobreviveAoMapa::rodar(const TEntradaMenu &entrada, const TAto &a,
     const QList<QWidget *> controles = ControlesDoCaret(pagina);
     ASSERT_FALSE(controles.isEmpty()) << "nowhere to put the caret";
     QWidget *campo = controles[vez % controles.size()];
+    for (QWidget *c : controles)
+        if (c->objectName() == qEnvironmentVariable("ZX_CAMPO")) campo = c;
     SCOPED_TRACE("caret in " + campo->objectName().toStdString());
     ativar();
     QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() / 2, campo->height() / 2));
