@@ -77,6 +77,8 @@ namespace {
 // on the fuel quick adjustment, a second field holding a refused text while the first
 // refuses (the one refusal at a time); seed 1 has the page's own faults.
 constexpr uint64_t kSementesPadrao[] = {1, 3};
+// And on one page each: seed 14 has "Injeção rápida" open through "Desfazer alterações".
+const std::pair<const char *, uint64_t> kSementesDasPaginas[] = {{"lbIJ_InjecaoRapida", 14}};
 constexpr int kSessoesPadrao = 1; // windows per page and seed, each with the page just opened
 constexpr int kEventosPorSessao = 100;
 
@@ -88,12 +90,15 @@ int Sessoes()
     return ok && n > 0 ? n : kSessoesPadrao;
 }
 
-QList<uint64_t> Sementes()
+QList<uint64_t> Sementes(const QString &pagina)
 {
     bool ok = false;
     const uint64_t escolhida = qEnvironmentVariable("ZX_MACACO_SEMENTE").toULongLong(&ok);
     if (ok) return {escolhida};
-    return QList<uint64_t>(std::begin(kSementesPadrao), std::end(kSementesPadrao));
+    QList<uint64_t> r(std::begin(kSementesPadrao), std::end(kSementesPadrao));
+    for (const auto &[p, semente] : kSementesDasPaginas)
+        if (pagina == QLatin1String(p)) r << semente;
+    return r;
 }
 
 bool PaginaEscolhida(const QString &pagina)
@@ -1029,7 +1034,7 @@ protected:
         if (!aprendidos.contains(pagina)) aprendidos[pagina] = aprenderCampos(abrir, preparar);
         if (HasFatalFailure()) return;
         const TBytesDosCampos &bytes = aprendidos[pagina];
-        for (const uint64_t semente : Sementes()) {
+        for (const uint64_t semente : Sementes(pagina)) {
             std::printf("macaco: page %s, seed %llu (replay: ZX_MACACO_SEMENTE=%llu ZX_MACACO_PAGINA=%s)\n",
                         qPrintable(pagina), static_cast<unsigned long long>(semente),
                         static_cast<unsigned long long>(semente), qPrintable(pagina));
