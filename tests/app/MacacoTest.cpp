@@ -75,7 +75,7 @@ namespace {
 
 // The seeds a normal run uses; each page and session draws its own from them. Seed 3 has,
 // on the fuel quick adjustment, a second field holding a refused text while the first
-// refuses (the one refusal at a time); seed 1 has the page's own faults.
+// refuses (the one refusal at a time).
 constexpr uint64_t kSementesPadrao[] = {1, 3};
 // And on one page each: seed 14 has "Injeção rápida" open through "Desfazer alterações".
 const std::pair<const char *, uint64_t> kSementesDasPaginas[] = {{"lbIJ_InjecaoRapida", 14}};
