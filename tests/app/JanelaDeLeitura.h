@@ -54,11 +54,13 @@ protected:
     std::unique_ptr<TformPrincipal> janela;
     TServicosGraficos *servicos = nullptr;
     QTemporaryDir pasta;
+    bool ecuLigada = false; // the adapter plugged before the window starts, which finds the ECU
 
     void SetUp() override
     {
         ecu.unplug();
         ecu.install();
+        if (ecuLigada) ecu.plug();
         ConfigLocal().SetIdioma(tBR);
         LimparRegistroFormularios();
         RegistrarModulos();

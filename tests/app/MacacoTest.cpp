@@ -3,41 +3,56 @@
 // generator; F2's pressure-scale calculator; a chart window's two pages) it sends events
 // drawn from what a tuner does: digits, "+", "-", both separators, letters, Tab,
 // Shift+Tab, Enter, Escape, the arrows, Backspace, clicks on the page's controls and on
-// the page, and a field's right-click menu (paste, delete, undo, select all). Every box is
-// answered through the modal seam. It fails on a crash or a sanitizer report (the
-// process ends), a box shown while another box is open, a modal window outside the seam,
-// and a map byte written from a text that was refused.
+// the page, and a field's right-click menu (paste, delete, undo, select all). On the left
+// menu's pages and the generator it also acts on the main window: the map's buttons (undo,
+// save, save as, close, open, new, download), the left menu, the tabs, F2 and the close
+// button, on a map that arrived a way of the session's (generated, opened by the dialog or
+// the command line, downloaded from the ECU, saved, undone). Every box is answered through
+// the modal seam, a file dialog with one of the session's files. It fails on a crash or a
+// sanitizer report (the process ends), a box shown while another box is open, a modal
+// window outside the seam, and a map byte written from a text that was refused (the
+// field's own bytes, learnt for each page by stepping its fields once).
 //
 // Each session is a window of its own with the page just opened, so a page's run replays
 // alone from its seed. The run prints its seed. ZX_MACACO_SEMENTE=<n> runs that seed instead of
-// the default ones, ZX_MACACO_PAGINA=<page> one page (a left-menu entry's name,
+// the default ones, ZX_MACACO_SESSOES=<n> n sessions of each seed (one by default),
+// ZX_MACACO_PAGINA=<page> one page (a left-menu entry's name,
 // "gerador", "escala", "grafico_controle" or "grafico_detalhes"), ZX_MACACO_NARRAR=1
 // prints every event as it is sent. When a sanitizer ends the process, the last events
 // are printed after its report.
 
-#include "../ecu_image/MontarMapa.h"
-
+#include "BytesDoMapa.h"
 #include "JanelaDeLeitura.h"
 #include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
 #include "uArquivosMapaJanela.h"
 #include "uEuForm.h"
 #include "uFormConfigEscalaPressao.h"
+#include "uFormGeradorDeMapa.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,17 +73,32 @@ namespace {
 
 // ---- seeds --------------------------------------------------------------------------------
 
-// The seeds a normal run uses; each page and session draws its own from them.
-constexpr uint64_t kSementesPadrao[] = {1};
-constexpr int kSessoes = 3;          // windows per page, each with the page just opened
+// The seeds a normal run uses; each page and session draws its own from them. Seed 3 has,
+// on the fuel quick adjustment, a second field holding a refused text while the first
+// refuses (the one refusal at a time).
+constexpr uint64_t kSementesPadrao[] = {1, 3};
+// And on one page each: seed 14 has "Injeção rápida" open through "Desfazer alterações".
+const std::pair<const char *, uint64_t> kSementesDasPaginas[] = {{"lbIJ_InjecaoRapida", 14}};
+constexpr int kSessoesPadrao = 1; // windows per page and seed, each with the page just opened
 constexpr int kEventosPorSessao = 100;
 
-QList<uint64_t> Sementes()
+// ZX_MACACO_SESSOES=<n> runs n sessions of each seed.
+int Sessoes()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariable("ZX_MACACO_SESSOES").toInt(&ok);
+    return ok && n > 0 ? n : kSessoesPadrao;
+}
+
+QList<uint64_t> Sementes(const QString &pagina)
 {
     bool ok = false;
     const uint64_t escolhida = qEnvironmentVariable("ZX_MACACO_SEMENTE").toULongLong(&ok);
     if (ok) return {escolhida};
-    return QList<uint64_t>(std::begin(kSementesPadrao), std::end(kSementesPadrao));
+    QList<uint64_t> r(std::begin(kSementesPadrao), std::end(kSementesPadrao));
+    for (const auto &[p, semente] : kSementesDasPaginas)
+        if (pagina == QLatin1String(p)) r << semente;
+    return r;
 }
 
 bool PaginaEscolhida(const QString &pagina)
@@ -183,29 +213,48 @@ TImagem ImagemDoMapa()
 {
     TZembrax *mapa = MapaAtual();
     if (!mapa) return {};
-    const TList<uint8_t> rx = mapa->RX;
-    const int versaoManager = mapa->VersaoManager;
-    TBlocosMapa blocos;
-    TImagem imagem{mapa, {}};
-    try {
-        mapa->Salvar(blocos);
-        imagem.Bytes = ImagemRX(*mapa) + blocos.xMap_04;
-    } catch (const std::exception &e) {
-        imagem.Bytes = QByteArray("no encoding: ") + e.what();
-    }
-    mapa->RX = rx;
-    mapa->VersaoManager = versaoManager;
-    return imagem;
+    return {mapa, BytesDoMapa(*mapa)};
 }
 
-QString Diferencas(const TImagem &antes, const TImagem &depois)
+// The bytes of the image that change with whatever changes in the map (its check sums):
+// no field's own.
+const QSet<qsizetype> &BytesDeTodos()
+{
+    static const QSet<qsizetype> todos = [] {
+        auto base = MontarMapa(ImagemPadrao());
+        const QByteArray b = BytesDoMapa(*base);
+        auto um = MontarMapa(ImagemPadrao());
+        um->Ignicao.IgnicaoXRPM[0] = um->Ignicao.IgnicaoXRPM[0] + Currency(1);
+        auto outro = MontarMapa(ImagemPadrao());
+        outro->Injecao.MapaPrincipal_A[0] = outro->Injecao.MapaPrincipal_A[0] + Currency(1);
+        const QByteArray b1 = BytesDoMapa(*um), b2 = BytesDoMapa(*outro);
+        QSet<qsizetype> r;
+        for (qsizetype i = 0; i < std::min({b.size(), b1.size(), b2.size()}); ++i)
+            if (b[i] != b1[i] && b[i] != b2[i]) r << i;
+        return r;
+    }();
+    return todos;
+}
+
+// The bytes a field writes, by the field's name: learnt for each page by stepping each of
+// its fields once. A field that takes no step is not listed: its bytes are unknown.
+using TBytesDosCampos = QHash<QString, QList<qsizetype>>;
+
+// What changed, in the bytes listed (all of them when none are).
+QString Diferencas(const TImagem &antes, const TImagem &depois, const QList<qsizetype> *bytes = nullptr)
 {
     if (antes.Mapa != depois.Mapa) return QStringLiteral("the map was replaced");
     QStringList d;
     const qsizetype n = std::min(antes.Bytes.size(), depois.Bytes.size());
-    for (qsizetype i = 0; i < n && d.size() < 8; ++i)
-        if (antes.Bytes[i] != depois.Bytes[i])
+    const auto mudou = [&](qsizetype i) {
+        if (i < n && antes.Bytes[i] != depois.Bytes[i] && d.size() < 8)
             d << QStringLiteral("byte %1: %2 -> %3").arg(i).arg(uint8_t(antes.Bytes[i])).arg(uint8_t(depois.Bytes[i]));
+    };
+    if (bytes) {
+        for (const qsizetype i : *bytes) mudou(i);
+        return d.join(QStringLiteral(", "));
+    }
+    for (qsizetype i = 0; i < n; ++i) mudou(i);
     if (antes.Bytes.size() != depois.Bytes.size()) d << QStringLiteral("sizes differ");
     return d.join(QStringLiteral(", "));
 }
@@ -225,7 +274,7 @@ QString SemQuebras(QString s) { return s.replace(u'\n', u' ').replace(u'\r', u' 
 
 enum class TTipoEvento {
     Digito, Mais, Menos, Virgula, Ponto, Letra, Tab, ShiftTab, Enter, Escape, Seta, Backspace,
-    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo,
+    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo, AtoDaJanela,
 };
 
 // How often a tuner does each.
@@ -235,7 +284,7 @@ constexpr std::pair<TTipoEvento, int> kPesos[] = {
     {TTipoEvento::Tab, 9},            {TTipoEvento::ShiftTab, 4},   {TTipoEvento::Enter, 4},
     {TTipoEvento::Escape, 2},         {TTipoEvento::Seta, 6},       {TTipoEvento::Backspace, 4},
     {TTipoEvento::CliqueControle, 9}, {TTipoEvento::CliqueNaPagina, 4}, {TTipoEvento::CliqueDuplo, 1},
-    {TTipoEvento::MenuDoCampo, 4},
+    {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},
 };
 
 // What a tuner may have copied before pasting.
@@ -244,11 +293,21 @@ const char *const kColados[] = {"5", "-", "5-", "1,5", "2.5", "510", "abc", "", 
 // Select All last: a read-only field offers only that one.
 const char *const kAcoesDoMenu[] = {"&Paste", "Delete", "&Undo", "Select All"};
 
+// The main window, for a monkey that also acts on it: its buttons, its left menu, its
+// tabs, F2 and its close button. Without it the monkey stays in its page.
+struct TJanelaDoMacaco {
+    TformPrincipal *Janela = nullptr;
+    QStringList Mapas; // the map files the open dialog may pick
+    QString Pasta;     // where "Salvar como" writes
+};
+
 class TMacaco {
 public:
     // abrir shows the page and returns its root (nullptr: it did not open); the monkey
     // calls it again whenever the page has left the screen.
-    TMacaco(uint64_t semente, std::function<QWidget *()> abrir) : m_sorteio(semente), m_abrir(std::move(abrir))
+    TMacaco(uint64_t semente, std::function<QWidget *()> abrir, TJanelaDoMacaco janela = {},
+            const TBytesDosCampos *bytes = nullptr)
+        : m_sorteio(semente), m_abrir(std::move(abrir)), m_janela(std::move(janela)), m_bytes(bytes)
     {
         m_modal.otherwise([this](QDialog *d) { return Responder(d); });
         // A window shown by exec() past the seam, or a menu nobody picks from, would wait
@@ -262,12 +321,26 @@ public:
     {
         m_antes = ImagemDoMapa();
         for (int i = 0; i < eventos && m_falhas.isEmpty(); ++i) {
+            if (m_janela.Janela && !m_janela.Janela->isVisible()) {
+                TRastro::Anotar(QStringLiteral("the window closed: the session ends"));
+                break;
+            }
             if (!m_raiz || !m_raiz->isVisible()) {
-                TRastro::Anotar(QStringLiteral("open the page"));
-                m_raiz = m_abrir();
-                if (!m_raiz || !m_raiz->isVisible()) {
-                    Falhar(QStringLiteral("the page did not open"));
-                    break;
+                m_passos = {};
+                // With the window's acts, the page left the screen comes back half the time;
+                // else the page the window shows is acted on, and with none, the window's
+                // acts bring one.
+                if (!m_janela.Janela || i == 0 || m_sorteio.Ate(2) == 0) {
+                    TRastro::Anotar(QStringLiteral("open the page"));
+                    m_raiz = m_abrir();
+                    if (!m_janela.Janela && (!m_raiz || !m_raiz->isVisible())) {
+                        Falhar(QStringLiteral("the page did not open"));
+                        break;
+                    }
+                }
+                if (m_janela.Janela && (!m_raiz || !m_raiz->isVisible())) {
+                    m_raiz = PaginaDaJanela();
+                    if (!m_raiz) AtoDaJanela();
                 }
             } else {
                 SeguirCampos();
@@ -284,18 +357,24 @@ private:
 
     TTipoEvento Sortear()
     {
+        const auto peso = [this](const std::pair<TTipoEvento, int> &p) {
+            return p.first == TTipoEvento::AtoDaJanela && !m_janela.Janela ? 0 : p.second;
+        };
         int total = 0;
-        for (const auto &p : kPesos) total += p.second;
+        for (const auto &p : kPesos) total += peso(p);
         int r = m_sorteio.Ate(total);
         for (const auto &p : kPesos) {
-            if (r < p.second) return p.first;
-            r -= p.second;
+            if (r < peso(p)) return p.first;
+            r -= peso(p);
         }
         return TTipoEvento::Digito;
     }
 
     void Evento()
     {
+        // A run of steps lasts while steps follow in its field (Up, Down, a sign the field
+        // takes as a step, a character it filters out); any other event ends it.
+        m_passosAnteriores = std::exchange(m_passos, {});
         switch (Sortear()) {
         case TTipoEvento::Digito: Caractere(char('0' + m_sorteio.Ate(10))); break;
         case TTipoEvento::Mais: Caractere('+'); break;
@@ -323,6 +402,61 @@ private:
         }
         case TTipoEvento::CliqueDuplo: CliqueNumControle(true); break;
         case TTipoEvento::MenuDoCampo: MenuDoCampo(); break;
+        case TTipoEvento::AtoDaJanela: AtoDaJanela(); break;
+        }
+    }
+
+    // ---- the window's acts ----
+
+    // The page the window shows, when it is on the screen.
+    QWidget *PaginaDaJanela() const
+    {
+        QWidget *p = m_janela.Janela->JvMestre->currentWidget();
+        return p && p != m_janela.Janela->jvPagePrincipal && p->isVisible() ? p : nullptr;
+    }
+
+    // What a tuner does with the window around the page: a button of the map's bar, an
+    // entry of the left menu (the page's own among them), a tab, F2, the close button.
+    void AtoDaJanela()
+    {
+        TformPrincipal &w = *m_janela.Janela;
+        const int ato = m_sorteio.Ate(14);
+        if (ato < 6) {
+            QList<QToolButton *> botoes;
+            for (QToolButton *b : {w.btnDesfazerAlteracoes, w.btnSalvar, w.btnSalvarComo, w.btnFecharMapa, w.btnAbrir,
+                                   w.btnNovo, w.btnECU_Baixar})
+                if (b->isVisible() && b->isEnabled()) botoes << b;
+            if (!botoes.isEmpty()) {
+                QToolButton *b = botoes[m_sorteio.Ate(int(botoes.size()))];
+                Clique(b, b->rect().center(), false, QStringLiteral("press \"%1\"").arg(SemQuebras(b->text())));
+                return;
+            }
+        }
+        if (ato < 6 || ato == 10 || ato == 11) {
+            QTabBar *abas = w.pgPrincipal->tabBar();
+            const int i = m_sorteio.Ate(abas->count());
+            Clique(abas, abas->tabRect(i).center(), false, QStringLiteral("tab \"%1\"").arg(abas->tabText(i)));
+        } else if (ato < 8) {
+            TRastro::Anotar(QStringLiteral("open the page"));
+            m_abrir();
+        } else if (ato < 10) {
+            const std::vector<TEntradaMenu> &entradas = EntradasMenu();
+            const QString nome = QLatin1String(entradas[size_t(m_sorteio.Ate(int(entradas.size())))].Nome);
+            QLabel *rotulo = MenuLateral(w)->Rotulo(nome);
+            if (rotulo && rotulo->isVisible()) {
+                Clique(rotulo, rotulo->rect().center(), false, QStringLiteral("left menu \"%1\"").arg(SemQuebras(rotulo->text())));
+            } else {
+                TRastro::Anotar(QStringLiteral("left menu %1 (its entry hidden)").arg(nome));
+                MenuLateral(w)->Clicar(nome);
+            }
+        } else if (ato == 12) {
+            QWidget *alvo = QApplication::focusWidget();
+            if (!alvo || alvo->window() != &w) alvo = &w;
+            TRastro::Anotar(QStringLiteral("F2 in ") + Nome(alvo));
+            QTest::keyClick(alvo, Qt::Key_F2);
+        } else {
+            TRastro::Anotar(QStringLiteral("the window's close button"));
+            w.close();
         }
     }
 
@@ -340,7 +474,19 @@ private:
     {
         if (QWidget *alvo = FocoOuClique()) {
             TRastro::Anotar(QStringLiteral("type \"%1\" in %2").arg(QLatin1Char(c)).arg(Nome(alvo)));
-            QTest::keyClick(alvo, c);
+            auto *campo = qobject_cast<TEuEdit *>(alvo);
+            const TPassos passos = campo && m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{};
+            const QString texto = campo ? campo->text() : QString();
+            const bool digitado = campo && campo->Digitado();
+            {
+                // Typing begins here after a run of steps: the field takes the steps back first.
+                const QScopedValueRollback<TPassos> doEvento(m_passosDoEvento, passos);
+                QTest::keyClick(alvo, c);
+            }
+            if (campo && !campo->Digitado()) {
+                if (passos.Campo) m_passos = passos;
+                else if (campo->text() != texto) m_passos = {campo, m_antes, digitado};
+            }
         }
     }
 
@@ -348,6 +494,8 @@ private:
     {
         if (QWidget *alvo = FocoOuClique()) {
             TRastro::Anotar(nome + QStringLiteral(" in ") + Nome(alvo));
+            if (auto *campo = qobject_cast<TEuEdit *>(alvo); campo && (tecla == Qt::Key_Up || tecla == Qt::Key_Down))
+                m_passos = m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{campo, m_antes, campo->Digitado()};
             QTest::keyClick(alvo, tecla, mod);
         }
     }
@@ -476,7 +624,9 @@ private:
 
     void Vigiar()
     {
-        if (QWidget *m = QApplication::activeModalWidget(); m && !m_respondendo.contains(m)) {
+        // A progress or wait box runs no modal loop: the program closes it as its work ends.
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && !m_respondendo.contains(m) && !qobject_cast<TJanelaPseudoModal *>(m)) {
             Falhar(QStringLiteral("a modal window outside the modal seam: \"%1\"").arg(m->windowTitle()));
             if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
             else m->close();
@@ -499,6 +649,15 @@ private:
         m_respondendo << d;
         // While exec() shows a box, the program's posted events and timers run.
         QCoreApplication::processEvents();
+        if (auto *f = qobject_cast<QFileDialog *>(d); f && d->isVisible()) {
+            const QString arquivo = Arquivo(f->acceptMode());
+            if (!arquivo.isEmpty()) {
+                TRastro::Anotar(QStringLiteral("  choose ") + QFileInfo(arquivo).fileName());
+                f->selectFile(arquivo);
+                m_respondendo.removeAll(d);
+                return int(QDialog::Accepted);
+            }
+        }
         if (d->isVisible()) {
             QList<QAbstractButton *> botoes;
             for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
@@ -514,6 +673,17 @@ private:
         }
         m_respondendo.removeAll(d);
         return d->result();
+    }
+
+    // The file a tuner picks in a file dialog: a map to open, a name to save as; none (the
+    // dialog closed) one time in four.
+    QString Arquivo(QFileDialog::AcceptMode modo)
+    {
+        if (m_sorteio.Ate(4) == 0) return {};
+        if (modo == QFileDialog::AcceptOpen)
+            return m_janela.Mapas.isEmpty() ? QString() : m_janela.Mapas[m_sorteio.Ate(int(m_janela.Mapas.size()))];
+        if (m_janela.Pasta.isEmpty()) return {};
+        return QDir(m_janela.Pasta).filePath(QStringLiteral("salvo%1.mzmbx").arg(m_sorteio.Ate(3)));
     }
 
     // ---- what the map holds ----
@@ -535,7 +705,24 @@ private:
         return nullptr;
     }
 
-    // A box that refuses a field's text: the map is as it was before the tuner began typing it.
+    // The bytes the field writes; nullptr when they are unknown.
+    const QList<qsizetype> *BytesDe(const TEuEdit *c) const
+    {
+        if (!m_bytes) return nullptr;
+        const auto it = m_bytes->constFind(c->objectName());
+        return it == m_bytes->cend() ? nullptr : &*it;
+    }
+
+    // What the map holds of the field's text that it did not hold before: the field's own
+    // bytes changed (any byte, when the field's are unknown). A map replaced since is
+    // another map: the field's bytes there are compared from then on.
+    QString Escrito(const TEuEdit *c, const TImagem &antes, const TImagem &agora) const
+    {
+        if (antes.Mapa != agora.Mapa) return {};
+        return Diferencas(antes, agora, BytesDe(c));
+    }
+
+    // A box that refuses a field's text: the field's bytes are as they were before the tuner began typing it.
     void VerificarRecusa(const QString &texto)
     {
         const TImagem agora = ImagemDoMapa();
@@ -544,10 +731,9 @@ private:
             if (recusa.isEmpty() || !texto.contains(recusa)) continue;
             TDigitacao *d = Digitacao(c);
             if (d) d->Recusado = true;
-            const TImagem &antes = d ? d->Antes : m_antes;
-            if (agora != antes)
-                Falhar(QStringLiteral("the map changed with the refused text \"%1\" of %2: %3")
-                           .arg(c->text(), Nome(c), Diferencas(antes, agora)));
+            const QString escrito = Escrito(c, d ? d->Antes : m_antes, agora);
+            if (!escrito.isEmpty())
+                Falhar(QStringLiteral("the map changed with the refused text \"%1\" of %2: %3").arg(c->text(), Nome(c), escrito));
         }
     }
 
@@ -568,8 +754,15 @@ private:
             c->setProperty("macacoSegue", true);
             QObject::connect(c, &QLineEdit::textChanged, &m_contexto, [this, c] {
                 if (!c->Digitado() || Digitacao(c)) return;
+                // Typed right after a run of steps, the field takes the steps back first.
                 const TLimpo *l = Limpo(c);
-                m_digitacoes.push_back({c, l ? l->Imagem : m_antes, c->text(), false});
+                // A run begun on a typed text applied it first: the map the steps are taken
+                // back to is the one the take-back has just written.
+                const TPassos &passos = m_passosDoEvento;
+                const TImagem antes = passos.Campo != c ? (l ? l->Imagem : m_antes)
+                                      : passos.DoDigitado ? ImagemDoMapa()
+                                                          : passos.Antes;
+                m_digitacoes.push_back({c, antes, c->text(), false});
             });
         }
     }
@@ -593,8 +786,10 @@ private:
     }
 
     // Typing begins when the field holds a text of the tuner's and ends when the program
-    // writes the field (loaded, applied, stepped). What an event changed in the map while a
-    // field's text stayed as it was, another act changed: the field's copy takes it.
+    // writes the field (loaded, applied, stepped). A field's copy is compared on its own
+    // bytes, which nothing else writes while its typed text waits; for a field whose bytes
+    // are unknown, what an event changed while the field's text stayed as it was, another
+    // act changed: the field's copy takes it.
     void Digitados()
     {
         const TImagem depois = ImagemDoMapa();
@@ -611,12 +806,14 @@ private:
                 continue;
             }
             if (d->Recusado) {
-                if (!c->Recusa().isEmpty() && depois != d->Antes)
+                const QString escrito = c->Recusa().isEmpty() ? QString() : Escrito(c, d->Antes, depois);
+                if (!escrito.isEmpty())
                     Falhar(QStringLiteral("the map changed after the text \"%1\" of %2 was refused: %3")
-                               .arg(c->text(), Nome(c), Diferencas(d->Antes, depois)));
-            } else if (c->text() == d->Texto) {
+                               .arg(c->text(), Nome(c), escrito));
+            } else if (c->text() == d->Texto && !BytesDe(c)) {
                 Absorver(d->Antes, depois);
             }
+            if (d->Antes.Mapa != depois.Mapa) d->Antes = depois;
             d->Texto = c->text();
             d->Recusado = false;
         }
@@ -644,6 +841,8 @@ private:
 
     TSorteio m_sorteio;
     std::function<QWidget *()> m_abrir;
+    TJanelaDoMacaco m_janela;
+    const TBytesDosCampos *m_bytes; // the page's fields' bytes; nullptr: none known
     QPointer<QWidget> m_raiz;
     QObject m_contexto;
     QTimer m_vigia;
@@ -654,34 +853,114 @@ private:
     QString m_caixaAberta; // the text of the box being answered
     QString m_acaoDoMenu;  // the field menu's action to pick, while its menu is awaited
     TImagem m_antes;       // the map before the event being sent
+    // A run of steps (Up, Down) in a field, and the map before it began.
+    struct TPassos {
+        QPointer<TEuEdit> Campo;
+        TImagem Antes;
+        bool DoDigitado = false; // begun on a typed text, which the first step applied
+    };
+    TPassos m_passos;           // the run the last event left
+    TPassos m_passosAnteriores; // the run before the event being sent
+    TPassos m_passosDoEvento;   // the run the character being typed takes back
     std::vector<TDigitacao> m_digitacoes;
     QStringList m_falhas;
 };
 
 // ---- the pages ----------------------------------------------------------------------------------
 
+// How the map a session starts on arrived.
+enum class TChegada { Gerado, Dialogo, LinhaDeComando, Baixado, Salvo, Desfeito };
+const char *const kChegadas[] = {"generated", "opened by the dialog", "opened from the command line",
+                                 "downloaded from the ECU", "opened, changed and saved", "opened, changed and undone"};
+
+// "Sim" or "Não" where a box offers it, else the box is closed; a file dialog gets the file.
+std::function<int(QDialog *)> Responder(const QString &botao, const QString &arquivo = QString())
+{
+    return [botao, arquivo](QDialog *d) {
+        if (auto *f = qobject_cast<QFileDialog *>(d)) {
+            if (arquivo.isEmpty()) return int(QDialog::Rejected);
+            f->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        }
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(d) && QString(b->text()).remove(u'&') == botao) {
+                b->click();
+                return d->result();
+            }
+        return int(QDialog::Rejected);
+    };
+}
+
 class Macaco : public TJanelaDeLeitura {
 protected:
     QString arquivoMapa;
+    QByteArray blocoMapa; // the map's image, as the ECU holds it for a download
 
-    void SetUp() override
+    std::unique_ptr<TZembrax> mapaComBancadas()
     {
-        TJanelaDeLeitura::SetUp();
         // Multipoint injection with independent banks: the quick adjustment shows bank A and bank B.
         auto mapa = MontarMapa(ImagemPadrao());
         mapa->Configuracoes.TipoInjecao = tpMultiponto;
         mapa->Configuracoes.TipoBancada = tpAB_Independentes;
-        DefinirMapaAtual(std::move(mapa));
+        return mapa;
+    }
+
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        DefinirMapaAtual(mapaComBancadas());
         arquivoMapa = pasta.filePath(QStringLiteral("bancadas.mzmbx"));
         ASSERT_TRUE(janela->ArquivosMapa->Arquivos().SalvarAlteracoesMapa(arquivoMapa, true));
+        MapaAtual()->Salvar();
+        blocoMapa = ImagemRX(*MapaAtual()).left(ecu.block(0).size());
+        SimulatedEcu::fixCheckByte(blocoMapa);
     }
 
     // A window of its own, the map read from its file.
-    void JanelaNova()
+    void JanelaNova() { JanelaNova(TChegada::LinhaDeComando); }
+
+    // A window of its own, on the map arrived as told; the map's file is a copy of the
+    // session's, which a save writes.
+    void JanelaNova(TChegada chegada)
     {
         TJanelaDeLeitura::TearDown();
+        ecuLigada = chegada == TChegada::Baixado;
         TJanelaDeLeitura::SetUp();
-        ASSERT_TRUE(janela->Ganchos.AbrirMapa(arquivoMapa));
+        const QString copia = pasta.filePath(QStringLiteral("sessao.mzmbx"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(arquivoMapa, copia));
+        for (int i = 0; i < 3; ++i) QFile::remove(pasta.filePath(QStringLiteral("salvo%1.mzmbx").arg(i)));
+        ModalScript modal;
+        switch (chegada) {
+        case TChegada::Gerado:
+            // As the generator's page hands a new map over: no file.
+            DefinirMapaAtual(mapaComBancadas());
+            janela->ArquivosMapa->Arquivos().MapaChegou(TOrigemMapa::Gerador, QString());
+            break;
+        case TChegada::Dialogo:
+            modal.otherwise(Responder(QString(), copia));
+            janela->ArquivosMapa->Arquivos().AbrirMapaDialogo();
+            break;
+        case TChegada::Baixado:
+            ecu.setBlock(0, blocoMapa);
+            modal.otherwise(Responder(QStringLiteral("Não")));
+            janela->btnECU_Baixar->click();
+            break;
+        case TChegada::LinhaDeComando:
+        case TChegada::Salvo:
+        case TChegada::Desfeito:
+            ASSERT_TRUE(janela->Ganchos.AbrirMapa(copia));
+            break;
+        }
+        ASSERT_NE(MapaAtual(), nullptr);
+        if (chegada == TChegada::Salvo || chegada == TChegada::Desfeito) {
+            MapaAtual()->Ignicao.IgnicaoXRPM[5] = Currency(12);
+            MapaAtual()->Salvar(janela->Blocos);
+            modal.otherwise(Responder(QStringLiteral("Sim")));
+            (chegada == TChegada::Salvo ? janela->btnSalvar : janela->btnDesfazerAlteracoes)->click();
+        }
+        ASSERT_NE(MapaAtual(), nullptr);
+        janela->MostrarMenu();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     }
@@ -692,24 +971,91 @@ protected:
         return p == janela->jvPagePrincipal ? nullptr : p;
     }
 
-    // kSessoes sessions of the page, each in a new window; preparar runs before the page opens.
+    // The left menu's pages of the groups, with the window's acts.
+    void PercorrerMenu(std::initializer_list<TGrupoMenu> grupos)
+    {
+        for (const TEntradaMenu &e : EntradasMenu()) {
+            if (std::find(grupos.begin(), grupos.end(), e.Grupo) == grupos.end()) continue;
+            const QString nome = QLatin1String(e.Nome);
+            Percorrer(
+                nome,
+                [this, nome]() -> QWidget * {
+                    MenuLateral(*janela)->Clicar(nome);
+                    QApplication::processEvents();
+                    return PaginaMostrada();
+                },
+                {}, true);
+        }
+    }
+
+    // The bytes each field of the page writes, learnt on a window of its own: each field
+    // stepped once and left; the bytes it changed, but the map's check sums.
+    TBytesDosCampos aprenderCampos(const std::function<QWidget *()> &abrir, const std::function<void()> &preparar)
+    {
+        TBytesDosCampos r;
+        JanelaNova();
+        if (HasFatalFailure()) return r;
+        if (preparar) preparar();
+        ModalScript modal;
+        modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+        QWidget *pagina = abrir();
+        if (!pagina) return r;
+        for (TEuEdit *c : pagina->findChildren<TEuEdit *>()) {
+            if (!MapaAtual() || !pagina->isVisible()) break;
+            if (!c->isVisible() || !c->isEnabled() || c->isReadOnly() || c->focusPolicy() == Qt::NoFocus ||
+                c->objectName().isEmpty() || r.contains(c->objectName()))
+                continue;
+            c->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(c->window(), 2000);
+            c->setFocus(Qt::TabFocusReason);
+            const QString texto = c->text();
+            const TImagem antes = ImagemDoMapa();
+            QTest::keyClick(c, Qt::Key_Up);
+            if (c->text() == texto) QTest::keyClick(c, Qt::Key_Down);
+            if (c->text() == texto) continue;
+            QTest::keyClick(c, Qt::Key_Tab);
+            QApplication::processEvents();
+            const TImagem depois = ImagemDoMapa();
+            if (depois.Mapa != antes.Mapa || depois.Bytes.size() != antes.Bytes.size()) continue;
+            QList<qsizetype> &bytes = r[c->objectName()];
+            for (qsizetype i = 0; i < antes.Bytes.size(); ++i)
+                if (antes.Bytes[i] != depois.Bytes[i] && !BytesDeTodos().contains(i)) bytes << i;
+        }
+        return r;
+    }
+
+    // Sessoes() sessions of the page, each in a new window; preparar runs before the page
+    // opens. With the window's acts, each session's map arrives its own way.
     void Percorrer(const QString &pagina, const std::function<QWidget *()> &abrir,
-                   const std::function<void()> &preparar = {})
+                   const std::function<void()> &preparar = {}, bool atosDaJanela = false)
     {
         if (!PaginaEscolhida(pagina)) return;
-        for (const uint64_t semente : Sementes()) {
+        static QHash<QString, TBytesDosCampos> aprendidos;
+        if (!aprendidos.contains(pagina)) aprendidos[pagina] = aprenderCampos(abrir, preparar);
+        if (HasFatalFailure()) return;
+        const TBytesDosCampos &bytes = aprendidos[pagina];
+        for (const uint64_t semente : Sementes(pagina)) {
             std::printf("macaco: page %s, seed %llu (replay: ZX_MACACO_SEMENTE=%llu ZX_MACACO_PAGINA=%s)\n",
                         qPrintable(pagina), static_cast<unsigned long long>(semente),
                         static_cast<unsigned long long>(semente), qPrintable(pagina));
             std::fflush(stdout);
-            for (int s = 0; s < kSessoes; ++s) {
-                const QString nome = QStringLiteral("page %1, seed %2, session %3").arg(pagina).arg(semente).arg(s);
+            for (int s = 0; s < Sessoes(); ++s) {
+                const uint64_t daSessao = SementeDaSessao(semente, pagina, s);
+                const auto chegada = TChegada(atosDaJanela ? TSorteio(~daSessao).Ate(int(std::size(kChegadas))) : 2);
+                const QString nome = QStringLiteral("page %1, seed %2, session %3, the map %4")
+                                         .arg(pagina)
+                                         .arg(semente)
+                                         .arg(s)
+                                         .arg(QLatin1String(kChegadas[int(chegada)]));
                 TRastro::Comecar(nome);
-                JanelaNova();
+                JanelaNova(chegada);
                 if (HasFatalFailure()) return;
                 if (preparar) preparar();
                 if (HasFatalFailure()) return;
-                TMacaco macaco(SementeDaSessao(semente, pagina, s), abrir);
+                TJanelaDoMacaco daJanela;
+                if (atosDaJanela)
+                    daJanela = {janela.get(), {arquivoMapa, pasta.filePath(QStringLiteral("sessao.mzmbx"))}, pasta.path()};
+                TMacaco macaco(daSessao, abrir, daJanela, &bytes);
                 macaco.Rodar(kEventosPorSessao);
                 if (!macaco.Falhas().isEmpty()) {
                     ADD_FAILURE() << nome.toStdString() << ": " << macaco.Falhas().join(u'\n').toStdString();
@@ -802,25 +1148,30 @@ TEST_F(Macaco, AchaCadaFalhaPlantada)
     }
 }
 
-TEST_F(Macaco, CadaPaginaDoMenuLateral)
+// The left menu's pages in two suites, which run side by side.
+TEST_F(Macaco, PaginasDosMapasDoMenuLateral)
 {
-    for (const TEntradaMenu &e : EntradasMenu()) {
-        const QString nome = QLatin1String(e.Nome);
-        Percorrer(nome, [this, nome]() -> QWidget * {
-            MenuLateral(*janela)->Clicar(nome);
-            QApplication::processEvents();
-            return PaginaMostrada();
-        });
-    }
+    PercorrerMenu({TGrupoMenu::GeradorMapa, TGrupoMenu::Injecao, TGrupoMenu::Ignicao});
+}
+
+class MacacoNosAjustes : public Macaco {};
+
+TEST_F(MacacoNosAjustes, PaginasDeAjustesEConfiguracoesDoMenuLateral)
+{
+    PercorrerMenu({TGrupoMenu::AjustesAdicionais, TGrupoMenu::Configuracoes, TGrupoMenu::Alertas,
+                   TGrupoMenu::EntradasESaidas, TGrupoMenu::SensoresECalibracoes});
 }
 
 TEST_F(Macaco, GeradorDeMapa)
 {
-    Percorrer(QStringLiteral("gerador"), [this]() -> QWidget * {
-        janela->btnNovo->click();
-        QApplication::processEvents();
-        return PaginaMostrada();
-    });
+    Percorrer(
+        QStringLiteral("gerador"),
+        [this]() -> QWidget * {
+            janela->btnNovo->click();
+            QApplication::processEvents();
+            return PaginaMostrada();
+        },
+        {}, true);
 }
 
 TEST_F(Macaco, EscalaDePressao)

@@ -13,6 +13,10 @@
 #include "uFormConfigEscalaPressao.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QLabel>
@@ -434,6 +438,73 @@ TEST_F(UmaRecusaPorVez, OutraAbaGuardaOTextoSemRecusar)
     ASSERT_EQ(uma.mostradas.size(), 1);
     EXPECT_EQ(uma.mostradas.first().text, QStringLiteral("Informe um número."));
     EXPECT_EQ(imagem(), antes);
+}
+
+// A second field holding a text it refuses, put there by its menu's Paste (which takes no
+// focus): leaving the first field refuses it alone, the focus going back to it leaves the
+// second unasked; then each is refused in its turn, one box at a time. Each refusal's
+// taking the focus back used to refuse the other, until the stack overflowed.
+TEST_F(UmaRecusaPorVez, SegundoCampoComTextoColadoNaoRecusaAoVoltarOFoco)
+{
+    abrirMapaComBancadas();
+    QWidget *pagina = doMenu(QStringLiteral("lbIJ_AjusteRapido")).abrir();
+    auto *campo = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapidoBancada_A"));
+    auto *outro = pagina->findChild<TEuEdit *>(QStringLiteral("edtAjusteRapidoBancada_B"));
+    ASSERT_TRUE(campo && outro);
+    const QByteArray antes = imagem();
+    const QString recusa = QStringLiteral("Informe um número.");
+    Caixas caixas;
+    Digitar(campo, QStringLiteral("-"));
+    // The right click's press asks the first field to let the focus go: it refuses.
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    const QPoint p(outro->width() / 2, outro->height() / 2);
+    QTest::mousePress(outro, Qt::RightButton, {}, p);
+    QContextMenuEvent menuEvento(QContextMenuEvent::Mouse, p, outro->mapToGlobal(p));
+    QApplication::sendEvent(outro, &menuEvento);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *colar = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) colar = a;
+    ASSERT_TRUE(colar && colar->isEnabled());
+    colar->trigger();
+    menu->close();
+    QTest::mouseRelease(outro, Qt::RightButton, {}, p);
+    QApplication::processEvents();
+    // Pasted where its caret was, after the field's number.
+    const QString colado = outro->text();
+    ASSERT_TRUE(colado.endsWith(u'-')) << colado.toStdString();
+    const QString recusaDoOutro = outro->Recusa();
+    ASSERT_FALSE(recusaDoOutro.isEmpty());
+    for (const ShownDialog &d : caixas.mostradas) EXPECT_TRUE(d.text.contains(recusa)) << d.text.toStdString();
+    const qsizetype depoisDoMenu = caixas.mostradas.size();
+
+    // Tab takes the focus to the second field: the first refuses, and takes the focus back.
+    Ativar(campo->window());
+    if (campo->window()->focusWidget() != campo) campo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(campo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(caixas.aninhadas, 0);
+    ASSERT_EQ(caixas.mostradas.size(), depoisDoMenu + 1);
+    EXPECT_EQ(campo->window()->focusWidget(), campo);
+    EXPECT_EQ(campo->text(), "-");
+    EXPECT_EQ(outro->text(), colado);
+
+    // The first put back, the second is left in its turn: its own refusal, once.
+    QTest::keyClick(campo, Qt::Key_Escape);
+    QTest::keyClick(campo, Qt::Key_Tab);
+    QApplication::processEvents();
+    if (campo->window()->focusWidget() != outro) outro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(caixas.mostradas.size(), depoisDoMenu + 1);
+    QTest::keyClick(outro, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(caixas.aninhadas, 0);
+    ASSERT_EQ(caixas.mostradas.size(), depoisDoMenu + 2);
+    EXPECT_TRUE(caixas.mostradas.last().text.contains(recusaDoOutro)) << caixas.mostradas.last().text.toStdString();
+    EXPECT_EQ(outro->window()->focusWidget(), outro);
+    EXPECT_EQ(outro->text(), colado);
+    EXPECT_EQ(imagem(), antes);
+    outro->Descartar();
 }
 
 // A left-menu click refused by the page shown: the status bar's hint names that page,
