@@ -121,6 +121,7 @@ QStringList ClassesDasPaginas()
                      "TFormSensoresECalibracoes",     "TformInterfaces",          "TFormMalhaFechada",
                      "TFormConfiguracoesDeSondaLambda", "TFormPartidaNaTela"};
     for (const TMembroAjuste &m : MembrosAjustes()) r << QLatin1String(m.Classe);
+    r.removeDuplicates(); // the on-screen start is a member too
     return r;
 }
 
