@@ -13,7 +13,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QContextMenuEvent>
-#include <memory>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -545,8 +544,10 @@ QMenu *TEuEdit::MenuDeContexto()
 
 void TEuEdit::contextMenuEvent(QContextMenuEvent *e)
 {
-    const std::unique_ptr<QMenu> menu(MenuDeContexto());
-    menu->exec(e->globalPos());
+    // As the line edit's own: shown without a loop of its own, gone when closed.
+    QMenu *menu = MenuDeContexto();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
     e->accept();
 }
 

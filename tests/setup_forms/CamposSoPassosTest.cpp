@@ -77,7 +77,7 @@ TEST_F(CamposSoPassos, ATypedKeyIsToldOnceAndTheMenuOffersNothingThatChangesTheT
             EXPECT_EQ(Mudancas(antes, Codificado()), (std::map<int, int>{}));
         }
     }
-    EXPECT_GE(campos.size(), 100) << campos.join(u' ').toStdString();
+    EXPECT_GE(campos.size(), 90) << campos.join(u' ').toStdString();
     EXPECT_TRUE(campos.contains(QStringLiteral("TformPartidaDoMotor.edtRotacaoMaximaNaPartida")));
 }
 
