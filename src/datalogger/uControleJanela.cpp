@@ -57,19 +57,18 @@ const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than p
                                  "¡El punto %s no puede ser menor que el punto %s!"};
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
-// kept within [minimo, maximo]; true when the key was a step.
-bool passo(TEuComboEdit *e, int key, Qt::KeyboardModifiers mods, Currency passo, Currency passoShift, Currency minimo,
+// kept within [minimo, maximo], by the rule of every number field: a typed text is applied
+// first (or refused in words, and not stepped). True when the field stepped.
+bool passo(TEuComboEdit *e, int &key, Qt::KeyboardModifiers mods, Currency passo, Currency passoShift, Currency minimo,
            Currency maximo)
 {
-    int sentido = 0;
-    if (key == Qt::Key_Up || (key == Qt::Key_Plus && (mods & Qt::KeypadModifier))) sentido = 1;
-    if (key == Qt::Key_Down || (key == Qt::Key_Minus && (mods & Qt::KeypadModifier))) sentido = -1;
-    if (!sentido) return false;
-    const Currency d = (mods & Qt::ShiftModifier) ? passoShift : passo;
-    Currency v = sentido > 0 ? e->AsCurrency() + d : e->AsCurrency() - d;
-    v = std::clamp(v, minimo, maximo);
-    e->SetAsCurrency(v);
-    return true;
+    bool passou = false;
+    TeclaDoCampoNumero(*e, key, mods, {}, [&](int sentido, bool grande) {
+        const Currency d = grande ? passoShift : passo;
+        e->SetAsCurrency(std::clamp(sentido > 0 ? e->AsCurrency() + d : e->AsCurrency() - d, minimo, maximo));
+        passou = true;
+    });
+    return passou;
 }
 
 } // namespace
@@ -82,20 +81,16 @@ void TMDIChild::ligarPaginaControle()
         // A typed number is drawn once its field takes it; outside the range it is refused in words.
         DefinirFaixa(*rpm, FaixaRPMDaPagina);
         rpm->OnKeyDown = [this, rpm](QObject *, int &key, Qt::KeyboardModifiers mods) {
-            if (passo(rpm, key, mods, Currency(100), Currency(1000), Currency(RPMMinimo), Currency(RPMMaximo))) {
-                key = 0;
+            if (passo(rpm, key, mods, Currency(100), Currency(1000), Currency(RPMMinimo), Currency(RPMMaximo)))
                 VisualizarControleDeLargada();
-            }
         };
         rpm->OnValidate = [this](QObject *) { VisualizarControleDeLargada(); };
         if (k == 0) continue;
         TEuComboEdit *tempo = p->edtTempo[k];
         DefinirFaixa(*tempo, FaixaTempoDaPagina);
         tempo->OnKeyDown = [this, tempo](QObject *, int &key, Qt::KeyboardModifiers mods) {
-            if (passo(tempo, key, mods, Currency::fromRaw(1000), Currency::fromRaw(2000), Currency(0), TempoMaximo)) {
-                key = 0;
+            if (passo(tempo, key, mods, Currency::fromRaw(1000), Currency::fromRaw(2000), Currency(0), TempoMaximo))
                 VisualizarControleDeLargada();
-            }
         };
         tempo->OnValidate = [this](QObject *) { VisualizarControleDeLargada(); };
     }

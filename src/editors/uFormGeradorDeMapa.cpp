@@ -321,6 +321,16 @@ void TFormGeradorDeMapa::ligarEventos()
     DefinirFaixa(*edtDeadTimeA, FaixaDeadTime);
     DefinirFaixa(*edtDeadTimeB, FaixaDeadTime);
     DefinirFaixa(*edtQtdCilindro, FaixaCilindros);
+    // A count the generator does not make is refused, never taken as another.
+    edtQtdCilindro->RegraDoValor = [regra = edtQtdCilindro->RegraDoValor](const QString &texto) {
+        const QString recusa = regra(texto);
+        int n = 0;
+        if (!recusa.isEmpty() || !TryStrToInt(texto.trimmed(), n) || CilindrosDoGerador(n)) return recusa;
+        return Traduzir(txtCilindrosDoGerador);
+    };
+    // The fields are read together: a refusal names its field, on leaving as on "Gerar mapa".
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima})
+        e->SetNomearNaRecusa(true);
     DefinirFaixa(*edtRotacaoMaxima, FaixaRotacao);
     DefinirFaixa(*edtPressaoMaxima, FaixaPressao);
 
@@ -342,10 +352,7 @@ void TFormGeradorDeMapa::ligarEventos()
             const Currency v = LimitarDeadTime(edt->AsCurrency());
             if (v != edt->AsCurrency()) edt->setText(decimal(v));
         });
-    aoSair(edtQtdCilindro, [](TEuEdit *edt) {
-        const int n = AjustarCilindros(edt->AsInteger());
-        if (n != edt->AsInteger()) edt->SetAsInteger(n);
-    });
+    aoSair(edtQtdCilindro, [](TEuEdit *) {});
     aoSair(edtRotacaoMaxima, [](TEuEdit *edt) {
         const int rpm = LimitarRotacaoMaxima(edt->AsInteger());
         if (rpm != edt->AsInteger()) edt->SetAsInteger(rpm);
@@ -597,14 +604,8 @@ bool TFormGeradorDeMapa::ValidarTipoInjecao()
 
 void TFormGeradorDeMapa::confirmarCampos()
 {
-    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima}) {
-        try {
-            e->Validate();
-        } catch (const Exception &erro) {
-            // The error box of the click names the field; the field keeps the focus.
-            throw EConvertError(e->LabelCaption() + QStringLiteral(": ") + erro.message());
-        }
-    }
+    // A refusal names its field; the field keeps the focus.
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima}) e->Validate();
 }
 
 void TFormGeradorDeMapa::focar(TCampoGerador campo)

@@ -233,6 +233,8 @@ int AjustarCilindros(int cilindros)
     }
 }
 
+bool CilindrosDoGerador(int cilindros) { return cilindros == 4 || cilindros == 6 || cilindros == 8; }
+
 int LimitarRotacaoMaxima(int rpm) { return std::clamp(rpm, 1000, 16000); }
 Currency LimitarDeadTime(Currency ms) { return std::clamp(ms, Currency(), MaximoDeadTime); }
 Currency LimitarPressaoMaxima(Currency bar) { return std::clamp(bar, Currency(), Currency(6)); }
@@ -280,7 +282,7 @@ TErroGerador ValidarGerador(TGeradorMapa &e, int idioma)
     e.PressaoMaxima = PressaoNoEixo(LimitarPressaoMaxima(e.PressaoMaxima));
 
     const int n = e.NumeroCilindro;
-    if (n != 4 && n != 6 && n != 8)
+    if (!CilindrosDoGerador(n))
         return erro(TCampoGerador::Cilindros, Traduzir(txtCilindros, idioma));
     if (e.TipoDeInjecao == tpSemisequencial && n != 4)
         return erro(TCampoGerador::TipoInjecao, Traduzir(txtSemisequencial, idioma));

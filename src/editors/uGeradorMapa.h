@@ -27,6 +27,8 @@ constexpr int MaximoMarchaLenta = 14000;
 
 // 3 becomes 4, 5 becomes 6, 7 becomes 8; other counts stay.
 int AjustarCilindros(int cilindros);
+// The counts a generated map is made for: 4, 6 or 8.
+bool CilindrosDoGerador(int cilindros);
 int LimitarRotacaoMaxima(int rpm);             // 1000 .. 16000
 Currency LimitarDeadTime(Currency ms);         // 0 .. MaximoDeadTime
 Currency LimitarPressaoMaxima(Currency bar);   // 0 .. 6
@@ -79,6 +81,11 @@ QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 // The dead-time fields' captions.
 inline const TTexto &txtDeadTimeA = txtDeadtimeBancaA;
 inline const TTexto &txtDeadTimeB = txtDeadtimeBancaB;
+// Why a typed number of cylinders is refused, after the field's name.
+inline const TTexto txtCilindrosDoGerador = {"o gerador aceita 4, 6 ou 8 cilindros.",
+                                             "the generator takes 4, 6 or 8 cylinders.",
+                                             "le générateur accepte 4, 6 ou 8 cylindres.",
+                                             "el generador acepta 4, 6 u 8 cilindros."};
 inline const TTexto txtSemisequencial = {"Modo \"Semissequencial\" apenas para 4 cilindros.",
                                         "\"Semi-sequential\" mode for 4 cylinders only.",
                                         "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",

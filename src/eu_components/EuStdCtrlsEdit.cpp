@@ -3,6 +3,7 @@
 #include "EuDateUtils.h"
 #include "EuStdCtrlsCaptioned.h"
 #include "EuStrUtils.h"
+#include "IServicosJanela.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -246,7 +249,8 @@ void TEuEdit::SetAsTimeZone(int value) { setText(TimeZoneToStr(value)); }
 QString TEuEdit::DisplayText() const
 {
     const QString t = text();
-    if (t.isEmpty()) return t;
+    // What the tuner typed shows as typed until it is taken (a refusal on screen shows it too).
+    if (t.isEmpty() || FDigitado) return t;
     try {
         if (!FDisplayFormat.isEmpty() && FDataType != dtString) {
             switch (FDataType) {
@@ -321,7 +325,11 @@ QString RecusaDoTipo(TEuDataType tipo, const QString &texto)
 QString TEuEdit::ErroDeLeitura() const
 {
     const TTexto *texto = TextoDoErro(FDataType, text());
-    const QString motivo = Traduzir(texto ? *texto : txtSoNumeros);
+    return Nomeado(Traduzir(texto ? *texto : txtSoNumeros));
+}
+
+QString TEuEdit::Nomeado(const QString &motivo) const
+{
     QString rotulo = LabelCaption().trimmed();
     if (rotulo.endsWith(u':')) rotulo.chop(1);
     return rotulo.isEmpty() ? motivo : rotulo + QStringLiteral(": ") + motivo;
@@ -371,7 +379,8 @@ void TEuEdit::ValidarTexto()
         }
         // The converter's own text is for programmers: the user reads his language.
         bool doTipo = false;
-        if (const QString recusa = RecusaDoTexto(text(), digitado, &doTipo); !recusa.isEmpty()) {
+        if (QString recusa = RecusaDoTexto(text(), digitado, &doTipo); !recusa.isEmpty()) {
+            if (FNomearNaRecusa) recusa = Nomeado(recusa);
             if (doTipo) throw EConvertError(recusa);
             throw Exception(recusa);
         }
@@ -457,7 +466,13 @@ void TEuEdit::Descartar()
     // The text is no longer the tuner's before it goes back: whoever hears of the change
     // hears of the program's text, never of a typed one.
     FDigitado = false;
-    setText(FTextoDoPrograma);
+    if (text() == FTextoDoPrograma) {
+        // Typed as it was: no text changes, but whoever heard of the typing hears it went.
+        const QScopedValueRollback<bool> escrevendo(FEscrevendo, true);
+        emit textChanged(text());
+    } else {
+        setText(FTextoDoPrograma);
+    }
     FAlterado = alterado;
     FAlteradoDoPrograma = alterado;
 }
@@ -499,6 +514,7 @@ void TEuEdit::KeyDown(int &Key, Qt::KeyboardModifiers Shift)
 
 void TEuEdit::KeyPress(QChar &Key)
 {
+    const bool imprimivel = Key.unicode() >= 32 && Key.unicode() != 127;
     if (!IsValidChar(Key)) {
         Key = QChar();
         QApplication::beep();
@@ -506,6 +522,33 @@ void TEuEdit::KeyPress(QChar &Key)
         Key = FormatSettings().DecimalSeparator;
     }
     if (OnKeyPress) OnKeyPress(this, Key);
+    // Told once, not at every key: the tuner is typing into a field that only steps.
+    if (FSoPassos && imprimivel && Key.isNull() && !FAvisouSoPassos) {
+        FAvisouSoPassos = true;
+        if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(Traduzir(txtCampoSoPassos));
+    }
+}
+
+QMenu *TEuEdit::MenuDeContexto()
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!FSoPassos) return menu;
+    // Copy and select all stay; nothing that would put text in or take it out is offered.
+    // The line edit's own actions are known by their texts, in its translation.
+    const QStringList mudam = {QLineEdit::tr("&Undo"), QLineEdit::tr("&Redo"), QLineEdit::tr("Cu&t"),
+                               QLineEdit::tr("&Paste"), QLineEdit::tr("Delete")};
+    for (QAction *a : menu->actions())
+        if (mudam.contains(a->text().section(u'\t', 0, 0))) menu->removeAction(a);
+    return menu;
+}
+
+void TEuEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    // As the line edit's own: shown without a loop of its own, gone when closed.
+    QMenu *menu = MenuDeContexto();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
 }
 
 void TEuEdit::keyPressEvent(QKeyEvent *e)
@@ -629,6 +672,7 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
         update();
         return;
     }
+    FAvisouSoPassos = false;
     ExecutarProtegido([this] {
         if (OnEnter) OnEnter(this);
         if (FAutoSelect) selectAll();

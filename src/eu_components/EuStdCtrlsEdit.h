@@ -29,6 +29,10 @@ inline const TTexto txtCampoEmBranco = {"O campo não pode ficar em branco", "Th
                                        "Le champ ne peut pas rester vide.", "El campo no puede quedar en blanco."};
 inline const TTexto txtCampoNomeEmBranco = {"O campo '%1' não pode ficar em branco", "The field '%1' cannot be left blank.",
                                            "Le champ '%1' ne peut pas rester vide.", "El campo '%1' no puede quedar en blanco."};
+inline const TTexto txtCampoSoPassos = {"Este campo muda só com as setas para cima e para baixo.",
+                                        "This field changes with the up and down arrow keys only.",
+                                        "Ce champ ne change qu'avec les flèches haut et bas.",
+                                        "Este campo solo cambia con las flechas arriba y abajo."};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
                                       "Indiquez une date et une heure valides.", "Indique una fecha y hora válidas."};
 
@@ -43,6 +47,8 @@ enum TEuDataType : int {
     dtShortTime,
     dtTimeZone,
 };
+
+class QMenu;
 
 extern template class TEuCaptioned<QLineEdit>;
 
@@ -83,6 +89,15 @@ public:
     // Select all the text on entering the field.
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value) { FAutoSelect = value; }
+    // A field that changes by its steps only: its menu offers nothing that changes its text,
+    // and the first key it refuses after it is entered says so in the status bar.
+    bool SoPassos() const { return FSoPassos; }
+    void SetSoPassos(bool value) { FSoPassos = value; }
+    // A field whose refusal in words starts with its caption ("Cilindros: ..."), where
+    // the fields of a form are read together and a refusal must say whose it is.
+    void SetNomearNaRecusa(bool value) { FNomearNaRecusa = value; }
+    // The context menu the field shows (the caller owns it).
+    QMenu *MenuDeContexto();
     // Most characters the user may type or paste; 0 = no limit. Text the program
     // sets is never cut.
     int MaxLength() const { return FMaxLength; }
@@ -178,6 +193,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
@@ -193,6 +209,8 @@ private:
     auto Ler(F ler) const -> decltype(ler());
     // The field and why its text is no value of its type, in the user's language.
     QString ErroDeLeitura() const;
+    // The reason after the field's caption.
+    QString Nomeado(const QString &motivo) const;
     // Validate without taking the focus back.
     void ValidarTexto();
     // Validate, with any failure kept quiet: a field the tuner did not change.
@@ -208,6 +226,9 @@ private:
     bool FValidateOnExit = true;
     QString FValidChars;
     bool FAutoSelect = true;
+    bool FSoPassos = false;
+    bool FNomearNaRecusa = false;
+    bool FAvisouSoPassos = false;
     int FMaxLength = 0;
     // Set while the program writes the text.
     bool FEscrevendo = false;

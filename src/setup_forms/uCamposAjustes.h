@@ -26,6 +26,12 @@ inline TCampoForm CampoRPM(const char *nome, TVinculo v, const TTexto &rotulo, i
         .Unidade_("RPM");
 }
 
+// The cranking rpm, edited on the engine-start page and on the on-screen start page, is
+// one image byte of tens of rpm: one range for both pages, the one that holds the ECU's
+// own default (450).
+constexpr int RotacaoDePartidaMinima = 0;
+constexpr int RotacaoDePartidaMaxima = 2000;
+
 // A whole number with a fixed unit label, step 1 (Shift 2) unless given.
 inline TCampoForm CampoUnidade(const char *nome, TVinculo v, const TTexto &rotulo, int minimo, int maximo,
                                const char *unidade, int passo = 1, int passoShift = 2)

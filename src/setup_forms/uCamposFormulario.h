@@ -183,10 +183,10 @@ enum class TControle { Edit, Combo, Check };
 enum class TTipoValor { Real, Inteiro, Texto };
 // The event that writes the form back into the map.
 enum class TGatilho { Mudanca, Saida, Validacao, Nenhum };
-// What leaving an edit with a value outside the range does. A number the tuner typed outside
-// it is refused in words (the field keeps its text and the focus, nothing is written), but
-// where the field's own message is given: LimitarComMensagem tells it and limits the value.
-// Limitar and Nenhuma differ only for a value the program put there.
+// What leaving an edit does. A number the tuner typed outside the range is refused in words
+// (the field keeps its text and the focus, nothing is written): LimitarComMensagem refuses it
+// in the field's own words. One inside is snapped by the field's step (Limitar). A value the
+// program put there (loaded, stepped) is never limited.
 enum class TValidacao { Nenhuma, Limitar, LimitarComMensagem };
 
 struct TCampoForm {

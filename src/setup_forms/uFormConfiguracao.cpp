@@ -217,16 +217,28 @@ void TFormConfiguracao::ligar(const TCampoForm &campo, QWidget *w)
     if (auto *e = qobject_cast<TEuComboEdit *>(w)) {
         if (campo.Tipo != TTipoValor::Texto)
             e->OnKeyDown = [this](QObject *s, int &k, Qt::KeyboardModifiers m) { OnKeyDownCampo(s, k, m); };
-        if (campo.Filtro == TFiltro::Bloqueado)
+        if (campo.Filtro == TFiltro::Bloqueado) {
+            e->SetSoPassos(true);
             e->OnKeyPress = [this](QObject *s, QChar &k) { OnKeyBloqueadaDigitacao(s, k); };
-        else if (campo.Filtro != TFiltro::PorTipo)
+        } else if (campo.Filtro != TFiltro::PorTipo) {
             e->OnKeyPress = [filtro = campo.Filtro](QObject *, QChar &k) {
                 if (!CaractereAceito(filtro, k)) k = QChar();
             };
+        }
         connect(e, &QLineEdit::textChanged, this, alterou);
-        // A number typed outside the range is refused in words, but where the field gives its own message.
-        if (NumeroEditavel(campo) && campo.Validacao != TValidacao::LimitarComMensagem)
+        // A number typed outside the range is refused in words: the field's own, where it has them.
+        if (NumeroEditavel(campo)) {
             DefinirFaixa(*e, [this, c] { return FaixaDoCampo(*c); });
+            if (campo.Validacao == TValidacao::LimitarComMensagem)
+                e->RegraDoValor = [this, c, regra = e->RegraDoValor](const QString &texto) {
+                    const QString recusa = regra(texto);
+                    Currency v;
+                    if (recusa.isEmpty() || !TryStrToCurr(texto.trimmed(), v)) return recusa;
+                    if (v < MinimoDe(*c)) return Traduzir(c->MensagemMinimo, iIdioma);
+                    if (v > MaximoDe(*c)) return Traduzir(c->MensagemMaximo, iIdioma);
+                    return recusa;
+                };
+        }
         e->OnExit = [this, c](QObject *) {
             if (c->Gatilho == TGatilho::Saida) Salvar();
         };
@@ -632,6 +644,14 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
     if (!campo || SoltoDoMapa()) return;
     const QScopedValueRollback<const TEuComboEdit *> tomando(FTomando, edit);
     if (Validar(*campo, edit)) return;
+    const QString nome = QLatin1String(campo->Nome);
+    if (NumeroEditavel(*campo) && !edit->Digitado()) {
+        // What the program wrote (a load, a step) is no number the tuner gave: it is never
+        // limited, and a field left as the map holds it writes nothing (a value the map holds
+        // outside the range stays); a step not written yet goes in by the field's trigger.
+        if (campo->Gatilho == TGatilho::Validacao && EstadoDoControle(nome) != FSincronizado.value(nome)) Salvar();
+        return;
+    }
     Currency v;
     if (campo->Tipo != TTipoValor::Texto && !ValorExibido(edit, v)) {
         // An emptied number is no value: the map keeps its own, and the field shows it again.
@@ -646,18 +666,9 @@ void TFormConfiguracao::ValidarCampo(QObject *Sender)
     if (campo->Tipo != TTipoValor::Texto && !campo->SoLeitura && ValorDoEdit(*campo, edit, v)) {
         const Currency minimo = MinimoDe(*campo);
         const Currency maximo = MaximoDe(*campo);
+        // A typed number outside the range was refused in words before; one inside is snapped.
         Currency novo = v;
-        if (campo->Validacao != TValidacao::Nenhuma) {
-            const bool comMensagem = campo->Validacao == TValidacao::LimitarComMensagem;
-            if (v < minimo) {
-                if (comMensagem) MensagemDlg(Traduzir(campo->MensagemMinimo, iIdioma));
-                novo = minimo;
-            } else if (v > maximo) {
-                if (comMensagem) MensagemDlg(Traduzir(campo->MensagemMaximo, iIdioma));
-                novo = maximo;
-            }
-            novo = Ajustar(campo->Passo.Ajuste, novo);
-        }
+        if (campo->Validacao != TValidacao::Nenhuma) novo = Ajustar(campo->Passo.Ajuste, Limitar(v, minimo, maximo));
         // A typed value in range shows what the map will hold.
         if (DentroDaFaixa(novo, minimo, maximo)) novo = Guardado(*campo, novo);
         if (novo != v) ExibirValor(*campo, edit, novo);

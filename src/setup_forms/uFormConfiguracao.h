@@ -68,8 +68,8 @@ public:
     // A step key on a numeric edit (Key is set to 0 when it stepped).
     void OnKeyDownCampo(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     // Leaving an edit: what the tuner typed is taken into the map (the field's rule has
-    // refused a number outside the range before), a message field limits it with its
-    // message, and a value the program put there is limited by the field's rule.
+    // refused a number outside the range before, in the field's own words where it has
+    // them); a field the tuner did not type into writes nothing, nor is it limited.
     void ValidarCampo(QObject *Sender);
     // The change event of a control: its form's save model.
     void AoAlterar(const TCampoForm &campo);

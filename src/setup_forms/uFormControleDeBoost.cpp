@@ -189,7 +189,8 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
     d.SoCamposAlterados = true;
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ControleDeBOOST.NitroAtivado), txtAtivadoPergunta),
-        CampoUnidade("edtAcionarSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.TPSAcimaDe), txtAcionarSaida, 0, 90,
+        // The boost page's threshold too: one byte, one range on both pages.
+        CampoUnidade("edtAcionarSaida", NO_MAPA(AjustesAdicionais.ControleDeBOOST.TPSAcimaDe), txtAcionarSaida, 0, 100,
                      "%"),
         // The ignition up to what the image's signed quarter degrees hold, the fuel
         // correction from 0: its byte is unsigned.

@@ -2,6 +2,7 @@
 
 #include "EuComboEdit.h"
 #include "uAjustesAdicionais.h"
+#include "uCamposAjustes.h"
 #include "uCores.h"
 #include "uTextosAjustes.h"
 #include "uTextosComuns.h"
@@ -54,7 +55,8 @@ TDefinicaoForm TFormPartidaNaTela::DefinicaoPadrao()
             .Traduzidos(0)
             .Em(0, 1),
         CampoInteiro("edtRPMDesliga", NO_MAPA(AjustesAdicionais.PartidaNaTela.RPMDesliga),
-                     {"RPM para desligar motor de partida", "RPM to switch off the starter motor", "RPM pour couper le démarreur", "RPM para apagar el motor de arranque"}, 10, 400, 10, 20)
+                     {"RPM para desligar motor de partida", "RPM to switch off the starter motor", "RPM pour couper le démarreur", "RPM para apagar el motor de arranque"},
+                     RotacaoDePartidaMinima, RotacaoDePartidaMaxima, 10, 20)
             .Unidade_("RPM")
             .Em(0, 2),
     };

@@ -66,7 +66,8 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
         // and the encoder writes the latter: the field edits that one, so what it shows is
         // what the map holds.
         CampoUnidade("edtRotacaoMaximaNaPartida", NO_MAPA(AjustesAdicionais.PartidaNaTela.RPMDesliga),
-                     {"Rotação máxima considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"}, 0, 2000, "RPM",
+                     {"Rotação máxima considerada partida", "Maximum RPM taken as start", "Régime maximal considéré démarrage", "RPM máximas consideradas arranque"},
+                     RotacaoDePartidaMinima, RotacaoDePartidaMaxima, "RPM",
                      10, 100)
             .ComDica({"Informe a rotação ( RPM ) máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
         CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),

@@ -557,8 +557,9 @@ private:
             if (e->isVisible() && e->isEnabled()) campos << e;
         if (campos.isEmpty()) return;
         QLineEdit *campo = campos[m_sorteio.Ate(int(campos.size()))];
-        // A read-only field's menu only selects and copies.
-        const int acoes = campo->isReadOnly() ? 1 : int(std::size(kAcoesDoMenu));
+        // A read-only field's menu only selects and copies; so does a field that only steps.
+        const auto *edit = qobject_cast<const TEuEdit *>(campo);
+        const int acoes = campo->isReadOnly() || (edit && edit->SoPassos()) ? 1 : int(std::size(kAcoesDoMenu));
         m_acaoDoMenu = QLatin1String(kAcoesDoMenu[std::size(kAcoesDoMenu) - 1 - size_t(m_sorteio.Ate(acoes))]);
         QString extra;
         if (m_acaoDoMenu == QLatin1String(kAcoesDoMenu[0])) {

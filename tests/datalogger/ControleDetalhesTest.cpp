@@ -430,6 +430,7 @@ TEST_F(ControleJanela, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIs
         const char *digitado;
         QString recusa; // empty: taken
         const char *valor;
+        bool seta = false; // left by Up, which applies the text first, then steps
     } casos[] = {
         {"rpm #1 below", true, 1, "999", rpm, ""},
         {"rpm #1 above", true, 1, "99999", rpm, ""},
@@ -441,6 +442,11 @@ TEST_F(ControleJanela, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIs
         {"time #1 above", false, 1, "20,01", tempo, ""},
         {"time #2 inside", false, 2, "1,25", {}, "1.25"},
         {"time #6 longest", false, 6, "19,95", {}, "19.95"},
+        {"rpm #1 above, then Up", true, 1, "99999", rpm, "", true},
+        {"rpm #1 below, then Up", true, 1, "999", rpm, "", true},
+        {"time #1 above, then Up", false, 1, "20,01", tempo, "", true},
+        {"rpm #1 inside, then Up", true, 1, "4800", {}, "4900", true},
+        {"time #2 inside, then Up", false, 2, "1,25", {}, "1.35", true},
     };
     AplicarFormatoBrasileiro();
     for (const auto &c : casos) {
@@ -467,9 +473,12 @@ TEST_F(ControleJanela, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIs
         EXPECT_EQ(digitado, QString::fromUtf8(c.digitado).replace(u'.', u',')) << "every character typed is in the field";
         ModalScript modal;
         if (!c.recusa.isEmpty()) modal.click(QStringLiteral("Ok"));
-        QTest::keyClick(e, Qt::Key_Tab);
+        QTest::keyClick(e, c.seta ? Qt::Key_Up : Qt::Key_Tab);
         if (c.recusa.isEmpty()) {
             EXPECT_TRUE(modal.shown().isEmpty());
+            if (c.seta) {
+                QTest::keyClick(e, Qt::Key_Tab);
+            }
             const TPontosControle q = PontosDaCurva(w->Controle);
             EXPECT_EQ(c.rotacao ? q.RPM[c.ponto] : q.Tempo[c.ponto], Currency::fromString(QLatin1String(c.valor)));
             continue;

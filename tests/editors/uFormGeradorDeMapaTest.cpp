@@ -9,6 +9,7 @@
 #include "uFormGeradorDeMapa.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -146,11 +147,10 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         {"8 cylinders down twice", &TFormGeradorDeMapa::edtQtdCilindro, "=8", {down, down}, false, "4"},
         {"1 cylinder down", &TFormGeradorDeMapa::edtQtdCilindro, "=1", {down}, false, "8"},
         {"2 cylinders up twice", &TFormGeradorDeMapa::edtQtdCilindro, "=2", {up, keypadPlus}, false, "6"},
-        {"typed 3 left", &TFormGeradorDeMapa::edtQtdCilindro, "3", {}, true, "4"},
-        {"typed 7 left", &TFormGeradorDeMapa::edtQtdCilindro, "7", {}, true, "8"},
-        // An arrow applies the typed text first, then steps from what it became.
-        {"typed 3, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "3", {up}, false, "6"},
-        {"typed 5, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "5", {down}, false, "4"},
+        {"typed 6 left", &TFormGeradorDeMapa::edtQtdCilindro, "6", {}, true, "6"},
+        // An arrow applies the typed text first, then steps from it.
+        {"typed 6, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "6", {up}, false, "8"},
+        {"typed 8, an arrow applies it and steps", &TFormGeradorDeMapa::edtQtdCilindro, "8", {down}, false, "6"},
         {"typed 9 is refused", &TFormGeradorDeMapa::edtQtdCilindro, "9", {}, false, ""},
         {"rpm 15900 shift up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=15900", {shiftUp}, false, "16000"},
         {"rpm 8100 up", &TFormGeradorDeMapa::edtRotacaoMaxima, "=8100", {up}, false, "8300"},
@@ -194,6 +194,7 @@ TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsT
     const QString rpm = QStringLiteral("O valor informado está fora da faixa de 1000 a 16000.");
     const QString bar = QStringLiteral("O valor informado está fora da faixa de 0,00 a 6,00.");
     const QString inteiros = QStringLiteral("O campo aceita só números inteiros.");
+    const QString gerador = QStringLiteral("o gerador aceita 4, 6 ou 8 cilindros.");
     const struct {
         const char *nome;
         P campo;
@@ -207,6 +208,10 @@ TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsT
         {"dead time B longest", deadTimeB, "4,3240", {}, "4.324"},
         {"dead time B above", deadTimeB, "12", deadTime, ""},
         {"cylinders inside", cilindros, "6", {}, "6"},
+        {"cylinders 5", cilindros, "5", gerador, ""},
+        {"cylinders 7", cilindros, "7", gerador, ""},
+        {"cylinders 3", cilindros, "3", gerador, ""},
+        {"cylinders 2", cilindros, "2", gerador, ""},
         {"rpm below", rotacao, "950", rpm, ""},
         {"rpm above", rotacao, "99999", rpm, ""},
         {"rpm decimals", rotacao, "4.5", inteiros, ""},
@@ -228,7 +233,12 @@ TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsT
         const QString digitado = e->text();
         EXPECT_EQ(digitado, QString::fromUtf8(c.digitado).replace(u'.', u',')) << "every character typed is in the field";
         ModalScript modal;
-        if (!c.recusa.isEmpty()) modal.click("&Ok");
+        QString mostradoNaCaixa;
+        if (!c.recusa.isEmpty())
+            modal.answer([&](QDialog *) {
+                mostradoNaCaixa = e->DisplayText();
+                return int(QDialog::Accepted);
+            });
         Sair();
         if (c.recusa.isEmpty()) {
             EXPECT_TRUE(modal.shown().isEmpty());
@@ -241,8 +251,10 @@ TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsT
             EXPECT_EQ(lido, Currency::fromString(QLatin1String(c.valor)));
             continue;
         }
+        // The refusal names its field, and the field shows what was typed while it is told.
         ASSERT_EQ(modal.shown().size(), 1);
-        EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(modal.last().text, e->LabelCaption() + QStringLiteral(": ") + c.recusa);
+        EXPECT_EQ(mostradoNaCaixa, digitado);
         EXPECT_EQ(e->text(), digitado);
         EXPECT_EQ(QApplication::focusWidget(), e);
         // "Gerar mapa" refuses it again, by the field's name, and makes nothing.
@@ -352,7 +364,7 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
          "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
         {"semi-sequential with 8 cylinders",
          [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
-             t.Digitar(f.edtQtdCilindro, "7"); // 8 once committed
+             t.Digitar(f.edtQtdCilindro, "8");
              const QSignalBlocker sem(f.cbxTipoInjecao);
              f.cbxTipoInjecao->setCurrentIndex(1);
              f.cbxBancadas->setEnabled(false);

@@ -193,7 +193,12 @@ TEST_F(EscalaPressao, NumeroDigitadoForaDaFaixaRecusadoAoSairPeloNomeEAFaixa)
         QTest::keyClicks(f.edtInicioVoltagem, QString::fromLatin1(c.digitado));
         ASSERT_EQ(f.edtInicioVoltagem->text(), QString::fromLatin1(c.digitado));
         ModalScript modal;
-        if (!c.recusa.isEmpty()) modal.click(QStringLiteral("Ok"));
+        QString mostradoNaCaixa; // what the field shows while its refusal is on screen
+        if (!c.recusa.isEmpty())
+            modal.answer([&](QDialog *) {
+                mostradoNaCaixa = f.edtInicioVoltagem->DisplayText();
+                return int(QDialog::Accepted);
+            });
         QTest::keyClick(f.edtInicioVoltagem, Qt::Key_Tab);
         if (c.recusa.isEmpty()) {
             EXPECT_TRUE(modal.shown().isEmpty());
@@ -203,6 +208,7 @@ TEST_F(EscalaPressao, NumeroDigitadoForaDaFaixaRecusadoAoSairPeloNomeEAFaixa)
         }
         ASSERT_EQ(modal.shown().size(), 1);
         EXPECT_EQ(modal.last().text, c.recusa);
+        EXPECT_EQ(mostradoNaCaixa, QString::fromLatin1(c.digitado));
         EXPECT_EQ(f.edtInicioVoltagem->text(), QString::fromLatin1(c.digitado));
         EXPECT_EQ(QApplication::focusWidget(), f.edtInicioVoltagem);
         // "Validar" refuses it in the same words and computes nothing.

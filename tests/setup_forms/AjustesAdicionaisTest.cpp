@@ -285,8 +285,9 @@ TEST_F(AjustesAdicionais, StepsClampAndConvertAsEachFieldSays)
         // the image keeps tenths: the small Shift step goes on to the next one
         {18, "edtTempoCorte", [](TAuxiliares &a, TConfiguracoes &) { a.ShiftGear.TempoCorteMS = 140; }, Qt::Key_Up, S,
          "1,5", [](const TAuxiliares &a) { return a.ShiftGear.TempoCorteMS == 150; }},
+        // the boost page's threshold, in its range: one step from what the page shows
         {19, "edtAcionarSaida", [](TAuxiliares &a, TConfiguracoes &) { a.ControleDeBOOST.TPSAcimaDe = 95; },
-         Qt::Key_Up, N, "90", [](const TAuxiliares &a) { return a.ControleDeBOOST.TPSAcimaDe == 90; }},
+         Qt::Key_Up, N, "96", [](const TAuxiliares &a) { return a.ControleDeBOOST.TPSAcimaDe == 96; }},
     };
     for (const auto &l : linhas) {
         SCOPED_TRACE(l.edit);

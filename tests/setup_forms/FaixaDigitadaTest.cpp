@@ -16,18 +16,22 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 namespace {
 
-// The set-up pages the main window creates by class.
-QStringList ClassesDasPaginas()
+// The labels of a box shown that do not show their whole text.
+QStringList TextosCortados(QDialog *caixa)
 {
-    QStringList r = {"TformCaracteristicasDoMotor",   "TformConfiguracaoInjecao", "TformConfiguracaoIgnicao",
-                     "TformConfigurarEntradaSaidas",  "TformConfigurarLimites",   "TformInjecaoRapida",
-                     "TFormSensoresECalibracoes",     "TformInterfaces",          "TFormMalhaFechada",
-                     "TFormConfiguracoesDeSondaLambda", "TFormPartidaNaTela"};
-    for (const TMembroAjuste &m : MembrosAjustes()) r << QLatin1String(m.Classe);
+    QStringList r;
+    for (QLabel *l : caixa->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const bool cabe = l->wordWrap() ? l->height() >= l->heightForWidth(l->width())
+                                        : l->width() >= l->sizeHint().width();
+        if (!cabe) r << l->text();
+    }
     return r;
 }
 
@@ -70,41 +74,10 @@ struct Linha {
     Currency valor;  // what the map then holds, as the field shows it
 };
 
-class FaixaDigitada : public FormularioTeste {
+class FaixaDigitada : public PaginaDoRegistroTeste {
 protected:
-    void SetUp() override
-    {
-        FormularioTeste::SetUp();
-        LimparRegistroFormularios();
-        RegistrarFormulariosConfiguracao();
-    }
-    void TearDown() override
-    {
-        pagina.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
-        FormularioTeste::TearDown();
-    }
-    // The page of the class over a new current map decoded from the default image.
-    TFormConfiguracao *Abrir(const QString &classe)
-    {
-        pagina.reset();
-        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
-        MapaAtual()->Salvar();
-        pagina.reset(qobject_cast<TFormConfiguracao *>(CriarFormulario(classe, QString())));
-        if (!pagina) return nullptr;
-        Mostrar(pagina.get());
-        pagina->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
-        return pagina.get();
-    }
-    static QByteArray Codificado()
-    {
-        MapaAtual()->Salvar();
-        return ImagemRX(*MapaAtual());
-    }
-    // The rows of every field a tuner types into; a field that gives its own message for
-    // a value outside its range (the synchronisation tooth) limits it with that message instead.
+    // The rows of every field a tuner types into; a field that gives its own message for a
+    // value outside its range (the synchronisation tooth) refuses it in those words.
     std::vector<Linha> Linhas()
     {
         std::vector<Linha> r;
@@ -115,9 +88,10 @@ protected:
             for (const TCampoForm &c : f->Definicao().Campos) {
                 TEuComboEdit *e = f->Edit(QLatin1String(c.Nome));
                 if (!e || c.Tipo == TTipoValor::Texto || c.SoLeitura || c.Filtro == TFiltro::Bloqueado ||
-                    c.Validacao == TValidacao::LimitarComMensagem || !e->isVisible() || !e->isEnabled())
+                    !e->isVisible() || !e->isEnabled())
                     continue;
                 const Faixa faixa = FaixaDe(*f, c);
+                const bool propria = c.Validacao == TValidacao::LimitarComMensagem;
                 int64_t bruto = 10000;
                 for (int i = 0; i < faixa.Decimais; ++i) bruto /= 10;
                 const Currency unidade = Currency::fromRaw(bruto);
@@ -125,8 +99,8 @@ protected:
                     r.push_back({classe, QLatin1String(c.Nome), QLatin1String(caso), Texto(v, faixa.Decimais), recusa,
                                  recusa.isEmpty() ? f->Guardado(c, v) : Currency()});
                 };
-                linha("below", faixa.Minimo - unidade, ForaDaFaixa(faixa));
-                linha("above", faixa.Maximo + unidade, ForaDaFaixa(faixa));
+                linha("below", faixa.Minimo - unidade, propria ? c.MensagemMinimo[0] : ForaDaFaixa(faixa));
+                linha("above", faixa.Maximo + unidade, propria ? c.MensagemMaximo[0] : ForaDaFaixa(faixa));
                 const Currency meio = Currency::fromInt(((faixa.Minimo + faixa.Maximo) / Currency(2)).trunc());
                 const Currency dentro = f->Guardado(c, meio);
                 r.push_back({classe, QLatin1String(c.Nome), QStringLiteral("inside"), CurrToStr(dentro), QString(), dentro});
@@ -141,8 +115,6 @@ protected:
         }
         return r;
     }
-
-    std::unique_ptr<TFormConfiguracao> pagina;
 };
 
 TEST_F(FaixaDigitada, EveryTypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsTakenAsTyped)
@@ -161,11 +133,17 @@ TEST_F(FaixaDigitada, EveryTypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsid
         if (l.digitado.startsWith(u'-') && e->text() == l.digitado.mid(1)) continue; // its filter takes no sign
         ASSERT_EQ(e->text(), l.digitado) << "every character typed is in the field";
         ModalScript modal;
-        if (!l.recusa.isEmpty()) modal.click(QStringLiteral("Ok"));
+        QStringList cortados;
+        if (!l.recusa.isEmpty())
+            modal.answer([&](QDialog *caixa) {
+                cortados = TextosCortados(caixa);
+                return int(QDialog::Accepted);
+            });
         QTest::keyClick(e, Qt::Key_Tab);
         if (!l.recusa.isEmpty()) {
             ASSERT_EQ(modal.shown().size(), 1);
             EXPECT_EQ(modal.last().text, l.recusa);
+            EXPECT_TRUE(cortados.isEmpty()) << "cut in its box: " << cortados.join(u'|').toStdString();
             EXPECT_EQ(e->text(), l.digitado);
             EXPECT_EQ(QApplication::focusWidget(), e);
             EXPECT_EQ(Codificado(), antes);
@@ -178,6 +156,12 @@ TEST_F(FaixaDigitada, EveryTypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsid
                 EXPECT_EQ(erro.message(), l.recusa);
             }
             EXPECT_EQ(e->text(), l.digitado);
+            EXPECT_EQ(Codificado(), antes);
+            // Escape brings back what the map holds, and the page has nothing to save.
+            QTest::keyClick(e, Qt::Key_Escape);
+            EXPECT_EQ(e->text(), e->TextoDoPrograma());
+            EXPECT_FALSE(e->Digitado());
+            EXPECT_FALSE(f->TemAlteracao());
             EXPECT_EQ(Codificado(), antes);
             continue;
         }
@@ -192,9 +176,9 @@ TEST_F(FaixaDigitada, EveryTypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsid
             EXPECT_EQ(c.Vinculo.Ler(*MontarMapa(Codificado())), c.Escala.Armazenar(l.valor)) << "in the image";
         }
     }
-    // The quick injection, engine, boost and launch-control fields.
-    EXPECT_GE(campos.size(), 19) << campos.join(u' ').toStdString();
-    for (const char *campo : {"TformInjecaoRapida.edtPulsoAdicionalRPM", "TformInjecaoRapida.edtAumentoRapidaMotorFrio",
+    // The quick injection, engine, ignition, boost and launch-control fields.
+    EXPECT_GE(campos.size(), 20) << campos.join(u' ').toStdString();
+    for (const char *campo : {"TformConfiguracaoIgnicao.edtDenteSincronismo", "TformInjecaoRapida.edtPulsoAdicionalRPM", "TformInjecaoRapida.edtAumentoRapidaMotorFrio",
                               "TformInjecaoRapida.edtRotacaoMaximaInjecaoRapida", "TformCaracteristicasDoMotor.edtNumeroMapaAtivo",
                               "TFormControleDeBosst.edtAcionarSaida", "TformControleDeLargada.edtAplicarAntesRPM",
                               "TformControleDeLargada.edtTempo_Final", "TformControleDeLargada.edtRPM_Final"})

@@ -46,15 +46,6 @@ const campos::TCampo *CampoDaImagem(const TCampoForm &c)
     return c.Vinculo ? campos::CampoPorNome(c.Vinculo.Caminho) : nullptr;
 }
 
-// What the form field reads after its image bytes hold a raw value.
-Currency Decodificado(const campos::TCampo &c, const TVinculo &v, int64_t bruto)
-{
-    QByteArray img = ImagemPadrao();
-    img[c.offset] = char(bruto & 0xFF);
-    if (c.tipo == campos::TTipo::W16) img[c.offset + 1] = char((bruto >> 8) & 0xFF);
-    return v.Ler(*MontarMapa(img));
-}
-
 // The field's value is kept outside the image (the map-control block).
 bool ForaDaImagem(const TCampoForm &c) { return QLatin1String(c.Vinculo.Caminho) == QLatin1String("ControleMapa.MapaAtivo"); }
 
@@ -152,8 +143,8 @@ TEST(FaixasDosCamposNaImagem, EveryEditsRangeFitsItsImageField)
             ASSERT_NE(img, nullptr) << "no image field for " << c.Vinculo.Caminho;
             const bool comSinal = img->tipo == campos::TTipo::S8;
             const int64_t maiorBruto = img->tipo == campos::TTipo::W16 ? 0xFFFF : comSinal ? 0x7F : 0xFF;
-            const Currency a = Decodificado(*img, c.Vinculo, comSinal ? 0x80 : 0);
-            const Currency b = Decodificado(*img, c.Vinculo, maiorBruto);
+            const Currency a = LidoDoBruto(*img, c.Vinculo, comSinal ? 0x80 : 0);
+            const Currency b = LidoDoBruto(*img, c.Vinculo, maiorBruto);
             const Currency menor = std::min(a, b), maior = std::max(a, b);
             const Currency minimo = c.Escala.Armazenar(LimiteMaisAmplo(d, c, false));
             const Currency maximo = c.Escala.Armazenar(LimiteMaisAmplo(d, c, true));

@@ -462,13 +462,13 @@ TEST_F(FormsAjustes, DisplayOfAnOldMapShowsWhatItHoldsAndKeepsTheChoices)
 TEST_F(FormsAjustes, StarterReleaseSpeedStepsWithinRange)
 {
     auto &p = Mapa().AjustesAdicionais.PartidaNaTela;
-    p.RPMDesliga = 400;
+    p.RPMDesliga = 2000;
     auto f = Abrir<TFormPartidaNaTela>();
     Tecla(f->Edit("edtRPMDesliga"), Qt::Key_Up);
-    EXPECT_EQ(p.RPMDesliga, Currency(400));
-    f->Edit("edtRPMDesliga")->SetAsInteger(20);
+    EXPECT_EQ(p.RPMDesliga, Currency(2000));
+    f->Edit("edtRPMDesliga")->SetAsInteger(10);
     Tecla(f->Edit("edtRPMDesliga"), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(p.RPMDesliga, Currency(10));
+    EXPECT_EQ(p.RPMDesliga, Currency(0));
     Escolher(f->Combo("rdgStart"), 2);
     EXPECT_EQ(p.Tipo, 2);
 }

@@ -314,29 +314,40 @@ TEST_F(FormsConfiguracao, IgnitionKeepsCodesItsListsDoNotOffer)
     EXPECT_EQ(Mapa().Configuracoes.RodaFonica, rf36_2_2_2);
 }
 
-TEST_F(FormsConfiguracao, IgnitionToothAndWindowAreClampedOnLeavingWithAMessage)
+// The tooth refuses a number outside its range in its own words: nothing is written, and
+// Escape brings back what the map holds.
+TEST_F(FormsConfiguracao, IgnitionToothRefusesInItsOwnWords)
 {
     auto f = Abrir<TformConfiguracaoIgnicao>();
-    TEuComboEdit *dente = f->Edit("edtDenteSincronismo");
-    Digitar(dente, QStringLiteral("60"));
-    ModalScript modal;
-    modal.click(QStringLiteral("btnOk"));
-    Sair(dente);
-    EXPECT_EQ(modal.last().text, QStringLiteral("O alinhamento do dente de sincronismo não pode ser maior que 58"));
-    EXPECT_EQ(dente->text(), QStringLiteral("58"));
-    EXPECT_EQ(Mapa().Configuracoes.DenteSincronismo, 58);
-
+    const struct {
+        const char *campo;
+        const char *digitado;
+        const char *recusa;
+    } casos[] = {
+        {"edtDenteSincronismo", "60", "O alinhamento do dente de sincronismo não pode ser maior que 58"},
+        {"edtDenteSincronismo", "0", "O alinhamento do dente de sincronismo não pode ser menor que 1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo + std::string(" ") + c.digitado);
+        TEuComboEdit *e = f->Edit(QLatin1String(c.campo));
+        const QString mostrado = e->text();
+        const QByteArray antes = Codificar();
+        Digitar(e, QLatin1String(c.digitado));
+        ModalScript modal;
+        modal.click(QStringLiteral("Ok"));
+        Sair(e);
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(e->text(), QLatin1String(c.digitado));
+        EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{}));
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), mostrado);
+        EXPECT_EQ(Mudancas(antes, Codificar()), (std::map<int, int>{}));
+    }
+    // The window steps only; a step goes on from what the map holds.
     Escolher(f->Combo("cbxLeituraRotacao"), 1);
-    TEuComboEdit *janela = f->Edit("edtJanelaDistribuidor");
-    janela->setText(QStringLiteral("40"));
-    modal.click(QStringLiteral("btnOk"));
-    Sair(janela);
-    EXPECT_EQ(modal.last().text, QStringLiteral("O valor da janela não pode ser menor que 50°"));
-    EXPECT_EQ(Mapa().Configuracoes.JanelaDistribuidor, Currency(50));
-    QTest::keyClick(janela, Qt::Key_Down);
-    EXPECT_EQ(Mapa().Configuracoes.JanelaDistribuidor, Currency(50));
-    QTest::keyClick(janela, Qt::Key_Up);
-    EXPECT_EQ(Mapa().Configuracoes.JanelaDistribuidor, Currency::fromString(QStringLiteral("50.25")));
+    const Currency janela = Mapa().Configuracoes.JanelaDistribuidor;
+    QTest::keyClick(f->Edit("edtJanelaDistribuidor"), Qt::Key_Up);
+    EXPECT_EQ(Mapa().Configuracoes.JanelaDistribuidor, janela + Currency::fromRaw(2500));
 }
 
 // ---- injection ------------------------------------------------------------------------------------

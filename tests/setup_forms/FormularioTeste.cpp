@@ -4,10 +4,12 @@
 #include "../ecu_image/MontarMapa.cpp"
 
 #include "SysUtils.h"
+#include "uAjustesAdicionais.h"
 #include "uFormConfiguracao.h"
 #include "uMenuLateral.h"
 #include "uRegistroFormularios.h"
 #include "uRegistroFormulariosConfiguracao.h"
+#include "uZembraxCampos.h"
 
 #include "EuComboEdit.h"
 
@@ -102,6 +104,60 @@ void FormularioTeste::Digitar(QWidget *e, const QString &texto)
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(e, &tecla);
     }
+}
+
+Currency LidoDoBruto(const campos::TCampo &c, const TVinculo &v, int64_t bruto)
+{
+    QByteArray img = ImagemPadrao();
+    img[c.offset] = char(bruto & 0xFF);
+    if (c.tipo == campos::TTipo::W16) img[c.offset + 1] = char((bruto >> 8) & 0xFF);
+    return v.Ler(*MontarMapa(img));
+}
+
+QStringList ClassesDasPaginas()
+{
+    QStringList r = {"TformCaracteristicasDoMotor",   "TformConfiguracaoInjecao", "TformConfiguracaoIgnicao",
+                     "TformConfigurarEntradaSaidas",  "TformConfigurarLimites",   "TformInjecaoRapida",
+                     "TFormSensoresECalibracoes",     "TformInterfaces",          "TFormMalhaFechada",
+                     "TFormConfiguracoesDeSondaLambda", "TFormPartidaNaTela"};
+    for (const TMembroAjuste &m : MembrosAjustes()) r << QLatin1String(m.Classe);
+    r.removeDuplicates(); // the on-screen start is a member too
+    return r;
+}
+
+void PaginaDoRegistroTeste::SetUp()
+{
+    FormularioTeste::SetUp();
+    LimparRegistroFormularios();
+    RegistrarFormulariosConfiguracao();
+}
+
+void PaginaDoRegistroTeste::TearDown()
+{
+    pagina.reset();
+    DefinirMapaAtual(nullptr);
+    LimparRegistroFormularios();
+    FormularioTeste::TearDown();
+}
+
+TFormConfiguracao *PaginaDoRegistroTeste::Abrir(const QString &classe, const std::function<void(TZembrax &)> &preparar)
+{
+    pagina.reset();
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    if (preparar) preparar(*MapaAtual());
+    MapaAtual()->Salvar();
+    pagina.reset(qobject_cast<TFormConfiguracao *>(CriarFormulario(classe, QString())));
+    if (!pagina) return nullptr;
+    Mostrar(pagina.get());
+    pagina->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    return pagina.get();
+}
+
+QByteArray PaginaDoRegistroTeste::Codificado()
+{
+    MapaAtual()->Salvar();
+    return ImagemRX(*MapaAtual());
 }
 
 void MenuLateralTeste::SetUp()

@@ -3,6 +3,7 @@
 // program's number format, with the modal boxes answered by a script.
 
 #include "../ecu_image/MontarMapa.h"
+#include "uCamposFormulario.h"
 #include "uZembrax.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QStackedWidget>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +70,30 @@ protected:
 
     std::unique_ptr<TZembrax> mapa;
     TBlocosMapa blocos;
+};
+
+namespace campos {
+struct TCampo;
+}
+
+// What a form field reads once its image field holds a raw value (in the default image).
+Currency LidoDoBruto(const campos::TCampo &c, const TVinculo &v, int64_t bruto);
+
+// The set-up pages the main window creates by class, in the left menu's registry.
+QStringList ClassesDasPaginas();
+
+// Pages made through the form registry over a new current map, as the main window makes them.
+class PaginaDoRegistroTeste : public FormularioTeste {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The page of the class over a new current map decoded from the default image, which
+    // preparar may change first (the image is encoded from it).
+    TFormConfiguracao *Abrir(const QString &classe, const std::function<void(TZembrax &)> &preparar = {});
+    // The current map's image, encoded now.
+    static QByteArray Codificado();
+
+    std::unique_ptr<TFormConfiguracao> pagina;
 };
 
 // The left menu over the current map (decoded from the default image) with every
