@@ -1,8 +1,11 @@
-# The check build (the gcc preset): the compiler compiles every source and test file with
-# the build's warnings, generating code (g++ gives some warnings, a switch's fall-through
-# among them, only while it does), but the objects are thrown away and nothing is archived
-# or linked, so that a compiler other than the tests' proves every file compiles at a
-# fraction of a build's time. Nothing it builds can be run.
+# The check build (the gcc preset): g++ checks what the clang builds cannot, at the least
+# cost. The program's sources are compiled with the release build's flags, generating
+# code (g++ gives some warnings, a switch's fall-through and those of the optimiser among
+# them, only while it does), but the objects are thrown away and nothing is archived or
+# linked. The tests, which only the clang builds run, are parsed only (-fsyntax-only,
+# tests/CMakeLists.txt): g++'s own reading of them (a dangling else inside a test macro)
+# shows there, and clang's debug build gives the warnings of code generation for them.
+# Nothing it builds can be run.
 option(ZX_SO_COMPILAR "Only compile every file, objects thrown away; archive and link nothing" OFF)
 
 if(ZX_SO_COMPILAR)
