@@ -121,6 +121,16 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
                 });
             };
             e->OnValidate = [this, i](QObject *) { aoMudar(i); };
+            // A step writes the map at once; a key typed right after it takes it back there too.
+            e->OnPassosRetomados = [this, i](const QString &antes) {
+                int v = 0;
+                if (!TryStrToInt(QString(antes).remove(u'%').trimmed(), v)) return;
+                Tabela.SetValor(i / Colunas, i % Colunas, Currency(v));
+                Tabela.Notificar();
+                pintar();
+                TFormTabela::Salvar();
+                CarregarGrafico();
+            };
             Celulas << e;
             grade->addWidget(e, r + 1, k + 1);
         }

@@ -72,6 +72,7 @@ private:
         }
         input = antes.Texto.left(antes.Inicio) + sinais + inserido + antes.Texto.mid(antes.Fim);
         pos = int(antes.Inicio + sinais.size() + inserido.size());
+        if (FEdit->OnPassosRetomados) FEdit->OnPassosRetomados(antes.Texto);
     }
 
     // The characters that the change inserts into the previous text.
@@ -638,6 +639,7 @@ void TEuEdit::RetomarPassos()
     const TAntesDosPassos antes = *FPassos;
     FPassos.reset();
     setText(antes.Texto);
+    if (OnPassosRetomados) OnPassosRetomados(antes.Texto);
     if (antes.Fim > antes.Inicio) setSelection(antes.Inicio, antes.Fim - antes.Inicio);
     else setCursorPosition(antes.Cursor);
     // Typed as the user typed them, through the same filter.

@@ -171,6 +171,9 @@ public:
     // a character typed right after the run takes the steps back and types those signs
     // where they were pressed: no typed digit is ever appended to a step's result.
     void Passo(QChar sinal, const std::function<void()> &escrever);
+    // Told the text from before a run of steps that a typed character has just taken back:
+    // a page whose steps wrote more than the text (the map) puts that value back there.
+    std::function<void(const QString &textoAntes)> OnPassosRetomados;
 
     // Raised by Validate; the handler rejects the value by raising.
     TNotifyEvent OnValidate;

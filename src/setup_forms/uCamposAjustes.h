@@ -50,6 +50,3 @@ inline std::vector<TItem> ItensNormalInvertido(int normal, int invertido)
     return {{Texto1("Normal"), normal}, {{"Invertido", "Inverted", "Inversé", "Invertido"}, invertido}};
 }
 
-// A marked form: a key refused in one of its blocked edits still marks it changed.
-class TFormConfiguracao;
-void MarcarAoRecusarTecla(TFormConfiguracao &form);

@@ -120,7 +120,6 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
 TformPartidaDoMotor::TformPartidaDoMotor(TZembrax &mapa, QWidget *parent)
     : TFormConfiguracao(mapa, DefinicaoPadrao(), parent)
 {
-    MarcarAoRecusarTecla(*this);
 }
 
 bool TformPartidaDoMotor::UsaBancadaB(const TZembrax &mapa)

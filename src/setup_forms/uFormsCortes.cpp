@@ -161,23 +161,9 @@ TDefinicaoForm DefinicaoShiftGear()
     return d;
 }
 
-void MarcarAoRecusarTecla(TFormConfiguracao &form)
-{
-    for (const TCampoForm &campo : form.Definicao().Campos) {
-        TEuComboEdit *e = form.Edit(QLatin1String(campo.Nome));
-        if (!e || campo.Filtro != TFiltro::Bloqueado) continue;
-        TFormConfiguracao *f = &form;
-        e->OnKeyPress = [f](QObject *s, QChar &k) {
-            f->OnKeyBloqueadaDigitacao(s, k);
-            f->SetTemAlteracao(true);
-        };
-    }
-}
-
 TformShiftGear::TformShiftGear(TZembrax &mapa, QWidget *parent)
     : TFormConfiguracao(mapa, DefinicaoShiftGear(), parent)
 {
-    MarcarAoRecusarTecla(*this);
 }
 
 void TformShiftGear::AposCarregar()

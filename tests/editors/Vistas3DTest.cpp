@@ -288,7 +288,7 @@ TEST_F(Mapa3DAuxiliar, TheGridKeepsItsCaptionsOnItsCells)
 // arrow after typing applies the text, then steps it. Untouched, "+" and "-" step.
 TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
 {
-    enum Tecla { Texto, Apagar, Tab, ShiftTab, Cima, Mais, Menos };
+    enum Tecla { Texto, Apagar, Tab, ShiftTab, Cima, Mais, Menos, Fim };
     struct Passo {
         Tecla tecla;
         const char *texto = "";
@@ -311,6 +311,10 @@ TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
         {"99, Up", {{Texto, "99"}, {Cima}}, "", 100},
         {"150, Up", {{Texto, "150"}, {Cima}}, "-100%", 6},
         {"untouched: Up, +, -", {{Cima}, {Mais}, {Mais}, {Menos}}, "", 8},
+        // A key typed right after steps takes them back, in the map too.
+        {"caret at the end: -, 3, Tab", {{Fim}, {Menos}, {Texto, "3"}, {Tab}}, "O campo aceita só números.", 6},
+        {"caret at the end: +, +, 4, Tab", {{Fim}, {Mais}, {Mais}, {Texto, "4"}, {Tab}}, "O campo aceita só números.", 6},
+        {"Up, Up, 1, Tab", {{Cima}, {Cima}, {Texto, "1"}, {Tab}}, "", 1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -336,6 +340,7 @@ TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
             case Cima: QTest::keyClick(celula, Qt::Key_Up); break;
             case Mais: QTest::keyClick(celula, Qt::Key_Plus); break;
             case Menos: QTest::keyClick(celula, Qt::Key_Minus); break;
+            case Fim: QTest::keyClick(celula, Qt::Key_End); break;
             }
             QApplication::processEvents();
             // Keys that type write nothing.

@@ -316,15 +316,17 @@ TEST_F(AjustesAdicionais, FanSwitchOffFollowsTheSwitchOnEditOnlyAtItsNextStep)
     EXPECT_EQ(Aux().Eletroventilador.DesacionarAbaixo, 79);
 }
 
-TEST_F(AjustesAdicionais, GearShiftShowsLongCutTimesAsFourAndSavesOnlyWhenPulled)
+TEST_F(AjustesAdicionais, GearShiftShowsLongCutTimesAsFourAndSavesOnlyAChangeWhenPulled)
 {
     Aux().ShiftGear.TempoCorteMS = 500;
     auto f = Abrir(18);
     EXPECT_EQ(f->Edit(QStringLiteral("edtTempoCorte"))->text(), QStringLiteral("4"));
     EXPECT_EQ(Aux().ShiftGear.TempoCorteMS, 500) << "showing writes nothing";
     QTest::keyClicks(f->Edit(QStringLiteral("edtTPSMinimo")), QStringLiteral("7"));
-    EXPECT_TRUE(f->TemAlteracao()) << "a refused key marks the form";
+    EXPECT_FALSE(f->TemAlteracao()) << "a refused key is no change";
     EXPECT_EQ(f->Edit(QStringLiteral("edtTPSMinimo"))->text(), QStringLiteral("0"));
+    Tecla(*f, "edtTPSMinimo", Qt::Key_Up);
+    EXPECT_TRUE(f->TemAlteracao()) << "a step marks the form";
     Sair(f->Edit(QStringLiteral("edtTempoCorte")));
     EXPECT_EQ(Aux().ShiftGear.TempoCorteMS, 500) << "leaving an edit does not save";
     f->Salvar();
@@ -463,7 +465,7 @@ TEST_F(AjustesAdicionais, EngineStartPulsesAreShownWithThreeDecimalsAndKeptAsDec
     EXPECT_EQ(MontarMapa(Codificar())->AjustesAdicionais.PartidaDoMotor.AdicionalDePartidaAFrio, umPasso);
 
     QTest::keyClicks(f->Edit(QStringLiteral("edtConsiderarTemperaturaFrio")), QStringLiteral("x"));
-    EXPECT_TRUE(f->TemAlteracao()) << "a refused key marks the form";
+    EXPECT_FALSE(f->TemAlteracao()) << "a refused key is no change";
 }
 
 TEST_F(AjustesAdicionais, EngineStartPulsePutBackIsWrittenBackWithItsTicks)

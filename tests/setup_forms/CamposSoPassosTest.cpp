@@ -1,6 +1,7 @@
 // The number fields of the set-up pages that change by their steps only: a typed key or a
 // paste changes nothing, the status bar says once that the field steps with the arrows, and
-// the field's menu offers nothing that would put text in or take it out.
+// the field's menu offers nothing that would put text in or take it out; the page is not
+// marked changed.
 #include "FormularioTeste.h"
 #include "IServicosJanela.h"
 #include "ModalHelper.h"
@@ -49,7 +50,9 @@ TEST_F(CamposSoPassos, ATypedKeyIsToldOnceAndTheMenuOffersNothingThatChangesTheT
     const QString aviso = QStringLiteral("Este campo muda só com as setas para cima e para baixo.");
     QStringList campos;
     for (const QString &classe : ClassesDasPaginas()) {
-        TFormConfiguracao *f = Abrir(classe);
+        // A cut time the gear-shift page shows as its 4 ms end: a pull of the page would
+        // write 400 over it.
+        TFormConfiguracao *f = Abrir(classe, [](TZembrax &m) { m.AjustesAdicionais.ShiftGear.TempoCorteMS = 500; });
         ASSERT_NE(f, nullptr) << classe.toStdString();
         for (const TCampoForm &c : f->Definicao().Campos) {
             TEuComboEdit *e = f->Edit(QLatin1String(c.Nome));
@@ -74,6 +77,9 @@ TEST_F(CamposSoPassos, ATypedKeyIsToldOnceAndTheMenuOffersNothingThatChangesTheT
             for (const QAction *a : menu->actions())
                 if (!a->isSeparator()) acoes << a->text().section(u'\t', 0, 0).remove(u'&');
             EXPECT_EQ(acoes, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All")}));
+            // A refused key is no change: the page is not asked about, so not pulled.
+            EXPECT_FALSE(f->TemAlteracao());
+            if (f->TemAlteracao()) f->Salvar(); // the main window's pull of a changed page
             EXPECT_EQ(Mudancas(antes, Codificado()), (std::map<int, int>{}));
         }
     }
