@@ -125,10 +125,7 @@ TformMapa3DAuxiliar::TformMapa3DAuxiliar(QWidget *parent) : TFormTabela(parent)
             e->OnPassosRetomados = [this, i](const QString &antes) {
                 int v = 0;
                 if (!TryStrToInt(QString(antes).remove(u'%').trimmed(), v)) return;
-                Tabela.SetValor(i / Colunas, i % Colunas, Currency(v));
-                Tabela.Notificar();
-                pintar();
-                TFormTabela::Salvar();
+                gravar(i, Currency(v));
                 CarregarGrafico();
             };
             Celulas << e;
@@ -208,9 +205,14 @@ void TformMapa3DAuxiliar::aoMudar(int indice)
     TEuEdit *e = Celulas[indice];
     const Currency v = Ajustar(Politica(), Currency(e->AsInteger()));
     if (v != Currency(e->AsInteger())) e->SetAsInteger(int(v.trunc()));
+    SetTemAlteracao(true);
+    gravar(indice, v);
+}
+
+void TformMapa3DAuxiliar::gravar(int indice, Currency v)
+{
     Tabela.SetValor(indice / Colunas, indice % Colunas, v);
     Tabela.Notificar();
-    SetTemAlteracao(true);
     pintar();
     TFormTabela::Salvar();
 }

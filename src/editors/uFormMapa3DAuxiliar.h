@@ -57,6 +57,8 @@ public:
 private:
     // A cell's value taken (left or stepped): clamp, mark, repaint, save.
     void aoMudar(int indice);
+    // The cell's value into the table and the map.
+    void gravar(int indice, Currency v);
     void pintar();
     void passo(int indice, int direcao, bool grande);
 
