@@ -2,9 +2,9 @@
 # cost. The program's sources are compiled with the release build's flags, generating
 # code (g++ gives some warnings, a switch's fall-through and those of the optimiser among
 # them, only while it does), but the objects are thrown away and nothing is archived or
-# linked. The tests, which only the clang builds run, are parsed only (-fsyntax-only,
-# tests/CMakeLists.txt): g++'s own reading of them (a dangling else inside a test macro)
-# shows there, and clang's debug build gives the warnings of code generation for them.
+# linked. The tests are left to clang's debug build, which compiles and runs them with
+# warnings as errors: what g++ alone finds in them is its dangling-else warning inside
+# GoogleTest's macros, which guard their own else, while clang still refuses a real one.
 # Nothing it builds can be run.
 option(ZX_SO_COMPILAR "Only compile every file, objects thrown away; archive and link nothing" OFF)
 
