@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri qt6-translations-l10n
   python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
   wbrazilian  # the Portuguese (Brazil) word list the spelling check reads
-  clang libclang-rt-14-dev llvm-14
+  clang libclang-rt-14-dev llvm-14 lld
 )
 
 SUDO=""
