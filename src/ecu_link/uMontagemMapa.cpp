@@ -59,7 +59,7 @@ void TMontagemMapa::ConverterBuffersEmMapa(TBlocosMapa &blocos, ICaixaProgresso 
     const QByteArray &x01 = blocos.xMap_01;
     const QByteArray &x04 = blocos.xMap_04;
 
-    if (progresso) progresso->SetCaption(ComQuebras(Traduzir(txtBaixandoMapa, m_janela.Idioma())));
+    // The box keeps its caller's caption: a download, an undo or a file says what it does.
     if (m_janela.ModoLista()) gravarLista(x00);
 
     auto mapa = std::make_unique<TZembrax>();

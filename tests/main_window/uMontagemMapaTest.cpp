@@ -168,6 +168,35 @@ TEST_F(MontagemMapa, DesfazerQueNaoTrazOMapaDeVoltaAvisaSemSucesso)
     ConfigLocal().SetIdioma(tBR);
 }
 
+// The box a map is built under says what brings the map: the download speaks of the ECU,
+// the undo of the map as it was opened, in every language. Read at the map password's
+// prompt, which the assembly asks while the box waits.
+TEST_F(MontagemMapa, ACaixaDizOQueCadaCaminhoFaz)
+{
+    sim.setBlock(0, ComSenha(Imagem(), 493, "4321"));
+    QStringList legendas;
+    const auto senha = [&](QDialog *d) {
+        legendas << (janela.progresso ? janela.progresso->Caption() : QStringLiteral("(sem caixa)"));
+        return DigitarSenhas({QStringLiteral("4321")})(d);
+    };
+    for (const TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        SCOPED_TRACE(int(idioma));
+        ASSERT_TRUE(ConfigLocal().SetIdioma(idioma));
+        legendas.clear();
+        modal.answer(senha).answer(senha);
+        ASSERT_TRUE(download.BaixarMapaECU());
+        TZembrax *m = MapaAtual();
+        m->Injecao.MapaPrincipal_A[3] = m->Injecao.MapaPrincipal_A[3] + Currency(1);
+        janela.respostas = {true};
+        montagem.btnDesfazerAlteracoesClick();
+        ASSERT_NE(MapaAtual(), m);
+        EXPECT_EQ(legendas, QStringList({ComQuebras(Traduzir(txtBaixandoMapa, int(idioma))),
+                                         Traduzir(txtCarregandoMapa, int(idioma))}));
+        EXPECT_FALSE(legendas.value(1).contains(QStringLiteral("ECU")));
+    }
+    ConfigLocal().SetIdioma(tBR);
+}
+
 TEST_F(MontagemMapa, DesfazerComSenhaRecusadaDeixaOsBlocosComoEstavam)
 {
     sim.setBlock(0, ComSenha(Imagem(), 493, "4321"));
