@@ -35,8 +35,6 @@ const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção
                                        "Do you really want to update your ECU?",
                                        "Voulez-vous vraiment mettre à jour votre ECU ?",
                                        "¿Desea realmente actualizar su ECU?"};
-const TTexto txtCancelou = {"Você cancelou a atualização de firmware!", "You have canceled the firmware update!",
-                            "Vous avez annulé la mise à jour du firmware !", "¡Ha cancelado la actualización de firmware!"};
 const TTexto txtInicio = {"Verificando versão bootloader", "Checking bootloader version",
                           "Vérification de la version du chargeur de démarrage", "Verificando la versión del bootloader"};
 const TTexto txtSemBootloader = {"Não foi possível realizar consulta do bootloader!", "Could not query bootloader!",
@@ -302,7 +300,7 @@ bool TBootloaderECU::BootloaderAtualizarFirmware(const QString &eECU)
     } else if (comparacao == 0) {
         if (!m_janela.Perguntar(Traduzir(txtMesmaVersao, idioma) + QStringLiteral("\r\n") +
                                 Traduzir(txtMesmaVersaoPergunta, idioma))) {
-            m_janela.MostrarMensagem(Traduzir(txtCancelou, idioma));
+            // The tuner's own No: the firmware tab's line says it, no box.
             log(kRecuo + Traduzir(txtCancelouLog, idioma));
             return false;
         }

@@ -45,8 +45,6 @@ const TTexto txtRegravarArquivo = {"O arquivo \"%1\" será regravado com o mapa 
                                    "The file \"%1\" will be rewritten with the current map.",
                                    "Le fichier \"%1\" sera réécrit avec la cartographie actuelle.",
                                    "El archivo \"%1\" será reescrito con el mapa actual."};
-const TTexto txtSemOpcao = {"Você não escolheu nenhuma das opções", "You did not choose any of the options.",
-                            "Vous n'avez choisi aucune option.", "No ha elegido ninguna de las opciones."};
 
 const QString kErroAbrir = QStringLiteral("Erro ao abrir MAPA: ");
 const QString kErroSalvar = QStringLiteral("Erro ao salvar mapa: ");
@@ -638,11 +636,10 @@ void TArquivosMapa::btnFecharMapaClick()
     if (!MapaAtual()) return;
     const int idioma = m_janela.Idioma();
     const QString confirmacao = Traduzir(txtCaptionConfirmacao, idioma);
+    // A No (or Escape) is the tuner's own choice: nothing to tell him.
     if (CaixaTarefa(nullptr, confirmacao, confirmacao, Traduzir(txtFecharMapa, idioma), TIconeTarefa::Informacao,
-                    TBotoesTarefa::SimNao) != mrYes) {
-        ShowInfo(Traduzir(txtOperacaoCancelada, idioma));
+                    TBotoesTarefa::SimNao) != mrYes)
         return;
-    }
     if (!MapaAtual() || !PerguntarSalvarAlteracoes()) return;
     fecharMapa();
 }
@@ -694,10 +691,8 @@ void TArquivosMapa::btnNovoClick()
 void TArquivosMapa::EscolherNovoMapa()
 {
     int opcao = -1;
-    if (!m_janela.EscolherOpcaoInicial(m_janela.LinkConectado(), opcao)) {
-        m_janela.MostrarMensagem(Traduzir(txtSemOpcao, m_janela.Idioma()));
-        return;
-    }
+    // Closed without a choice: the tuner chose that, and is not told it.
+    if (!m_janela.EscolherOpcaoInicial(m_janela.LinkConectado(), opcao)) return;
     switch (opcao) {
     case 0: m_janela.AbrirGeradorDeMapa(); break;
     case 1: AbrirMapaDialogo(); break;

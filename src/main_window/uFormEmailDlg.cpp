@@ -197,9 +197,10 @@ bool TFormEmailDlg::EnviarEmail()
             senhaDaVariavel = false;
             continue;
         }
+        // Cancelled by the tuner: the dialog stays open, with no box telling him so.
+        if (r.Falha == TFalhaRede::Cancelada) return false;
         QString texto;
-        if (r.Falha == TFalhaRede::Cancelada) texto = Traduzir(TextosEmail::EnvioCancelado);
-        else if (FalhaDeConexao(r.Falha)) texto = Traduzir(TextosEmail::ErroConexao) + r.Detalhe(IndiceIdioma());
+        if (FalhaDeConexao(r.Falha)) texto = Traduzir(TextosEmail::ErroConexao) + r.Detalhe(IndiceIdioma());
         else texto = Traduzir(TextosEmail::ErroEnvio) + r.Detalhe(IndiceIdioma());
         MessageDlg(texto, TMsgDlgType::mtError, mbOK);
         return false;

@@ -16,6 +16,13 @@ inline const TTexto Email = {"E-mail: ", "E-mail: ", "E-mail : ", "E-mail: "};
 inline const TTexto Assunto = {"Assunto: ", "Subject: ", "Objet : ", "Asunto: "};
 inline const TTexto Mensagem = {"Mensagem: ", "Message: ", "Message : ", "Mensaje: "};
 inline const TTexto Enviar = {"Enviar", "Send", "Envoyer", "Enviar"};
+// Which map the mail carries: %1 its file, or the name the copy of the map as shown goes by.
+inline const TTexto AnexoArquivo = {"Anexo: o arquivo do mapa %1", "Attachment: the map file %1",
+                                    "Pièce jointe : le fichier de la cartographie %1", "Adjunto: el archivo del mapa %1"};
+inline const TTexto AnexoMapaMostrado = {"Anexo: o mapa como está na tela, não salvo (%1)",
+                                         "Attachment: the map as shown on screen, not saved (%1)",
+                                         "Pièce jointe : la cartographie telle qu'affichée à l'écran, non enregistrée (%1)",
+                                         "Adjunto: el mapa tal como se ve en la pantalla, no guardado (%1)"};
 inline const TTexto ArquivoNaoEncontrado = {"Arquivo do mapa não encontrado:\r", "Map file not found:\r",
                                             "Fichier de la cartographie introuvable :\r",
                                             "Archivo del mapa no encontrado:\r"};
@@ -35,7 +42,6 @@ inline const TTexto ContaRecusada = {"O servidor recusou a conta ou a senha: ",
 inline const TTexto InformeSenha = {"\rInforme a senha da conta de e-mail.", "\rEnter the e-mail account's password.",
                                     "\rIndiquez le mot de passe du compte e-mail.",
                                     "\rIndique la contraseña de la cuenta de e-mail."};
-inline const TTexto EnvioCancelado = {"Envio cancelado.", "Sending canceled.", "Envoi annulé.", "Envío cancelado."};
 inline const TTexto ErroConexao = {"Erro na conexão ou autenticação: ", "Connection or authentication error: ",
                                    "Erreur de connexion ou d'authentification : ",
                                    "Error de conexión o autenticación: "};

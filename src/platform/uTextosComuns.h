@@ -51,8 +51,6 @@ inline const TTexto txtPartidaNaTela = {"Partida na tela", "Start from the scree
 // The launch control: its curve on the chart and its colour in the preferences.
 inline const TTexto txtControleDeLargada = {"Controle de largada", "Launch control", "Contrôle de départ",
                                             "Control de largada"};
-inline const TTexto txtOperacaoCancelada = {"Operação cancelada!", "Operation canceled!", "Opération annulée !",
-                                            "¡Operación cancelada!"};
 inline const TTexto txtCombustivel = {"Combustível", "Fuel", "Carburant", "Combustible"};
 // The fuel and ignition groups of the left menu, where a page name needs its group.
 inline const TTexto txtInjecao = {"Injeção", "Injection", "Injection", "Inyección"};

@@ -276,8 +276,7 @@ void TFormMalhaFechada::ckbAtivadoClick()
                                     t({"Sonda Wide Band", "Wide band probe", "Sonde bande large", "Sonda banda ancha"})},
                                    escolha) ||
         escolha < 0) {
-        ShowWarning(t(txtOperacaoCancelada));
-        // The loop stays off, as the map holds it.
+        // Cancelled by the tuner: no box; the loop stays off, as the map holds it.
         const QSignalBlocker bloqueio(ativado);
         ativado->setChecked(false);
         Abort();

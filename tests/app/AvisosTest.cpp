@@ -60,8 +60,6 @@ TEST_F(Avisos, EveryNoticeOffersOkAlone)
     const TCaso casos[] = {
         {"salvar como sem mapa", [&] { janela->ArquivosMapa->Arquivos().SalvarComo(); },
          "Favor carregar ou criar um novo \"MAPA\"!"},
-        {"nenhuma opção escolhida", [&] { MenuLateral(*janela)->Clicar(QStringLiteral("lbIJ_AjusteRapido")); },
-         "Você não escolheu nenhuma das opções", [](ModalScript &m) { m.close(); }},
         {"diagrama sem mapa",
          [&] { GerarDiagrama(nullptr, janela->iIdioma, [&](const QString &t) { janela->MostrarMensagem(t); }); },
          "Nenhum \"MAPA\" aberto para gerar um diagrama!"},

@@ -718,11 +718,11 @@ TEST_F(ArquivosMapaTest, FecharMapaRecusadoMantemOMapa)
 {
     TZembrax &mapa = novoMapa();
     ModalScript modal;
-    modal.click("&Não").click("Ok");
+    modal.click("&Não");
     arquivos.btnFecharMapaClick();
+    ASSERT_EQ(modal.shown().size(), 1);
     EXPECT_EQ(modal.shown().first().title, "Confirmação");
     EXPECT_TRUE(modal.shown().first().text.contains("Deseja fechar o mapa atual?"));
-    EXPECT_TRUE(modal.last().text.contains("Operação cancelada!"));
     EXPECT_EQ(MapaAtual(), &mapa);
 }
 
@@ -785,7 +785,7 @@ TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)
         bool escolheu;
         int opcao;
         QString chamada;
-    } casos[] = {{false, 0, "MostrarMensagem:Você não escolheu nenhuma das opções"},
+    } casos[] = {{false, 0, ""},
                  {true, 0, "AbrirGeradorDeMapa"},
                  {true, 1, "HabilitarBotao(0,0)"},
                  {true, 2, "BaixarMapaECU"}};

@@ -419,13 +419,13 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
         QString pergunta;
         bool resposta;
         bool atualizou;
-        QStringList mensagens;
+        QStringList linhas; // of the firmware tab, after a No
     } casos[] = {
         {"8.53.0", {}, false, true, {}},
         {"10.0.0", {}, false, true, {}},
         {"8.51.9", maisAntiga, false, false, {}},
         {"8.51.9", maisAntiga, true, true, {}},
-        {"8.52.0", mesma, false, false, {QStringLiteral("Você cancelou a atualização de firmware!")}},
+        {"8.52.0", mesma, false, false, {QStringLiteral("    Você cancelou a atualização de firmware.")}},
         {"8.52.0", mesma, true, true, {}},
     };
     for (const auto &c : casos) {
@@ -440,9 +440,9 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
         EXPECT_EQ(janela.perguntas, c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
         EXPECT_EQ(enviados().isEmpty(), !c.atualizou);
         if (!c.atualizou) {
-            EXPECT_EQ(janela.mensagens, c.mensagens);
-            EXPECT_EQ(janela.log, c.mensagens.isEmpty() ? QStringList()
-                                                        : QStringList{"    Você cancelou a atualização de firmware."});
+            // The tuner's own No is not told back to him in a box.
+            EXPECT_EQ(janela.mensagens, QStringList());
+            EXPECT_EQ(janela.log, c.linhas);
         }
         janela.respostas.clear();
     }

@@ -517,11 +517,9 @@ TEST_F(FormsAjustes, TickingTheClosedLoopWithTheProbeOffOffersToSwitchItOn)
             d->reject();
             return int(d->result());
         });
-        modal.click(QStringLiteral("Ok"));
         f->Check("ckbAtivado")->click();
-        ASSERT_EQ(modal.shown().size(), 3);
+        ASSERT_EQ(modal.shown().size(), 2);
         EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Sonda lambda está \"Desabilitada\"\r\nDeseja habilitar a sonda?"));
-        EXPECT_EQ(modal.shown()[2].text, QStringLiteral("Operação cancelada!"));
         EXPECT_FALSE(m.Ativado);
         EXPECT_FALSE(f->Check("ckbAtivado")->isChecked());
         EXPECT_EQ(s.TipoDeSonda, tsDesligada);
