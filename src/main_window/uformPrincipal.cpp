@@ -377,6 +377,9 @@ void TformPrincipal::abrirGravacaoDaLinhaDeComando(const QString &parametro)
 
 void TformPrincipal::TimerAboutTimer()
 {
+    // One box at a time: while the tuner has another open (a question, a progress box),
+    // the about box waits for the timer's next tick.
+    if (CaixaModalAberta() || QApplication::activeModalWidget()) return;
     TimerAbout->stop();
     MostrarSobre();
 }

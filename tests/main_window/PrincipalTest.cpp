@@ -416,3 +416,54 @@ TEST_F(Principal, MenuHideAndShowAndTheActiveChartWindow)
     EXPECT_FALSE(w.btnLoggerMinMax->isEnabled());
     EXPECT_FALSE(w.btnCortarPTraz->isEnabled());
 }
+
+// The about box the start shows waits while the tuner has another box open (a question
+// he opened, a progress box), and comes once that one is gone: one box at a time.
+TEST_F(Principal, TheAboutBoxAtStartWaitsForTheBoxOpenBeforeIt)
+{
+    using Enquanto = std::function<void()>;
+    const struct {
+        const char *nome;
+        // Opens the other box, runs `enquanto` while it is open, and closes it.
+        std::function<void(TformPrincipal &, ModalScript &, const Enquanto &enquanto)> outra;
+    } casos[] = {
+        {"a question",
+         [](TformPrincipal &w, ModalScript &modal, const Enquanto &enquanto) {
+             modal.answer([&](QDialog *) {
+                 enquanto();
+                 return int(QDialog::Rejected);
+             });
+             w.btnAbrir->click();
+             EXPECT_TRUE(modal.shown().value(0).text.contains(QStringLiteral("Deseja abrir um mapa do PC?")));
+         }},
+        {"a progress box",
+         [](TformPrincipal &, ModalScript &, const Enquanto &enquanto) {
+             TEuProgressDlg caixa;
+             caixa.Show();
+             enquanto();
+             caixa.Close();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList sobre; // the boxes shown once the other's answer is taken
+        ModalScript modal;
+        modal.otherwise([&](QDialog *d) {
+            sobre << QString::fromLatin1(d->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        TformPrincipal &w = mostrar();
+        w.TimerAtualizacao->stop();
+        w.TimerAbout->setInterval(20);
+        int durante = -1;
+        c.outra(w, modal, [&] {
+            QTest::qWait(200);
+            durante = int(sobre.size());
+        });
+        EXPECT_EQ(durante, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sobre.isEmpty(); }, 2000));
+        EXPECT_EQ(sobre, QStringList{QStringLiteral("TAboutBox")});
+        EXPECT_FALSE(w.TimerAbout->isActive());
+        janela.reset();
+    }
+}

@@ -65,12 +65,22 @@ private:
 };
 } // namespace
 
+namespace {
+int &caixasAbertas() { static int n = 0; return n; }
+}
+
 int ExecModal(QDialog *dialog)
 {
     TTituloInteiro titulo(dialog);
+    struct Aberta {
+        Aberta() { ++caixasAbertas(); }
+        ~Aberta() { --caixasAbertas(); }
+    } aberta;
     if (modal()) return modal()(dialog);
     return dialog->exec();
 }
+
+bool CaixaModalAberta() { return caixasAbertas() > 0; }
 
 void SetOpenUrlHandler(OpenUrlFn fn) { openUrl() = std::move(fn); }
 
