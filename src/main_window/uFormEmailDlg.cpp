@@ -234,11 +234,14 @@ TResultadoRede TFormEmailDlg::enviarCom(const TContaRede &conta, const QByteArra
 }
 
 bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada,
-                        const QString &nomeMostrado)
+                        bool copiaDoMapaMostrado)
 {
     TFormEmailDlg form;
     form.FContaDigitada = contaDigitada;
-    form.lbArquivo->setText(nomeMostrado.isEmpty() ? arquivo : nomeMostrado);
+    // Which map goes: its file, or the map as shown, which its file does not hold.
+    form.lbArquivo->setText(copiaDoMapaMostrado
+                                ? Traduzir(TextosEmail::AnexoMapaMostrado).arg(QFileInfo(arquivo).fileName())
+                                : Traduzir(TextosEmail::AnexoArquivo).arg(arquivo));
     form.FNomeArquivo = arquivo;
     return ExecModal(&form) == QDialog::Accepted;
 }

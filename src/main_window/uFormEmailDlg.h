@@ -60,7 +60,7 @@ private:
 };
 
 // Shows the dialog for the file; true when the mail was sent. contaDigitada: an account
-// just typed, not stored yet. nomeMostrado: the file line's text, when the file sent is a
-// copy of the one the tuner knows (empty: arquivo).
+// just typed, not stored yet. copiaDoMapaMostrado: arquivo is a copy of the map as shown,
+// not saved to its file (the dialog says so, rather than naming the map's file).
 bool EnviarMapaPorEmail(const QString &arquivo, const std::optional<TContaRede> &contaDigitada = std::nullopt,
-                        const QString &nomeMostrado = QString());
+                        bool copiaDoMapaMostrado = false);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -70,9 +69,8 @@ void TRedeJanela::btnEnviarMapaEmailClick()
         if (!PedirContaEmail(conta)) return;
         digitada = conta;
     }
-    // The tuner knows the map by its own file, not by the copy's place.
-    const QString mostrado = mapa->NomeArquivo.isEmpty() ? QFileInfo(arquivo).fileName() : mapa->NomeArquivo;
-    EnviarMapaPorEmail(arquivo, digitada, mostrado);
+    // A map let go unsaved goes as a copy: the dialog says it is the map as shown.
+    EnviarMapaPorEmail(arquivo, digitada, arquivo != mapa->NomeArquivo);
 }
 
 void TRedeJanela::TextoStatus(const QString &texto) { m_janela.TextoPainel(1, texto); }

@@ -19,6 +19,7 @@
 #include "uFormContaEmail.h"
 #include "uFormEmailDlg.h"
 #include "uRedeJanela.h"
+#include "uTextosEmail.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -152,7 +153,7 @@ protected:
             auto *f = qobject_cast<TFormEmailDlg *>(d);
             EXPECT_NE(f, nullptr);
             if (!f) return int(QDialog::Rejected);
-            EXPECT_EQ(f->lbArquivo->text(), arquivo);
+            EXPECT_EQ(f->lbArquivo->text(), Traduzir(TextosEmail::AnexoArquivo).arg(arquivo));
             Preencher(f, c);
             f->btnEnviar->click();
             if (ficouAberto) *ficouAberto = f->result() == 0 && f->isVisible();

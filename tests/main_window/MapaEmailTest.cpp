@@ -1,7 +1,8 @@
 // "Enviar por e-mail" carries the map the tuner sees: a map that differs from its file is
 // asked about first, with the one map question. "Sim" saves it to its file and mails that
 // file; "Não" mails the map as shown under its file's name and leaves the file as it was;
-// Cancel and Escape mail nothing and keep the map, its page and its file.
+// Cancel and Escape mail nothing and keep the map, its page and its file. The dialog says
+// which map goes.
 
 #include "MapaNaoSePerde.h"
 
@@ -97,6 +98,7 @@ TEST_F(MapaEmail, MapaAlteradoPerguntaUmaVezEEnviaOQueEstaNaTela)
                 EXPECT_NE(bytesDoArquivo(base1), original);
                 EXPECT_EQ(enviado.arquivo, base1);
                 EXPECT_EQ(enviado.bytes, bytesDoArquivo(base1));
+                EXPECT_EQ(enviado.rotulo, "Anexo: o arquivo do mapa " + base1);
                 break;
             case Resposta::Nao: {
                 // The file stays as it was; a copy under its name carries the map as shown,
@@ -104,8 +106,8 @@ TEST_F(MapaEmail, MapaAlteradoPerguntaUmaVezEEnviaOQueEstaNaTela)
                 EXPECT_EQ(bytesDoArquivo(base1), original);
                 EXPECT_NE(enviado.arquivo, base1);
                 EXPECT_EQ(QFileInfo(enviado.arquivo).fileName(), "base1.mzmbx");
-                // The dialog names the map's file, not the copy's place.
-                EXPECT_EQ(enviado.rotulo, base1);
+                // The dialog says the map as shown goes, not its file, nor the copy's place.
+                EXPECT_EQ(enviado.rotulo, "Anexo: o mapa como está na tela, não salvo (base1.mzmbx)");
                 EXPECT_FALSE(QFileInfo::exists(enviado.arquivo));
                 ASSERT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(base1, true));
                 EXPECT_EQ(enviado.bytes, bytesDoArquivo(base1));
