@@ -348,25 +348,55 @@ void TModeloGrafico::SetCores(const QColor &fundo, const QColor &area, const QCo
 
 // ---- TGraficoLinhas ----------------------------------------------------------------------
 
+namespace {
+
+// The next finer step of the 1, 2, 5 series (4 goes to 2).
+double PassoMaisFino(double passo)
+{
+    const double potencia = std::pow(10.0, std::floor(std::log10(passo) + 1e-9));
+    const double mantissa = passo / potencia;
+    if (mantissa > 5 + 1e-9) return 5 * potencia;
+    if (mantissa > 2 + 1e-9) return 2 * potencia;
+    if (mantissa > 1 + 1e-9) return potencia;
+    return potencia / 2;
+}
+
+} // namespace
+
 double TTickerFormatado::getTickStep(const QCPRange &range)
 {
     // The step given, or the least of its multiples by 1, 2, 4 or 5 times a power of ten
     // whose labels the axis holds apart: a step too fine for the range would lay them
     // over each other.
+    const double maximo = FMaximoDeMarcas > 0 ? FMaximoDeMarcas : 200;
+    double passo = 0;
     if (FIncremento > 0) {
-        const double maximo = FMaximoDeMarcas > 0 ? FMaximoDeMarcas : 200;
-        for (double potencia = 1; potencia <= 1e12; potencia *= 10)
+        for (double potencia = 1; potencia <= 1e12 && passo == 0; potencia *= 10)
             for (const double multiplo : {1.0, 2.0, 4.0, 5.0})
-                if (range.size() / (FIncremento * multiplo * potencia) <= maximo) return FIncremento * multiplo * potencia;
+                if (range.size() / (FIncremento * multiplo * potencia) <= maximo) {
+                    passo = FIncremento * multiplo * potencia;
+                    break;
+                }
     }
-    return QCPAxisTicker::getTickStep(range);
+    if (passo == 0) passo = QCPAxisTicker::getTickStep(range);
+    // Data on a small part of the axis (a correction of tenths on -1 .. 1) gets marks of
+    // its own, while they keep apart and read as different numbers.
+    while (FPassoMaximo > 0 && passo > FPassoMaximo) {
+        const double fino = PassoMaisFino(passo);
+        if (!(fino > 0) || range.size() / fino > maximo || rotulo(fino) == rotulo(0) || rotulo(2 * fino) == rotulo(fino))
+            break;
+        passo = fino;
+    }
+    return passo;
 }
 
-QString TTickerFormatado::getTickLabel(double tick, const QLocale &, QChar, int)
+QString TTickerFormatado::rotulo(double v) const
 {
-    const double v = std::round(tick * 1e9) / 1e9; // 0.30000000000000004 reads 0.3
+    v = std::round(v * 1e9) / 1e9; // 0.30000000000000004 reads 0.3
     return FFormato.isEmpty() ? FloatToStr(v) : FormatFloat(FFormato, v);
 }
+
+QString TTickerFormatado::getTickLabel(double tick, const QLocale &, QChar, int) { return rotulo(tick); }
 
 namespace {
 
@@ -453,14 +483,21 @@ void TGraficoLinhas::sincronizarEixo(QCPAxis *a, const TEixoGrafico &eixo, bool 
 
     const TSerieLinha *rotulada = horizontal && eixo.RotulosDosPontos() ? serieComRotulos(FModelo) : nullptr;
     if (rotulada) {
-        // Every k-th point is labelled, so the labels never overlap.
+        // A point is labelled where its label keeps apart from the last one labelled, at
+        // the pixels the points stand on: points close in x (2,3 s and 2,5 s on 0 .. 10 s)
+        // share one label's room.
         const QFontMetrics fm(a->tickLabelFont());
-        int largura = 1;
-        for (const QString &r : rotulada->Rotulos()) largura = std::max(largura, fm.horizontalAdvance(r) + 8);
-        const int n = rotulada->Count();
-        const int passo = std::max(1, int(std::ceil(double(n) * largura / std::max(1, comprimento))));
         auto ticker = QSharedPointer<QCPAxisTickerText>::create();
-        for (int i = 0; i < n; i += passo) ticker->addTick(rotulada->XValue(i), rotulada->Rotulo(i));
+        double fimAnterior = -1e9;
+        for (int i = 0; i < rotulada->Count(); ++i) {
+            const double x = rotulada->XValue(i);
+            if (x < lo || x > hi) continue;
+            const double meio = fm.horizontalAdvance(rotulada->Rotulo(i)) / 2.0;
+            const double pixel = a->coordToPixel(x);
+            if (pixel - meio < fimAnterior + 8) continue;
+            ticker->addTick(x, rotulada->Rotulo(i));
+            fimAnterior = pixel + meio;
+        }
         a->setTicker(ticker);
     } else {
         // A label's room along the axis: its height standing, its widest text lying.
@@ -471,7 +508,11 @@ void TGraficoLinhas::sincronizarEixo(QCPAxis *a, const TEixoGrafico &eixo, bool 
         const int espaco = horizontal ? std::max(fm.horizontalAdvance(rotulo(lo)), fm.horizontalAdvance(rotulo(hi))) + 8
                                       : fm.height() + 4;
         const int marcas = comprimento > 0 ? std::max(2, comprimento / std::max(1, espaco)) : 0;
-        a->setTicker(QSharedPointer<TTickerFormatado>::create(eixo.Incremento(), eixo.FormatoRotulo(), marcas));
+        // At most half the data's span between marks, so the data drawn is read on them.
+        double dadosLo = 0, dadosHi = 0;
+        const double passoMaximo =
+            FModelo.ExtremosDosDados(eixo, dadosLo, dadosHi) && dadosHi > dadosLo ? (dadosHi - dadosLo) / 2 : 0;
+        a->setTicker(QSharedPointer<TTickerFormatado>::create(eixo.Incremento(), eixo.FormatoRotulo(), marcas, passoMaximo));
     }
 }
 

@@ -29,8 +29,12 @@ class TModeloGrafico;
 class TTickerFormatado : public QCPAxisTicker {
 public:
     // maximoDeMarcas: how many labels the axis holds apart (0: no limit of its own).
-    TTickerFormatado(double incremento, QString formato, int maximoDeMarcas = 0)
-        : FIncremento(incremento), FFormato(std::move(formato)), FMaximoDeMarcas(maximoDeMarcas)
+    // passoMaximo: above 0, the step is made finer (as far as the labels keep apart and
+    // the format tells them apart) until it is no larger, so the data drawn is read on
+    // marks of its own.
+    TTickerFormatado(double incremento, QString formato, int maximoDeMarcas = 0, double passoMaximo = 0)
+        : FIncremento(incremento), FFormato(std::move(formato)), FMaximoDeMarcas(maximoDeMarcas),
+          FPassoMaximo(passoMaximo)
     {
     }
 
@@ -39,9 +43,12 @@ protected:
     QString getTickLabel(double tick, const QLocale &, QChar, int) override;
 
 private:
+    QString rotulo(double v) const;
+
     double FIncremento;
     QString FFormato;
     int FMaximoDeMarcas;
+    double FPassoMaximo;
 };
 
 // One line series. Its points keep their order of addition.
@@ -216,6 +223,11 @@ public:
     // widened by 1 so it can be drawn.
     double Minimo(const TEixoGrafico &eixo) const;
     double Maximo(const TEixoGrafico &eixo) const;
+    // The extremes of the visible series' points on the axis; false when it has none.
+    bool ExtremosDosDados(const TEixoGrafico &eixo, double &minimo, double &maximo) const
+    {
+        return extremos(eixo, minimo, maximo);
+    }
 
     // ---- bands ----
     const QList<TFaixaGrafico> &Faixas() const { return FFaixas; }
