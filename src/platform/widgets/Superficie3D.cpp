@@ -234,6 +234,9 @@ private:
             eixo->setFormatter(new TFormatoRedondo);
             (FGrafico->*definir)(eixo);
         }
+        // The value axis's labels face the camera: lying along the cube's wall they reach
+        // out under the axis's title, which stands beside them.
+        FGrafico->axisY()->setLabelAutoRotation(90);
         FGrafico->addSeries(new QSurface3DSeries);
         FGrafico->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
         FGrafico->setSelectionMode(QAbstract3DGraph::SelectionNone);
