@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <type_traits>
 
@@ -71,15 +72,18 @@ void TEuCaptioned<Base>::SetColor(const QColor &value)
 template <class Base>
 void TEuCaptioned<Base>::AplicarCoresAoEstilo()
 {
-    // Under a window's style sheet a frameless edit fills with the style's white, not with
-    // its palette: its own sheet names the palette's colours. Polishing by the sheet
+    // Under a window's style sheet a frameless edit fills with the style's white, and a
+    // memo with the sheet's dark fill, not with their palette: their own sheet names the
+    // palette's colours, so a memo looks as the edits beside it do. Polishing by the sheet
     // changes the palette again, which must not come back here.
-    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+    constexpr bool memo = std::is_base_of_v<QPlainTextEdit, Base>;
+    if constexpr (std::is_base_of_v<QLineEdit, Base> || memo) {
         if (FAplicandoEstilo) return;
         FAplicandoEstilo = true;
         const QPalette &p = this->palette();
-        DefinirEstilo(this, QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
-                                .arg(p.color(QPalette::Base).name(), p.color(QPalette::Text).name()));
+        DefinirEstilo(this, QStringLiteral("%1 { background-color: %2; color: %3; }")
+                                .arg(memo ? QStringLiteral("QPlainTextEdit") : QStringLiteral("QLineEdit"),
+                                     p.color(QPalette::Base).name(), p.color(QPalette::Text).name()));
         FAplicandoEstilo = false;
     }
 }
