@@ -22,6 +22,8 @@
 #include "uFormMinMax.h"
 #include "uMenuLateral.h"
 #include "uScope.h"
+#include "IniFile.h"
+#include "uConstantes.h"
 #include "uModulos.h"
 #include "uRegistroFormularios.h"
 
@@ -82,6 +84,7 @@ TEST_F(ScreenshotPaginas, EveryPageOfTheLeftMenuIsReadableWholeAndUncluttered)
     verificar(janela.get(), QStringLiteral("formPrincipal"));
 }
 
+// In the dark layout and in the light one the preferences switch to with the chart open.
 TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
 {
     janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
@@ -89,25 +92,32 @@ TEST_F(ScreenshotPaginas, EveryDataloggerPageIsReadableWholeAndUncluttered)
                                                  QStringLiteral("Teste.zmbx"));
     ASSERT_NE(grafico, nullptr);
     QApplication::processEvents();
-    // The pointer on the chart fills each channel's value beside its name.
-    // Its numbers in the program's format before and after the pointer fills them
-    // (the page's other faults are known).
-    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
-    QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
-    (void)QTest::qWaitFor([&] { return grafico->pnlPosicao->text().startsWith(QStringLiteral("Posição")); }, 2000);
-    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
-    verificar(janela->tbDatalogger, QStringLiteral("datalogger"));
+    for (const bool escuro : {true, false}) {
+        SCOPED_TRACE(escuro ? "dark layout" : "light layout");
+        const QString layout = escuro ? QString() : QStringLiteral("_claro");
+        TIniFile(sArquivoConfig).WriteInteger(QStringLiteral("Principal"), QStringLiteral("LayoutEscuro"), escuro ? 1 : 0);
+        servicos->AplicarLayout();
+        QApplication::processEvents();
+        // The pointer on the chart fills each channel's value beside its name.
+        // Its numbers in the program's format before and after the pointer fills them
+        // (the page's other faults are known).
+        EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
+        QTest::mouseMove(grafico->SLScope1, grafico->SLScope1->rect().center());
+        (void)QTest::qWaitFor([&] { return grafico->pnlPosicao->text().startsWith(QStringLiteral("Posição")); }, 2000);
+        EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger") + layout);
 
-    ModalScript semCaixas; // a box nobody expects fails here instead of waiting
-    janela->btnInformacoesLogger->click();
-    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
-    verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes"));
-    janela->btnInformacoesLogger->click();
+        ModalScript semCaixas; // a box nobody expects fails here instead of waiting
+        janela->btnInformacoesLogger->click();
+        EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_informacoes") + layout);
+        janela->btnInformacoesLogger->click();
 
-    janela->btnLoggerControleLargada->click();
-    EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
-    verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada"));
-    janela->btnLoggerControleLargada->click();
+        janela->btnLoggerControleLargada->click();
+        EXPECT_EQ(NumerosForaDoFormato(janela->tbDatalogger), QStringList());
+        verificar(janela->tbDatalogger, QStringLiteral("datalogger_controle_largada") + layout);
+        janela->btnLoggerControleLargada->click();
+    }
 
     verificarDialogo(janela->btnLoggerMinMax, QStringLiteral("datalogger_min_max"));
     verificarDialogo(janela->btnMesclarLoggers, QStringLiteral("datalogger_mesclar"));

@@ -236,11 +236,13 @@ bool Controle(const QWidget *w)
 
 bool Escuro(const QColor &c) { return ContrasteCores(c, Qt::white) > ContrasteCores(c, Qt::black); }
 
-QColor CorPredominante(const QImage &imagem, const QRect &area)
+// The colour most pixels of the area show (those in `exceto` left out).
+QColor CorPredominante(const QImage &imagem, const QRect &area, const QRect &exceto = QRect())
 {
     QHash<QRgb, int> contagem;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ++contagem[imagem.pixel(x, y)];
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!exceto.contains(x, y)) ++contagem[imagem.pixel(x, y)];
     QRgb melhor = 0;
     int maior = -1;
     for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
@@ -464,6 +466,114 @@ QStringList NumerosForaDoFormato(QWidget *pagina)
     return out;
 }
 
+namespace {
+
+// The charts the page shows, drawn as they are now (their tick marks made).
+QList<QCustomPlot *> GraficosMostrados(QWidget *pagina)
+{
+    QList<QCustomPlot *> out;
+    QList<QWidget *> widgets = pagina->findChildren<QWidget *>();
+    widgets.prepend(pagina);
+    for (QWidget *w : widgets)
+        if (auto *g = qobject_cast<QCustomPlot *>(w); g && Mostrado(g, pagina) && g->axisRect()) {
+            g->replot(QCustomPlot::rpImmediateRefresh);
+            out << g;
+        }
+    return out;
+}
+
+} // namespace
+
+QStringList RotulosDeEixoSobrepostos(QWidget *pagina)
+{
+    QStringList out;
+    for (QCustomPlot *g : GraficosMostrados(pagina))
+        for (QCPAxis *eixo : g->axisRect()->axes()) {
+            if (!eixo->visible() || !eixo->tickLabels()) continue;
+            const bool horizontal = eixo->orientation() == Qt::Horizontal;
+            const QFontMetrics fm(eixo->tickLabelFont());
+            struct TRotulo {
+                double Inicio, Fim;
+                QString Texto;
+            };
+            QList<TRotulo> rotulos;
+            const QVector<double> marcas = eixo->tickVector();
+            const QVector<QString> textos = eixo->tickVectorLabels();
+            for (qsizetype i = 0; i < marcas.size() && i < textos.size(); ++i) {
+                if (textos[i].isEmpty() || !eixo->range().contains(marcas[i])) continue;
+                const QRect r = fm.boundingRect(QRect(), Qt::AlignCenter, textos[i]);
+                const double meio = (horizontal ? r.width() : r.height()) / 2.0;
+                const double centro = eixo->coordToPixel(marcas[i]);
+                rotulos.append({centro - meio, centro + meio, textos[i]});
+            }
+            std::sort(rotulos.begin(), rotulos.end(), [](const TRotulo &a, const TRotulo &b) { return a.Inicio < b.Inicio; });
+            for (qsizetype i = 1; i < rotulos.size(); ++i)
+                if (rotulos[i].Inicio < rotulos[i - 1].Fim - 1) {
+                    out << Linha("rótulos sobrepostos", g,
+                                 QStringLiteral("eixo \"%1\": \"%2\" sobre \"%3\"")
+                                     .arg(eixo->label(), rotulos[i - 1].Texto, rotulos[i].Texto));
+                    break;
+                }
+        }
+    return out;
+}
+
+QStringList EixosSemMarcasNosDados(QWidget *pagina)
+{
+    QStringList out;
+    for (QCustomPlot *g : GraficosMostrados(pagina))
+        for (int i = 0; i < g->graphCount(); ++i) {
+            QCPGraph *curva = g->graph(i);
+            QCPAxis *eixo = curva->valueAxis();
+            if (!curva->visible() || curva->dataCount() == 0 || !eixo || !eixo->visible() || !eixo->tickLabels())
+                continue;
+            bool achou = false;
+            const QCPRange dados = curva->getValueRange(achou);
+            const QCPRange faixa = eixo->range();
+            // Data on a fifth of the axis or more is read on two marks at least.
+            if (!achou || dados.size() <= 0 || dados.size() < faixa.size() / 5) continue;
+            const double folga = faixa.size() * 1e-6;
+            int dentro = 0;
+            for (const double m : eixo->tickVector())
+                if (m >= dados.lower - folga && m <= dados.upper + folga) ++dentro;
+            if (dentro >= 2) continue;
+            const QVector<QString> rotulos = eixo->tickVectorLabels();
+            out << Linha("eixo sem marcas nos dados", g,
+                         QStringLiteral("eixo \"%1\": dados de %2 a %3, marcas %4")
+                             .arg(eixo->label(), FloatToStr(dados.lower), FloatToStr(dados.upper),
+                                  QStringList(rotulos.begin(), rotulos.end()).join(u' ')));
+        }
+    return out;
+}
+
+QStringList CamposDeOutroFundo(QWidget *pagina, const QImage &imagem)
+{
+    // The background each field the tuner types in paints, by its lightness.
+    QList<QPair<const QWidget *, QColor>> escuros, claros;
+    for (const QWidget *w : pagina->findChildren<QWidget *>()) {
+        if (!Mostrado(w, pagina) || !w->isEnabled()) continue;
+        bool campo = false;
+        if (const auto *e = qobject_cast<const QLineEdit *>(w))
+            campo = !e->isReadOnly() && !qobject_cast<const QAbstractSpinBox *>(w->parentWidget()) &&
+                    !qobject_cast<const QComboBox *>(w->parentWidget());
+        else if (const auto *t = qobject_cast<const QPlainTextEdit *>(w)) campo = !t->isReadOnly();
+        else if (const auto *t = qobject_cast<const QTextEdit *>(w)) campo = !t->isReadOnly();
+        if (!campo) continue;
+        const QRect area = EmPixels(AreaVisivel(w, pagina, w->rect().adjusted(3, 3, -3, -3)), imagem);
+        if (area.width() < 6 || area.height() < 6) continue;
+        const QColor fundo = CorPredominante(imagem, area);
+        (Escuro(fundo) ? escuros : claros) << qMakePair(w, fundo);
+    }
+    // The fewer are the odd ones.
+    QStringList out;
+    if (escuros.isEmpty() || claros.isEmpty()) return out;
+    const auto &estranhos = escuros.size() <= claros.size() ? escuros : claros;
+    const QColor comum = (escuros.size() <= claros.size() ? claros : escuros).first().second;
+    for (const auto &[w, fundo] : estranhos)
+        out << Linha("campo de outro fundo", w, QStringLiteral("fundo %1 entre campos %2").arg(fundo.name(), comum.name()));
+    return out;
+}
+
 QStringList ControlesForaDaVista(QWidget *pagina)
 {
     QStringList out;
@@ -574,6 +684,6 @@ QStringList FalhasVisuais(QWidget *pagina)
     const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
            CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina) + TituloSemEspaco(pagina) +
-           ControlesForaDaVista(pagina) +
-           TextosEmPortugues(pagina, IdiomaEscolhido());
+           ControlesForaDaVista(pagina) + TextosEmPortugues(pagina, IdiomaEscolhido()) +
+           RotulosDeEixoSobrepostos(pagina) + EixosSemMarcasNosDados(pagina) + CamposDeOutroFundo(pagina, imagem);
 }

@@ -20,7 +20,12 @@
 //    the fold of a page that scrolls down is in view: scrolling reaches it);
 //  - "português": while English, French or Spanish is chosen, a text the page shows
 //    (those above, the window's title, tab and group titles) holding a word only
-//    Portuguese has ("Deseja", "alterações", "Não", "Sim", a word in "-ção"/"-ções").
+//    Portuguese has ("Deseja", "alterações", "Não", "Sim", a word in "-ção"/"-ções");
+//  - "rótulos sobrepostos": two tick labels of a chart's axis that run into each other;
+//  - "eixo sem marcas nos dados": a curve over a fifth of its value axis or more whose
+//    values lie between fewer than two labelled marks (0,42 .. -0,05 on marks -1, 0, 1);
+//  - "campo de outro fundo": a field to type in (an edit, a memo) whose background is dark
+//    where the page's other fields are light, or light where they are dark.
 
 #include <QColor>
 #include <QImage>
@@ -45,6 +50,9 @@ QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem);
 QStringList NumerosForaDoFormato(QWidget *pagina);
 QStringList TituloSemEspaco(QWidget *pagina);
 QStringList ControlesForaDaVista(QWidget *pagina);
+QStringList RotulosDeEixoSobrepostos(QWidget *pagina);
+QStringList EixosSemMarcasNosDados(QWidget *pagina);
+QStringList CamposDeOutroFundo(QWidget *pagina, const QImage &imagem);
 // For the language index given (0..3): nothing for Portuguese.
 QStringList TextosEmPortugues(QWidget *pagina, int idioma);
 // The Portuguese-only words of one text (empty: none).
