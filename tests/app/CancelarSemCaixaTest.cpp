@@ -109,6 +109,7 @@ TEST_F(CancelarSemCaixa, NoBoxTellsTheTunerHeCancelled)
              ecu.plug();
              janela->EuFTDI->TimerConectar();
              ASSERT_TRUE(janela->EuFTDI->Conectado);
+             ASSERT_TRUE(janela->btnBootloaderAtualizar->isEnabled());
              QDir().mkpath(AppPath() + QStringLiteral("atualizacao"));
              GravarArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
                            PacoteFirmware(Registros(QStringLiteral("J9"), QStringLiteral("8.52.0"),
