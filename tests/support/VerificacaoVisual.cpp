@@ -530,11 +530,13 @@ QStringList EixosSemMarcasNosDados(QWidget *pagina)
             bool achou = false;
             const QCPRange dados = curva->getValueRange(achou);
             const QCPRange faixa = eixo->range();
-            // Data on a fifth of the axis or more is read on two marks at least.
+            // Data on a fifth of the axis or more is read on two marks at least, counting
+            // those within half a step of its ends.
             if (!achou || dados.size() <= 0 || dados.size() < faixa.size() / 5) continue;
-            const double folga = faixa.size() * 1e-6;
+            const QVector<double> marcas = eixo->tickVector();
+            const double folga = (marcas.size() > 1 ? marcas[1] - marcas[0] : faixa.size()) / 2 - faixa.size() * 1e-6;
             int dentro = 0;
-            for (const double m : eixo->tickVector())
+            for (const double m : marcas)
                 if (m >= dados.lower - folga && m <= dados.upper + folga) ++dentro;
             if (dentro >= 2) continue;
             const QVector<QString> rotulos = eixo->tickVectorLabels();

@@ -22,8 +22,9 @@
 //    (those above, the window's title, tab and group titles) holding a word only
 //    Portuguese has ("Deseja", "alterações", "Não", "Sim", a word in "-ção"/"-ções");
 //  - "rótulos sobrepostos": two tick labels of a chart's axis that run into each other;
-//  - "eixo sem marcas nos dados": a curve over a fifth of its value axis or more whose
-//    values lie between fewer than two labelled marks (0,42 .. -0,05 on marks -1, 0, 1);
+//  - "eixo sem marcas nos dados": a curve over a fifth of its value axis or more with
+//    fewer than two labelled marks on its values or within half a step of them (0,42 ..
+//    -0,05 on marks -1, 0, 1);
 //  - "campo de outro fundo": a field to type in (an edit, a memo) whose background is dark
 //    where the page's other fields are light, or light where they are dark.
 
