@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -217,6 +218,31 @@ TEST(ScreenshotVerificador, ThePalettePassesAndWhatCannotBeReadFails)
     comGrafico.show();
     EXPECT_EQ(NumerosForaDoFormato(&comGrafico).size(), 1) << NumerosForaDoFormato(&comGrafico).join(u'\n').toStdString();
     RestaurarFormatoPadrao();
+
+    // Tick labels over each other, and a curve from -0,05 to 0,42 read on the marks -1, 0, 1.
+    rotulos->addTick(1.05, QStringLiteral("2,50"));
+    auto *curva = grafico->addGraph();
+    curva->setData({0, 1, 2}, {0.42, 0.2, -0.05});
+    auto inteiros = QSharedPointer<QCPAxisTickerFixed>::create();
+    inteiros->setTickStep(1);
+    grafico->yAxis->setTicker(inteiros);
+    grafico->yAxis->setRange(-1, 1);
+    EXPECT_EQ(RotulosDeEixoSobrepostos(&comGrafico).size(), 1) << RotulosDeEixoSobrepostos(&comGrafico).join(u'\n').toStdString();
+    EXPECT_EQ(EixosSemMarcasNosDados(&comGrafico).size(), 1) << EixosSemMarcasNosDados(&comGrafico).join(u'\n').toStdString();
+    inteiros->setTickStep(0.2);
+    EXPECT_EQ(EixosSemMarcasNosDados(&comGrafico), QStringList());
+
+    // A memo dark among light edits.
+    QWidget campos;
+    campos.resize(300, 200);
+    auto *edit = new QLineEdit(&campos);
+    edit->setGeometry(10, 10, 200, 30);
+    auto *memo = new QPlainTextEdit(&campos);
+    memo->setGeometry(10, 60, 200, 100);
+    campos.show();
+    EXPECT_EQ(CamposDeOutroFundo(&campos, campos.grab().toImage()), QStringList());
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #202020; }"));
+    EXPECT_EQ(CamposDeOutroFundo(&campos, campos.grab().toImage()).size(), 1);
 }
 
 } // namespace
