@@ -510,6 +510,7 @@ TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
     Rotulo(EuLabel1, QStringLiteral("EuLabel1"), Traduzir(TextosValorDlg::Atual), 56, 98, true, clNavy);
     // The same range as the field above, so any current value shows as it is.
     edtCorrecaoAtual = SpinEdit(QStringLiteral("edtCorrecaoAtual"), QRect(54, 117, 80, 21), 0, 1, -100, 100);
+    edtCorrecaoAtual->SomenteLeitura();
     edtCorrecaoAtual->SetCor(CorDesabilitadaPadrao(), clNavy);
     Negrito(edtCorrecaoAtual);
 
