@@ -612,9 +612,10 @@ private:
 
     // ---- bursts ----
 
-    // Digits typed faster than the program reads them, sent whole before it reads any:
-    // through the X server on the xcb platform (they wait there, as a tuner's do, while a
-    // dialog the first one opens is built), else posted to the window at once.
+    // Digits typed faster than the program reads them. In a field, one after the other with
+    // nothing run between them; elsewhere (a grid's cell) sent whole before the program reads
+    // any: through the X server on the xcb platform (they wait there, as a tuner's do, while
+    // a dialog the first one opens is built), else posted to the window at once.
     void Rajada()
     {
         QWidget *alvo = FocoOuClique();
@@ -622,6 +623,10 @@ private:
         QString teclas;
         for (int n = 2 + m_sorteio.Ate(3); n > 0; --n) teclas += QChar(u'0' + m_sorteio.Ate(10));
         TRastro::Anotar(QStringLiteral("burst \"%1\" in %2").arg(teclas, Nome(alvo)));
+        if (qobject_cast<TEuEdit *>(alvo)) {
+            for (const QChar c : teclas) Caractere(char(c.unicode()));
+            return;
+        }
         const QScopedValueRollback<QString> rajada(m_rajada, teclas);
         if (TecladoDoX().Disponivel()) {
             if (!TecladoDoX().Rajada(teclas) || !TecladoDoX().Lidas()) Falhar(QStringLiteral("the burst never came in"));
