@@ -286,10 +286,11 @@ constexpr std::pair<TTipoEvento, int> kPesos[] = {
     {TTipoEvento::Tab, 9},            {TTipoEvento::ShiftTab, 4},   {TTipoEvento::Enter, 4},
     {TTipoEvento::Escape, 2},         {TTipoEvento::Seta, 6},       {TTipoEvento::Backspace, 4},
     {TTipoEvento::CliqueControle, 9}, {TTipoEvento::CliqueNaPagina, 4}, {TTipoEvento::CliqueDuplo, 1},
-    {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},    {TTipoEvento::Rajada, 3},
+    {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},    {TTipoEvento::Rajada, 0},
 };
-// A suite of bursts weighs them more.
-int g_pesoRajada = 3;
+// Bursts are drawn in their own suite only (MacacoRajadas): a weight in the others would
+// change every seed's draws, and the scenes the seeds above were chosen for.
+int g_pesoRajada = 0;
 
 // What a tuner may have copied before pasting.
 const char *const kColados[] = {"5", "-", "5-", "1,5", "2.5", "510", "abc", "", " 12 ", "-0", "99999999999", "+3", "1e3"};
@@ -1221,15 +1222,16 @@ TEST_F(MacacoNosAjustes, PaginasDeAjustesEConfiguracoesDoMenuLateral)
                    TGrupoMenu::EntradasESaidas, TGrupoMenu::SensoresECalibracoes});
 }
 
-// Bursts on the grids that open a value dialog from a typed key, through the X server: the
-// suite runs on the virtual display.
+// Bursts on the grids that open a value dialog from a typed key, through the X server, and
+// in fields (the quick adjustment's): the suite runs on the virtual display.
 class MacacoRajadas : public Macaco {};
 
 TEST_F(MacacoRajadas, GradesDosDialogosDeValor)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the bursts need an X display";
     const QScopedValueRollback<int> rajadas(g_pesoRajada, 60);
-    for (const char *nome : {"lbIJ_MapaInjecaoPrincipal", "lbIJ_CorrecaoTempMotor", "lbIJ_CorrecaoBateria"}) {
+    for (const char *nome :
+         {"lbIJ_MapaInjecaoPrincipal", "lbIJ_CorrecaoTempMotor", "lbIJ_CorrecaoBateria", "lbIJ_AjusteRapido"}) {
         Percorrer(QLatin1String(nome), [this, nome]() -> QWidget * {
             MenuLateral(*janela)->Clicar(QLatin1String(nome));
             QApplication::processEvents();
