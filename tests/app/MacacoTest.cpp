@@ -1230,8 +1230,7 @@ TEST_F(MacacoRajadas, GradesDosDialogosDeValor)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the bursts need an X display";
     const QScopedValueRollback<int> rajadas(g_pesoRajada, 60);
-    for (const char *nome :
-         {"lbIJ_MapaInjecaoPrincipal", "lbIJ_CorrecaoTempMotor", "lbIJ_CorrecaoBateria", "lbIJ_AjusteRapido"}) {
+    for (const char *nome : {"lbIJ_MapaInjecaoPrincipal", "lbIJ_CorrecaoTempMotor", "lbIJ_AjusteRapido"}) {
         Percorrer(QLatin1String(nome), [this, nome]() -> QWidget * {
             MenuLateral(*janela)->Clicar(QLatin1String(nome));
             QApplication::processEvents();

@@ -122,7 +122,7 @@ TEST_F(ValorDigitado, WhatADialogOnlyShowsTakesNoTyping)
         SCOPED_TRACE(c.nome);
         ModalScript modal;
         QStringList antes, depoisDoTab, depois;
-        QString campo;
+        QString campo; // the value field after "1", Tab, "2": Tab has nowhere else to go
         modal.answer([&](QDialog *d) {
             QList<QWidget *> mostram;
             for (const QString &nome : c.mostram) {
@@ -149,10 +149,9 @@ TEST_F(ValorDigitado, WhatADialogOnlyShowsTakesNoTyping)
         });
         double v = 3.749;
         EXPECT_TRUE(c.dialogo(v));
-        EXPECT_EQ(depoisDoTab, antes);
-        EXPECT_EQ(depois, antes);
-        // Tab has nowhere else to go: the "2" follows the "1".
-        EXPECT_EQ(campo, QStringLiteral("12"));
+        EXPECT_EQ(depoisDoTab.join(u'|').toStdString(), antes.join(u'|').toStdString());
+        EXPECT_EQ(depois.join(u'|').toStdString(), antes.join(u'|').toStdString());
+        EXPECT_EQ(campo.toStdString(), "12");
         EXPECT_DOUBLE_EQ(v, 12);
     }
 }
