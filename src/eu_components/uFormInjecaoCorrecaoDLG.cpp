@@ -12,12 +12,14 @@
 #include "uModeloTabela.h"
 #include "uValoresGuardados.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -224,14 +226,118 @@ std::optional<TTeclaGuardada> &TeclaPendente()
     static std::optional<TTeclaGuardada> tecla;
     return tecla;
 }
+
+// The keys typed after the grid's key, until the dialog it opens has the keyboard. The window
+// system sends them to the grid's window, which had it: once the modal dialog shows, Qt
+// drops every key that reaches a window it blocks, before any filter sees it. So, while the
+// dialog is being built, they are kept; once it shows, the grid's window is made the
+// dialog's transient (a modal window never blocks its own), and each key that reaches it
+// goes on to the dialog's focused field, in the order typed. The grid's window takes no
+// click meanwhile, as when blocked.
+class TTeclasAdiante : public QObject {
+public:
+    explicit TTeclasAdiante(QWindow *origem) : FOrigem(origem) { qApp->installEventFilter(this); }
+    ~TTeclasAdiante() override { Terminar(); }
+
+    // The dialog has shown, with the grid's key in its field.
+    void Entregar(QDialog *dialogo)
+    {
+        if (!FAtivo || FDialogo) return;
+        FDialogo = dialogo;
+        QWindow *janela = dialogo->windowHandle();
+        if (FOrigem && janela && !FOrigem->isAncestorOf(janela, QWindow::IncludeTransients)) {
+            FTransiente = FOrigem->transientParent();
+            FOrigem->setTransientParent(janela);
+            FMudouTransiente = true;
+        }
+        for (const TTeclaGuardada &t : std::exchange(FGuardadas, {})) Digitar(t);
+        // Once the dialog has the keyboard, the window system sends the keys there itself.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
+            if (FDialogo && w == FDialogo->windowHandle()) Terminar();
+        });
+        connect(dialogo, &QDialog::finished, this, [this] { Terminar(); });
+        if (!janela || QGuiApplication::focusWindow() == janela) Terminar();
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (!FAtivo || !DaOrigem(obj)) return false;
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // The key is the dialog's: no shortcut of the grid's window takes it.
+            e->accept();
+            return true;
+        case QEvent::KeyPress: {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            const TTeclaGuardada t{k->key(), k->modifiers(), k->text()};
+            if (!FDialogo) FGuardadas.append(t);
+            else if (FDialogo->isVisible()) Digitar(t);
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool DaOrigem(QObject *obj) const
+    {
+        if (!FOrigem) return false;
+        if (obj == FOrigem) return true;
+        return obj->isWidgetType() && static_cast<QWidget *>(obj)->window()->windowHandle() == FOrigem;
+    }
+
+    void Digitar(const TTeclaGuardada &t)
+    {
+        QWidget *alvo = FDialogo->focusWidget() ? FDialogo->focusWidget() : FDialogo.data();
+        QKeyEvent tecla(QEvent::KeyPress, t.Tecla, t.Modificadores, t.Texto);
+        QCoreApplication::sendEvent(alvo, &tecla);
+    }
+
+    void Terminar()
+    {
+        if (!FAtivo) return;
+        FAtivo = false;
+        qApp->removeEventFilter(this);
+        FGuardadas.clear();
+        // Blocked by the dialog again, as any window under a modal one.
+        if (FMudouTransiente && FOrigem) FOrigem->setTransientParent(FTransiente);
+    }
+
+    QPointer<QWindow> FOrigem;
+    QPointer<QWindow> FTransiente;
+    bool FMudouTransiente = false;
+    QPointer<QDialog> FDialogo;
+    QList<TTeclaGuardada> FGuardadas;
+    bool FAtivo = true;
+};
+
+std::unique_ptr<TTeclasAdiante> &TeclasAdiante()
+{
+    static std::unique_ptr<TTeclasAdiante> teclas;
+    return teclas;
+}
 } // namespace
 
 TTeclaDaGrade::TTeclaDaGrade(const QKeyEvent &tecla)
 {
     TeclaPendente() = TTeclaGuardada{tecla.key(), tecla.modifiers(), tecla.text()};
+    TeclasAdiante() = std::make_unique<TTeclasAdiante>(QGuiApplication::focusWindow());
 }
 
-TTeclaDaGrade::~TTeclaDaGrade() { TeclaPendente().reset(); }
+TTeclaDaGrade::~TTeclaDaGrade()
+{
+    TeclaPendente().reset();
+    TeclasAdiante().reset();
+}
 
 void TFormValorDlg::setVisible(bool visible)
 {
@@ -252,6 +358,7 @@ void TFormValorDlg::DigitarTeclaDaGrade()
     else if (auto *edit = qobject_cast<QLineEdit *>(FCampoDoValor)) edit->selectAll();
     QKeyEvent tecla(QEvent::KeyPress, t.Tecla, t.Modificadores, t.Texto);
     QCoreApplication::sendEvent(FCampoDoValor, &tecla);
+    if (const auto &adiante = TeclasAdiante()) adiante->Entregar(this);
 }
 
 void TFormValorDlg::PassosDoCampo(TEuEdit *campo, const TPoliticaValor &passos)
@@ -510,6 +617,7 @@ TformInjecaoCorrecaoDLG::TformInjecaoCorrecaoDLG()
     Rotulo(EuLabel1, QStringLiteral("EuLabel1"), Traduzir(TextosValorDlg::Atual), 56, 98, true, clNavy);
     // The same range as the field above, so any current value shows as it is.
     edtCorrecaoAtual = SpinEdit(QStringLiteral("edtCorrecaoAtual"), QRect(54, 117, 80, 21), 0, 1, -100, 100);
+    edtCorrecaoAtual->SomenteLeitura();
     edtCorrecaoAtual->SetCor(CorDesabilitadaPadrao(), clNavy);
     Negrito(edtCorrecaoAtual);
 

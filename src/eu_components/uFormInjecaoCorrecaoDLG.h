@@ -154,7 +154,8 @@ private:
 // The key typed on a table's grid that opens its value dialog. While it lives, the next
 // value dialog shown takes it as the first keystroke of its value field, over the whole
 // value, as a spreadsheet cell starts editing with the key pressed: the keys typed after
-// it then follow it there, and the number typed is the number written.
+// it, those typed while the dialog is being built too, then follow it there in the order
+// typed, and the number typed is the number written.
 class TTeclaDaGrade {
 public:
     explicit TTeclaDaGrade(const QKeyEvent &tecla);

@@ -45,6 +45,8 @@ TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     // The time field above has no range of its own: any current value shows as it is.
     edtMSAtual = SpinEdit(QStringLiteral("edtMSAtual"), QRect(54, 117, 80, 25), 3, 0.25, -99999, 99999);
     edtMSAtual->SemBotoes();
+    // It shows the cell's value: typing there would show another.
+    edtMSAtual->SomenteLeitura();
     ConfirmarComEnter(edtMSAtual);
 
     lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), Traduzir(TextosValorDlg::Maximo), 148, 98, false);

@@ -44,6 +44,8 @@ TformPontoDlg::TformPontoDlg() : TFormValorDlg(QStringLiteral("formPontoDlg"), T
     // The same range as the field above, so any current value shows as it is.
     edtPontoAtual = SpinEdit(QStringLiteral("edtPontoAtual"), QRect(28, 108, 74, 20), 2, 0.25, -15, 48.75);
     edtPontoAtual->SemBotoes();
+    // It shows the cell's value (or the minimum): typing there would show another.
+    edtPontoAtual->SomenteLeitura();
     ConfirmarComEnter(edtPontoAtual);
 
     lbMaximo = Rotulo(new QLabel(this), QStringLiteral("lbMaximo"), Traduzir(TextosValorDlg::Maximo), 114, 90, false);

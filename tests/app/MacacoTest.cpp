@@ -25,10 +25,12 @@
 #include "JanelaDeLeitura.h"
 #include "EuDialogs.h"
 #include "EuStdCtrlsEdit.h"
+#include "TecladoX.h"
 #include "uArquivosMapaJanela.h"
 #include "uEuForm.h"
 #include "uFormConfigEscalaPressao.h"
 #include "uFormGeradorDeMapa.h"
+#include "uFormInjecaoCorrecaoDLG.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -274,7 +276,7 @@ QString SemQuebras(QString s) { return s.replace(u'\n', u' ').replace(u'\r', u' 
 
 enum class TTipoEvento {
     Digito, Mais, Menos, Virgula, Ponto, Letra, Tab, ShiftTab, Enter, Escape, Seta, Backspace,
-    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo, AtoDaJanela,
+    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo, AtoDaJanela, Rajada,
 };
 
 // How often a tuner does each.
@@ -284,8 +286,11 @@ constexpr std::pair<TTipoEvento, int> kPesos[] = {
     {TTipoEvento::Tab, 9},            {TTipoEvento::ShiftTab, 4},   {TTipoEvento::Enter, 4},
     {TTipoEvento::Escape, 2},         {TTipoEvento::Seta, 6},       {TTipoEvento::Backspace, 4},
     {TTipoEvento::CliqueControle, 9}, {TTipoEvento::CliqueNaPagina, 4}, {TTipoEvento::CliqueDuplo, 1},
-    {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},
+    {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},    {TTipoEvento::Rajada, 0},
 };
+// Bursts are drawn in their own suite only (MacacoRajadas): a weight in the others would
+// change every seed's draws, and the scenes the seeds above were chosen for.
+int g_pesoRajada = 0;
 
 // What a tuner may have copied before pasting.
 const char *const kColados[] = {"5", "-", "5-", "1,5", "2.5", "510", "abc", "", " 12 ", "-0", "99999999999", "+3", "1e3"};
@@ -358,6 +363,7 @@ private:
     TTipoEvento Sortear()
     {
         const auto peso = [this](const std::pair<TTipoEvento, int> &p) {
+            if (p.first == TTipoEvento::Rajada) return g_pesoRajada;
             return p.first == TTipoEvento::AtoDaJanela && !m_janela.Janela ? 0 : p.second;
         };
         int total = 0;
@@ -403,6 +409,7 @@ private:
         case TTipoEvento::CliqueDuplo: CliqueNumControle(true); break;
         case TTipoEvento::MenuDoCampo: MenuDoCampo(); break;
         case TTipoEvento::AtoDaJanela: AtoDaJanela(); break;
+        case TTipoEvento::Rajada: Rajada(); break;
         }
     }
 
@@ -604,6 +611,56 @@ private:
         menu->close();
     }
 
+    // ---- bursts ----
+
+    // Digits typed faster than the program reads them. In a field, one after the other with
+    // nothing run between them; elsewhere (a grid's cell) sent whole before the program reads
+    // any: through the X server on the xcb platform (they wait there, as a tuner's do, while
+    // a dialog the first one opens is built), else posted to the window at once.
+    void Rajada()
+    {
+        QWidget *alvo = FocoOuClique();
+        if (!alvo) return;
+        QString teclas;
+        for (int n = 2 + m_sorteio.Ate(3); n > 0; --n) teclas += QChar(u'0' + m_sorteio.Ate(10));
+        TRastro::Anotar(QStringLiteral("burst \"%1\" in %2").arg(teclas, Nome(alvo)));
+        if (qobject_cast<TEuEdit *>(alvo)) {
+            for (const QChar c : teclas) Caractere(char(c.unicode()));
+            return;
+        }
+        const QScopedValueRollback<QString> rajada(m_rajada, teclas);
+        if (TecladoDoX().Disponivel()) {
+            if (!TecladoDoX().Rajada(teclas) || !TecladoDoX().Lidas()) Falhar(QStringLiteral("the burst never came in"));
+            return;
+        }
+        for (const QChar c : teclas) {
+            const auto tecla = Qt::Key(Qt::Key_0 + c.digitValue());
+            QCoreApplication::postEvent(alvo->window()->windowHandle(), new QKeyEvent(QEvent::KeyPress, tecla, {}, c));
+            QCoreApplication::postEvent(alvo->window()->windowHandle(), new QKeyEvent(QEvent::KeyRelease, tecla, {}, c));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    static TTecladoX &TecladoDoX()
+    {
+        static TTecladoX teclado;
+        return teclado;
+    }
+
+    // A value dialog the burst's first key opened shows every digit of it, in order.
+    void VerificarRajada(QDialog *d)
+    {
+        if (m_rajada.isEmpty() || !qobject_cast<TFormValorDlg *>(d)) return;
+        const QString teclas = std::exchange(m_rajada, QString());
+        if (TecladoDoX().Disponivel()) (void)TecladoDoX().Lidas();
+        QCoreApplication::processEvents();
+        QString mostrado;
+        if (const auto *e = qobject_cast<const QLineEdit *>(d->focusWidget())) mostrado = e->text();
+        else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(d->focusWidget())) mostrado = s->text();
+        if (mostrado != teclas)
+            Falhar(QStringLiteral("the value dialog shows \"%1\" for the burst \"%2\"").arg(mostrado, teclas));
+    }
+
     // ---- after each event: what the event loop and the window system do next ----
 
     void DepoisDoEvento()
@@ -642,6 +699,7 @@ private:
         const ShownDialog caixa = DescribeDialog(d);
         const bool mensagem = qobject_cast<QMessageBox *>(d) != nullptr;
         TRastro::Anotar(QStringLiteral("  box \"%1\": %2").arg(caixa.title, SemQuebras(caixa.text)));
+        VerificarRajada(d);
         if (mensagem && !m_caixaAberta.isEmpty())
             Falhar(QStringLiteral("a box shown while another is open: \"%1\" over \"%2\"")
                        .arg(SemQuebras(caixa.text), SemQuebras(m_caixaAberta)));
@@ -853,6 +911,7 @@ private:
     bool m_focoSeguido = false;
     QString m_caixaAberta; // the text of the box being answered
     QString m_acaoDoMenu;  // the field menu's action to pick, while its menu is awaited
+    QString m_rajada;      // the burst being sent, until a value dialog has shown it
     TImagem m_antes;       // the map before the event being sent
     // A run of steps (Up, Down) in a field, and the map before it began.
     struct TPassos {
@@ -1161,6 +1220,23 @@ TEST_F(MacacoNosAjustes, PaginasDeAjustesEConfiguracoesDoMenuLateral)
 {
     PercorrerMenu({TGrupoMenu::AjustesAdicionais, TGrupoMenu::Configuracoes, TGrupoMenu::Alertas,
                    TGrupoMenu::EntradasESaidas, TGrupoMenu::SensoresECalibracoes});
+}
+
+// Bursts on the grids that open a value dialog from a typed key, through the X server, and
+// in fields (the quick adjustment's): the suite runs on the virtual display.
+class MacacoRajadas : public Macaco {};
+
+TEST_F(MacacoRajadas, GradesDosDialogosDeValor)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the bursts need an X display";
+    const QScopedValueRollback<int> rajadas(g_pesoRajada, 60);
+    for (const char *nome : {"lbIJ_MapaInjecaoPrincipal", "lbIJ_CorrecaoTempMotor", "lbIJ_AjusteRapido"}) {
+        Percorrer(QLatin1String(nome), [this, nome]() -> QWidget * {
+            MenuLateral(*janela)->Clicar(QLatin1String(nome));
+            QApplication::processEvents();
+            return PaginaMostrada();
+        });
+    }
 }
 
 TEST_F(Macaco, GeradorDeMapa)

@@ -7,7 +7,9 @@
 
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
+#include "TecladoX.h"
 #include "uConfig.h"
+#include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormDwell.h"
 #include "uFormIGCorrecaoTPS.h"
 #include "uFormIJMapBancadaA.h"
@@ -15,7 +17,9 @@
 #include "uTabelaEditor.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -207,6 +211,72 @@ TEST_F(ValorDaGrade, AKeyTypedOnACellIsTheFirstOfTheNumberWritten)
                 EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("foi limitado a 69,467")))
                     << modal.shown()[0].text.toStdString();
             }
+        });
+        EXPECT_EQ(campo, c.campo);
+        EXPECT_EQ(salvo.mostrado, c.mostrado);
+        SoACelulaMudou(c.celula, salvo, c.codigo);
+    }
+}
+
+// Keys typed on a cell faster than its dialog opens all reach the dialog, in the order typed:
+// the window system sends them to the page's window, which the modal dialog blocks once
+// shown, and "1,5" typed at 25 ms a key became 15 (10 times the time typed) or 1. The keys
+// go through the X server in one burst, the dialog runs modal as the program runs it, and
+// Enter then writes what it shows.
+TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the burst needs an X display";
+    TTecladoX teclado;
+    if (!teclado.Disponivel()) GTEST_SKIP() << "the X display has no XTEST";
+    const auto bancadaB = [](TZembrax &m) {
+        m.Configuracoes.TipoInjecao = tpMultiponto;
+        m.Configuracoes.TipoBancada = tpAB_Independentes;
+    };
+    const auto nada = [](TZembrax &) {};
+    struct Caso {
+        const char *nome;
+        std::function<void(TZembrax &)> preparar;
+        Celula celula;
+        QString rajada; // '\b' is Backspace
+        QString campo;  // what the dialog shows once the keys are in
+        QString mostrado;
+        int codigo;
+    };
+    const Caso casos[] = {
+        // 1,5 ms is 1415 ticks of 1.06 us
+        {"main map", nada, MapaPrincipal(true, 5), "1,5", "1,5", "1,500", 1415},
+        {"main map, two digits", nada, MapaPrincipal(true, 5), "12", "12", "12,000", 11321},
+        {"main map bank B", bancadaB, MapaPrincipal(false, 30), ".25", ",25", "0,250", 236},
+        {"fuel by engine temperature", nada, DaLinha<TformIJTempMotor>(2, 168, false), "\b-12", "-12", "-12", -12},
+        {"ignition correction", nada, DaLinha<TFormIGCorrecaoTPS>(2, 313, false), "4,75", "4,75", "4,75", 19},
+        {"dwell", nada, DaLinha<TformDwell>(0, 104, true), "2,25", "2,25", "2,250", 2123},
+        {"battery", nada, Bateria(2), "0,75", "0,75", "0,75", 71},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString campo;
+        const TSalvo salvo = Salvar(c.preparar, c.celula, [&](TGradeTabela &, ModalScript &) {
+            bool fechado = false;
+            // The program's own modal run; once the program has read every key, Enter.
+            const ModalHandler antes = ModalHandlerInUse();
+            SetModalHandler([&](QDialog *d) {
+                if (!qobject_cast<TFormValorDlg *>(d)) {
+                    ADD_FAILURE() << "a box: " << DescribeDialog(d).text.toStdString();
+                    return int(QDialog::Rejected);
+                }
+                QTimer::singleShot(0, d, [&, d] {
+                    EXPECT_TRUE(teclado.Lidas());
+                    campo = TextoDoCampo(d->focusWidget());
+                    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+                    if (d->isVisible()) d->reject();
+                });
+                const int r = d->exec();
+                fechado = true;
+                return r;
+            });
+            ASSERT_TRUE(teclado.Rajada(c.rajada));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fechado; }, 5000)) << "the dialog never showed";
+            SetModalHandler(antes);
         });
         EXPECT_EQ(campo, c.campo);
         EXPECT_EQ(salvo.mostrado, c.mostrado);
