@@ -19,7 +19,7 @@ namespace {
 const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", "Fichier non trouvé :",
                                  "Archivo no encontrado:"};
 const TTexto txtMaisAntiga = {
-    "A versão da firmware da sua injeção é superior a versão que você quer atualizar",
+    "A versão da firmware da sua injeção é superior à versão que você quer atualizar",
     "The firmware version of your ECU is higher than the version you want to update",
     "La version du firmware de votre ECU est supérieure à la version que vous souhaitez mettre à jour.",
     "La versión del firmware de su ECU es superior a la versión que desea actualizar"};

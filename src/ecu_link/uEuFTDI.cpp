@@ -35,7 +35,7 @@ struct TextosStatus {
 const TextosStatus kTextos[] = {
     {"", {"Comando enviado com sucesso...", "Command sent successfully...", "Commande envoyée avec succès...",
           "Comando enviado con éxito..."}},
-    {" - Handle inválido...", {"Handle inválido...", "Invalid handle...", "Descripteur invalide...",
+    {" - Handle inválido...", {"Identificador inválido...", "Invalid handle...", "Descripteur invalide...",
                                "Identificador inválido..."}},
     {" - Device not found...", {"USB não encontrado...", "USB not found...", "USB introuvable...",
                                 "USB no encontrado..."}},
@@ -45,7 +45,7 @@ const TextosStatus kTextos[] = {
                                 "Error en el controlador de E/S USB"}},
     {" - Insufficient resources...", {"Recursos insuficientes...", "Insufficient resources...",
                                       "Ressources insuffisantes...", "Recursos insuficientes..."}},
-    {" - Invalid parameter...", {"Parâmetros inválido...", "Invalid parameters...", "Paramètres invalides...",
+    {" - Invalid parameter...", {"Parâmetros inválidos...", "Invalid parameters...", "Paramètres invalides...",
                                  "Parámetros inválidos..."}},
     {" - Invalid baud rate...", {"BAUD RATE inválido", "Invalid baud rate", "Débit en bauds invalide",
                                  "Velocidad en baudios inválida"}},
@@ -53,7 +53,7 @@ const TextosStatus kTextos[] = {
                                          "USB non ouvert pour \"effacer\"", "USB no abierto para \"borrar\""}},
     {" Device not opened for write...", {"USB não aberto para \"escrever\"", "USB not opened for \"write\"",
                                          "USB non ouvert pour \"écrire\"", "USB no abierto para \"escribir\""}},
-    {" - Failed to write...", {"Erro ao tentar escrever \"write\"", "Error while trying to write",
+    {" - Failed to write...", {"Erro ao tentar escrever", "Error while trying to write",
                                "Erreur lors de la tentative d'écriture", "Error al intentar escribir"}},
     {" - EEPROM read failed...", {"Erro ao tentar ler na EEPROM", "Error while trying to read the EEPROM",
                                   "Erreur lors de la lecture de l'EEPROM", "Error al intentar leer la EEPROM"}},
@@ -65,9 +65,9 @@ const TextosStatus kTextos[] = {
                                   "No se encontró la EEPROM"}},
     {" - EEPROM not programmed...", {"EEPROM não programada...", "EEPROM not programmed...",
                                      "EEPROM non programmée...", "EEPROM no programada..."}},
-    {" - Invalid arguments...", {"Argumentos inválido...", "Invalid arguments...", "Arguments invalides...",
+    {" - Invalid arguments...", {"Argumentos inválidos...", "Invalid arguments...", "Arguments invalides...",
                                  "Argumentos inválidos..."}},
-    {" - Other error ...", {"Outros erros relacionado ao USB", "Other USB-related error", "Autre erreur liée à l'USB",
+    {" - Other error ...", {"Outros erros relacionados ao USB", "Other USB-related error", "Autre erreur liée à l'USB",
                             "Otro error relacionado con el USB"}},
 };
 constexpr FtStatus kUltimoStatus = ft::OtherError;

@@ -14,7 +14,7 @@ namespace {
 
 const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you want to enable real-time mode?",
                                  "Voulez-vous activer le mode temps réel ?", "¿Desea habilitar el modo en tiempo real?"};
-const TTexto txtPerguntaDesligar = {"Deseja para o modo tempo real?", "Do you want to stop real-time mode?",
+const TTexto txtPerguntaDesligar = {"Deseja parar o modo tempo real?", "Do you want to stop real-time mode?",
                                     "Voulez-vous arrêter le mode temps réel ?", "¿Desea detener el modo en tiempo real?"};
 const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter le temps réel", "Parar el tiempo real"};
 

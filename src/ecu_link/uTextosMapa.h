@@ -99,7 +99,7 @@ inline const TTexto txtFiltroMapa = {"Mapa Zembrax (*.mzmbx)", "Zembrax map (*.m
                                      "Mapa Zembrax (*.mzmbx)"};
 inline const TTexto txtMapaSalvo = {"Mapa salvo com sucesso!", "Map saved successfully!",
                                     "Cartographie enregistrée avec succès !", "¡Mapa guardado con éxito!"};
-inline const TTexto txtMapaAberto = {"Mapa aberto sucesso!", "Map opened successfully!", "Cartographie ouverte avec succès !",
+inline const TTexto txtMapaAberto = {"Mapa aberto com sucesso!", "Map opened successfully!", "Cartographie ouverte avec succès !",
                                      "¡Mapa abierto con éxito!"};
 inline const TTexto txtErroSalvarMapa = {"Erro ao salvar mapa. Tente novamente: ", "Error saving the map. Try again: ",
                                          "Erreur à l'enregistrement de la cartographie. Réessayez : ",

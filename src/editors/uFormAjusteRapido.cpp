@@ -23,7 +23,7 @@ const TTexto txtDicaMapaB = {"Ajuste rápido do mapa bancada B", "Quick adjustme
                              "Réglage rapide de la cartographie rampe B", "Ajuste rápido del mapa bancada B"};
 const TTexto txtTodoMapaIgnicao = {"Todo o mapa de ignição", "Whole ignition map", "Toute la cartographie d'allumage",
                                    "Todo el mapa de encendido"};
-const TTexto txtDicaIgnicao = {"Ajuste rápido mapa de ignição", "Quick adjustment of the ignition map",
+const TTexto txtDicaIgnicao = {"Ajuste rápido do mapa de ignição", "Quick adjustment of the ignition map",
                                "Réglage rapide de la cartographie d'allumage", "Ajuste rápido del mapa de encendido"};
 
 // The unit shown beside a field; it shows and hides with its field.

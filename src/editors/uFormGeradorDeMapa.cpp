@@ -54,7 +54,7 @@ const std::array<TTexto, 2> itensBancadas = {
     {txtAEBSimultaneas,
      txtAEBIndependentes}};
 const TItens itensResolucao = {{txtAlta,
-                                {"Media", "Medium", "Moyenne", "Media"},
+                                {"Média", "Medium", "Moyenne", "Media"},
                                 txtBaixa}};
 
 // Caption and hint of a control.

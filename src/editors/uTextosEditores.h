@@ -25,12 +25,12 @@ inline const TTexto txtMenuZerarCorrecoes = {"Zerar correções", "Reset correct
                                              "Remettre les corrections à zéro", "Poner las correcciones a cero"};
 inline const TTexto txtMenuZerarCorrecao = {"Zerar correção", "Reset correction to zero",
                                             "Remettre la correction à zéro", "Poner la corrección a cero"};
-inline const TTexto txtMenuRepitirUltimo = {"Repetir &ultimo valor", "Repeat &last value",
+inline const TTexto txtMenuRepitirUltimo = {"Repetir &último valor", "Repeat &last value",
                                             "Répéter la &dernière valeur", "Repetir el ú&ltimo valor"};
-inline const TTexto txtMenuRepetirUltimoLinha = {"Repetir &ultimo valor ( Linha )", "Repeat &last value ( Row )",
+inline const TTexto txtMenuRepetirUltimoLinha = {"Repetir &último valor ( Linha )", "Repeat &last value ( Row )",
                                                  "Répéter la &dernière valeur ( Ligne )",
                                                  "Repetir el ú&ltimo valor ( Fila )"};
-inline const TTexto txtMenuRepetirUltimoLinhaA = {"Repetir &ultimo valor ( linha )", "Repeat &last value ( row )",
+inline const TTexto txtMenuRepetirUltimoLinhaA = {"Repetir &último valor ( linha )", "Repeat &last value ( row )",
                                                   "Répéter la &dernière valeur ( ligne )",
                                                   "Repetir el ú&ltimo valor ( fila )"};
 inline const TTexto &txtMenuAjusteIgnicao = TextosValorDlg::AjusteDeIgnicao;

@@ -11,7 +11,7 @@ inline const TTexto Maximo = {"Máximo", "Maximum", "Maximum", "Máximo"};
 inline const TTexto Minimo = {"Mínimo", "Minimum", "Minimum", "Mínimo"};
 
 inline const TTexto &Ponto = txtPontoAvanco;
-inline const TTexto &PontoDeIgnicao = txtPontoDeIgnicaoMinusculo;
+inline const TTexto &PontoDeIgnicao = txtPontoDeIgnicao;
 inline const TTexto RepetirValorIgnicao = {"Repetir valor ignição", "Repeat timing value", "Répéter l'avance",
                                            "Repetir valor de avance"};
 inline const TTexto AjusteDeIgnicao = {"Ajuste de ignição", "Timing adjustment", "Réglage de l'avance",

@@ -225,21 +225,15 @@ QString LegendaNaLinha(const TEntradaMenu &e, int idioma)
 QString NomeDaEntrada(const TEntradaMenu &entrada, int idioma)
 {
     const QString nome = LegendaNaLinha(entrada, idioma);
-    // The caption another entry shows too, in this language or another (the fuel and the
-    // ignition quick adjustment and temperature corrections), says its group.
-    const bool repetido = std::any_of(kEntradas.begin(), kEntradas.end(), [&entrada](const TEntradaMenu &e) {
-        if (&e == &entrada) return false;
-        for (int i = idPortugues; i <= idEspanhol; ++i)
-            if (LegendaNaLinha(e, i) == LegendaNaLinha(entrada, i)) return true;
-        return false;
-    });
-    if (!repetido) return nome;
+    // Every page says its group, as the fuel and the ignition quick adjustments must: in
+    // its caption ("Mapa de injeção principal") or after it.
     QString grupo;
     if (entrada.Grupo == G::Injecao) grupo = Traduzir(txtInjecao, idioma);
     else if (entrada.Grupo == G::Ignicao) grupo = Traduzir(txtIgnicao, idioma);
     else
         for (const TTituloMenu &t : kTitulos)
             if (t.Grupo == entrada.Grupo) grupo = LegendaPrincipal(t.Nome, idioma).simplified();
+    if (nome.contains(grupo, Qt::CaseInsensitive)) return nome;
     return QStringLiteral("%1 (%2)").arg(nome, grupo);
 }
 

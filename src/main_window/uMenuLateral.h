@@ -51,7 +51,7 @@ const std::vector<TTituloMenu> &TitulosMenu();
 const TEntradaMenu *EntradaMenu(const QString &nome);
 QColor CorDoGrupo(TGrupoMenu grupo);
 // The entry's page as questions and refusals name it: its caption in the language, with
-// its group where another entry has the same caption.
+// its group after it where the caption does not say it.
 QString NomeDaEntrada(const TEntradaMenu &entrada, int idioma);
 // The entry's hint in the four languages.
 TTexto DicaDaEntrada(const TEntradaMenu &entrada);

@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// An opening text joined to the caption after it: some languages' texts end without
-// the blank ("There is").
-QString ComEspaco(const QString &inicio) { return inicio.endsWith(u' ') ? inicio : inicio + u' '; }
-
 const TTexto txtCampoRecusado = {"A página \"%1\" não aceitou o texto \"%2\" do campo \"%3\".",
                                  "The page \"%1\" did not accept the text \"%2\" in the field \"%3\".",
                                  "La page \"%1\" n'a pas accepté le texte \"%2\" du champ \"%3\".",
@@ -194,8 +190,8 @@ int TPaginasEditores::perguntarPagina(int slot, const TEuForm &form)
     // A field's text the page does not take is what the tuner is asked about.
     if (const TEuEdit *campo = CampoRecusado(&form)) return perguntarTextoRecusado(slot, form, *campo);
     const int idioma = Idioma();
-    return perguntarOuCancelar(ComEspaco(Traduzir(txtExisteAlteracao, idioma)) + NomeDaPagina(slot, form) +
-                               QLatin1Char('\r') + Traduzir(txtDesejaSalvarAlteracoes, idioma));
+    return perguntarOuCancelar(Traduzir(txtAlteracoesNaPagina, idioma).arg(NomeDaPagina(slot, form)) +
+                               QLatin1Char('\r') + Traduzir(txtDesejaSalvarAsAlteracoes, idioma));
 }
 
 int TPaginasEditores::perguntarTextoRecusado(int slot, const TEuForm &form, const TEuEdit &campo)
@@ -287,7 +283,7 @@ bool TPaginasEditores::SalvarJanelas()
         if (!form) continue;
         for (int i = 1; i < FJanela.Mestre->count() && !cancelado && !recusou; ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !Alterada(*form)) continue;
-            const QString texto = ComEspaco(Traduzir(txtExistemAlteracoesMapa, idioma)) + NomeDaPagina(form->FMenuId, *form) +
+            const QString texto = Traduzir(txtAlteracoesNaPagina, idioma).arg(NomeDaPagina(form->FMenuId, *form)) +
                                   QStringLiteral("\r\n") + Traduzir(txtDesejaSalvarAsAlteracoes, idioma);
             const int resposta = FJanela.PerguntarCancelavel ? FJanela.PerguntarCancelavel(texto)
                                  : FJanela.Perguntar && FJanela.Perguntar(texto) ? int(mrYes)

@@ -33,12 +33,11 @@ struct TJanelaEditores {
     std::function<int(const QString &texto)> PerguntarOuCancelar;
 };
 
-inline const TTexto txtExisteAlteracao = {"Existe alteração ", "There are changes in ", "Il y a des modifications dans ",
-                                          "Hay cambios en "};
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save the changes?",
                                                  "Voulez-vous enregistrer les modifications ?", "¿Desea guardar los cambios?"};
-inline const TTexto txtExistemAlteracoesMapa = {"Existem alterações no mapa ", "There are changes in the map ",
-                                                "Il y a des modifications dans la cartographie ", "Hay cambios en el mapa "};
+// A page's edits, the page named as its refusals name it.
+inline const TTexto txtAlteracoesNaPagina = {"Existem alterações na página \"%1\".", "There are changes in the page \"%1\".",
+                                             "Il y a des modifications dans la page \"%1\".", "Hay cambios en la página \"%1\"."};
 inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications ?",
                                                    "¿Desea guardar los cambios?"};
 

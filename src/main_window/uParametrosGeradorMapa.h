@@ -19,7 +19,7 @@ struct TGeradorMapa {
     int BancadaAB = 0;         // 0 simultaneous, 1 independent
     Currency DeadTimeA = Currency(1); // ms
     Currency DeadTimeB = Currency(1); // ms
-    int ResolucaoBancadaA = 0; // 0 "Alta", 1 "Media", 2 "Baixa"
+    int ResolucaoBancadaA = 0; // 0 "Alta", 1 "Média", 2 "Baixa"
     int ResolucaoBancadaB = 0;
     int NumeroCilindro = 4;
     int RotacaoMaxima = 8000;           // rpm

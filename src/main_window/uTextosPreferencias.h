@@ -31,7 +31,7 @@ inline const TTexto txtPrefSonda = {"Sonda lambda (Wide/Narrow)", "Lambda probe 
 inline const TTexto txtPrefRotacao = {"Rotação (RPM)", "RPM", "Régime (RPM)", "RPM"};
 inline const TTexto txtPrefMap = {"MAP (Pressão bar)", "MAP (Pressure bar)", "MAP (Pression bar)", "MAP (Presión bar)"};
 inline const TTexto txtPrefTPS = {"TPS", "TPS", "TPS", "TPS"};
-inline const TTexto &txtPrefPonto = txtPontoDeIgnicaoMinusculo;
+inline const TTexto &txtPrefPonto = txtPontoDeIgnicao;
 inline const TTexto txtPrefTIA = {"T.I A (Tempo de injeção)", "T.I A (Injection time)", "T.I A (Temps d'injection)",
                                   "T.I A (Tiempo de inyección)"};
 inline const TTexto txtPrefTIB = {"T.I B (Tempo de injeção)", "T.I B (Injection time)", "T.I B (Temps d'injection)",

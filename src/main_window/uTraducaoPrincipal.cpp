@@ -69,7 +69,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbIG_CorrecaoTempAr", true, {"Correção por temperatura do ar  ", "Air temperature correction      ", "Correction par température de l'air", "Corrección por temperatura del aire"}},
         {"lbIJ_AjusteRapido", false, txtAjusteRapido},
         {"lbIG_AjusteRapido", false, txtAjusteRapido},
-        {"lbAjustesAdicionais", false, {"Ajustes adicionais", "Additional Settings", "Réglages supplémentaires", "Ajustes adicionales"}},
+        {"lbAjustesAdicionais", false, {"Ajustes adicionais", "Additional settings", "Réglages supplémentaires", "Ajustes adicionales"}},
         {"lbAA_DataLogger", false, {"Datalogger interno", "Internal Datalogger", "Datalogger interne", "Datalogger interno"}},
         {"lbAA_PartidaMotor", false, {"Partida do motor", "Engine start", "Démarrage du moteur", "Arranque del motor"}},
         {"lbAA_Limitador", false, {"Limitador de pressão e rotação", "Pressure and RPM limiter", "Limiteur de pression et de régime", "Limitador de presión y RPM"}},

@@ -79,7 +79,7 @@ inline const TTexto txtLimiteGraficos = {"Impossível abrir mais de 15 gráficos
                                          "No es posible abrir más de 15 gráficos al mismo tiempo."};
 inline const QString sLimiteGraficos = txtLimiteGraficos[idPortugues];
 // Two "%s": the point, then the point it may not be below.
-inline const QString sPontoMenorQue = QStringLiteral("O Ponto %s não pode ser menor que o ponto %s!");
+inline const QString sPontoMenorQue = QStringLiteral("O ponto %s não pode ser menor que o ponto %s!");
 
 // ---- datalogger channel titles and unit suffixes ----
 inline const QString sCanalTwoStep = QStringLiteral("Two Step");

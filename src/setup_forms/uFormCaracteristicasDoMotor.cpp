@@ -22,7 +22,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 
     // The map keeps the names of maps 1 to 5.
     TCampoForm numero = CampoInteiro(edtNumeroMapaAtivo, NO_MAPA(ControleMapa.MapaAtivo),
-                                     {"N° Mapa", "Map no.", "N° de cartographie", "N° de mapa"}, 1, 5, 0, 0)
+                                     {"N° do mapa", "Map no.", "N° de cartographie", "N° de mapa"}, 1, 5, 0, 0)
                             .Digitavel();
     numero.Gatilho = TGatilho::Validacao;
 

@@ -179,7 +179,7 @@ void TformConfigurarEntradaSaidas::AoMudar(const TCampoForm &campo)
     for (int outra = 1; outra <= 4; ++outra) {
         if (outra == saida) continue;
         if (IndiceParaCodigoSaida(outra, Combo(QLatin1String(NomesSaida[outra - 1]))->currentIndex()) != codigo) continue;
-        ShowWarning(Traduzir({"Favor configurar a saídas com funções diferentes!",
+        ShowWarning(Traduzir({"Favor configurar as saídas com funções diferentes!",
                               "Please give the outputs different functions!",
                               "Veuillez donner des fonctions différentes aux sorties !",
                               "¡Configure las salidas con funciones diferentes!"},

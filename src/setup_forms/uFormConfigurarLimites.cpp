@@ -35,7 +35,7 @@ const TTexto txtPressaoBaixa = {"Pressão baixa", "Low pressure", "Pression bass
 
 TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformConfigurarLimites", {"Configurações Alertas e proteções", "Alert and protection settings", "Paramètres des alertes et protections", "Ajustes de alertas y protecciones"},
+    TDefinicaoForm d = DefinicaoConfiguracao("TformConfigurarLimites", {"Configurações de alertas e proteções", "Alert and protection settings", "Paramètres des alertes et protections", "Ajustes de alertas y protecciones"},
                                              {});
     d.CorGrupo = &TCores::Alertas;
     d.Colunas = 3;

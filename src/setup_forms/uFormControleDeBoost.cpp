@@ -195,7 +195,7 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
         // The ignition up to what the image's signed quarter degrees hold, the fuel
         // correction from 0: its byte is unsigned.
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleDeBOOST.PontoIgnicao),
-                   {"Retardo Ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, Cent(-1500), MaximoQuartosComSinal),
+                   {"Retardo de ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ControleDeBOOST.CorrecaoCombustivel),
                      txtEnriquecimentoDeCombustivel, 0, 30, "%"),
     };

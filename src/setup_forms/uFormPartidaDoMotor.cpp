@@ -71,7 +71,7 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
                      10, 100)
             .ComDica({"Informe a rotação ( RPM ) máxima considerada na partida.", "Enter the maximum RPM still taken as the start.", "Indiquez le régime ( RPM ) maximal considéré comme démarrage.", "Indique las RPM máximas consideradas como arranque."}),
         CampoGraus("edtPontoIgnicaoNaPartida", NO_MAPA(AjustesAdicionais.PartidaDoMotor.PontoDeIgnicaoNaPartida),
-                   {"Ponto de Ignição na partida", "Ignition timing at start", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
+                   {"Ponto de ignição na partida", "Ignition timing at start", "Avance à l'allumage au démarrage", "Avance de encendido en el arranque"})
             .ComDica({"Informe o ponto de ignição para a partida do motor.", "Enter the ignition timing for the engine start.", "Indiquez l'avance à l'allumage pour le démarrage du moteur.", "Indique el avance de encendido para el arranque del motor."}),
         CampoPercentual("edtAumentoParaOPrimeiroPulso",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.AumentoParaOPrimeiroPulso),

@@ -72,7 +72,7 @@ Currency Mostrado(const TFormConfiguracao &f, const char *nome)
 TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoConfiguracao("TFormSensoresECalibracoes",
-                                             {"Configurações Sensores e calibrações", "Sensor and calibration settings", "Paramètres des capteurs et calibrages", "Ajustes de sensores y calibraciones"}, {});
+                                             {"Configurações de sensores e calibrações", "Sensor and calibration settings", "Paramètres des capteurs et calibrages", "Ajustes de sensores y calibraciones"}, {});
     d.CorGrupo = &TCores::SensoresECalibracoes;
     d.CabecalhoClicavel = false;
     d.Rotulos = {{"lbSensorPersonalizadoComb", txtSensorPersonalizado, 0, 1, true},

@@ -6,7 +6,7 @@
 #include "uTextosAjustes.h"
 
 namespace {
-const TTexto txtPontoFixo = {"Ponto de Ignição (fixo)", "Ignition timing (fixed)", "Avance à l'allumage (fixe)", "Avance de encendido (fijo)"};
+const TTexto txtPontoFixo = {"Ponto de ignição (fixo)", "Ignition timing (fixed)", "Avance à l'allumage (fixe)", "Avance de encendido (fijo)"};
 } // namespace
 
 TDefinicaoForm DefinicaoCutOff()

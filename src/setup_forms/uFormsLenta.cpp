@@ -18,10 +18,10 @@ TDefinicaoForm DefinicaoControleDeLentaPorPonto()
                      {"Nível de reação", "Reaction level", "Niveau de réaction", "Nivel de reacción"}, 1, 30, "%")
             .ComDica({"Informe o percentual do nível de reação do controle.", "Enter the control's reaction level in percent.", "Indiquez le niveau de réaction du contrôle en pourcentage.", "Indique el nivel de reacción del control en porcentaje."}),
         CampoGraus("edtPontoDeIgnicaoMinimo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMinimo),
-                   {"Ponto de Ignição mínimo", "Minimum ignition timing", "Avance à l'allumage minimale", "Avance de encendido mínimo"})
+                   {"Ponto de ignição mínimo", "Minimum ignition timing", "Avance à l'allumage minimale", "Avance de encendido mínimo"})
             .ComDica({"Informe o ponto de ignição mínima onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance à l'allumage minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
         CampoGraus("edtPontoDeIgnicaoMaximo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMaximo),
-                   {"Ponto de Ignição máximo", "Maximum ignition timing", "Avance à l'allumage maximale", "Avance de encendido máximo"})
+                   {"Ponto de ignição máximo", "Maximum ignition timing", "Avance à l'allumage maximale", "Avance de encendido máximo"})
             .ComDica({"Informe o ponto de ignição máxima onde o controle poderá atuar.", "Enter the maximum ignition timing the control may use.", "Indiquez l'avance à l'allumage maximale que le contrôle peut utiliser.", "Indique el avance de encendido máximo con el que puede actuar el control."}),
     };
     return d;

@@ -72,7 +72,7 @@ TDefinicaoForm DefinicaoShiftAlert()
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ShiftAlert.Ativado)),
         CampoRPM("edtRotacaoInstrumentos", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno),
                  {"Alerta no painel de instrumentos", "Alert on the instrument panel", "Alerte sur le tableau de bord", "Alerta en el tablero de instrumentos"}, 1000)
-            .ComDica({"Informe a rotação ( RPM ) desejada para o shift light no painel de instrumento.", "Enter the RPM for the shift light on the instrument panel.", "Indiquez le régime ( RPM ) du shift light sur le tableau de bord.", "Indique las RPM del shift light en el tablero de instrumentos."}),
+            .ComDica({"Informe a rotação ( RPM ) desejada para o shift light no painel de instrumentos.", "Enter the RPM for the shift light on the instrument panel.", "Indiquez le régime ( RPM ) du shift light sur le tableau de bord.", "Indique las RPM del shift light en el tablero de instrumentos."}),
         CampoAtivado("ckbAtivadoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.AtivadoAuxiliar)),
         CampoRPM("edtRotacaoAuxiliar", NO_MAPA(AjustesAdicionais.ShiftAlert.RotacaoAuxiliar),
                  {"Alerta na saída auxiliar", "Alert on the auxiliary output", "Alerte sur la sortie auxiliaire", "Alerta en la salida auxiliar"}, 1000)

@@ -340,6 +340,6 @@ TEST_F(ScreenshotLeitura, ClosingAnEditedPageAsksInTwoLines)
     MenuLateral(*janela)->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(modal.shown().size(), 1);
     const QString texto = modal.shown().first().text;
-    EXPECT_TRUE(texto.contains(QStringLiteral("Mapa principal de injeção\r\nDeseja salvar alterações?")))
+    EXPECT_TRUE(texto.contains(QStringLiteral("Mapa principal de injeção\".\r\nDeseja salvar as alterações?")))
         << texto.toStdString();
 }

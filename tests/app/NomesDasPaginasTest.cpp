@@ -1,32 +1,37 @@
 // A question or a refusal about a page says which page: the left menu's name for it, in the
-// chosen language, with its group where two pages of the menu bear one name (the fuel and
-// the ignition quick adjustment and temperature corrections). Asked about every page of the
-// menu in the four languages, on a real window.
+// chosen language and in quotes, with its group after it where the name does not say it
+// (the fuel and the ignition quick adjustments and temperature corrections bear one name).
+// Asked about every page of the menu in the four languages, on a real window, each question
+// reads as sentences do.
 
 #include "../ecu_image/MontarMapa.h"
 
 #include "EuStdCtrlsEdit.h"
 #include "JanelaDeLeitura.h"
 #include "ModalHelper.h"
+#include "Ortografia.h"
 #include "uEuForm.h"
 #include "uMenuLateral.h"
 #include "uPaginasEditores.h"
 #include "uRelatorioDiagrama.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace {
 
 const TIdioma kIdiomas[] = {tBR, tEN, tFR, tES};
 
-// The pages whose name is not the menu's caption alone, and the ones that were asked about
-// by another page's name, as each language names them.
+// Pages named with their group, and the ones once asked about by another page's name, as
+// each language names them.
 const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
     {"lbIJ_AjusteRapido",
      {"Ajuste rápido (Injeção)", "Quick adjustment (Injection)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
@@ -44,15 +49,57 @@ const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
     {"lbIG_CorrecaoTempAr",
      {"Correção por temperatura do ar (Ignição)", "Air temperature correction (Ignition)",
       "Correction par température de l'air (Allumage)", "Corrección por temperatura del aire (Encendido)"}},
-    {"lbIG_CorrecaoPorMAP", {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"}},
-    {"lbIG_CorrecaoPorTPS", {"Correção por TPS", "Correction by TPS", "Correction par TPS", "Corrección por TPS"}},
+    {"lbIG_CorrecaoPorMAP",
+     {"Correção por MAP (Ignição)", "Correction by MAP (Ignition)", "Correction par MAP (Allumage)",
+      "Corrección por MAP (Encendido)"}},
     {"lbIG_MapaPrincipalX3D",
      {"Mapa de ignição RPM x MAP 3D", "Ignition map RPM x MAP 3D", "Cartographie d'allumage RPM x MAP 3D",
       "Mapa de encendido RPM x MAP 3D"}},
-    {"lbIJ_MapaPrincipalxRPM",
-     {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D (Bank A)", "Carto. principale x RPM 3D (Rampe A)",
-      "Mapa principal x RPM 3D (Bancada A)"}},
+    {"lbIJ_MapaInjecaoPrincipal",
+     {"Mapa principal de injeção", "Main fuel map (Injection)", "Cartographie principale d'injection",
+      "Mapa principal de inyección"}},
+    {"lbAA_PartidaMotor",
+     {"Partida do motor (Ajustes adicionais)", "Engine start (Additional settings)",
+      "Démarrage du moteur (Réglages supplémentaires)", "Arranque del motor (Ajustes adicionales)"}},
 };
+
+// The page a question names: the first text it puts in quotes.
+QString PaginaNomeada(const QString &texto)
+{
+    static const QRegularExpression entreAspas(QStringLiteral("\"([^\"]*)\""));
+    return entreAspas.match(texto).captured(1);
+}
+
+// The box's question, without the title the box shows above it.
+QString Pergunta(const ShownDialog &d)
+{
+    return d.text.startsWith(d.title + u'\n') ? d.text.mid(d.title.size() + 1) : d.text;
+}
+
+// The box's No, in whichever language: the window's question and the page's alike.
+int ClicarNao(QDialog *d)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(d))
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::NoRole) {
+                b->click();
+                return d->result();
+            }
+    if (auto *nao = d->findChild<QAbstractButton *>(QStringLiteral("btnNao"))) {
+        nao->click();
+        return d->result();
+    }
+    ADD_FAILURE() << "no No in " << d->windowTitle().toStdString();
+    return int(QDialog::Rejected);
+}
+
+// What a rule sees in a question, and in Portuguese what the word list does.
+QStringList Faltas(const QString &texto, int idioma)
+{
+    QStringList out = FaltasDaFrase(texto);
+    if (idioma == idPortugues) out += PalavrasErradas(texto);
+    return out;
+}
 
 class NomesDasPaginas : public TJanelaComMapaPadrao {
 protected:
@@ -80,32 +127,36 @@ protected:
     TMenuLateral *menu = nullptr;
 };
 
-// Each page of the menu, changed and closed, is asked about by its own name: the menu's
-// caption, in the language, or the name listed above; no two pages by one name.
+// Each page of the menu, changed, is asked about by its own name when its edits are taken
+// into the map and when it closes: the menu's caption in the language, the name listed
+// above; no two pages by one name, and each question reads as sentences do.
 TEST_F(NomesDasPaginas, EveryPageIsAskedAboutByItsMenuNameInEachLanguage)
 {
+    ASSERT_FALSE(ArquivoDicionario().isEmpty());
     for (int i = 0; i < 4; ++i) {
         idioma(kIdiomas[i]);
-        const QString pergunta = Traduzir(txtExisteAlteracao, i).trimmed() + u' ';
         std::map<QString, QString> paginaDoNome;
         for (const TEntradaMenu &e : EntradasMenu()) {
             const std::string nome = e.Nome;
             SCOPED_TRACE(std::to_string(i) + "/" + nome);
             TEuForm *form = abrirAlterada(e);
             ASSERT_NE(form, nullptr);
-            const auto listado = kNomesEsperados.find(nome);
-            const QString esperado = listado != kNomesEsperados.end()
-                                         ? QString::fromUtf8(listado->second[size_t(i)])
-                                         : menu->Rotulo(QLatin1String(e.Nome))->text().simplified();
+            const QString legenda = menu->Rotulo(QLatin1String(e.Nome))->text().simplified();
             ModalScript modal;
-            modal.click(QStringLiteral("btnNao"));
-            modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+            modal.answer(ClicarNao).answer(ClicarNao);
+            menu->SalvarJanelas();
             menu->LimparJanelas();
-            ASSERT_FALSE(modal.shown().isEmpty());
-            const QString texto = modal.shown().first().text;
-            EXPECT_TRUE(texto.contains(pergunta + esperado + QStringLiteral("\r\n"))) << texto.toStdString();
-            const auto [outro, novo] = paginaDoNome.emplace(esperado, QLatin1String(e.Nome));
-            EXPECT_TRUE(novo) << esperado.toStdString() << " names " << outro->second.toStdString() << " too";
+            ASSERT_EQ(modal.shown().size(), 2);
+            const QString pagina = PaginaNomeada(modal.shown()[0].text);
+            EXPECT_TRUE(pagina.startsWith(legenda)) << modal.shown()[0].text.toStdString();
+            if (const auto listado = kNomesEsperados.find(nome); listado != kNomesEsperados.end())
+                EXPECT_EQ(pagina, QString::fromUtf8(listado->second[size_t(i)]));
+            for (const ShownDialog &d : modal.shown()) {
+                EXPECT_EQ(PaginaNomeada(d.text), pagina);
+                EXPECT_EQ(Faltas(Pergunta(d), i).join(u"; ").toStdString(), "") << Pergunta(d).toStdString();
+            }
+            const auto [outro, novo] = paginaDoNome.emplace(pagina, QLatin1String(e.Nome));
+            EXPECT_TRUE(novo) << pagina.toStdString() << " names " << outro->second.toStdString() << " too";
         }
     }
 }
@@ -163,6 +214,9 @@ TEST_F(NomesDasPaginas, ARefusedTextIsAskedAboutByItsFieldAndPage)
                 << modal.shown()[0].text.toStdString();
             EXPECT_TRUE(modal.shown()[1].text.contains(QString::fromUtf8(c.recusa).arg(rotulo)))
                 << modal.shown()[1].text.toStdString();
+            // The question and the refusal, with the field's reason, read as sentences do.
+            for (const ShownDialog &d : modal.shown())
+                EXPECT_EQ(Faltas(Pergunta(d), int(c.idioma)).join(u"; ").toStdString(), "") << Pergunta(d).toStdString();
             EXPECT_EQ(campo->text(), QStringLiteral("-"));
         }
         // No: the text goes, and so does the page.
@@ -206,7 +260,7 @@ TEST_F(NomesDasPaginas, EachLaunchControlPointIsNamedWhenItsTextIsRefused)
         EXPECT_FALSE(menu->LimparJanelas());
         ASSERT_EQ(modal.shown().size(), 1);
         EXPECT_TRUE(modal.shown()[0].text.contains(
-            QStringLiteral("O campo \"%1\" da página \"Controle de rotação por tempo\"").arg(QString::fromUtf8(p.rotulo))))
+            QStringLiteral("O campo \"%1\" da página \"Controle de rotação por tempo (Ajustes adicionais)\"").arg(QString::fromUtf8(p.rotulo))))
             << modal.shown()[0].text.toStdString();
         campo->Descartar();
     }

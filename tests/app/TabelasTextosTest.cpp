@@ -822,7 +822,7 @@ const TPermitido kPermitidos[] = {
     // txtPontoMenorQue).
     {"platform/uConstantes.h", "Não foi possível abrir o logger da ECU!\rTente novamente...", true},
     {"platform/uConstantes.h", "ATENÇÃO !!!\rJá existe um logger salvo com este nome.\rDeseja sobrepor?", true},
-    {"platform/uConstantes.h", "O Ponto %s não pode ser menor que o ponto %s!", true},
+    {"platform/uConstantes.h", "O ponto %s não pode ser menor que o ponto %s!", true},
     // The channel settings' section key ("canal3"), and an index no caller passes.
     {"eu_components/uConfigLogger.cpp", "canal"},
     {"eu_components/uConfigLogger.cpp", "Canal inválido: %1"},
@@ -1229,23 +1229,28 @@ const TGrafia kPalavrasTrocadas[] = {
     {"\\b[Pp]erca de\\b", "perda de"},
     {"\\b[Ee]xiste alterações\\b", "Existem alterações"},
     {"\\besta\\s+\"?\\w+[ai]d[oa]s?\\b", "está"},
-};
-
-// Texts the system writes in title case, capitals kept as it gives them: a name of a
-// thing in a caption ("Ponto de Ignição"), never a sentence.
-const char *const kMaiusculasDoSistema[] = {
-    "Ponto de Ignição", "Ponto de Ignição (fixo)", "Ponto de Ignição mínimo", "Ponto de Ignição máximo",
-    "Ponto de Ignição na partida", "Retardo Ignição", "Configurações Sensores e calibrações",
-    "Configurações Alertas e proteções", "N° Mapa",
+    {"\\b[Dd]eseja para\\b", "Deseja parar"},
+    {"\\b[Uu]ltim[oa]s?\\b", "último"},
+    {"\\b[Mm]edia\\b", "média"},
+    {"\\b(?!com\\b)\\w+ sucesso\\b", "com sucesso"},
+    {"\\brápido mapa\\b", "rápido do mapa"},
+    {"\\bpainel de instrumento\\b", "painel de instrumentos"},
+    // The crase before a feminine noun that a comparison takes.
+    {"\\b(?:superior|inferior|igual|anterior|posterior) a (?=\\w+(?:ção|são|dade)\\b)", "à"},
+    // The agreement of an article or an adjective with its noun.
+    {"\\b\\w*[^\\Ws]s (?:inválid|relacionad)[oa]\\b", "inválidos, relacionados"},
+    {"\\b\\w*[^\\Ws] (?:inválid|relacionad)[oa]s\\b", "inválido, relacionado"},
+    {"\\b(?:a|da|na|pela) \\w+as\\b", "as, das, nas, pelas"},
+    {"\\b(?:o|do|no|pelo) \\w+os\\b", "os, dos, nos, pelos"},
+    // A word said twice in a row, whatever its case.
+    {"(?i)\\b(\\w+)\\s+\\1\\b", "the word once"},
 };
 
 // The faults of one Portuguese text: words the dictionary does not know or that stand with
 // a capital in mid-sentence, and words it knows that the sentence does not take.
 QStringList ErrosDeOrtografia(const QString &texto)
 {
-    const bool titulo = std::any_of(std::begin(kMaiusculasDoSistema), std::end(kMaiusculasDoSistema),
-                                    [&texto](const char *t) { return texto.trimmed() == QString::fromUtf8(t).trimmed(); });
-    QStringList out = PalavrasErradas(texto, titulo);
+    QStringList out = PalavrasErradas(texto);
     for (const TGrafia &g : kPalavrasTrocadas) {
         const QRegularExpression errada(QString::fromUtf8(g.Errada), QRegularExpression::UseUnicodePropertiesOption);
         for (auto it = errada.globalMatch(texto); it.hasNext();)
@@ -1295,6 +1300,24 @@ TEST(OrtografiaPortuguesa, TheCheckFindsEachSlipAndPassesItsMend)
         {"Ja existe um mapa salvo com este nome.", "Já existe um mapa salvo com este nome."},
         {"Configurar entradas e saidas", "Configurar entradas e saídas"},
         {"Modo DEBUG Habilitado!", "Modo DEBUG habilitado!"},
+        {"Deseja para o modo tempo real?", "Deseja parar o modo tempo real?"},
+        {"Repetir &ultimo valor ( Linha )", "Repetir &último valor ( Linha )"},
+        {"Media", "Média"},
+        {"O Ponto %s não pode ser menor que o ponto %s!", "O ponto %s não pode ser menor que o ponto %s!"},
+        {"Mapa aberto sucesso!", "Mapa aberto com sucesso!"},
+        {"A versão da firmware é superior a versão que você quer atualizar",
+         "A versão da firmware é superior à versão que você quer atualizar"},
+        {"Parâmetros inválido...", "Parâmetros inválidos..."},
+        {"Outros erros relacionado ao USB", "Outros erros relacionados ao USB"},
+        {"Erro ao tentar escrever \"write\"", "Erro ao tentar escrever"},
+        {"Handle inválido...", "Identificador inválido..."},
+        {"Favor configurar a saídas com funções diferentes!", "Favor configurar as saídas com funções diferentes!"},
+        {"Ajuste rápido mapa de ignição", "Ajuste rápido do mapa de ignição"},
+        {"Alerta no painel de instrumento.", "Alerta no painel de instrumentos."},
+        {"100 mts", "100 m"},
+        {"Ponto de Ignição na partida", "Ponto de ignição na partida"},
+        {"Configurações Alertas e proteções", "Configurações de alertas e proteções"},
+        {"Existem alterações no mapa Mapa principal", "Existem alterações na página \"Mapa principal\""},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.Errado);
@@ -1309,18 +1332,6 @@ TEST(OrtografiaPortuguesa, TheCheckFindsEachSlipAndPassesItsMend)
                           "Zembrax EFI-X9", "ZAV-ADEVIVA ZEMBRAX"}) {
         SCOPED_TRACE(t);
         EXPECT_EQ(ErrosDeOrtografia(QString::fromUtf8(t)), QStringList());
-    }
-}
-
-// Each text read in title case still stands in a table as written: one mended would let
-// its capitals through unseen.
-TEST(OrtografiaPortuguesa, EveryTitleCaseTextLetThroughStillStands)
-{
-    QSet<QString> textos;
-    for (const TTextoMostrado &t : PortuguesMostrado(FontesDeSrc())) textos.insert(t.Texto.trimmed());
-    for (const char *t : kMaiusculasDoSistema) {
-        EXPECT_TRUE(textos.contains(QString::fromUtf8(t).trimmed())) << t;
-        EXPECT_FALSE(PalavrasErradas(QString::fromUtf8(t)).isEmpty()) << t << " needs no place in the list";
     }
 }
 
@@ -1479,7 +1490,7 @@ TEST(TitulosDasConfiguracoes, EachHeaderReadsWholeInEachLanguage)
         {TformConfiguracaoIgnicao::DefinicaoPadrao(), idFrances, "Paramètres d'allumage"},
         {TformConfiguracaoInjecao::DefinicaoPadrao(), idIngles, "Injection settings"},
         {TformConfiguracaoInjecao::DefinicaoPadrao(), idEspanhol, "Ajustes de inyección"},
-        {TformConfigurarLimites::DefinicaoPadrao(), idPortugues, "Configurações Alertas e proteções"},
+        {TformConfigurarLimites::DefinicaoPadrao(), idPortugues, "Configurações de alertas e proteções"},
         {TformConfigurarLimites::DefinicaoPadrao(), idIngles, "Alert and protection settings"},
         {TFormSensoresECalibracoes::DefinicaoPadrao(), idIngles, "Sensor and calibration settings"},
         {TFormSensoresECalibracoes::DefinicaoPadrao(), idEspanhol, "Ajustes de sensores y calibraciones"},

@@ -593,12 +593,12 @@ TEST_F(EuFTDI, StatusTexts)
     };
     const Caso casos[] = {
         {0, nullptr, "Comando enviado com sucesso..."},
-        {1, "FT_X - Handle inválido...", "Handle inválido..."},
+        {1, "FT_X - Handle inválido...", "Identificador inválido..."},
         {3, "FT_X - Serviço ja esta aberto...", "Erro ao abrir o USB"},
         {7, "FT_X - Invalid baud rate...", "BAUD RATE inválido"},
         {8, "FT_X Device not opened for erase...", "USB não aberto para \"apagar\""},
-        {10, "FT_X - Failed to write...", "Erro ao tentar escrever \"write\""},
-        {17, "FT_X - Other error ...", "Outros erros relacionado ao USB"},
+        {10, "FT_X - Failed to write...", "Erro ao tentar escrever"},
+        {17, "FT_X - Other error ...", "Outros erros relacionados ao USB"},
         {18, "FT_X", "antes"},
     };
     link.Log = true;

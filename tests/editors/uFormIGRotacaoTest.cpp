@@ -63,7 +63,7 @@ TEST_F(MapaIgnicao, OneColumnPerRpmPointUpToTheMaximumAndAtMostAHundred)
     }
     EXPECT_EQ(form->Caption(), QStringLiteral("Avanço por rotação"));
     EXPECT_EQ(form->Header->Caption(), QString(13, u' ') + QStringLiteral("Mapa de ignição por rotação"));
-    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ponto de Ignição ( ° APMS )"));
+    EXPECT_EQ(form->ChartCorrecaoRPM->Modelo().EixoY().Titulo(), QStringLiteral("Ponto de ignição ( ° APMS )"));
 }
 
 TEST_F(MapaIgnicao, QuickOffsetIsShownButNeverStored)

@@ -93,7 +93,7 @@ TEST_F(ArquivosMapaPrincipal, MapaDaLinhaDeComandoAbreDeVerdade)
     EXPECT_EQ(MapaAtual()->NomeMapa, "linha.mzmbx");
     // Read from the command line, the file is the map's own: its save writes there.
     EXPECT_EQ(MapaAtual()->NomeArquivo, arquivo);
-    EXPECT_EQ(w.Painel(1), "Mapa aberto sucesso!\r" + arquivo);
+    EXPECT_EQ(w.Painel(1), "Mapa aberto com sucesso!\r" + arquivo);
 }
 
 TEST_F(ArquivosMapaPrincipal, BotoesDoMapaAbremSalvamEFecham)

@@ -410,7 +410,7 @@ TEST_F(BootloaderECU, PacoteRecusadoAntesDeQualquerEnvio)
 TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
 {
     // The ECU reports 8.52.0.
-    const QString maisAntiga = QStringLiteral("A versão da firmware da sua injeção é superior a versão que você quer "
+    const QString maisAntiga = QStringLiteral("A versão da firmware da sua injeção é superior à versão que você quer "
                                               "atualizar\rDeseja realmente atualizar a firmware?");
     const QString mesma = QStringLiteral("A versão do arquivo é igual à sua versão da injeção!\r\nDeseja realmente "
                                          "atualizar sua injeção?");

@@ -88,7 +88,7 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
                 r.dar(modal);
                 caminho.fechar(*paginas, pagina);
                 ASSERT_EQ(modal.shown().size(), 1);
-                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alteração Boost")));
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existem alterações na página \"Boost")));
                 EXPECT_TRUE(modal.last().buttons.contains(QStringLiteral("Cancelar")));
             }
             auto esperado = antes;

@@ -251,7 +251,7 @@ TEST_F(IdiomaDasCaixas, MapOpenedFromTheCommandLineIsToldInTheLanguage)
     const struct {
         TIdioma idioma;
         const char *mensagem;
-    } casos[] = {{tBR, "Mapa aberto sucesso!"},
+    } casos[] = {{tBR, "Mapa aberto com sucesso!"},
                  {tEN, "Map opened successfully!"},
                  {tFR, "Cartographie ouverte avec succès !"},
                  {tES, "¡Mapa abierto con éxito!"}};

@@ -253,7 +253,7 @@ TEST_F(MapaAbertoAcoes, EscapeOnThePageQuestionCancelsSaveAndSaveAs)
 
             const int pergunta = salvarComo ? 0 : 1;
             ASSERT_GE(modal.shown().size(), pergunta + 1);
-            EXPECT_TRUE(modal.shown()[pergunta].text.contains(QStringLiteral("Existem alterações no mapa Mapa principal")));
+            EXPECT_TRUE(modal.shown()[pergunta].text.contains(QStringLiteral("Existem alterações na página \"Mapa principal")));
             EXPECT_EQ(modal.shown()[pergunta].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
             EXPECT_EQ(modal.shown().size(), pergunta + 1 + (dialogo ? 1 : 0));
             EXPECT_EQ(PaginaComAlteracao::salvos, c.salvos);

@@ -282,7 +282,7 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
 
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QStringLiteral("Existe alteração Correção por tensão bateria\rDeseja salvar alterações?"));
+    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações na página \"Correção por tensão bateria (Injeção)\".\rDeseja salvar as alterações?"));
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_TRUE(bateria.isNull());
     EXPECT_EQ(ClasseDoFormulario(menu->Formulario(11)), QStringLiteral("TformIGRotacao"));
@@ -418,7 +418,7 @@ TEST_F(MenuFixture, SalvarJanelasAsksForEachChangedFormAndReencodesTheMap)
     resposta = false;
     menu->SalvarJanelas();
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações no mapa Mapa principal de injeção\r\nDeseja salvar as alterações?"));
+    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações na página \"Mapa principal de injeção\".\r\nDeseja salvar as alterações?"));
     EXPECT_EQ(FormEspiao::salvos, 0);
     EXPECT_EQ(blocos.xMap_00.left(16), QByteArray(16, '\0'));
     resposta = true;
@@ -573,7 +573,7 @@ TEST_F(MenuPrincipal, TheWindowHoldsTheMenuAndAskedQuestionsGoThroughItsBoxes)
     modal.click(QStringLiteral("&Sim"));
     w.Ganchos.LimparJanelas();
     EXPECT_EQ(modal.last().title, QStringLiteral("Confirmação"));
-    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existe alteração Controle boost PWM")));
+    EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Existem alterações na página \"Controle boost PWM")));
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_EQ(w.JvMestre->count(), 1);
 

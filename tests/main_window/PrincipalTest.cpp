@@ -127,7 +127,7 @@ TEST_F(Principal, CommandLineOpensAMapADatalogOrNothing)
         EXPECT_EQ(editores, c.mapa ? 1 : 0);
         EXPECT_EQ(datalogger->chamadas, c.datalog.isEmpty() ? QStringList() : QStringList{c.datalog});
         EXPECT_EQ(w.btnGerarDiagramaECU->isEnabled(), c.mapa);
-        EXPECT_EQ(w.Painel(1), c.mapa ? "Mapa aberto sucesso!\r" + c.parametro : QString());
+        EXPECT_EQ(w.Painel(1), c.mapa ? "Mapa aberto com sucesso!\r" + c.parametro : QString());
         EXPECT_EQ(w.pgPrincipal->currentWidget(), c.datalog.isEmpty() ? w.tbECU : w.tbDatalogger);
         EXPECT_EQ(w.ProgressDownload, nullptr);
         EXPECT_TRUE(w.TimerAbout->isActive());

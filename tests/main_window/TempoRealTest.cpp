@@ -74,7 +74,7 @@ TEST_F(TempoRealPrincipal, LigaEDesligaPeloBotaoComSuasPerguntas)
 
     modal.click(QStringLiteral("Não"));
     w.btnModoTempoReal->click();
-    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja para o modo tempo real?")));
+    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("\nDeseja parar o modo tempo real?")));
     EXPECT_TRUE(modo(w).Ligado());
     EXPECT_TRUE(w.TimerTempoReal->isActive());
 

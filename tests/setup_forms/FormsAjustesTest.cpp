@@ -192,7 +192,7 @@ TEST_F(FormsAjustes, TwoOutputsNeverCarryTheSameFunction)
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     Escolher(f->Combo("cbxSaida2"), CodigoParaIndiceSaida(2, 5)); // output 3 has the variable cam
-    EXPECT_EQ(modal.last().text, QStringLiteral("Favor configurar a saídas com funções diferentes!"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("Favor configurar as saídas com funções diferentes!"));
     EXPECT_EQ(f->Combo("cbxSaida2")->currentIndex(), 0) << "the output just changed returns to Desativado";
     EXPECT_EQ(es.Saida2, 2) << "nothing saved";
 

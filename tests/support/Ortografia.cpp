@@ -17,13 +17,13 @@ const QStringList kTermosDoPrograma = {
     "anti-lag", "backfire", "band", "boost", "booster", "bootloader", "burnout", "byte", "bytes", "cut-off", "datalogger",
     "deadtime", "debug", "display", "download", "driver", "duty", "cycle", "dwell", "e-mail", "firmware", "flash", "hall",
     "high", "lambda", "light", "log", "logger", "loggers", "low", "narrow", "shift", "spark", "start", "step", "stop",
-    "touch", "two", "two-step", "wide", "zoom", "alert", "beep", "handle", "eeprom", "hex", "write", "enter", "ok",
+    "touch", "two", "two-step", "wide", "zoom", "alert", "beep", "eeprom", "hex", "enter", "ok",
     "main", "setup", "rate", "volts",
-    // the keys and kinds of probe the program names
-    "Enter", "Narrow", "Wide", "Band",
+    // the keys, kinds of probe and buttons the program names
+    "Enter", "Narrow", "Wide", "Band", "Two-step",
     // names, codes and units
     "Zembrax", "ECU", "EFI", "RPM", "rpm", "TPS", "MAP", "PWM", "MSD", "CRC", "USB", "IO", "PC", "PDF", "SMTP", "BAUD", "APMS",
-    "ZAV-ADEVIVA", "Min", "Max", "ms", "us", "Hz", "mts", "lbs", "Kb", "DIS", "AL", "ODG", "Thunder", "OpenGL", "libcurl", "ON",
+    "ZAV-ADEVIVA", "Min", "Max", "ms", "us", "Hz", "lbs", "Kb", "DIS", "AL", "ODG", "Thunder", "OpenGL", "libcurl", "ON",
     "OFF", "BR", "dll", "zmbx", "mzmbx", "zmbl", "min", "Siemens", "VDO",
     // abbreviations of captions with little room
     "cil", "comb", "Desl", "Deslig", "dist", "enriq", "Inj", "máx", "mín", "seg", "temp",
@@ -87,7 +87,7 @@ QString ArquivoDicionario()
     return QFile::exists(QString::fromLatin1(kArquivoDicionario)) ? QString::fromLatin1(kArquivoDicionario) : QString();
 }
 
-QStringList PalavrasErradas(const QString &texto, bool maiusculasDoSistema)
+QStringList PalavrasErradas(const QString &texto)
 {
     // Accelerators ("&Salvar", "N&ão"), placeholders ("%1", "%Y"), and addresses, file
     // names and patterns are no words.
@@ -106,20 +106,49 @@ QStringList PalavrasErradas(const QString &texto, bool maiusculasDoSistema)
         const auto m = it.next();
         const QString w = m.captured(0);
         if (w.size() == 1) continue; // a letter: a bank, an axis, "e", "à"
-        const bool abre = inicio.match(s.left(m.capturedStart())).hasMatch() || maiusculasDoSistema;
+        const bool abre = inicio.match(s.left(m.capturedStart())).hasMatch();
         const QString minuscula = w.toLower();
         const bool capitular = w.at(0).isUpper() && w.mid(1) == w.mid(1).toLower();
         const bool maiusculas = w == w.toUpper();
+        // A word the list holds in lower case takes no capital in mid-sentence, though the
+        // list holds it as a name too ("Ponto").
+        if (capitular && !abre && PalavraCerta(minuscula) && !kTermosDoPrograma.contains(w)) {
+            out << w + QStringLiteral(" (capital mid-sentence)");
+            continue;
+        }
         // As written: a name the list holds with its capital ("Brasil") stands anywhere.
         if (PalavraCerta(w)) continue;
         // In capitals: a word ("ATENÇÃO") or a name ("ZEMBRAX").
         if (maiusculas && (PalavraCerta(minuscula) || PalavraCerta(minuscula.at(0).toUpper() + minuscula.mid(1))))
             continue;
-        if (capitular && PalavraCerta(minuscula)) {
-            if (!abre) out << w + QStringLiteral(" (capital mid-sentence)");
-            continue;
-        }
+        if (capitular && PalavraCerta(minuscula)) continue;
         out << w;
+    }
+    return out;
+}
+
+QStringList FaltasDaFrase(const QString &texto)
+{
+    QStringList out;
+    static const QRegularExpression dobrada(QStringLiteral("\\b(\\w+)\\s+\\1\\b"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = dobrada.globalMatch(texto); it.hasNext();)
+        out << QStringLiteral("\"%1\" said twice").arg(it.next().captured(0));
+    static const QRegularExpression quebra(QStringLiteral("[\\r\\n]+"));
+    const QStringList linhas = texto.split(quebra, Qt::SkipEmptyParts);
+    static const QRegularExpression fimDeFrase(QStringLiteral("[.!?:…]\\s*$"));
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+        if (!fimDeFrase.match(linhas[i]).hasMatch())
+            out << QStringLiteral("no stop before \"%1\"").arg(linhas[i + 1].trimmed());
+    // A name stands in quotes; a capital elsewhere opens a sentence or a bracket.
+    static const QRegularExpression citacao(QStringLiteral("\"[^\"]*\"|«[^»]*»"));
+    static const QRegularExpression capital(QStringLiteral("(?<![\\s.!?:;(¿¡])(\\s+)(\\p{Lu}\\p{Ll}+)\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const QString semNomes = QString(texto).replace(citacao, QStringLiteral("\"\""));
+    for (auto it = capital.globalMatch(semNomes); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart() > 0) out << QStringLiteral("\"%1\" (capital mid-sentence)").arg(m.captured(2));
     }
     return out;
 }

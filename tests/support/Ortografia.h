@@ -14,5 +14,9 @@
 QString ArquivoDicionario();
 
 // The words of the text that are misspelt, each as "word" or "word (capital mid-sentence)".
-// A text the system writes in title case, listed by the caller, is read with its capitals.
-QStringList PalavrasErradas(const QString &texto, bool maiusculasDoSistema = false);
+QStringList PalavrasErradas(const QString &texto);
+
+// What a rule sees in a text put together at run time, in any language: a word said twice
+// in a row ("no mapa Mapa"), a line that runs into the next with no stop, a capital in
+// mid-sentence outside the names in quotes.
+QStringList FaltasDaFrase(const QString &texto);
