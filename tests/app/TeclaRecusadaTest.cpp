@@ -1,15 +1,14 @@
-// No number field drops a typed key in silence. On every page of the left menu, the
-// base-map generator and F2's pressure scale, each number field a tuner can enter is typed
+// No number field drops a typed key in silence. On every page of the left menu and the
+// base-map generator, each number field a tuner can enter is typed
 // a letter, a blank, a symbol, both signs, both separators and an accented letter over its
 // selected text: the key is taken (the text changes, or the field holds the tuner's typing)
 // or the status bar says why the field refused it ("O campo aceita só números.", that it
 // steps with the arrows, ...). The filters themselves are checked character by character in
-// tests/eu_components/TeclasDoCampoTest.cpp.
+// tests/eu_components/TeclasDoCampoTest.cpp, F2's fields in uFormConfigEscalaPressaoTest.cpp.
 
 #include "EuStdCtrlsEdit.h"
 #include "IServicosJanela.h"
 #include "JanelaDeLeitura.h"
-#include "uFormConfigEscalaPressao.h"
 
 namespace {
 
@@ -108,17 +107,6 @@ protected:
 
 TEST_F(TeclaRecusada, NoNumberFieldDropsATypedKeyInSilence)
 {
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    QTest::keyClick(janela.get(), Qt::Key_F2);
-    auto *escala = janela->findChild<TFormConfigEscalaPressao *>();
-    ASSERT_TRUE(escala && escala->isVisible());
-    escala->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(escala));
-    Verificar(escala, QStringLiteral("escala"));
-    escala->close();
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     PercorrerMenu(*janela, [this](QWidget *pagina, const QString &nome) { Verificar(pagina, nome); });
     {
         ModalScript modal;
@@ -130,7 +118,7 @@ TEST_F(TeclaRecusada, NoNumberFieldDropsATypedKeyInSilence)
     ASSERT_NE(gerador, janela->jvPagePrincipal);
     Verificar(gerador, QStringLiteral("gerador"));
     for (const char *campo : {"lbIJ_AjusteRapido.edtAjusteRapidoBancada_A", "lbIJ_Mapa3DAuxiliar.edtRPM_5",
-                              "escala.edtInicioVoltagem", "gerador.edtRotacaoMaxima"})
+                              "gerador.edtRotacaoMaxima"})
         EXPECT_TRUE(campos.contains(QLatin1String(campo))) << campo << " in " << campos.join(u' ').toStdString();
     EXPECT_GE(campos.size(), 130) << campos.join(u' ').toStdString();
 }

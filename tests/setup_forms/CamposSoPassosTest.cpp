@@ -161,6 +161,11 @@ TEST_F(CamposSoPassos, NoKeyOrRouteChangesAStepOnlyFieldAndTheSavedImageStaysAsI
                 continue;
             const QString nome = classe + u'.' + QLatin1String(c.Nome);
             campos << nome;
+            // As a tuner shortens the number and leaves the field: nothing to take.
+            e->setFocus();
+            Tecla(e, Qt::Key_End);
+            Tecla(e, Qt::Key_Backspace);
+            QTest::keyClick(e, Qt::Key_Tab);
             for (const Rota &r : Rotas()) {
                 SCOPED_TRACE((nome + QStringLiteral(", ") + QLatin1String(r.nome)).toStdString());
                 QApplication::clipboard()->setText(QStringLiteral("34"));
