@@ -4,7 +4,7 @@
 // takes back are written once the line edit's change is over, in the field's own protected
 // handler.
 #include "EuStdCtrls.h"
-#include "IServicosJanela.h"
+#include "StatusGravado.h"
 #include "ModalHelper.h"
 #include "uEuForm.h"
 
@@ -18,18 +18,6 @@
 #include <memory>
 
 namespace {
-
-class StatusGravado : public IServicosJanela {
-public:
-    QStringList status;
-    void StatusBar(const QString &t) override { status << t; }
-    void StatusTxt(const QString &t) override { status << t; }
-    void TextoPainel(int, const QString &) override {}
-    void GravarLog(const QString &) override {}
-    void MostrarEsconder() override {}
-    bool ExisteAlteracao() override { return false; }
-    void AcoplarFormulario(QWidget *, QWidget *) override {}
-};
 
 class TeclasDoCampo : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include "uFormConfigEscalaPressao.h"
 
 #include "EuStdCtrls.h"
-#include "IServicosJanela.h"
+#include "StatusGravado.h"
 #include "uConfigLocal.h"
 
 #include <QApplication>
@@ -250,20 +250,6 @@ TEST_F(EscalaPressao, EscapeFechaAJanela)
     EXPECT_EQ(f->edtValorAtual->text(), QStringLiteral("2,75"));
     delete f;
 }
-
-namespace {
-class StatusGravado : public IServicosJanela {
-public:
-    QStringList status;
-    void StatusBar(const QString &t) override { status << t; }
-    void StatusTxt(const QString &t) override { status << t; }
-    void TextoPainel(int, const QString &) override {}
-    void GravarLog(const QString &) override {}
-    void MostrarEsconder() override {}
-    bool ExisteAlteracao() override { return false; }
-    void AcoplarFormulario(QWidget *, QWidget *) override {}
-};
-} // namespace
 
 // "1e6" typed in a voltage showed 16 with no word, and "Validar" computed from 16: each field
 // of the window tells the key it refuses, once while it is entered.

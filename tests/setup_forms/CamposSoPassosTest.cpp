@@ -5,7 +5,7 @@
 // that would put text in or take it out; the page is not marked changed, and saved it writes
 // the image as it was.
 #include "FormularioTeste.h"
-#include "IServicosJanela.h"
+#include "StatusGravado.h"
 #include "ModalHelper.h"
 #include "uConfigLocal.h"
 #include "uFormConfiguracao.h"
@@ -22,18 +22,6 @@
 #include <memory>
 
 namespace {
-
-class StatusGravado : public IServicosJanela {
-public:
-    QStringList status;
-    void StatusBar(const QString &t) override { status << t; }
-    void StatusTxt(const QString &t) override { status << t; }
-    void TextoPainel(int, const QString &) override {}
-    void GravarLog(const QString &) override {}
-    void MostrarEsconder() override {}
-    bool ExisteAlteracao() override { return false; }
-    void AcoplarFormulario(QWidget *, QWidget *) override {}
-};
 
 class CamposSoPassos : public PaginaDoRegistroTeste {
 protected:
