@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <algorithm>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QContextMenuEvent>
@@ -29,16 +33,41 @@ class TLimiteDigitacao : public QValidator {
 public:
     explicit TLimiteDigitacao(TEuEdit *edit) : QValidator(edit), FEdit(edit) {}
 
+    // Runs inside the line edit's change: it writes nothing but the text it answers with. A
+    // refusal to tell and steps taken back are noted, for the field to do once the change
+    // is over (TEuEdit::Pendentes).
     State validate(QString &input, int &pos) const override
     {
         // The program's write, or the edit asking about the text it holds (as it does when
         // the focus leaves): no change of the tuner's to filter.
         if (FEdit->FEscrevendo || input == FEdit->FTextoAnterior) return Acceptable;
-        if (FEdit->FPassos && !FEdit->FTeclaFiltrada) RetomarPassos(input, pos);
-        if (!FEdit->FTeclaFiltrada && !CaracteresAceitos(input)) return Invalid;
-        if (FEdit->FMaxLength <= 0) return Acceptable;
-        if (input.size() <= FEdit->FMaxLength || input.size() <= FEdit->FTextoAnterior.size()) return Acceptable;
-        return Invalid;
+        // A field that steps only: nothing but the program changes its text.
+        if (FEdit->FSoPassos) {
+            FEdit->AnotarPendente(Traduzir(txtCampoSoPassos));
+            return Invalid;
+        }
+        if (!FEdit->FTeclaFiltrada) {
+            QChar recusado;
+            if (!CaracteresAceitos(input, recusado)) {
+                FEdit->AnotarPendente(FEdit->AvisoDaTecla(recusado));
+                return Invalid;
+            }
+        }
+        QString novo = input;
+        int novaPos = pos;
+        std::optional<QString> retomado;
+        if (FEdit->FPassos && !FEdit->FTeclaFiltrada) retomado = RetomarPassos(novo, novaPos);
+        if (FEdit->FMaxLength > 0 && novo.size() > FEdit->FMaxLength && novo.size() > FEdit->FTextoAnterior.size()) {
+            FEdit->AnotarPendente(Traduzir(txtCampoTamanhoMaximo).arg(FEdit->FMaxLength));
+            return Invalid;
+        }
+        if (retomado) {
+            FEdit->FPassos.reset();
+            FEdit->AnotarPendente(QString(), retomado);
+        }
+        input = novo;
+        pos = novaPos;
+        return Acceptable;
     }
 
 private:
@@ -57,14 +86,14 @@ private:
 
     // A paste or a drop right after a run of steps, by a route that is no key (the context
     // menu, the middle button): as after Ctrl+V, the steps are taken back and what came in
-    // goes where the caret or the selection was, after the signs the run's keys typed.
-    void RetomarPassos(QString &input, int &pos) const
+    // goes where the caret or the selection was, after the signs the run's keys typed. The
+    // text from before the steps, which the field tells its page once the change is over.
+    QString RetomarPassos(QString &input, int &pos) const
     {
         qsizetype inicio = 0, fim = 0;
         Diferenca(input, inicio, fim);
         const QString inserido = input.mid(inicio, input.size() - fim - inicio);
-        const TEuEdit::TAntesDosPassos antes = *FEdit->FPassos;
-        FEdit->FPassos.reset();
+        const TEuEdit::TAntesDosPassos &antes = *FEdit->FPassos;
         QString sinais;
         for (QChar c : antes.Sinais) {
             FEdit->KeyPress(c);
@@ -72,16 +101,17 @@ private:
         }
         input = antes.Texto.left(antes.Inicio) + sinais + inserido + antes.Texto.mid(antes.Fim);
         pos = int(antes.Inicio + sinais.size() + inserido.size());
-        if (FEdit->OnPassosRetomados) FEdit->OnPassosRetomados(antes.Texto);
+        return antes.Texto;
     }
 
-    // The characters that the change inserts into the previous text.
-    bool CaracteresAceitos(const QString &input) const
+    // The characters that the change inserts into the previous text; the first refused one.
+    bool CaracteresAceitos(const QString &input, QChar &recusado) const
     {
         qsizetype inicio = 0, fim = 0;
         Diferenca(input, inicio, fim);
         for (qsizetype i = inicio; i < input.size() - fim; ++i) {
             QChar c = input[i];
+            recusado = c;
             if (!FEdit->IsValidChar(c)) return false;
             if (FEdit->OnKeyPress) FEdit->OnKeyPress(FEdit, c);
             if (c != input[i]) return false;
@@ -130,8 +160,12 @@ TEuEdit::TEuEdit(QWidget *parent) : TEuCaptioned<QLineEdit>(parent, poLeftCenter
 {
     setValidator(new TLimiteDigitacao(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const bool mesmo = t == FTextoAnterior;
         FTextoAnterior = t;
         if (FEscrevendo) return;
+        // A field that steps only never becomes typed: a change that leaves its text as it
+        // was (its own text dropped over it) is none.
+        if (FSoPassos && mesmo) return;
         // Not the program's write: the tuner's text, by whatever route it came.
         FValidated = false;
         FDigitado = true;
@@ -363,6 +397,8 @@ void TEuEdit::Validate()
 
 void TEuEdit::ValidarTexto()
 {
+    // Steps taken back by a change not yet over are written before the typed text is read.
+    Pendentes();
     if (FValidated) return;
     // Trimming and padding rewrite the text: what the user typed stays typed.
     const bool digitado = FDigitado;
@@ -515,7 +551,6 @@ void TEuEdit::KeyDown(int &Key, Qt::KeyboardModifiers Shift)
 
 void TEuEdit::KeyPress(QChar &Key)
 {
-    const bool imprimivel = Key.unicode() >= 32 && Key.unicode() != 127;
     if (!IsValidChar(Key)) {
         Key = QChar();
         QApplication::beep();
@@ -523,16 +558,88 @@ void TEuEdit::KeyPress(QChar &Key)
         Key = FormatSettings().DecimalSeparator;
     }
     if (OnKeyPress) OnKeyPress(this, Key);
-    // Told once, not at every key: the tuner is typing into a field that only steps.
-    if (FSoPassos && imprimivel && Key.isNull() && !FAvisouSoPassos) {
-        FAvisouSoPassos = true;
-        if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(Traduzir(txtCampoSoPassos));
+}
+
+QString TEuEdit::AvisoDaTecla(QChar c) const
+{
+    if (FSoPassos) return Traduzir(txtCampoSoPassos);
+    if (!EhNumerico(FDataType)) return QString();
+    if (c == u'+' || c == u'-') return Traduzir(txtCampoSemSinal);
+    if (c == u'.' || c == u',') return Traduzir(txtSoInteiros);
+    return Traduzir(txtSoNumeros);
+}
+
+void TEuEdit::Avisar(const QString &aviso)
+{
+    // Told once, not at every key: the status bar keeps it while the tuner goes on.
+    if (aviso.isEmpty() || aviso == FAvisado) return;
+    FAvisado = aviso;
+    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(aviso);
+}
+
+void TEuEdit::AnotarPendente(const QString &aviso, const std::optional<QString> &retomado)
+{
+    if (!aviso.isEmpty()) FAvisoPendente = aviso;
+    if (retomado) FRetomadoPendente = retomado;
+    // Done at the end of the field's event; a change by no event of the field's (a menu's
+    // action, a call) has it done as soon as the event loop runs, or before the field
+    // handles anything else.
+    QMetaObject::invokeMethod(this, [this] { Pendentes(); }, Qt::QueuedConnection);
+}
+
+void TEuEdit::Pendentes()
+{
+    if (FAvisoPendente.isEmpty() && !FRetomadoPendente) return;
+    const QString aviso = std::exchange(FAvisoPendente, QString());
+    const std::optional<QString> retomado = std::exchange(FRetomadoPendente, std::nullopt);
+    ExecutarProtegido([&] {
+        Avisar(aviso);
+        if (retomado && OnPassosRetomados) OnPassosRetomados(*retomado);
+    });
+}
+
+bool TEuEdit::event(QEvent *e)
+{
+    Pendentes();
+    // A field that steps only takes nothing in by the routes that are no key: a drop, the
+    // middle button's paste, an input method.
+    if (FSoPassos && !isReadOnly()) {
+        switch (e->type()) {
+        case QEvent::DragMove:
+            e->ignore();
+            return true;
+        // Refused as it comes over the field, which is told then: no drop follows.
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            e->ignore();
+            Avisar(Traduzir(txtCampoSoPassos));
+            return true;
+        case QEvent::InputMethod: {
+            const auto *im = static_cast<QInputMethodEvent *>(e);
+            if (!im->commitString().isEmpty() || !im->preeditString().isEmpty()) Avisar(Traduzir(txtCampoSoPassos));
+            e->accept();
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(e)->button() != Qt::MiddleButton) break;
+            if (QGuiApplication::clipboard()->supportsSelection()) Avisar(Traduzir(txtCampoSoPassos));
+            e->accept();
+            return true;
+        default: break;
+        }
     }
+    const bool r = TEuCaptioned<QLineEdit>::event(e);
+    Pendentes();
+    return r;
 }
 
 QMenu *TEuEdit::MenuDeContexto()
 {
     QMenu *menu = createStandardContextMenu();
+    // An action's change is over when it has run (the line edit's own slot comes first):
+    // what it noted is done then.
+    for (QAction *a : menu->actions())
+        connect(a, &QAction::triggered, this, [this] { Pendentes(); });
     if (!FSoPassos) return menu;
     // Copy and select all stay; nothing that would put text in or take it out is offered.
     // The line edit's own actions are known by their texts, in its translation.
@@ -564,6 +671,19 @@ bool Modificadora(int key)
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == 0;
 }
+
+// A key that is no character and changes the text of a line edit: the erasing keys and
+// the edit commands.
+bool TeclaDeEdicao(const QKeyEvent &e)
+{
+    if (e.key() == Qt::Key_Backspace || e.key() == Qt::Key_Delete) return true;
+    for (const QKeySequence::StandardKey k :
+         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete,
+          QKeySequence::Backspace, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (e.matches(k)) return true;
+    return false;
+}
 } // namespace
 
 void TEuEdit::TratarTecla(QKeyEvent *e)
@@ -590,6 +710,13 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
     const QString typed = comando ? QString() : e->text();
     // A printable key inserts itself, filtered here; a control key (a paste) inserts other text.
     const bool imprimivel = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
+    // A field that steps only: a key that would change its text (a character, Backspace,
+    // Delete, cut, paste, undo, redo) changes nothing, and the field says how it changes.
+    if (FSoPassos && !isReadOnly() && (imprimivel || TeclaDeEdicao(*e))) {
+        Avisar(Traduzir(txtCampoSoPassos));
+        e->accept();
+        return;
+    }
     // A run of steps is taken back before what the user types or pastes goes in.
     if (FPassos && e->matches(QKeySequence::Paste)) RetomarPassos();
     else if (!imprimivel && !Modificadora(e->key())) FPassos.reset();
@@ -598,6 +725,8 @@ void TEuEdit::TratarTecla(QKeyEvent *e)
         QChar ch = typed[0];
         KeyPress(ch);
         if (ch.isNull()) {
+            // No typed key is dropped in silence.
+            if (imprimivel) Avisar(AvisoDaTecla(typed[0]));
             e->accept();
             return;
         }
@@ -616,6 +745,7 @@ void TEuEdit::TeclaPadrao(QKeyEvent *e) { QLineEdit::keyPressEvent(e); }
 
 void TEuEdit::Passo(QChar sinal, const std::function<void()> &escrever)
 {
+    Pendentes();
     TAntesDosPassos antes;
     if (FPassos) {
         antes = *FPassos;
@@ -674,7 +804,7 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
         update();
         return;
     }
-    FAvisouSoPassos = false;
+    FAvisado.clear();
     ExecutarProtegido([this] {
         if (OnEnter) OnEnter(this);
         if (FAutoSelect) selectAll();

@@ -33,6 +33,14 @@ inline const TTexto txtCampoSoPassos = {"Este campo muda só com as setas para c
                                         "This field changes with the up and down arrow keys only.",
                                         "Ce champ ne change qu'avec les flèches haut et bas.",
                                         "Este campo solo cambia con las flechas arriba y abajo."};
+// A key a number field's filter refuses, told in the status bar (once while the field is entered).
+inline const TTexto txtCampoSemSinal = {"O campo não aceita sinal.", "The field takes no sign.",
+                                        "Le champ n'accepte pas de signe.", "El campo no acepta signo."};
+// %1 the most characters the field takes.
+inline const TTexto txtCampoTamanhoMaximo = {"O campo aceita no máximo %1 caracteres.",
+                                             "The field accepts at most %1 characters.",
+                                             "Le champ accepte au plus %1 caractères.",
+                                             "El campo acepta como máximo %1 caracteres."};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
                                       "Indiquez une date et une heure valides.", "Indique una fecha y hora válidas."};
 
@@ -89,8 +97,11 @@ public:
     // Select all the text on entering the field.
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value) { FAutoSelect = value; }
-    // A field that changes by its steps only: its menu offers nothing that changes its text,
-    // and the first key it refuses after it is entered says so in the status bar.
+    // A field that changes by its steps only: nothing but the program changes its text (no
+    // key, Backspace and Delete, cut, paste, undo and redo by key or menu, a drop, the
+    // middle button, an input method), its menu offers nothing that changes its text, it
+    // never becomes typed, and the first change it refuses after it is entered says in the
+    // status bar that it steps with the arrows.
     bool SoPassos() const { return FSoPassos; }
     void SetSoPassos(bool value) { FSoPassos = value; }
     // A field whose refusal in words starts with its caption ("Cilindros: ..."), where
@@ -173,7 +184,12 @@ public:
     void Passo(QChar sinal, const std::function<void()> &escrever);
     // Told the text from before a run of steps that a typed character has just taken back:
     // a page whose steps wrote more than the text (the map) puts that value back there.
+    // It runs once the change is in the text, in the field's own protected handler (a paste
+    // or a drop is seen inside the line edit's change, where nothing is written).
     std::function<void(const QString &textoAntes)> OnPassosRetomados;
+    // Why the field refuses a typed character that its filter drops (a number field: no
+    // number, no sign, no decimals), in the user's language; empty where it says nothing.
+    QString AvisoDaTecla(QChar c) const;
 
     // Raised by Validate; the handler rejects the value by raising.
     TNotifyEvent OnValidate;
@@ -198,6 +214,9 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // Runs what a change noted inside the line edit's own work (a refusal to tell, steps
+    // taken back) before and after each event the field handles.
+    bool event(QEvent *e) override;
 
 private:
     friend class TLimiteDigitacao;
@@ -207,6 +226,13 @@ private:
     QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
     // The run of steps taken back and its signs typed, before the user types on.
     void RetomarPassos();
+    // A refusal told in the status bar, once while the field is entered.
+    void Avisar(const QString &aviso);
+    // What the validator noted, done now in a protected handler: the refusal told, the
+    // steps taken back written.
+    void Pendentes();
+    // Noted by the validator, which runs inside the line edit's change.
+    void AnotarPendente(const QString &aviso, const std::optional<QString> &retomado = std::nullopt);
     // A reading of the text, whose conversion error is told in the user's words.
     template <class F>
     auto Ler(F ler) const -> decltype(ler());
@@ -231,7 +257,11 @@ private:
     bool FAutoSelect = true;
     bool FSoPassos = false;
     bool FNomearNaRecusa = false;
-    bool FAvisouSoPassos = false;
+    // The refusal told since the field was entered.
+    QString FAvisado;
+    // Noted by the validator: a refusal to tell, the text from before the steps it took back.
+    QString FAvisoPendente;
+    std::optional<QString> FRetomadoPendente;
     int FMaxLength = 0;
     // Set while the program writes the text.
     bool FEscrevendo = false;

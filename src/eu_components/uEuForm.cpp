@@ -628,7 +628,8 @@ void TEuForm::OnDuploCliqueTensaoBateria(QObject *Sender, const QString &pField,
 
 void TEuForm::OnKeyBloqueadaDigitacao(QObject *, QChar &Key)
 {
-    if (!Filtrar(Key, false, false)) Key = QChar();
+    // Backspace too: the field changes by its steps only.
+    Key = QChar();
 }
 
 void TEuForm::OnKeyCVirgula(QObject *, QChar &Key)

@@ -194,6 +194,7 @@ public:
     void OnDuploCliqueTensaoBateria(QObject *Sender, const QString &pField, const QString &pDisplayText);
 
     // ---- typing filters: a refused character becomes the null character ----------------
+    // Refuses every character, Backspace too.
     void OnKeyBloqueadaDigitacao(QObject *Sender, QChar &Key);
     void OnKeyCVirgula(QObject *Sender, QChar &Key);
     void OnKeySVirgula(QObject *Sender, QChar &Key);

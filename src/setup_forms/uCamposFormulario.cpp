@@ -72,6 +72,8 @@ Currency PassoDoCampo(const TPassoCampo &p, Currency atual, int sentido, bool sh
 bool CaractereAceito(TFiltro filtro, QChar c)
 {
     const char16_t u = c.unicode();
+    // A blocked field changes by its steps alone, Backspace refused too.
+    if (filtro == TFiltro::Bloqueado) return false;
     if (u == 8) return true; // Backspace
     switch (filtro) {
     case TFiltro::Bloqueado: return false;

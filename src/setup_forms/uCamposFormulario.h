@@ -145,7 +145,7 @@ inline bool DentroDaFaixa(Currency v, Currency minimo, Currency maximo) { return
 // ---- typing filters and map names -----------------------------------------------------
 
 enum class TFiltro {
-    Bloqueado, // only Backspace: the field changes by stepping
+    Bloqueado, // no key: the field changes by stepping (TEuEdit::SoPassos)
     PorTipo,   // the edit's own filter for its data type
     NomeMapa,  // letters without accents, digits and the blank
     // Digits and the decimal point, typed as a comma or a full stop: in a field of whole

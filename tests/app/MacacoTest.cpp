@@ -2,16 +2,18 @@
 // fuel banks are independent so the quick adjustment shows bank A and bank B; the base-map
 // generator; F2's pressure-scale calculator; a chart window's two pages) it sends events
 // drawn from what a tuner does: digits, "+", "-", both separators, letters, Tab,
-// Shift+Tab, Enter, Escape, the arrows, Backspace, clicks on the page's controls and on
-// the page, and a field's right-click menu (paste, delete, undo, select all). On the left
+// Shift+Tab, Enter, Escape, the arrows, Backspace, the edit keys (Delete, cut, paste, undo,
+// redo), clicks on the page's controls and on the page, and a field's right-click menu
+// (paste, cut, delete, undo, redo, select all). On the left
 // menu's pages and the generator it also acts on the main window: the map's buttons (undo,
 // save, save as, close, open, new, download), the left menu, the tabs, F2 and the close
 // button, on a map that arrived a way of the session's (generated, opened by the dialog or
 // the command line, downloaded from the ECU, saved, undone). Every box is answered through
 // the modal seam, a file dialog with one of the session's files. It fails on a crash or a
 // sanitizer report (the process ends), a box shown while another box is open, a modal
-// window outside the seam, and a map byte written from a text that was refused (the
-// field's own bytes, learnt for each page by stepping its fields once).
+// window outside the seam, a map byte written from a text that was refused (the field's
+// own bytes, learnt for each page by stepping its fields once), and a field that steps
+// only holding a text of the tuner's.
 //
 // Each session is a window of its own with the page just opened, so a page's run replays
 // alone from its seed. The run prints its seed. ZX_MACACO_SEMENTE=<n> runs that seed instead of
@@ -276,7 +278,7 @@ QString SemQuebras(QString s) { return s.replace(u'\n', u' ').replace(u'\r', u' 
 
 enum class TTipoEvento {
     Digito, Mais, Menos, Virgula, Ponto, Letra, Tab, ShiftTab, Enter, Escape, Seta, Backspace,
-    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo, AtoDaJanela, Rajada,
+    CliqueControle, CliqueNaPagina, CliqueDuplo, MenuDoCampo, AtoDaJanela, Rajada, TeclaDeEdicao,
 };
 
 // How often a tuner does each.
@@ -287,6 +289,25 @@ constexpr std::pair<TTipoEvento, int> kPesos[] = {
     {TTipoEvento::Escape, 2},         {TTipoEvento::Seta, 6},       {TTipoEvento::Backspace, 4},
     {TTipoEvento::CliqueControle, 9}, {TTipoEvento::CliqueNaPagina, 4}, {TTipoEvento::CliqueDuplo, 1},
     {TTipoEvento::MenuDoCampo, 4},    {TTipoEvento::AtoDaJanela, 5},    {TTipoEvento::Rajada, 0},
+    {TTipoEvento::TeclaDeEdicao, 4},
+};
+
+// The edit keys: each changes a field's text where the field takes typing.
+struct TTeclaDeEdicao {
+    Qt::Key Tecla;
+    Qt::KeyboardModifiers Mod;
+    const char *Nome;
+};
+const TTeclaDeEdicao kTeclasDeEdicao[] = {
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
 };
 // Bursts are drawn in their own suite only (MacacoRajadas): a weight in the others would
 // change every seed's draws, and the scenes the seeds above were chosen for.
@@ -296,7 +317,7 @@ int g_pesoRajada = 0;
 const char *const kColados[] = {"5", "-", "5-", "1,5", "2.5", "510", "abc", "", " 12 ", "-0", "99999999999", "+3", "1e3"};
 // The field menu's actions a tuner picks, by Qt's own source texts (the menu shows them translated).
 // Select All last: a read-only field offers only that one.
-const char *const kAcoesDoMenu[] = {"&Paste", "Delete", "&Undo", "Select All"};
+const char *const kAcoesDoMenu[] = {"&Paste", "Cu&t", "Delete", "&Undo", "&Redo", "Select All"};
 
 // The main window, for a monkey that also acts on it: its buttons, its left menu, its
 // tabs, F2 and its close button. Without it the monkey stays in its page.
@@ -410,7 +431,30 @@ private:
         case TTipoEvento::MenuDoCampo: MenuDoCampo(); break;
         case TTipoEvento::AtoDaJanela: AtoDaJanela(); break;
         case TTipoEvento::Rajada: Rajada(); break;
+        case TTipoEvento::TeclaDeEdicao: TeclaDeEdicao(); break;
         }
+    }
+
+    // An edit key in the focused field (its text selected first, a time in three), with one
+    // of the texts a tuner may have copied.
+    void TeclaDeEdicao()
+    {
+        const TTeclaDeEdicao &t = kTeclasDeEdicao[m_sorteio.Ate(int(std::size(kTeclasDeEdicao)))];
+        const QString colado = QLatin1String(kColados[m_sorteio.Ate(int(std::size(kColados)))]);
+        const bool selecionar = m_sorteio.Ate(3) == 0;
+        QWidget *alvo = FocoOuClique();
+        if (!alvo) return;
+        QGuiApplication::clipboard()->setText(colado);
+        if (selecionar) {
+            TRastro::Anotar(QStringLiteral("Ctrl+A in ") + Nome(alvo));
+            QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        }
+        TRastro::Anotar(QStringLiteral("%1 (clipboard \"%2\") in %3").arg(QLatin1String(t.Nome), colado, Nome(alvo)));
+        // A paste right after a run of steps takes the steps back first, as a typed key does.
+        auto *campo = qobject_cast<TEuEdit *>(alvo);
+        const TPassos passos = campo && !selecionar && m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{};
+        const QScopedValueRollback<TPassos> doEvento(m_passosDoEvento, passos);
+        QTest::keyClick(alvo, t.Tecla, t.Mod);
     }
 
     // ---- the window's acts ----
@@ -564,9 +608,11 @@ private:
             if (e->isVisible() && e->isEnabled()) campos << e;
         if (campos.isEmpty()) return;
         QLineEdit *campo = campos[m_sorteio.Ate(int(campos.size()))];
-        // A read-only field's menu only selects and copies; so does a field that only steps.
+        // A read-only field's menu only selects and copies; a field that only steps is asked
+        // for every entry, which its menu must not offer but Select All.
         const auto *edit = qobject_cast<const TEuEdit *>(campo);
-        const int acoes = campo->isReadOnly() || (edit && edit->SoPassos()) ? 1 : int(std::size(kAcoesDoMenu));
+        m_menuSoPassos = edit && edit->SoPassos();
+        const int acoes = campo->isReadOnly() ? 1 : int(std::size(kAcoesDoMenu));
         m_acaoDoMenu = QLatin1String(kAcoesDoMenu[std::size(kAcoesDoMenu) - 1 - size_t(m_sorteio.Ate(acoes))]);
         QString extra;
         if (m_acaoDoMenu == QLatin1String(kAcoesDoMenu[0])) {
@@ -599,6 +645,13 @@ private:
         QAction *escolhida = nullptr;
         for (QAction *a : menu->actions())
             if (a->text().section(u'\t', 0, 0) == texto) escolhida = a;
+        // A field that steps only offers nothing that changes its text.
+        if (std::exchange(m_menuSoPassos, false) && acao != QLatin1String(kAcoesDoMenu[std::size(kAcoesDoMenu) - 1])) {
+            if (escolhida) Falhar(QStringLiteral("a field that steps only offers \"%1\"").arg(texto));
+            TRastro::Anotar(QStringLiteral("  (%1 not offered: menu closed)").arg(texto));
+            menu->close();
+            return;
+        }
         // The monkey's own defect: the menu would go untried.
         EXPECT_NE(escolhida, nullptr) << "the field menu offers no \"" << texto.toStdString() << '"';
         if (escolhida && escolhida->isEnabled()) {
@@ -673,6 +726,16 @@ private:
             (void)QTest::qWaitForWindowActive(m_raiz->window(), 2000);
         }
         Digitados();
+        SoPassosSemDigitacao();
+    }
+
+    // A field that steps only never holds a text of the tuner's, whatever key or menu entry
+    // reached it.
+    void SoPassosSemDigitacao()
+    {
+        for (TEuEdit *c : Campos())
+            if (c->SoPassos() && c->Digitado())
+                Falhar(QStringLiteral("%1, which steps only, holds the typed text \"%2\"").arg(Nome(c), c->text()));
     }
 
     void FecharMenus()
@@ -912,6 +975,7 @@ private:
     QString m_caixaAberta; // the text of the box being answered
     QString m_acaoDoMenu;  // the field menu's action to pick, while its menu is awaited
     QString m_rajada;      // the burst being sent, until a value dialog has shown it
+    bool m_menuSoPassos = false; // that menu is a step-only field's
     TImagem m_antes;       // the map before the event being sent
     // A run of steps (Up, Down) in a field, and the map before it began.
     struct TPassos {

@@ -14,6 +14,8 @@
 #include "uMenuLateral.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -370,6 +372,45 @@ TEST_F(Mapa3DAuxiliar, ATypedNumberIsTakenWhenItsCellIsLeft)
     EXPECT_EQ(Celula(8)->AsInteger(), -100);
     QTest::keyClick(Celula(8), Qt::Key_Up);
     EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[1].Lista[0], -99);
+}
+
+// A paste right after steps takes the steps back in the map as a typed key does, but not
+// from inside the line edit's change: while the cell's text changes (its textChanged) the
+// map still holds the steps' value, and the value from before them is written once the
+// change is over; the pasted number is taken when the cell is left.
+TEST_F(Mapa3DAuxiliar, StepsTakenBackByAPasteAreWrittenOnceTheCellsChangeIsOver)
+{
+    Mapa().Injecao.Mapa3DComplementar[0].Lista[5] = 6;
+    Mapa().Salvar();
+    form->CarregarDados(Mapa());
+    TEuEdit *celula = Celula(5);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    celula->setFocus();
+    celula->selectAll();
+    QTest::keyClick(celula, Qt::Key_Up);
+    QTest::keyClick(celula, Qt::Key_Up);
+    ASSERT_EQ(int8_t(blocos.xMap_04[16 + 5]), 8);
+    QList<int> naMudanca;
+    const QMetaObject::Connection ligacao = QObject::connect(celula, &QLineEdit::textChanged, form.get(), [&] {
+        naMudanca << int8_t(blocos.xMap_04[16 + 5]);
+    });
+    QApplication::clipboard()->setText(QStringLiteral("1"));
+    const std::unique_ptr<QMenu> menu(celula->MenuDeContexto());
+    QAction *colar = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) colar = a;
+    ASSERT_NE(colar, nullptr);
+    colar->trigger();
+    QObject::disconnect(ligacao);
+    EXPECT_EQ(naMudanca, QList<int>{8}) << "written inside the line edit's change";
+    EXPECT_EQ(int8_t(blocos.xMap_04[16 + 5]), 6);
+    EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[0].Lista[5], 6);
+    EXPECT_EQ(celula->text(), QStringLiteral("1"));
+    ModalScript semCaixas;
+    QTest::keyClick(celula, Qt::Key_Tab);
+    EXPECT_EQ(Mapa().Injecao.Mapa3DComplementar[0].Lista[5], 1);
+    EXPECT_EQ(int8_t(blocos.xMap_04[16 + 5]), 1);
 }
 
 // Each cell is painted in its value's colour with dark text (a white box was what the

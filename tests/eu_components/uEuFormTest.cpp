@@ -284,7 +284,7 @@ TEST_F(EuFormTest, TypingFiltersPassOnlyTheirCharacters)
     const QChar nada;
     const QChar bs(8), cinco(u'5'), virgula(u',');
     const Caso casos[] = {
-        {bs, bs, bs, bs},
+        {bs, nada, bs, bs}, // a blocked field takes no Backspace either
         {cinco, nada, cinco, cinco},
         {virgula, nada, virgula, nada},
         {QLatin1Char('.'), nada, virgula, nada}, // the full stop is the decimal comma too

@@ -6,6 +6,7 @@
 #include "uFormConfigEscalaPressao.h"
 
 #include "EuStdCtrls.h"
+#include "StatusGravado.h"
 #include "uConfigLocal.h"
 
 #include <QApplication>
@@ -248,4 +249,27 @@ TEST_F(EscalaPressao, EscapeFechaAJanela)
     EXPECT_EQ(MostrarEscalaPressao(), f);
     EXPECT_EQ(f->edtValorAtual->text(), QStringLiteral("2,75"));
     delete f;
+}
+
+// "1e6" typed in a voltage showed 16 with no word, and "Validar" computed from 16: each field
+// of the window tells the key it refuses, once while it is entered.
+TEST_F(EscalaPressao, UmaTeclaRecusadaEDitaNaBarraDeStatus)
+{
+    StatusGravado servicos;
+    RegistrarServicosJanela(&servicos);
+    TFormConfigEscalaPressao f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (TEuEdit *e : {f.edtValorAtual, f.edtInicioVoltagem, f.edtFimVoltagem, f.edtInicioPressao, f.edtFimPressao}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        f.edtPressao->setFocus(Qt::TabFocusReason);
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(e->hasFocus());
+        servicos.status.clear();
+        QTest::keyClicks(e, QStringLiteral("1e6x"));
+        EXPECT_EQ(e->text(), QStringLiteral("16"));
+        EXPECT_EQ(servicos.status, QStringList{QStringLiteral("O campo aceita só números.")});
+    }
+    RegistrarServicosJanela(nullptr);
 }

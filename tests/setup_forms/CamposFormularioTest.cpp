@@ -118,7 +118,7 @@ TEST(FiltroDigitacao, BlockedFieldsAndMapNamesTakeOnlyTheirCharacters)
         char16_t c;
         bool aceito;
     } const linhas[] = {
-        {TFiltro::Bloqueado, u'5', false}, {TFiltro::Bloqueado, u'\b', true}, {TFiltro::NomeMapa, u'a', true},
+        {TFiltro::Bloqueado, u'5', false}, {TFiltro::Bloqueado, u'\b', false}, {TFiltro::NomeMapa, u'a', true},
         {TFiltro::NomeMapa, u'Z', true},   {TFiltro::NomeMapa, u'7', true},   {TFiltro::NomeMapa, u' ', true},
         {TFiltro::NomeMapa, u'\b', true},  {TFiltro::NomeMapa, u'é', false},  {TFiltro::NomeMapa, u'-', false},
         {TFiltro::NomeMapa, u'ç', false},  {TFiltro::NomeMapa, u'\\', false}, {TFiltro::NomeMapa, u'"', false},

@@ -240,8 +240,8 @@ TEST_F(FormConfiguracao, EmptyOrOutOfRangeTextIsNotSaved)
     TEuComboEdit *corte = f->Edit("edtCorte");
     corte->setFocus();
     corte->end(false);
-    Tecla(corte, Qt::Key_Backspace); // "800": below the range
-    EXPECT_EQ(corte->text(), QStringLiteral("800"));
+    Tecla(corte, Qt::Key_Backspace); // a field that steps only: nothing is taken out
+    EXPECT_EQ(corte->text(), QStringLiteral("8000"));
     EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 80);
     corte->clear();
     EXPECT_EQ(Mapa().AjustesAdicionais.ModoBurnout.CorteArrancadaRPM, 80);
@@ -264,22 +264,19 @@ TEST_F(FormConfiguracao, BlockedFieldsRefuseTypedAndPastedText)
     EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
     Colar(rotacao, QStringLiteral("12"));
     EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
+    // Backspace takes nothing out either, at the end or over the whole text: leaving it
+    // writes nothing and asks nothing.
     Tecla(rotacao, Qt::Key_Backspace);
-    EXPECT_EQ(rotacao->text(), QStringLiteral("600"));
-    // Shortened below its range, it is refused on leaving as a number typed there would be;
-    // emptied, it shows the map's value again.
-    {
-        ModalScript modal;
-        modal.click(QStringLiteral("Ok"));
-        Sair(rotacao);
-        EXPECT_EQ(modal.last().text, QStringLiteral("O valor informado está fora da faixa de 1000 a ") +
-                                         QString::number(Mapa().Configuracoes.RotacaoMaxima.trunc()) + u'.');
-    }
-    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 6000);
+    EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
     rotacao->selectAll();
     Tecla(rotacao, Qt::Key_Backspace);
-    Sair(rotacao);
     EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
+    {
+        ModalScript semCaixas;
+        Sair(rotacao);
+    }
+    EXPECT_EQ(rotacao->text(), QStringLiteral("6000"));
+    EXPECT_EQ(Mapa().AjustesAdicionais.ShiftAlert.RotacaoAlertaInterno, 6000);
 
     // A typing field takes digits, but not pasted letters.
     TEuComboEdit *ponto = f->Edit("edtPonto");
