@@ -194,8 +194,8 @@ TEST_F(PaginaMostraOQueFoiGravadoFora, APaginaMostraOMapaEMudaSoOQueMudou)
         if (grafico) {
             ModalScript modal;
             modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
-            grafico->close();
-            QApplication::processEvents();
+            servicos->FecharGrafico(grafico->FId);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }

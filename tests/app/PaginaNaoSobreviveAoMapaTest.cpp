@@ -569,7 +569,7 @@ TEST_F(PaginaSoltaPeloAvisoDoMapa, UmaAberturaQueFalhaMantemOMapaESeuPasso)
         {"a map password refused", comSenha,
          [](QDialog *d) {
              auto *senha = d->findChild<QLineEdit *>(QStringLiteral("edtSenha"));
-             for (int i = 0; i < 3 && d->isVisible(); ++i) {
+             for (int i = 0; i < 10 && d->isVisible(); ++i) {
                  senha->setText(QStringLiteral("0000"));
                  QTest::keyClick(senha, Qt::Key_Return);
              }

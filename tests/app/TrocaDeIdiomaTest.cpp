@@ -348,7 +348,8 @@ TEST_F(TrocaDeIdioma, EveryPageShownSpeaksTheNewLanguageAtOnce)
             return grafico;
         },
         [&](QWidget *w) {
-            w->close();
+            servicos->FecharGrafico(static_cast<TMDIChild *>(w)->FId);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
         });
 }
