@@ -24,6 +24,7 @@
 #include "uZembrax.h"
 #include "uformPrincipal.h"
 #include "Superficie3D.h"
+#include "uScope.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -190,6 +191,11 @@ QStringList Textos(QWidget *raiz)
             for (int i = 0; i < m.QuantidadeEixosY(); ++i) titulos << m.EixoY(i).Titulo();
             if (m.LegendaVisivel()) titulos << m.TextosLegenda();
             linha(w, QStringLiteral("chart"), titulos.join(u'|'));
+        } else if (auto *scope = qobject_cast<TScope *>(w)) {
+            const TModeloScope &m = scope->Modelo();
+            QStringList titulos{m.TituloX};
+            for (int i = 0; i < m.QuantidadeCanais(); ++i) titulos << m.Canal(i).Nome + u'/' + m.Canal(i).Eixo.Titulo;
+            linha(w, QStringLiteral("scope"), titulos.join(u'|'));
         } else if (auto *s = qobject_cast<TSuperficie3D *>(w)) {
             TModeloSuperficie &m = s->Modelo();
             linha(w, QStringLiteral("3-D axes"), QStringList{m.EixoX.Titulo, m.EixoY.Titulo, m.EixoZ.Titulo}.join(u'|'));
