@@ -116,6 +116,8 @@ void DefinirAvisoMapaAtual(std::function<void()> aviso) { avisoMapaAtual() = std
 
 void DefinirAvisoAntesDaTroca(std::function<void(TZembrax &)> aviso) { avisoAntesDaTroca() = std::move(aviso); }
 
+std::function<void(TZembrax &)> AvisoAntesDaTroca() { return avisoAntesDaTroca(); }
+
 // ---- operations ------------------------------------------------------------------------
 
 void SetBit(uint8_t &b, uint8_t n, bool value)

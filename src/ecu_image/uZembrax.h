@@ -360,6 +360,8 @@ void DefinirMapaAtual(std::unique_ptr<TZembrax> mapa);
 // Called before the current map is replaced or dropped, while it is still the current map
 // and still alive: the main window lets its pages on that map go there. Empty: nothing.
 void DefinirAvisoAntesDaTroca(std::function<void(TZembrax &antigo)> aviso);
+// The notice set now (a test wraps it to look at the old map as the notice leaves it).
+std::function<void(TZembrax &antigo)> AvisoAntesDaTroca();
 // Called after each change of the current map (one arrives or goes, by any path); the
 // main window sets from it what is live only while a map is open. Empty: nothing.
 void DefinirAvisoMapaAtual(std::function<void()> aviso);

@@ -89,6 +89,8 @@ TPoliticaValor TformDwell::Politica()
 void TformDwell::Idioma()
 {
     TformBase::Idioma();
+    FDefinicao.PrefixoLegenda = Traduzir(txtLegendaTensao, iIdioma);
+    TraduzirPrefixoDaLegenda(*lbLegenda, txtLegendaTensao, iIdioma);
     const QString dwell = Traduzir(txtDwellPorTensaoDeBateria, iIdioma).trimmed();
     Header->SetCaption(EspacoCabecalho + Traduzir(txtPrefConfiguracoes, iIdioma).trimmed() + QStringLiteral(" ") + dwell);
     TModeloGrafico &m = Chart->Modelo();

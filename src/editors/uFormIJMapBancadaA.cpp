@@ -257,7 +257,8 @@ void TformMapBancadaA::Idioma()
     ChartMapA->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
     Header->SetCaption(Cabecalho(txtMapaPrincipalDeInjecao, iIdioma));
     SetCaption(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
-    // The X axis title names the map's load (MAP or TPS): loading the map sets it.
+    // The X axis title names the map's load (MAP or TPS), which loading the map sets.
+    ChartMapA->Modelo().EixoX().SetTitulo(Traduzir(FLayoutMAP ? txtEixoMAP : txtEixoTPS, iIdioma));
     lbLegenda->setVisible(iIdioma == idPortugues);
 }
 

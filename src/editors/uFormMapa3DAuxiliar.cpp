@@ -167,7 +167,13 @@ TformMapa3DAuxiliar::~TformMapa3DAuxiliar()
 void TformMapa3DAuxiliar::Idioma()
 {
     iIdioma = IndiceIdioma();
+    SetCaption(Traduzir(txtMapa3DComplementar, iIdioma));
     Header->SetCaption(Cabecalho(txtMapa3DComplementar, iIdioma));
+    TModeloSuperficie &s = P3D->Modelo();
+    s.EixoY.Titulo = Traduzir(txtRotacao, iIdioma);
+    s.EixoZ.Titulo = Traduzir(txtCorrecao, iIdioma);
+    P3D->SetIdioma(iIdioma);
+    if (s.Colunas() > 0) P3D->Atualizar();
 }
 
 void TformMapa3DAuxiliar::FormShow()
@@ -273,8 +279,8 @@ void TformMapa3DAuxiliar::CarregarGrafico()
     s.DefinirGrade(xs, ys, valores);
     s.EixoX = {FUsar3DPorTPS ? QStringLiteral("TPS") : QStringLiteral("MAP"), FUsar3DPorTPS ? 0.0 : -0.7,
                FUsar3DPorTPS ? 100.0 : 0.0, 1};
-    s.EixoY = {Traduzir(txtRotacao), 500, 6000, 0};
-    s.EixoZ = {Traduzir(txtCorrecao), -100, 100, 0};
+    s.EixoY = {Traduzir(txtRotacao, iIdioma), 500, 6000, 0};
+    s.EixoZ = {Traduzir(txtCorrecao, iIdioma), -100, 100, 0};
     s.CorBaixa = QColor(255, 0, 0);
     s.CorMedia = QColor(255, 255, 0);
     s.CorAlta = QColor(0, 255, 0);

@@ -53,16 +53,21 @@ TPoliticaValor TFormMapaLentaPorTPS::Politica(uint8_t resolucao, bool a)
 TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancadas(parent, configuracao())
 {
     setObjectName(QStringLiteral("FormMapaLentaPorTPS"));
-    SetCaption(Traduzir(txtCaption));
-    iIdioma = IndiceIdioma();
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
-    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
     Chart->Modelo().EixoX().SetTitulo(QStringLiteral("( RPM )"));
-    lbLegenda->setVisible(iIdioma == idPortugues);
+    Idioma();
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     for (bool a : {true, false})
         connect(Bancada(a).Grid, &TGradeTabela::DuploClique, this,
                 [this, a] { ExecutarEvento([this, a] { InformarCadaValor(a); }); });
+}
+
+void TFormMapaLentaPorTPS::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    SetCaption(Traduzir(txtCaption, iIdioma));
+    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
+    lbLegenda->setVisible(iIdioma == idPortugues);
 }
 
 void TFormMapaLentaPorTPS::FormShow()

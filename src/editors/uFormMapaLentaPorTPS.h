@@ -15,6 +15,7 @@ public:
     void CarregarDados(const TZembrax &mapa) override;
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
+    void Idioma() override;
 
     // Milliseconds, three decimals, 0 .. 14, by the bank's resolution step, each value
     // as bank A's (a) or B's word of microseconds holds it.

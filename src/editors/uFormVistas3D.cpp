@@ -90,11 +90,20 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     corpo->addLayout(coluna, 1);
     layout->addLayout(corpo, 1);
     TModeloSuperficie &s = P3D->Modelo();
-    s.EixoY.Titulo = Traduzir(txtRotacao);
-    s.EixoZ.Titulo = Traduzir(injecao ? txtTempoDeInjecao : txtAvancoIgnicao);
     s.EixoX.Decimais = 1;
     s.EixoY.Decimais = 0; // whole rpm
     s.EixoZ.Decimais = 2;
+    TFormVista3D::Idioma();
+}
+
+void TFormVista3D::Idioma()
+{
+    const int idioma = IndiceIdioma();
+    TModeloSuperficie &s = P3D->Modelo();
+    s.EixoY.Titulo = Traduzir(txtRotacao, idioma);
+    s.EixoZ.Titulo = Traduzir(FInjecao ? txtTempoDeInjecao : txtAvancoIgnicao, idioma);
+    P3D->SetIdioma(idioma);
+    if (s.Colunas() > 0) P3D->Atualizar();
 }
 
 void TFormVista3D::Estrutura(const TZembrax &m, const QStringList &colunas)
@@ -192,14 +201,16 @@ TformInjecaoBancadaA::TformInjecaoBancadaA(QWidget *parent, bool bancadaA)
     : TFormVista3D(parent, true), FBancadaA(bancadaA)
 {
     setObjectName(bancadaA ? QStringLiteral("formInjecaoBancadaA") : QStringLiteral("FormInjecaoBancadaB"));
-    SetCaption(Traduzir(bancadaA ? txtCaptionA : txtBancadaB));
-    if (bancadaA) Idioma();
-    else Header->SetCaption(QString(15, u' ') + Traduzir(txtBancadaB) + SomenteVisualizacao());
+    TformInjecaoBancadaA::Idioma();
 }
 
 void TformInjecaoBancadaA::Idioma()
 {
-    Header->SetCaption(Cabecalho(txtBancadaA, IndiceIdioma()) + SomenteVisualizacao());
+    TFormVista3D::Idioma();
+    const int idioma = IndiceIdioma();
+    SetCaption(Traduzir(FBancadaA ? txtCaptionA : txtBancadaB, idioma));
+    Header->SetCaption((FBancadaA ? Cabecalho(txtBancadaA, idioma) : QString(15, u' ') + Traduzir(txtBancadaB, idioma)) +
+                       SomenteVisualizacao());
 }
 
 void TformInjecaoBancadaA::AtualizarDados() { TFormTabela::CarregarDados(); }
@@ -242,8 +253,15 @@ TFormInjecaoBancadaB::TFormInjecaoBancadaB(QWidget *parent) : TformInjecaoBancad
 TformIgnicaoXCorrecao::TformIgnicaoXCorrecao(QWidget *parent) : TFormVista3D(parent, false)
 {
     setObjectName(QStringLiteral("formIgnicaoXCorrecao"));
-    SetCaption(Traduzir(txtCaptionIgnicao));
-    Header->SetCaption(QString(13, u' ') + Traduzir(txtMapaDeIgnicaoRPMxMAP3D) + SomenteVisualizacao());
+    TformIgnicaoXCorrecao::Idioma();
+}
+
+void TformIgnicaoXCorrecao::Idioma()
+{
+    TFormVista3D::Idioma();
+    const int idioma = IndiceIdioma();
+    SetCaption(Traduzir(txtCaptionIgnicao, idioma));
+    Header->SetCaption(QString(13, u' ') + Traduzir(txtMapaDeIgnicaoRPMxMAP3D, idioma) + SomenteVisualizacao());
 }
 
 void TformIgnicaoXCorrecao::Calcular(const TZembrax &m)

@@ -28,6 +28,7 @@ public:
     void Salvar(TZembrax &) override {}
     void FormShow() override;
     void FormActivate() override;
+    void Idioma() override;
     // The surface from the table: its grid, ranges and colour scale.
     void CarregarGrafico3D();
 
@@ -77,6 +78,7 @@ class TformIgnicaoXCorrecao : public TFormVista3D {
     Q_OBJECT
 public:
     explicit TformIgnicaoXCorrecao(QWidget *parent = nullptr);
+    void Idioma() override;
 
 protected:
     void Calcular(const TZembrax &mapa) override;

@@ -372,6 +372,16 @@ int ColunasMAP(Currency pressaoMaxima)
     return n;
 }
 
+void TraduzirPrefixoDaLegenda(QLabel &legenda, const TTexto &prefixo, int idioma)
+{
+    const QString texto = legenda.text();
+    for (const QString &outro : prefixo)
+        if (!outro.isEmpty() && texto.startsWith(outro)) {
+            legenda.setText(Traduzir(prefixo, idioma) + texto.mid(outro.size()));
+            return;
+        }
+}
+
 TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
                                  const QString &textoLegenda)
 {

@@ -163,6 +163,8 @@ QBoxLayout *CriarLayoutPagina(QWidget *form);
 // a click on either hides or shows the main window's left menu.
 TCabecalhoEditor *CriarCabecalho(QWidget *form, QBoxLayout *layout, TRotuloClicavel *&legenda,
                                  const QString &textoLegenda);
+// A legend that starts with the prefix in one language starts with it in this one.
+void TraduzirPrefixoDaLegenda(QLabel &legenda, const TTexto &prefixo, int idioma);
 // A bottom panel with a grid of one value row (and, when texto is not empty, a bold
 // caption at its left), added to the page's layout. The grid asks for its context menu.
 TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&painel, QLabel **rotulo,

@@ -57,17 +57,23 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     : TFormEditorBancadas(parent, configuracao())
 {
     setObjectName(QStringLiteral("formCorrecaoPorTensaoBateria"));
-    SetCaption(Traduzir(txtCaption));
     Grid = Bancada(true).Grid;
-    iIdioma = IndiceIdioma();
-    Header->SetCaption(Cabecalho(txtCorrecaoPorTensaoBateria, iIdioma));
-    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixoY, iIdioma).trimmed());
-    Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
-    lbLegenda->setVisible(iIdioma == idPortugues);
+    Idioma();
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     popZerarCorrecoes = AdicionarComandoExtra(true, Traduzir(txtMenuZerarCorrecoes), QStringLiteral("popZerarCorrecoes"),
                                               [this] { ZerarCorrecoes(); });
     connect(Grid, &TGradeTabela::DuploClique, this, [this] { ExecutarEvento([this] { InformarValor(true); }); });
+}
+
+void TformCorrecaoPorTensaoBateria::Idioma()
+{
+    iIdioma = IndiceIdioma();
+    SetCaption(Traduzir(txtCaption, iIdioma));
+    Header->SetCaption(Cabecalho(txtCorrecaoPorTensaoBateria, iIdioma));
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixoY, iIdioma).trimmed());
+    Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
+    lbLegenda->setVisible(iIdioma == idPortugues);
+    TraduzirPrefixoDaLegenda(*lbLegenda, txtLegendaTensao, iIdioma);
 }
 
 void TformCorrecaoPorTensaoBateria::FormShow()
@@ -119,7 +125,7 @@ QString TformCorrecaoPorTensaoBateria::TextoLegenda(bool, int coluna) const
     // Only while the main map is by MAP; otherwise the legend keeps its text.
     if (!FLegendaPorMAP) return QString();
     const TTabela &t = Bancada(true).Tabela;
-    return Traduzir(txtLegendaTensao) + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
+    return Traduzir(txtLegendaTensao, iIdioma) + t.Cabecalho(coluna) + QStringLiteral(" | ") + t.Texto(0, coluna) +
            QStringLiteral(" ms ( T.I )");
 }
 

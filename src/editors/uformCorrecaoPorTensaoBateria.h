@@ -19,6 +19,7 @@ public:
     void CarregarDados(const TZembrax &mapa) override;
     void Salvar(TZembrax &mapa) override;
     void FormShow() override;
+    void Idioma() override;
 
     // Keys by 0.01 ms (1 ms with Shift) within -1.00 .. 1.53 ms, every value within the byte's range.
     static TPoliticaValor Politica();

@@ -37,7 +37,13 @@ TArquivosMapaJanela::TArquivosMapaJanela(TformPrincipal &janela) : m_janela(jane
     ligar(janela.btnSalvar, [this] { m_arquivos.btnSalvarClick(); });
     ligar(janela.btnSalvarComo, [this] { m_arquivos.btnSalvarComoClick(); });
     ligar(janela.btnFecharMapa, [this] { m_arquivos.btnFecharMapaClick(); });
-    ligar(btnNomeMapa, [this] { m_arquivos.btnNomeMapaClick(); });
+    ligar(btnNomeMapa, [this] {
+        // The name asked about is the one the pages show, one typed there included; the pages
+        // show the new one at once, or the next change of one would write the old one back.
+        if (MapaAtual() && m_janela.Ganchos.TomarDigitados && !m_janela.Ganchos.TomarDigitados()) return;
+        m_arquivos.btnNomeMapaClick();
+        if (m_janela.Ganchos.RecarregarPaginas) m_janela.Ganchos.RecarregarPaginas();
+    });
 
     janela.Ganchos.AbrirMapa = [this](const QString &arquivo) { return m_arquivos.SubstituirPeloArquivo(arquivo); };
     janela.Ganchos.LiberarMapa = [this] { return m_arquivos.PerguntarSalvarAlteracoes(); };

@@ -35,9 +35,11 @@ TMapaECU::TMapaECU(TformPrincipal &janela) : m_janela(janela), m_caixa(janela.Pr
     ligar(janela.btnECU_Baixar, [this] { BaixarMapaECU(); });
     ligar(janela.btnECU_Enviar, [this] { m_envio->btnECU_EnviarClick(); });
     ligar(janela.btnTrocarMapa, [this] {
+        if (!m_envio->btnTrocarMapaClick()) return;
         // The slot the ECU confirmed is no edit of the map shown (or of the one downloaded after).
-        if (m_envio->btnTrocarMapaClick() && m_janela.ArquivosMapa)
-            m_janela.ArquivosMapa->Arquivos().MapaAtivoConfirmado();
+        if (m_janela.ArquivosMapa) m_janela.ArquivosMapa->Arquivos().MapaAtivoConfirmado();
+        // A page still showing the old slot would write it back with its next change.
+        if (m_janela.Ganchos.RecarregarPaginas) m_janela.Ganchos.RecarregarPaginas();
     });
     ligar(janela.btnDesfazerAlteracoes, [this] { m_montagem->btnDesfazerAlteracoesClick(); });
     janela.Ganchos.MostrarSobre = [] { TAboutBox::Mostrar(); };

@@ -26,3 +26,13 @@ inline QByteArray BytesDoMapa(TZembrax &mapa)
     mapa.VersaoManager = versaoManager;
     return bytes;
 }
+
+// The map as its file and the ECU know it: its bytes, the active slot and the slots' names.
+inline QByteArray EstadoDoMapa(TZembrax &mapa)
+{
+    const TControleMapa &c = mapa.ControleMapa;
+    return BytesDoMapa(mapa) + QStringLiteral("|%1|%2|%3|%4|%5|%6")
+                                   .arg(c.MapaAtivo)
+                                   .arg(c.NomeMapa1, c.NomeMapa2, c.NomeMapa3, c.NomeMapa4, c.NomeMapa5)
+                                   .toLatin1();
+}

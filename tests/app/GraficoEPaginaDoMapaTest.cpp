@@ -1,6 +1,6 @@
 // A chart window's launch control reads and writes the map the set-up page of the same
-// launch control shows: what the tuner typed on the page is what the chart reads, and what
-// the chart wrote is what the page shows and writes back.
+// launch control shows: what the tuner typed on the page is what the chart reads (what the
+// chart wrote is what the page shows: PaginaMostraOQueFoiGravadoForaTest).
 
 #include "../ecu_image/MontarMapa.h"
 
@@ -78,32 +78,6 @@ TEST_F(GraficoEPaginaDoMapa, TextoRecusadoNaPaginaEPerguntadoAntes)
         EXPECT_EQ(rpm1->text(), QStringLiteral("99999"));
         rpm1->Descartar();
     }
-}
-
-TEST_F(GraficoEPaginaDoMapa, APaginaNaoDesfazOQueOGraficoGravou)
-{
-    TPontosControle p = grafico->PontosDaPagina();
-    p.RPM[1] = Currency(4600);
-    grafico->PontosNaPagina(p);
-    {
-        ModalScript modal;
-        modal.click(QStringLiteral("btnSim"));
-        grafico->PaginaControle->btnControleSalvarNoMapaAtual->click();
-    }
-    ASSERT_EQ(PontosDoMapa(MapaAtual()->AjustesAdicionais.ControleLargada).RPM[1], Currency(4600));
-    // Back on the set-up page, the tuner switches the launch control on: the page writes
-    // its fields, and they hold what the chart wrote.
-    janela->pgPrincipal->setCurrentWidget(janela->tbECU);
-    QApplication::processEvents();
-    EXPECT_EQ(campoDaPagina("edtRPM1")->AsCurrency(), Currency(4600));
-    auto *ativado = paginaLargada->findChild<TEuCheckBox *>(QStringLiteral("ckbCT"));
-    ASSERT_NE(ativado, nullptr);
-    const bool ligado = MapaAtual()->AjustesAdicionais.ControleLargada.Ativado;
-    ModalScript modal;
-    modal.otherwise([](QDialog *) { return int(QDialog::Accepted); });
-    QTest::mouseClick(ativado, Qt::LeftButton, {}, QPoint(4, ativado->height() / 2));
-    ASSERT_NE(MapaAtual()->AjustesAdicionais.ControleLargada.Ativado, ligado);
-    EXPECT_EQ(PontosDoMapa(MapaAtual()->AjustesAdicionais.ControleLargada).RPM[1], Currency(4600));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "uEuForm.h"
 #include "uFormGeradorDeMapa.h"
 #include "uPaginasEditores.h"
+#include "ClientDataSet.h"
+#include "SimulatedEcu.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -391,6 +393,234 @@ TEST_F(PaginaDeConfiguracaoNaoSobreviveAoMapa, ConfiguracoesAlertasEntradasESens
 {
     percorrer({TGrupoMenu::Configuracoes, TGrupoMenu::Alertas, TGrupoMenu::EntradasESaidas,
                TGrupoMenu::SensoresECalibracoes});
+}
+
+// The rule where it lives: the map replaced by DefinirMapaAtual alone, no act letting the
+// pages go first.
+class PaginaSoltaPeloAvisoDoMapa : public TJanelaDeLeitura {
+protected:
+    void SetUp() override
+    {
+        TJanelaDeLeitura::SetUp();
+        InstalarDiagrama(*janela);
+    }
+
+    // The default map, with independent banks (the quick adjustment shows both banks' fields).
+    static std::unique_ptr<TZembrax> mapaPadrao()
+    {
+        auto mapa = MontarMapa(ImagemPadrao());
+        mapa->Configuracoes.TipoInjecao = tpMultiponto;
+        mapa->Configuracoes.TipoBancada = tpAB_Independentes;
+        return mapa;
+    }
+
+    QWidget *abrirPagina(const QString &entrada)
+    {
+        janela->pgPrincipal->setCurrentWidget(janela->tbECU);
+        janela->MostrarMenu();
+        ModalScript semCaixas;
+        MenuLateral(*janela)->Clicar(entrada);
+        QApplication::processEvents();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        return janela->JvMestre->currentWidget();
+    }
+
+    // A click in the field and a key.
+    static void tecla(QWidget *campo, int k)
+    {
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() / 2, campo->height() / 2));
+        QTest::keyClick(campo, Qt::Key(k));
+        QApplication::processEvents();
+    }
+};
+
+// A page holding a typed field and a stepped one, the caret in the last: the map replaced
+// under it by DefinirMapaAtual alone, its buffers already in the window's blocks as an act
+// puts them there. The page is gone, and the old map, as the notice leaves it (still the
+// current map), holds what it held; the new map and the blocks are as they came.
+TEST_F(PaginaSoltaPeloAvisoDoMapa, OAvisoSoltaAPaginaSemGravarNoMapaQueVai)
+{
+    const struct {
+        const char *entrada;
+        const char *digitado;  // a number typed there first, taken as the field is left (nullptr: none)
+        const char *numero;
+        const char *passo;     // then stepped, the caret left there
+        bool digitoAposPasso;  // and a digit typed right after the step
+    } casos[] = {
+        {"lbConfig_Motor", "edtPressaoMaxima", "2", "edtRotacaoMaxima", false},
+        {"lbConfig_Motor", "edtRotacaoMaxima", "7000", "edtPressaoMaxima", true},
+        {"lbAA_PartidaMotor", "edtPontoIgnicaoNaPartida", "10", "edtRotacaoMaximaNaPartida", false},
+        {"lbAA_PartidaMotor", nullptr, nullptr, "edtPontoIgnicaoNaPartida", true},
+        {"lbIJ_AjusteRapido", "edtAjusteRapidoBancada_B", "3", "edtAjusteRapidoBancada_A", false},
+        {"lbIJ_AjusteRapido", nullptr, nullptr, "edtAjusteRapidoBancada_B", true},
+        {"lbIG_AjusteRapido", nullptr, nullptr, "edtAjusteRapido_Ignicao", false},
+        {"lbIJ_Mapa3DAuxiliar", "edtRPM_10", "3", "edtRPM_9", false},
+        {"lbIJ_Mapa3DAuxiliar", nullptr, nullptr, "edtRPM_9", true},
+    };
+    const std::function<void(TZembrax &)> aviso = AvisoAntesDaTroca();
+    ASSERT_TRUE(aviso);
+    const auto clicar = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.entrada) + ": " + (c.digitado ? std::string("a digit in ") + c.digitado + ", " : "") +
+                     c.passo + " stepped" + (c.digitoAposPasso ? ", a digit right after" : ""));
+        DefinirMapaAtual(mapaPadrao());
+        QWidget *pagina = abrirPagina(QLatin1String(c.entrada));
+        ASSERT_NE(pagina, janela->jvPagePrincipal);
+        const QPointer<TEuForm> form = MenuLateral(*janela)->Formulario(TPaginasEditores::TagDaPagina(pagina));
+        ASSERT_FALSE(form.isNull());
+        auto *passo = pagina->findChild<QLineEdit *>(QLatin1String(c.passo));
+        ASSERT_NE(passo, nullptr);
+        {
+            // A box here (a refusal) fails the row instead of waiting.
+            ModalScript semCaixas;
+            if (c.digitado) {
+                auto *digitado = pagina->findChild<QLineEdit *>(QLatin1String(c.digitado));
+                ASSERT_NE(digitado, nullptr);
+                clicar(digitado);
+                digitado->selectAll();
+                QTest::keyClicks(digitado, QLatin1String(c.numero));
+            }
+            clicar(passo);
+            const QString antesDoPasso = passo->text();
+            QTest::keyClick(passo, Qt::Key_Up);
+            ASSERT_NE(passo->text(), antesDoPasso) << "no step";
+            if (c.digitoAposPasso) QTest::keyClick(passo, '1');
+            QApplication::processEvents();
+            ASSERT_TRUE(passo->hasFocus());
+        }
+
+        TZembrax *velho = MapaAtual();
+        const QByteArray antes = EstadoDoMapa(*velho);
+        auto novo = MontarMapa(ImagemPadrao());
+        novo->Ignicao.IgnicaoXRPM[kCelula] = kValorMudado;
+        novo->Configuracoes.RotacaoMaxima = Currency(9000);
+        novo->ControleMapa.MapaAtivo = 2;
+        TZembrax *novoMapa = novo.get();
+        const QByteArray comoVeio = EstadoDoMapa(*novo);
+        novo->Salvar(janela->Blocos);
+        const TBlocosMapa blocos = janela->Blocos;
+
+        bool avisado = false, eraOAtual = false;
+        QByteArray comoOAvisoDeixou;
+        DefinirAvisoAntesDaTroca([&](TZembrax &antigo) {
+            avisado = true;
+            aviso(antigo);
+            eraOAtual = &antigo == velho && MapaAtual() == velho;
+            if (eraOAtual) comoOAvisoDeixou = EstadoDoMapa(antigo);
+        });
+        {
+            ModalScript semCaixas;
+            DefinirMapaAtual(std::move(novo));
+            QApplication::processEvents();
+        }
+        DefinirAvisoAntesDaTroca(aviso);
+
+        EXPECT_TRUE(avisado) << "no notice before the map went";
+        EXPECT_TRUE(eraOAtual) << "the notice came when the old map was no longer the current one";
+        EXPECT_TRUE(comoOAvisoDeixou == antes) << "the page wrote into the map being left";
+        EXPECT_TRUE(form.isNull()) << "the page outlived its map";
+        EXPECT_TRUE(janela->Blocos.xMap_00 == blocos.xMap_00 && janela->Blocos.xMap_04 == blocos.xMap_04)
+            << "the page wrote the map being left into the window's blocks";
+        ASSERT_EQ(MapaAtual(), novoMapa);
+        EXPECT_TRUE(EstadoDoMapa(*MapaAtual()) == comoVeio) << "the page wrote into the new map";
+        janela->Ganchos.DescartarJanelas();
+    }
+}
+
+// An open that fails after a step on a page: the map password refused, a file whose check
+// does not match answered Cancel. The map stays the current one as it was, with its step.
+TEST_F(PaginaSoltaPeloAvisoDoMapa, UmaAberturaQueFalhaMantemOMapaESeuPasso)
+{
+    // A file protected by a map password, and one whose check does not match its image.
+    const QString comSenha = pasta.filePath(QStringLiteral("senha.mzmbx"));
+    const QString cksRuim = pasta.filePath(QStringLiteral("cks.mzmbx"));
+    {
+        QByteArray imagem = ImagemPadrao();
+        imagem.replace(493, 4, "4321");
+        QByteArray bloco = imagem.left(896);
+        SimulatedEcu::fixCheckByte(bloco);
+        imagem.replace(0, 896, bloco);
+        DefinirMapaAtual(MontarMapa(imagem));
+        ASSERT_TRUE(MapaAtual()->ControleMapa.SenhaHabilitada);
+        ASSERT_TRUE(janela->ArquivosMapa->Arquivos().SalvarAlteracoesMapa(comSenha, true));
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        ASSERT_TRUE(janela->ArquivosMapa->Arquivos().SalvarAlteracoesMapa(cksRuim, true));
+        TClientDataSet cds;
+        cds.LoadFromFile(cksRuim);
+        cds.First();
+        cds.Edit();
+        QByteArray b = cds.FieldByName(QStringLiteral("RX_Mapa_00"))->AsBytes();
+        b[100] = char(b[100] ^ 0x01);
+        cds.FieldByName(QStringLiteral("RX_Mapa_00"))->SetAsBytes(b);
+        cds.Post();
+        cds.SaveToFile(cksRuim, dfXMLUTF8);
+        DefinirMapaAtual(nullptr);
+    }
+    const QString base = pasta.filePath(QStringLiteral("base.mzmbx"));
+    DefinirMapaAtual(mapaPadrao());
+    ASSERT_TRUE(janela->ArquivosMapa->Arquivos().SalvarAlteracoesMapa(base, true));
+
+    const struct {
+        const char *nome;
+        QString arquivo;
+        std::function<int(QDialog *)> resposta;
+    } casos[] = {
+        {"a map password refused", comSenha,
+         [](QDialog *d) {
+             auto *senha = d->findChild<QLineEdit *>(QStringLiteral("edtSenha"));
+             for (int i = 0; i < 10 && d->isVisible(); ++i) {
+                 senha->setText(QStringLiteral("0000"));
+                 QTest::keyClick(senha, Qt::Key_Return);
+             }
+             return d->result();
+         }},
+        {"a check that does not match, Cancelar", cksRuim,
+         [](QDialog *d) {
+             EXPECT_EQ(d->objectName(), QStringLiteral("CksNaoBate"));
+             return int(QDialog::Rejected);
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            ModalScript modal;
+            modal.otherwise(NaoOuFechar);
+            ASSERT_TRUE(janela->Ganchos.AbrirMapa(base));
+        }
+        QWidget *pagina = abrirPagina(QStringLiteral("lbConfig_Motor"));
+        ASSERT_NE(pagina, janela->jvPagePrincipal);
+        auto *rotacao = pagina->findChild<QLineEdit *>(QStringLiteral("edtRotacaoMaxima"));
+        ASSERT_NE(rotacao, nullptr);
+        const QString antesDoPasso = rotacao->text();
+        tecla(rotacao, Qt::Key_Up);
+        const QString comOPasso = rotacao->text();
+        ASSERT_NE(comOPasso, antesDoPasso);
+        TZembrax *mapa = MapaAtual();
+        const QByteArray antes = EstadoDoMapa(*mapa);
+        const Currency rotacaoNoMapa = mapa->Configuracoes.RotacaoMaxima;
+
+        ModalScript modal;
+        modal.click(QStringLiteral("&Sim")).answer(Escolher(c.arquivo));
+        if (c.arquivo == comSenha) modal.click(QStringLiteral("&Não")); // the map's changes: not saved to its file
+        modal.answer(c.resposta);
+        modal.otherwise([](QDialog *d) {
+            d->reject();
+            return int(QDialog::Rejected);
+        });
+        janela->btnAbrir->click();
+        QApplication::processEvents();
+
+        ASSERT_EQ(MapaAtual(), mapa) << "the map went";
+        EXPECT_TRUE(EstadoDoMapa(*mapa) == antes) << "the map changed";
+        EXPECT_EQ(mapa->Configuracoes.RotacaoMaxima, rotacaoNoMapa);
+        EXPECT_EQ(mapa->NomeArquivo, base);
+        // A page still open shows the step.
+        if (QWidget *aberta = MenuLateral(*janela)->PaginaDoSlot(TPaginasEditores::TagDaPagina(pagina))) {
+            EXPECT_EQ(aberta->findChild<QLineEdit *>(QStringLiteral("edtRotacaoMaxima"))->text(), comOPasso);
+        }
+        janela->Ganchos.DescartarJanelas();
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "uTabelaEditor.h"
 #include "uZembrax.h"
 #include "uformPrincipal.h"
+#include "Superficie3D.h"
+#include "uScope.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -153,6 +156,56 @@ void MudarValores(QWidget *pagina)
     QApplication::processEvents();
 }
 
+// What a window shows, one line per text: labels, headers, buttons, the choices' items,
+// hints, grid headings, chart, legend and axis titles. Hidden widgets show nothing.
+QStringList Textos(QWidget *raiz)
+{
+    QStringList r;
+    const auto linha = [&r](const QObject *o, const QString &oQue, const QString &texto) {
+        const QString nome = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+        r << nome + u' ' + oQue + QStringLiteral(": ") + texto;
+    };
+    QList<QWidget *> widgets = raiz->findChildren<QWidget *>();
+    widgets.prepend(raiz);
+    for (QWidget *w : widgets) {
+        if (!w->isVisibleTo(raiz) && w != raiz) continue;
+        if (!w->toolTip().isEmpty()) linha(w, QStringLiteral("hint"), w->toolTip());
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            linha(w, QStringLiteral("label"), l->text());
+        } else if (auto *h = qobject_cast<TCabecalhoDlg *>(w)) {
+            linha(w, QStringLiteral("header"), h->Caption());
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            linha(w, QStringLiteral("button"), b->text());
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            QStringList itens;
+            for (int i = 0; i < c->count(); ++i) itens << c->itemText(i);
+            linha(w, QStringLiteral("items"), itens.join(u'|'));
+        } else if (auto *g = qobject_cast<TGradeTabela *>(w)) {
+            QStringList celulas;
+            for (int row = 0; row < g->RowCount(); ++row)
+                for (int col = 0; col < g->ColCount(); ++col) celulas << g->Cells(col, row);
+            linha(w, QStringLiteral("cells"), celulas.join(u'|'));
+        } else if (auto *grafico = qobject_cast<TGraficoLinhas *>(w)) {
+            const TModeloGrafico &m = grafico->Modelo();
+            QStringList titulos{m.Titulo(), m.EixoX().Titulo()};
+            for (int i = 0; i < m.QuantidadeEixosY(); ++i) titulos << m.EixoY(i).Titulo();
+            if (m.LegendaVisivel()) titulos << m.TextosLegenda();
+            linha(w, QStringLiteral("chart"), titulos.join(u'|'));
+        } else if (auto *scope = qobject_cast<TScope *>(w)) {
+            const TModeloScope &m = scope->Modelo();
+            QStringList titulos{m.TituloX};
+            for (int i = 0; i < m.QuantidadeCanais(); ++i) titulos << m.Canal(i).Nome + u'/' + m.Canal(i).Eixo.Titulo;
+            linha(w, QStringLiteral("scope"), titulos.join(u'|'));
+        } else if (auto *s = qobject_cast<TSuperficie3D *>(w)) {
+            TModeloSuperficie &m = s->Modelo();
+            linha(w, QStringLiteral("3-D axes"), QStringList{m.EixoX.Titulo, m.EixoY.Titulo, m.EixoZ.Titulo}.join(u'|'));
+        } else if (auto *t = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < t->count(); ++i) linha(w, QStringLiteral("tab"), t->tabText(i));
+        }
+    }
+    return r;
+}
+
 QString RotuloDoDialogoDeArquivo()
 {
     QFileDialog d;
@@ -238,6 +291,73 @@ TEST_F(TrocaDeIdioma, EveryPageOfTheLeftMenuKeepsWhatTheTunerSet)
         }
     }
     SetModalHandler(anterior);
+}
+
+// A language chosen while a page is shown: the page says at once what it says when it is
+// opened in that language. Every page of the left menu, and a chart window, is switched
+// into each of the four languages from another one.
+TEST_F(TrocaDeIdioma, EveryPageShownSpeaksTheNewLanguageAtOnce)
+{
+    const TIdioma ordem[] = {tBR, tEN, tFR, tES};
+    const char *const siglas[] = {"pt", "en", "fr", "es"};
+    const auto percorrer = [&](const QString &nome, const std::function<QWidget *()> &abrirJanela,
+                               const std::function<void(QWidget *)> &fechar) {
+        SCOPED_TRACE(nome.toStdString());
+        idioma(tBR);
+        QWidget *w = abrirJanela();
+        ASSERT_NE(w, nullptr);
+        const QStringList emPortugues = Textos(w);
+        for (int i = 1; i <= 4; ++i) {
+            const TIdioma novo = ordem[i % 4];
+            SCOPED_TRACE(std::string("switched into ") + siglas[i % 4]);
+            idioma(novo);
+            const QStringList trocado = Textos(w);
+            fechar(w);
+            QStringList aberto = emPortugues;
+            if (i < 4) {
+                w = abrirJanela();
+                ASSERT_NE(w, nullptr);
+                aberto = Textos(w);
+            }
+            for (int k = 0; k < std::max(aberto.size(), trocado.size()); ++k)
+                EXPECT_EQ(trocado.value(k).toStdString(), aberto.value(k).toStdString());
+        }
+    };
+    ModalScript semCaixas;
+    TMenuLateral *menu = MenuLateral(*janela);
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QString nome = QLatin1String(e.Nome);
+        percorrer(
+            nome,
+            [&]() -> QWidget * {
+                janela->MostrarMenu();
+                menu->Clicar(nome);
+                QApplication::processEvents();
+                QWidget *pagina = janela->JvMestre->currentWidget();
+                return pagina == janela->jvPagePrincipal ? nullptr : pagina;
+            },
+            [&](QWidget *) { janela->Ganchos.DescartarJanelas(); });
+        if (HasFatalFailure()) return;
+    }
+    // A chart window with its launch-control page shown.
+    ModalScript respostas;
+    respostas.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+    janela->pgPrincipal->setCurrentWidget(janela->tbDatalogger);
+    const QString gravacao = corrida(QStringLiteral("logs"));
+    percorrer(
+        QStringLiteral("chart window"),
+        [&]() -> QWidget * {
+            TMDIChild *grafico = abrir(gravacao);
+            if (!grafico) return nullptr;
+            grafico->AtivarPaginaControle(true);
+            QApplication::processEvents();
+            return grafico;
+        },
+        [&](QWidget *w) {
+            servicos->FecharGrafico(static_cast<TMDIChild *>(w)->FId);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        });
 }
 
 } // namespace

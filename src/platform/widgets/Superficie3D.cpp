@@ -338,6 +338,13 @@ void AplicarCamera(Q3DSurface *s, const TModeloSuperficie &m, const QSize &taman
 
 bool TSuperficie3D::OpenGLDisponivel() { return InfoOpenGL().Disponivel; }
 
+namespace {
+const TTexto txtSemOpenGL = {"Gráfico 3D indisponível: sem OpenGL nesta tela.",
+                             "3D chart unavailable: no OpenGL on this display.",
+                             "Graphique 3D indisponible : pas d'OpenGL sur cet écran.",
+                             "Gráfico 3D no disponible: sin OpenGL en esta pantalla."};
+} // namespace
+
 TSuperficie3D::TSuperficie3D(QWidget *parent, int idioma) : QWidget(parent), FNula(!OpenGLDisponivel())
 {
     if (!FNula) {
@@ -347,10 +354,6 @@ TSuperficie3D::TSuperficie3D(QWidget *parent, int idioma) : QWidget(parent), FNu
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    static const TTexto txtSemOpenGL = {"Gráfico 3D indisponível: sem OpenGL nesta tela.",
-                                        "3D chart unavailable: no OpenGL on this display.",
-                                        "Graphique 3D indisponible : pas d'OpenGL sur cet écran.",
-                                        "Gráfico 3D no disponible: sin OpenGL en esta pantalla."};
     auto *aviso = new QLabel(Traduzir(txtSemOpenGL, idioma), this);
     aviso->setObjectName(QStringLiteral("lbSemOpenGL"));
     aviso->setAlignment(Qt::AlignCenter);
@@ -361,6 +364,11 @@ TSuperficie3D::TSuperficie3D(QWidget *parent, int idioma) : QWidget(parent), FNu
     aviso->setPalette(cores);
     aviso->setAutoFillBackground(true);
     layout->addWidget(aviso);
+}
+
+void TSuperficie3D::SetIdioma(int idioma)
+{
+    if (auto *aviso = findChild<QLabel *>(QStringLiteral("lbSemOpenGL"))) aviso->setText(Traduzir(txtSemOpenGL, idioma));
 }
 
 TSuperficie3D::~TSuperficie3D()

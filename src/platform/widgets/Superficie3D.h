@@ -83,6 +83,8 @@ public:
     void Atualizar();
     // True when the view is the null one.
     bool Nula() const { return FNula; }
+    // The null view's notice in that language (0..3).
+    void SetIdioma(int idioma);
     // The surface drawn into an image of that size (null on the null view).
     QImage Imagem(const QSize &tamanho);
     // Whether this process can draw the surface (an OpenGL context can be made).
