@@ -398,20 +398,43 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
     }
 }
 
-TEST(GeradorMapa, RefusalsNameTheirField)
+// Every refusal in one form, in each language: the field's name (French spaces the colon),
+// then a sentence. A count the generator does not make is refused, never made another.
+TEST(GeradorMapa, RefusalsNameTheirFieldInOneForm)
 {
     AplicarFormatoBrasileiro();
+    const struct {
+        int idioma;
+        const char *cilindros, *deadTime;
+    } casos[] = {
+        {idPortugues, "Cilindros: O gerador aceita 4, 6 ou 8 cilindros.",
+         "Deadtime banca B: Informe um deadtime menor que o tempo base de injeção (3,750 ms)."},
+        {idIngles, "Cylinders: The generator takes 4, 6 or 8 cylinders.",
+         "Deadtime bank B: Enter a deadtime below the base injection time (3,750 ms)."},
+        {idFrances, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres.",
+         "Temps mort rampe B : Indiquez un temps mort inférieur au temps d'injection de base (3,750 ms)."},
+        {idEspanhol, "Cilindros: El generador acepta 4, 6 u 8 cilindros.",
+         "Tiempo muerto bancada B: Indique un tiempo muerto menor que el tiempo base de inyección (3,750 ms)."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        for (int n : {2, 3, 5, 7}) {
+            TGeradorMapa e;
+            e.NumeroCilindro = n;
+            const TErroGerador erro = ValidarGerador(e, c.idioma);
+            EXPECT_EQ(erro.Campo, TCampoGerador::Cilindros) << n;
+            EXPECT_EQ(erro.Mensagem, QString::fromUtf8(c.cilindros)) << n;
+            EXPECT_EQ(e.NumeroCilindro, n);
+        }
+        TGeradorMapa e;
+        e.MapaPrincipalPor = 1;
+        e.DeadTimeB = Currency(5);
+        EXPECT_EQ(ValidarGerador(e, c.idioma).Mensagem, QString::fromUtf8(c.deadTime));
+    }
     TGeradorMapa e;
-    e.NumeroCilindro = 2;
-    EXPECT_EQ(ValidarGerador(e).Mensagem, "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.");
     e.NumeroCilindro = 8;
     e.TipoDeInjecao = 1;
     EXPECT_EQ(ValidarGerador(e).Mensagem, "Modo \"Semissequencial\" apenas para 4 cilindros.");
-    e = TGeradorMapa{};
-    e.MapaPrincipalPor = 1;
-    e.DeadTimeB = Currency(5);
-    EXPECT_EQ(ValidarGerador(e).Mensagem,
-              "Deadtime banca B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
 }
 
