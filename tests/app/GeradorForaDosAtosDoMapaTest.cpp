@@ -118,23 +118,23 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
             const int antes = int(modal.shown().size());
             const int escritas = ecu.blockWrites(0);
             bool previa = false, preferencias = false;
-            bool gravaArquivo = false;
+            QString gravado; // the file the act writes the map to
             switch (l.ato) {
             case Ato::Salvar:
                 modal.click("&Sim");
                 w.btnSalvar->click();
-                gravaArquivo = true;
+                gravado = base1;
                 break;
             case Ato::SalvarComo:
                 modal.answer(escolher(como));
                 w.btnSalvarComo->click();
-                EXPECT_TRUE(arquivoTemAMudanca(Mudanca::Configuracao, como));
+                gravado = como;
                 break;
             case Ato::Email:
                 // The map's question (saved first), then the account asked for: not given.
                 modal.click("&Sim").answer([](QDialog *) { return int(QDialog::Rejected); });
                 w.findChild<QAbstractButton *>(QStringLiteral("btnEnviarMapaEmail"))->click();
-                gravaArquivo = true;
+                gravado = base1;
                 break;
             case Ato::Enviar:
                 modal.click("&Não");
@@ -198,11 +198,11 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
                 EXPECT_EQ(gerador->edtQtdCilindro->text(), QStringLiteral("5"));
                 EXPECT_TRUE(gerador->edtQtdCilindro->Digitado());
             }
-            if (gravaArquivo) {
-                EXPECT_TRUE(arquivoTemAMudanca(Mudanca::Configuracao));
-            } else {
-                EXPECT_EQ(bytesDoArquivo(base1), original);
-            }
+            if (gravado != base1) EXPECT_EQ(bytesDoArquivo(base1), original);
+            // Read by a new run of the program, this one gone.
+            janela.reset();
+            DefinirMapaAtual(nullptr);
+            if (!gravado.isEmpty()) EXPECT_TRUE(arquivoTemAMudanca(Mudanca::Configuracao, gravado));
         }();
         janela.reset();
         DefinirMapaAtual(nullptr);
