@@ -3,14 +3,12 @@
 // which keeps it. A question cancelled stops the entry or act that asked it. A page whose
 // refused text was put back by Escape holds no change.
 
-#include "MapaNaoSePerde.h"
+#include "MapaComPaginas.h"
 
 #include "EuStdCtrlsEdit.h"
 #include "uConfigLocal.h"
 #include "uDiagrama.h"
 #include "uFormGeradorDeMapa.h"
-#include "uModulos.h"
-#include "uRegistroFormularios.h"
 
 #include <QAbstractButton>
 #include <QPrintPreviewDialog>
@@ -54,23 +52,8 @@ public:
     }
 };
 
-class GeradorForaDosAtosDoMapa : public MapaNaoSePerde {
+class GeradorForaDosAtosDoMapa : public MapaComPaginas {
 protected:
-    void SetUp() override
-    {
-        MapaNaoSePerde::SetUp();
-        LimparRegistroFormularios();
-        RegistrarModulos();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
-        ConfigLocal().SetIdioma(tBR);
-        MapaNaoSePerde::TearDown();
-    }
-
     void ativar(TformPrincipal &w)
     {
         w.activateWindow();
