@@ -302,8 +302,8 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
         {"no cylinders", [](TGeradorMapa &e) { e.NumeroCilindro = 0; }, TCampoGerador::Cilindros, nada},
         {"1 cylinder", [](TGeradorMapa &e) { e.NumeroCilindro = 1; }, TCampoGerador::Cilindros, nada},
         {"2 cylinders", [](TGeradorMapa &e) { e.NumeroCilindro = 2; }, TCampoGerador::Cilindros, nada},
-        {"7 cylinders become 8", [](TGeradorMapa &e) { e.NumeroCilindro = 7; }, TCampoGerador::Nenhum,
-         [](const TGeradorMapa &e) { EXPECT_EQ(e.NumeroCilindro, 8); }},
+        {"7 cylinders are refused, never made 8", [](TGeradorMapa &e) { e.NumeroCilindro = 7; },
+         TCampoGerador::Cilindros, [](const TGeradorMapa &e) { EXPECT_EQ(e.NumeroCilindro, 7); }},
         {"semi-sequential with 6 cylinders",
          [](TGeradorMapa &e) {
              e.NumeroCilindro = 6;
