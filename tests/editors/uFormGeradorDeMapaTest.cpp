@@ -176,6 +176,8 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         for (const auto &[tecla, mods] : c.teclas) QTest::keyClick(e, tecla, mods);
         if (c.sair) Sair();
         EXPECT_EQ(e->text(), QLatin1String(c.fim));
+        // An emptied field is refused when left: Escape puts its value back first.
+        if (e->Digitado()) QTest::keyClick(e, Qt::Key_Escape);
         Sair();
     }
 }

@@ -310,12 +310,12 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
              e.TipoDeInjecao = 1;
          },
          TCampoGerador::TipoInjecao, nada},
-        {"semi-sequential with 5 cylinders (6 after the field's rule)",
+        {"semi-sequential with 5 cylinders: the count is refused first",
          [](TGeradorMapa &e) {
              e.NumeroCilindro = 5;
              e.TipoDeInjecao = 1;
          },
-         TCampoGerador::TipoInjecao, nada},
+         TCampoGerador::Cilindros, nada},
         {"TPS, bank A dead time past the 3.75 ms base time",
          [](TGeradorMapa &e) {
              e.MapaPrincipalPor = 1;
