@@ -306,13 +306,6 @@ void TFormGeradorDeMapa::criarControles(QWidget *area)
     edtQtdCilindro->SetAsInteger(padrao.NumeroCilindro);
     edtRotacaoMaxima->SetAsInteger(padrao.RotacaoMaxima);
     edtPressaoMaxima->setText(decimal(padrao.PressaoMaxima));
-    lembrarValores();
-}
-
-void TFormGeradorDeMapa::lembrarValores()
-{
-    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima})
-        if (!e->text().trimmed().isEmpty()) FUltimoValor[e] = e->text();
 }
 
 void TFormGeradorDeMapa::ligarEventos()
@@ -333,34 +326,11 @@ void TFormGeradorDeMapa::ligarEventos()
         e->SetNomearNaRecusa(true);
     DefinirFaixa(*edtRotacaoMaxima, FaixaRotacao);
     DefinirFaixa(*edtPressaoMaxima, FaixaPressao);
-
-    // On leaving a field. An emptied field is no value (it would read as 0): it shows its
-    // last value again, as the set-up pages do.
-    const auto aoSair = [this](TEuEdit *e, std::function<void(TEuEdit *)> regra) {
-        e->OnEnter = [this](QObject *S) {
-            if (TEuEdit *edt = editDe(S); edt && !edt->text().trimmed().isEmpty()) FUltimoValor[edt] = edt->text();
+    // An emptied field is no value (it would read as 0): refused in words, or put back by Escape.
+    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB, edtQtdCilindro, edtRotacaoMaxima, edtPressaoMaxima})
+        e->RegraDoValor = [regra = e->RegraDoValor](const QString &texto) {
+            return texto.trimmed().isEmpty() ? Traduzir(txtSemValor) : regra(texto);
         };
-        e->OnValidate = [this, regra](QObject *S) {
-            TEuEdit *edt = editDe(S);
-            if (edt->text().trimmed().isEmpty()) edt->setText(FUltimoValor.value(edt));
-            regra(edt);
-            FUltimoValor[edt] = edt->text();
-        };
-    };
-    for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
-        aoSair(e, [](TEuEdit *edt) {
-            const Currency v = LimitarDeadTime(edt->AsCurrency());
-            if (v != edt->AsCurrency()) edt->setText(decimal(v));
-        });
-    aoSair(edtQtdCilindro, [](TEuEdit *) {});
-    aoSair(edtRotacaoMaxima, [](TEuEdit *edt) {
-        const int rpm = LimitarRotacaoMaxima(edt->AsInteger());
-        if (rpm != edt->AsInteger()) edt->SetAsInteger(rpm);
-    });
-    aoSair(edtPressaoMaxima, [](TEuEdit *edt) {
-        const Currency v = LimitarPressaoMaxima(edt->AsCurrency());
-        if (v != edt->AsCurrency()) edt->setText(decimal(v));
-    });
 
     // Step keys, by the number fields' key rule.
     for (TEuEdit *e : {edtDeadTimeA, edtDeadTimeB})
@@ -567,7 +537,6 @@ void TFormGeradorDeMapa::CarregarParametros()
     edtQtdCilindro->SetAsInteger(p.NumeroCilindro);
     edtRotacaoMaxima->SetAsInteger(p.RotacaoMaxima);
     edtPressaoMaxima->setText(decimal(p.PressaoMaxima));
-    lembrarValores();
 }
 
 // ---- choices ----------------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "uEuForm.h"
 #include "uGeradorMapa.h"
 
-#include <QHash>
 #include <QPointer>
 #include <memory>
 
@@ -106,12 +105,8 @@ private:
     // not hold a number.
     void confirmarCampos();
     void focar(TCampoGerador campo);
-    // The text each field shows again when it is left empty: its value when entered or
-    // last left.
-    void lembrarValores();
 
     std::unique_ptr<IJanelaGerador> FJanela;
-    QHash<const TEuEdit *, QString> FUltimoValor;
     bool FMostrado = false;
 };
 

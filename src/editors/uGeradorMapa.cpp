@@ -208,30 +208,22 @@ void padroesAuxiliares(TZembrax &m)
 
 TErroGerador erro(TCampoGerador campo, const QString &mensagem) { return {campo, mensagem}; }
 
-const TTexto txtCilindros = {"Cilindros: o gerador aceita 4, 6 ou 8 cilindros.",
-                             "Cylinders: the generator takes 4, 6 or 8 cylinders.",
-                             "Cylindres : le générateur accepte 4, 6 ou 8 cylindres.",
-                             "Cilindros: el generador acepta 4, 6 u 8 cilindros."};
-// "%1": the field's caption; "%2": the base time.
-const TTexto txtDeadTimeMaior = {"%1: informe um deadtime menor que o tempo base de injeção (%2 ms).",
-                                 "%1: enter a deadtime below the base injection time (%2 ms).",
-                                 "%1 : indiquez un temps mort inférieur au temps d'injection de base (%2 ms).",
-                                 "%1: indique un tiempo muerto menor que el tiempo base de inyección (%2 ms)."};
+// "%1": the base time.
+const TTexto txtDeadTimeMaior = {"Informe um deadtime menor que o tempo base de injeção (%1 ms).",
+                                 "Enter a deadtime below the base injection time (%1 ms).",
+                                 "Indiquez un temps mort inférieur au temps d'injection de base (%1 ms).",
+                                 "Indique un tiempo muerto menor que el tiempo base de inyección (%1 ms)."};
+
+// Named as the field's own refusal names it.
+QString nomeado(const TTexto &campo, const QString &motivo, int idioma)
+{
+    return Traduzir(txtCampoEMotivo, idioma).arg(Traduzir(campo, idioma), motivo);
+}
 
 
 } // namespace
 
 // ---- each field's rule --------------------------------------------------------------------
-
-int AjustarCilindros(int cilindros)
-{
-    switch (cilindros) {
-    case 3: return 4;
-    case 5: return 6;
-    case 7: return 8;
-    default: return cilindros;
-    }
-}
 
 bool CilindrosDoGerador(int cilindros) { return cilindros == 4 || cilindros == 6 || cilindros == 8; }
 
@@ -275,7 +267,6 @@ Currency TempoBaseTPS(const TGeradorMapa &e) { return microParaMs(tempoBaseTPS(e
 
 TErroGerador ValidarGerador(TGeradorMapa &e, int idioma)
 {
-    e.NumeroCilindro = AjustarCilindros(e.NumeroCilindro);
     e.RotacaoMaxima = LimitarRotacaoMaxima(e.RotacaoMaxima);
     e.DeadTimeA = LimitarDeadTime(e.DeadTimeA);
     e.DeadTimeB = LimitarDeadTime(e.DeadTimeB);
@@ -283,19 +274,16 @@ TErroGerador ValidarGerador(TGeradorMapa &e, int idioma)
 
     const int n = e.NumeroCilindro;
     if (!CilindrosDoGerador(n))
-        return erro(TCampoGerador::Cilindros, Traduzir(txtCilindros, idioma));
+        return erro(TCampoGerador::Cilindros, nomeado(txtRotuloCilindros, Traduzir(txtCilindrosDoGerador, idioma), idioma));
     if (e.TipoDeInjecao == tpSemisequencial && n != 4)
         return erro(TCampoGerador::TipoInjecao, Traduzir(txtSemisequencial, idioma));
     if (e.MapaPrincipalPor == 1) {
         // The exact base time the generation subtracts from, not its text.
         const int64_t base = tempoBaseTPS(e);
         const auto abaixo = [base](Currency deadTime) { return Raw(deadTime.raw()) * 1000 < base; };
-        const QString texto = Traduzir(txtDeadTimeMaior, idioma);
-        const QString textoBase = FormatCurr(QStringLiteral("0.000#"), TempoBaseTPS(e));
-        if (!abaixo(e.DeadTimeA))
-            return erro(TCampoGerador::DeadTimeA, texto.arg(Traduzir(txtDeadTimeA, idioma), textoBase));
-        if (!abaixo(e.DeadTimeB))
-            return erro(TCampoGerador::DeadTimeB, texto.arg(Traduzir(txtDeadTimeB, idioma), textoBase));
+        const QString motivo = Traduzir(txtDeadTimeMaior, idioma).arg(FormatCurr(QStringLiteral("0.000#"), TempoBaseTPS(e)));
+        if (!abaixo(e.DeadTimeA)) return erro(TCampoGerador::DeadTimeA, nomeado(txtDeadTimeA, motivo, idioma));
+        if (!abaixo(e.DeadTimeB)) return erro(TCampoGerador::DeadTimeB, nomeado(txtDeadTimeB, motivo, idioma));
     }
     return {};
 }

@@ -25,8 +25,6 @@ constexpr int MaximoMarchaLenta = 14000;
 
 // ---- each field's rule when it is left --------------------------------------------------
 
-// 3 becomes 4, 5 becomes 6, 7 becomes 8; other counts stay.
-int AjustarCilindros(int cilindros);
 // The counts a generated map is made for: 4, 6 or 8.
 bool CilindrosDoGerador(int cilindros);
 int LimitarRotacaoMaxima(int rpm);             // 1000 .. 16000
@@ -56,7 +54,7 @@ struct TErroGerador {
     explicit operator bool() const { return Campo != TCampoGerador::Nenhum; }
 };
 
-// Applies every field's rule, puts the pressure on the MAP axis, then checks the set:
+// Keeps each value in its field's range, puts the pressure on the MAP axis, then checks the set:
 // 4, 6 or 8 cylinders; semi-sequential injection only with 4; in the TPS branch each
 // bank's dead time below the base time. The first inconsistency found, or none.
 TErroGerador ValidarGerador(TGeradorMapa &e, int idioma = idPortugues);
@@ -81,11 +79,11 @@ QString MensagemValoresLimitados(const TMapaGerado &gerado, int idioma);
 // The dead-time fields' captions.
 inline const TTexto &txtDeadTimeA = txtDeadtimeBancaA;
 inline const TTexto &txtDeadTimeB = txtDeadtimeBancaB;
-// Why a typed number of cylinders is refused, after the field's name.
-inline const TTexto txtCilindrosDoGerador = {"o gerador aceita 4, 6 ou 8 cilindros.",
-                                             "the generator takes 4, 6 or 8 cylinders.",
-                                             "le générateur accepte 4, 6 ou 8 cylindres.",
-                                             "el generador acepta 4, 6 u 8 cilindros."};
+// Why a number of cylinders is refused, after the field's name.
+inline const TTexto txtCilindrosDoGerador = {"O gerador aceita 4, 6 ou 8 cilindros.",
+                                             "The generator takes 4, 6 or 8 cylinders.",
+                                             "Le générateur accepte 4, 6 ou 8 cylindres.",
+                                             "El generador acepta 4, 6 u 8 cilindros."};
 inline const TTexto txtSemisequencial = {"Modo \"Semissequencial\" apenas para 4 cilindros.",
                                         "\"Semi-sequential\" mode for 4 cylinders only.",
                                         "Mode \"Semi-séquentiel\" pour 4 cylindres uniquement.",

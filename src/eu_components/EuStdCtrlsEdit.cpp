@@ -367,7 +367,7 @@ QString TEuEdit::Nomeado(const QString &motivo) const
 {
     QString rotulo = LabelCaption().trimmed();
     if (rotulo.endsWith(u':')) rotulo.chop(1);
-    return rotulo.isEmpty() ? motivo : rotulo + QStringLiteral(": ") + motivo;
+    return rotulo.isEmpty() ? motivo : Traduzir(txtCampoEMotivo).arg(rotulo, motivo);
 }
 
 QString TEuEdit::Recusa() const { return RecusaDoTexto(FTrimText ? SemBrancos(text()) : text(), FDigitado, nullptr); }

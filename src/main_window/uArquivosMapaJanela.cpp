@@ -72,7 +72,7 @@ bool TArquivosMapaJanela::PuxarJanelas()
     bool recusou = false;
     for (int slot = 1; slot <= TPaginasEditores::MaxSlot; ++slot) {
         TEuForm *form = menu->Formulario(slot);
-        if (!form || !menu->PaginaDoSlot(slot)) continue;
+        if (!form || !form->UsaMapa() || !menu->PaginaDoSlot(slot)) continue;
         if (!menu->LiberarTextoRecusado(form)) {
             recusou = true;
             break;
@@ -95,7 +95,8 @@ void TArquivosMapaJanela::LimparJanelas()
 
 void TArquivosMapaJanela::DescartarJanelas()
 {
-    if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
+    // The map's pages: a page that uses no map (the generator) keeps what was typed on it.
+    if (m_janela.Ganchos.SoltarPaginasDoMapa) m_janela.Ganchos.SoltarPaginasDoMapa();
 }
 
 int TArquivosMapaJanela::QuantidadePaginas() const { return m_janela.JvMestre->count(); }

@@ -95,7 +95,7 @@ void TMapaECU::AbrirMapaInjecao()
 
 void TMapaECU::DescartarJanelas()
 {
-    if (m_janela.Ganchos.DescartarJanelas) m_janela.Ganchos.DescartarJanelas();
+    if (m_janela.Ganchos.SoltarPaginasDoMapa) m_janela.Ganchos.SoltarPaginasDoMapa();
 }
 
 bool TMapaECU::PerguntarSalvarAlteracoes()

@@ -552,7 +552,8 @@ void TMenuLateral::AbrirConfiguracaoDeIgnicao()
 
 void TMenuLateral::AbrirGeradorDeMapa()
 {
-    inicio(Rotulo(QStringLiteral("lbGeradorMapaBase")), G::GeradorMapa, false);
+    // A page kept by a cancelled question stays shown: the generator does not open over it.
+    if (!inicio(Rotulo(QStringLiteral("lbGeradorMapaBase")), G::GeradorMapa, false)) return;
     if (VerificarFormularioAberto(99)) return;
     const QString classe = QStringLiteral("TFormGeradorDeMapa");
     AbrirFormularioNaPagina(FormularioDoSlot(99, classe, LegendaDaClasse(classe), true), 99, false, false, QString(),

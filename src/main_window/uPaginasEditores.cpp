@@ -230,7 +230,7 @@ bool TPaginasEditores::TomarDigitadosDasPaginas()
 {
     for (int slot = 1; slot <= MaxSlot; ++slot) {
         TEuForm *form = Formulario(slot);
-        if (!form || !PaginaDoSlot(slot)) continue;
+        if (!form || !form->UsaMapa() || !PaginaDoSlot(slot)) continue;
         if (!LiberarTextoRecusado(form)) return false;
         QString detalhe;
         try {
@@ -262,8 +262,13 @@ bool TPaginasEditores::LimparJanelas()
     FCancelado = false;
     if (!FJanela.Mestre) return true;
     bool fechou = false;
-    for (int i = FJanela.Mestre->count() - 1; i >= 0 && !FCancelado; --i)
-        if (i < FJanela.Mestre->count()) fechou = FecharPagina(FJanela.Mestre->widget(i)) || fechou;
+    for (int i = FJanela.Mestre->count() - 1; i >= 0 && !FCancelado; --i) {
+        if (i >= FJanela.Mestre->count()) continue;
+        // A page that uses no map (the generator) is none of the map's: it keeps what was typed on it.
+        const TEuForm *form = Formulario(TagDaPagina(FJanela.Mestre->widget(i)));
+        if (form && !form->UsaMapa()) continue;
+        fechou = FecharPagina(FJanela.Mestre->widget(i)) || fechou;
+    }
     // What the closed pages left pending runs now; with nothing closed there is nothing to run.
     if (fechou) QApplication::processEvents();
     return !FCancelado;
@@ -280,7 +285,7 @@ bool TPaginasEditores::SalvarJanelas()
     const int idioma = Idioma();
     for (int slot = 0; slot <= MaxSlot && !cancelado && !recusou; ++slot) {
         TEuForm *form = FForms[size_t(slot)];
-        if (!form) continue;
+        if (!form || !form->UsaMapa()) continue;
         for (int i = 1; i < FJanela.Mestre->count() && !cancelado && !recusou; ++i) {
             if (TagDaPagina(FJanela.Mestre->widget(i)) != form->FMenuId || !Alterada(*form)) continue;
             const QString texto = Traduzir(txtAlteracoesNaPagina, idioma).arg(NomeDaPagina(form->FMenuId, *form)) +
@@ -304,6 +309,12 @@ bool TPaginasEditores::SalvarJanelas()
 
 bool TPaginasEditores::SalvarPagina(TEuForm *form)
 {
+    // A text a field refuses is no edit of the page: put back by Escape, it leaves the page
+    // as it was. What else the page holds unwritten keeps it changed.
+    const QList<TEuEdit *> campos = form->findChildren<TEuEdit *>();
+    const bool outraAlteracao = form->TemAlteracao() || std::any_of(campos.begin(), campos.end(), [](const TEuEdit *c) {
+                                    return c->DigitadoDifere() && c->Recusa().isEmpty();
+                                });
     QString detalhe;
     bool contar = true;
     try {
@@ -319,7 +330,7 @@ bool TPaginasEditores::SalvarPagina(TEuForm *form)
         detalhe = QString::fromLocal8Bit(e.what());
     }
     // The page still holds what it did not write: shown again, it is not reloaded over it.
-    form->SetTemAlteracao(true);
+    if (outraAlteracao || !CampoRecusado(form)) form->SetTemAlteracao(true);
     if (contar) mostrarRecusa(form, detalhe);
     return false;
 }

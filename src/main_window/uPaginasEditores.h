@@ -68,12 +68,13 @@ public:
     // Closes an editor page, asking first to save a changed form; false when the page
     // is the logo page, its slot is empty, the user cancels or the form refuses to close.
     bool FecharPagina(QWidget *Pagina);
-    // Closes every closable page, from the last, then lets pending events run. A Cancel
-    // stops it: that page and the ones before it stay. False after a Cancel.
+    // Closes every closable page of the map, from the last, then lets pending events run
+    // (a page that uses no map stays). A Cancel stops it: that page and the ones before it
+    // stay. False after a Cancel.
     bool LimparJanelas();
     // The last page closing asked about was cancelled.
     bool Cancelado() const { return FCancelado; }
-    // Asks each open changed form whether to save it into the map; re-encodes the map
+    // Asks each open changed form of the map whether to save it into the map; re-encodes the map
     // when one was saved. The pages stay open. False when a question was cancelled:
     // nothing more is asked, what was saved stays. A page that refuses its text stops it
     // (SalvarPagina), and whatever asked with it (EAbort).
@@ -93,7 +94,7 @@ public:
     // Docks an undocked form back on its page.
     void AcoplarFormulario(QWidget *pagina, QWidget *form);
 
-    // Before an act reads the map: every open page's typed numbers taken as leaving their
+    // Before an act reads the map: every open map page's typed numbers taken as leaving their
     // fields takes them, a refused text asked about first (LiberarTextoRecusado). False when
     // the act stops there (the text kept, or its refusal told).
     bool TomarDigitadosDasPaginas();

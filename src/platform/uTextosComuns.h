@@ -39,6 +39,8 @@ inline const TTexto txtBaixa = {"Baixa", "Low", "Basse", "Baja"};
 inline const TTexto txtLentaPor = {"Lenta por", "Idle by", "Ralenti par", "Ralentí por"};
 inline const TTexto txtTipoDeInjecao = {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"};
 inline const TTexto txtRotuloCilindros = {"Cilindros", "Cylinders", "Cylindres", "Cilindros"};
+// A refusal that names its field: "%1" the field's caption, "%2" why (French spaces the colon).
+inline const TTexto txtCampoEMotivo = {"%1: %2", "%1: %2", "%1 : %2", "%1: %2"};
 inline const TTexto txtRotacaoMaxima = {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"};
 inline const TTexto txtMapaDeIgnicaoPorRotacao = {"Mapa de ignição por rotação", "Ignition map by RPM", "Cartographie d'allumage par régime", "Mapa de encendido por RPM"};
 inline const TTexto txtMapa3DComplementar = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire", "Mapa 3D complementario"};

@@ -65,14 +65,14 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
         CampoInteiro("edtDenteSincronismo", NO_MAPA(Configuracoes.DenteSincronismo),
                      {"Dente de sincronismo", "Sync tooth", "Dent de synchronisation", "Diente de sincronismo"}, 1, 58, 1, 2)
             .Digitavel()
-            .LimitarAoSair({"O alinhamento do dente de sincronismo não pode ser menor que 1",
-                            "The sync tooth alignment cannot be less than 1",
-                            "L'alignement de la dent de synchronisation ne peut pas être inférieur à 1",
-                            "La alineación del diente de sincronismo no puede ser menor que 1"},
-                           {"O alinhamento do dente de sincronismo não pode ser maior que 58",
-                            "The sync tooth alignment cannot be more than 58",
-                            "L'alignement de la dent de synchronisation ne peut pas être supérieur à 58",
-                            "La alineación del diente de sincronismo no puede ser mayor que 58"}),
+            .LimitarAoSair({"O alinhamento do dente de sincronismo não pode ser menor que 1.",
+                            "The sync tooth alignment cannot be less than 1.",
+                            "L'alignement de la dent de synchronisation ne peut pas être inférieur à 1.",
+                            "La alineación del diente de sincronismo no puede ser menor que 1."},
+                           {"O alinhamento do dente de sincronismo não pode ser maior que 58.",
+                            "The sync tooth alignment cannot be more than 58.",
+                            "L'alignement de la dent de synchronisation ne peut pas être supérieur à 58.",
+                            "La alineación del diente de sincronismo no puede ser mayor que 58."}),
         CampoReal("edtAjusteFino", NO_MAPA(Configuracoes.AjusteFino), {"Ajuste fino", "Fine tuning", "Réglage fin", "Ajuste fino"},
                   Currency::fromRaw(-317500), Currency::fromRaw(317500), Currency::fromRaw(2500), 1)
             .Unidade_(txtGrausAPMS),

@@ -3,14 +3,11 @@
 // ECU receives, the map the generator, the 3-D views and the language switch find. A
 // text the field refuses is asked about first, as a save asks, and the act writes nothing.
 
-#include "MapaNaoSePerde.h"
+#include "MapaComPaginas.h"
 
 #include "EuComboEdit.h"
 #include "uDiagrama.h"
 #include "uFormConfiguracao.h"
-#include "uConfigLocal.h"
-#include "uModulos.h"
-#include "uRegistroFormularios.h"
 
 #include <QAbstractButton>
 #include <QPrintPreviewDialog>
@@ -41,23 +38,8 @@ const Linha kAtos[] = {
     {"Idioma", Ato::Idioma},
 };
 
-class AtosLeemOQueFoiDigitado : public MapaNaoSePerde {
+class AtosLeemOQueFoiDigitado : public MapaComPaginas {
 protected:
-    void SetUp() override
-    {
-        MapaNaoSePerde::SetUp();
-        LimparRegistroFormularios();
-        RegistrarModulos();
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        DefinirMapaAtual(nullptr);
-        LimparRegistroFormularios();
-        ConfigLocal().SetIdioma(tBR);
-        MapaNaoSePerde::TearDown();
-    }
-
     // base1 open on a window whose ECU answers, the ignition set-up page shown with texto
     // (if any) typed in its sync tooth field, the field not left; the field.
     TEuComboEdit *digitarNaPagina(ModalScript &modal, const QString &texto)

@@ -176,6 +176,8 @@ TEST_F(GeradorDeMapa, StepKeysAndTheRulesOnLeavingAField)
         for (const auto &[tecla, mods] : c.teclas) QTest::keyClick(e, tecla, mods);
         if (c.sair) Sair();
         EXPECT_EQ(e->text(), QLatin1String(c.fim));
+        // An emptied field is refused when left: Escape puts its value back first.
+        if (e->Digitado()) QTest::keyClick(e, Qt::Key_Escape);
         Sair();
     }
 }
@@ -194,7 +196,7 @@ TEST_F(GeradorDeMapa, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIsT
     const QString rpm = QStringLiteral("O valor informado está fora da faixa de 1000 a 16000.");
     const QString bar = QStringLiteral("O valor informado está fora da faixa de 0,00 a 6,00.");
     const QString inteiros = QStringLiteral("O campo aceita só números inteiros.");
-    const QString gerador = QStringLiteral("o gerador aceita 4, 6 ou 8 cilindros.");
+    const QString gerador = QStringLiteral("O gerador aceita 4, 6 ou 8 cilindros.");
     const struct {
         const char *nome;
         P campo;
@@ -359,9 +361,9 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
     const auto nada = [](TFormGeradorDeMapa &) {};
     const Caso casos[] = {
         {"2 cylinders", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtQtdCilindro, "2"); },
-         "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
+         "Cilindros: O gerador aceita 4, 6 ou 8 cilindros.", nada},
         {"1 cylinder", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtQtdCilindro, "1"); },
-         "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.", nada},
+         "Cilindros: O gerador aceita 4, 6 ou 8 cilindros.", nada},
         {"semi-sequential with 8 cylinders",
          [](GeradorDeMapa &t, TFormGeradorDeMapa &f) {
              t.Digitar(f.edtQtdCilindro, "8");
@@ -380,7 +382,7 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
              f.cbxMapaPrincipal->setCurrentIndex(1);
              t.Digitar(f.edtDeadTimeA, "3,75");
          },
-         "Deadtime banca A: informe um deadtime menor que o tempo base de injeção (3,750 ms).", nada},
+         "Deadtime banca A: Informe um deadtime menor que o tempo base de injeção (3,750 ms).", nada},
         {"a field that holds no number", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtDeadTimeB, ","); },
          "Deadtime banca B: ", nada},
     };
@@ -417,55 +419,90 @@ TEST_F(GeradorDeMapa, ValuesHeldAtTheirLimitAreToldBeforeTheSave)
 
 // An emptied field is no value: left, it shows its last value again, and "Gerar mapa"
 // builds from that value, never from 0.
-TEST_F(GeradorDeMapa, AnEmptiedFieldShowsItsLastValueAgainAndTheMapIsBuiltFromIt)
+// Each field keeps as its value the last one it took, never a refused text: a text refused
+// on leaving, then the field emptied and an arrow pressed, is refused in words and not
+// stepped; Escape shows the last value taken again, the arrow steps from it, and "Gerar
+// mapa" builds from that.
+TEST_F(GeradorDeMapa, TheLastValueIsTheLastOneTakenNeverARefusedText)
 {
-    struct Caso {
+    const struct {
         const char *nome;
         TEuEdit *TFormGeradorDeMapa::*campo;
-        const char *digitado; // typed and left first: the field's last value
-        bool sair;            // emptied and left; else emptied and "Gerar mapa" clicked at once
-        const char *mostrado;
+        const char *recusado;
+        const char *devolvido; // by Escape
+        const char *passo;     // after Up
+        std::function<void(const TGeradorMapa &, const TZembrax &)> gravado;
+    } casos[] = {
+        {"rpm", &TFormGeradorDeMapa::edtRotacaoMaxima, "80001", "8000", "8200",
+         [](const TGeradorMapa &p, const TZembrax &m) {
+             EXPECT_EQ(p.RotacaoMaxima, 8200);
+             EXPECT_EQ(m.Configuracoes.RotacaoMaxima, Currency(8200));
+         }},
+        {"cylinders", &TFormGeradorDeMapa::edtQtdCilindro, "5", "4", "6",
+         [](const TGeradorMapa &p, const TZembrax &m) {
+             EXPECT_EQ(p.NumeroCilindro, 6);
+             EXPECT_EQ(m.Configuracoes.NumeroCilindro, 6);
+         }},
+        {"pressure", &TFormGeradorDeMapa::edtPressaoMaxima, "7", "2,00", "2,20",
+         [](const TGeradorMapa &p, const TZembrax &m) {
+             EXPECT_EQ(p.PressaoMaxima, Currency::fromString("2.2"));
+             EXPECT_EQ(m.Configuracoes.PressaoMaxima, Currency::fromString("2.2"));
+         }},
+        {"dead time A", &TFormGeradorDeMapa::edtDeadTimeA, "5", "1,00", "1,01",
+         [](const TGeradorMapa &p, const TZembrax &) { EXPECT_EQ(p.DeadTimeA, Currency::fromString("1.01")); }},
     };
-    const Caso casos[] = {
-        {"pressure, left", &TFormGeradorDeMapa::edtPressaoMaxima, "2,4", true, "2,4"},
-        {"pressure, generated at once", &TFormGeradorDeMapa::edtPressaoMaxima, "2,4", false, "2,4"},
-        {"rpm, left", &TFormGeradorDeMapa::edtRotacaoMaxima, "7000", true, "7000"},
-        {"cylinders, generated at once", &TFormGeradorDeMapa::edtQtdCilindro, "6", false, "6"},
-        {"dead time A, left", &TFormGeradorDeMapa::edtDeadTimeA, "1,3", true, "1,3"},
-    };
-    for (const Caso &c : casos) {
+    for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         estado = EstadoJanela{};
         Abrir();
         TEuEdit *e = form.get()->*c.campo;
-        Digitar(e, QString::fromUtf8(c.digitado));
+        const QString rotulo = e->LabelCaption();
+        ModalScript modal;
+        modal.otherwise([](QDialog *) { return int(QDialog::Accepted); });
+        Digitar(e, QString::fromUtf8(c.recusado));
         Sair();
-        const QString ultimo = e->text();
-        Digitar(e, QString());
-        ASSERT_TRUE(e->text().isEmpty());
-        if (c.sair) {
-            Sair();
-            EXPECT_EQ(e->text(), ultimo);
-        }
-        ModalScript modal; // no box: nothing is refused
+        ASSERT_EQ(modal.shown().size(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Up);
+        ASSERT_EQ(modal.shown().size(), 2);
+        EXPECT_EQ(modal.last().text, rotulo + QStringLiteral(": Informe um valor."));
+        EXPECT_EQ(e->text(), QString());
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.devolvido));
+        QTest::keyClick(e, Qt::Key_Up);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.passo));
         Gerar();
-        EXPECT_EQ(e->text(), ultimo);
+        EXPECT_EQ(modal.shown().size(), 2) << modal.last().text.toStdString();
         ASSERT_TRUE(estado.parametros.Gerado);
-        const TZembrax &m = *MapaAtual();
-        if (c.campo == &TFormGeradorDeMapa::edtPressaoMaxima) {
-            EXPECT_EQ(estado.parametros.PressaoMaxima, Currency::fromString("2.4"));
-            EXPECT_EQ(m.Configuracoes.PressaoMaxima, Currency::fromString("2.4"));
-        } else if (c.campo == &TFormGeradorDeMapa::edtRotacaoMaxima) {
-            EXPECT_EQ(estado.parametros.RotacaoMaxima, 7000);
-            EXPECT_EQ(m.Configuracoes.RotacaoMaxima, Currency(7000));
-        } else if (c.campo == &TFormGeradorDeMapa::edtQtdCilindro) {
-            EXPECT_EQ(estado.parametros.NumeroCilindro, 6);
-            EXPECT_EQ(m.Configuracoes.NumeroCilindro, 6);
-        } else {
-            EXPECT_EQ(estado.parametros.DeadTimeA, Currency::fromString("1.3"));
-            EXPECT_GT(m.Configuracoes.DeadTimeA, Currency(1));
-        }
-        EXPECT_EQ(e->text(), QString::fromUtf8(c.mostrado));
+        c.gravado(estado.parametros, *MapaAtual());
+    }
+}
+
+// The field's refusal reads in the one form of the generator's refusals, in each language.
+TEST_F(GeradorDeMapa, TheCylindersRefusalInEachLanguage)
+{
+    const struct {
+        TIdioma idioma;
+        const char *recusa;
+    } casos[] = {
+        {tBR, "Cilindros: O gerador aceita 4, 6 ou 8 cilindros."},
+        {tEN, "Cylinders: The generator takes 4, 6 or 8 cylinders."},
+        {tFR, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres."},
+        {tES, "Cilindros: El generador acepta 4, 6 u 8 cilindros."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.recusa);
+        ConfigLocal().SetIdioma(c.idioma);
+        estado = EstadoJanela{};
+        Abrir();
+        Digitar(form->edtQtdCilindro, QStringLiteral("5"));
+        ModalScript modal;
+        modal.otherwise([](QDialog *) { return int(QDialog::Accepted); });
+        Sair();
+        ASSERT_EQ(modal.shown().size(), 1);
+        EXPECT_EQ(modal.last().text, QString::fromUtf8(c.recusa));
     }
 }
 

@@ -302,20 +302,20 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
         {"no cylinders", [](TGeradorMapa &e) { e.NumeroCilindro = 0; }, TCampoGerador::Cilindros, nada},
         {"1 cylinder", [](TGeradorMapa &e) { e.NumeroCilindro = 1; }, TCampoGerador::Cilindros, nada},
         {"2 cylinders", [](TGeradorMapa &e) { e.NumeroCilindro = 2; }, TCampoGerador::Cilindros, nada},
-        {"7 cylinders become 8", [](TGeradorMapa &e) { e.NumeroCilindro = 7; }, TCampoGerador::Nenhum,
-         [](const TGeradorMapa &e) { EXPECT_EQ(e.NumeroCilindro, 8); }},
+        {"7 cylinders are refused, never made 8", [](TGeradorMapa &e) { e.NumeroCilindro = 7; },
+         TCampoGerador::Cilindros, [](const TGeradorMapa &e) { EXPECT_EQ(e.NumeroCilindro, 7); }},
         {"semi-sequential with 6 cylinders",
          [](TGeradorMapa &e) {
              e.NumeroCilindro = 6;
              e.TipoDeInjecao = 1;
          },
          TCampoGerador::TipoInjecao, nada},
-        {"semi-sequential with 5 cylinders (6 after the field's rule)",
+        {"semi-sequential with 5 cylinders: the count is refused first",
          [](TGeradorMapa &e) {
              e.NumeroCilindro = 5;
              e.TipoDeInjecao = 1;
          },
-         TCampoGerador::TipoInjecao, nada},
+         TCampoGerador::Cilindros, nada},
         {"TPS, bank A dead time past the 3.75 ms base time",
          [](TGeradorMapa &e) {
              e.MapaPrincipalPor = 1;
@@ -398,20 +398,43 @@ TEST(GeradorMapa, InputsAreCommittedAndCheckedBeforeGenerating)
     }
 }
 
-TEST(GeradorMapa, RefusalsNameTheirField)
+// Every refusal in one form, in each language: the field's name (French spaces the colon),
+// then a sentence. A count the generator does not make is refused, never made another.
+TEST(GeradorMapa, RefusalsNameTheirFieldInOneForm)
 {
     AplicarFormatoBrasileiro();
+    const struct {
+        int idioma;
+        const char *cilindros, *deadTime;
+    } casos[] = {
+        {idPortugues, "Cilindros: O gerador aceita 4, 6 ou 8 cilindros.",
+         "Deadtime banca B: Informe um deadtime menor que o tempo base de injeção (3,750 ms)."},
+        {idIngles, "Cylinders: The generator takes 4, 6 or 8 cylinders.",
+         "Deadtime bank B: Enter a deadtime below the base injection time (3,750 ms)."},
+        {idFrances, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres.",
+         "Temps mort rampe B : Indiquez un temps mort inférieur au temps d'injection de base (3,750 ms)."},
+        {idEspanhol, "Cilindros: El generador acepta 4, 6 u 8 cilindros.",
+         "Tiempo muerto bancada B: Indique un tiempo muerto menor que el tiempo base de inyección (3,750 ms)."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        for (int n : {2, 3, 5, 7}) {
+            TGeradorMapa e;
+            e.NumeroCilindro = n;
+            const TErroGerador erro = ValidarGerador(e, c.idioma);
+            EXPECT_EQ(erro.Campo, TCampoGerador::Cilindros) << n;
+            EXPECT_EQ(erro.Mensagem, QString::fromUtf8(c.cilindros)) << n;
+            EXPECT_EQ(e.NumeroCilindro, n);
+        }
+        TGeradorMapa e;
+        e.MapaPrincipalPor = 1;
+        e.DeadTimeB = Currency(5);
+        EXPECT_EQ(ValidarGerador(e, c.idioma).Mensagem, QString::fromUtf8(c.deadTime));
+    }
     TGeradorMapa e;
-    e.NumeroCilindro = 2;
-    EXPECT_EQ(ValidarGerador(e).Mensagem, "Cilindros: o gerador aceita 4, 6 ou 8 cilindros.");
     e.NumeroCilindro = 8;
     e.TipoDeInjecao = 1;
     EXPECT_EQ(ValidarGerador(e).Mensagem, "Modo \"Semissequencial\" apenas para 4 cilindros.");
-    e = TGeradorMapa{};
-    e.MapaPrincipalPor = 1;
-    e.DeadTimeB = Currency(5);
-    EXPECT_EQ(ValidarGerador(e).Mensagem,
-              "Deadtime banca B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
 }
 

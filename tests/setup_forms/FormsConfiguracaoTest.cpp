@@ -324,8 +324,8 @@ TEST_F(FormsConfiguracao, IgnitionToothRefusesInItsOwnWords)
         const char *digitado;
         const char *recusa;
     } casos[] = {
-        {"edtDenteSincronismo", "60", "O alinhamento do dente de sincronismo não pode ser maior que 58"},
-        {"edtDenteSincronismo", "0", "O alinhamento do dente de sincronismo não pode ser menor que 1"},
+        {"edtDenteSincronismo", "60", "O alinhamento do dente de sincronismo não pode ser maior que 58."},
+        {"edtDenteSincronismo", "0", "O alinhamento do dente de sincronismo não pode ser menor que 1."},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo + std::string(" ") + c.digitado);
