@@ -19,9 +19,12 @@ cmake --preset tsan
 mkdir -p build
 log=build/gcc-tsan-build.log
 step "g++ check and ThreadSanitizer build start beside the debug build (output: $log)"
-# A session of its own, so that a failure here can end all of it.
+# A session of its own, so that a failure here can end all of it. Where the kernel shares
+# the CPU between sessions (autogroups) rather than processes, the session's share is
+# lowered too.
 setsid nice -n 19 bash -c '
   set -e
+  echo 19 2>/dev/null >/proc/self/autogroup || true
   cmake --build --preset gcc
   echo "== $(date +%T): g++ check done"
   cmake --build --preset tsan
@@ -37,6 +40,7 @@ ctest --preset debug -j"$jobs"
 step "debug tests done; waiting for the g++ check and the ThreadSanitizer build"
 # Nothing else of ours runs now: what is left of them builds at the usual priority.
 renice -n 0 -g "$beside" >/dev/null 2>&1 || true
+echo 0 2>/dev/null >"/proc/$beside/autogroup" || true
 status=0
 wait "$beside" || status=$?
 trap - EXIT
