@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the data-packet, firmware-package and datalog-file fuzzers with clang++
-# (-fsanitize=fuzzer,address,undefined) and runs each for ZX_FUZZ_SECONDS (30) seconds
-# on the committed seed corpus, plus, for the datalog and firmware-package readers, a
+# (-fsanitize=fuzzer,address,undefined) and runs each for SECONDS (the third argument,
+# else ZX_FUZZ_SECONDS, else 30) seconds after replaying every input of the committed
+# corpus (its seeds and past finds: libFuzzer runs them all before the time counts), plus, for the datalog and firmware-package readers, a
 # full-size recording and a 200-record package written by gerar_sementes, with a
 # maximum input length that holds them.
 # Exit 77 (skipped) when clang++ is not installed; a fuzzer that finds a fault exits 1,
@@ -9,13 +10,16 @@
 set -eu
 src=$1
 build=$2
-seconds=${ZX_FUZZ_SECONDS:-30}
+seconds=${3:-${ZX_FUZZ_SECONDS:-30}}
 clang=$(command -v clang++ || true)
 if [ -z "$clang" ]; then
     echo "clang++ not found: data-packet fuzzing skipped"
     exit 77
 fi
+# -O1 with line tables, as fuzzing builds usually are: the sanitizers check the same, the
+# compile costs less than -O2 -g.
 cmake -S "$src/tests/extra/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DCMAKE_CXX_COMPILER="$clang" -DZX_SOURCE_DIR="$src" >/dev/null
 cmake --build "$build" -j 4
 "$build/gerar_sementes" "$build/sementes-zmbx" "$build/sementes-fzmbx"
