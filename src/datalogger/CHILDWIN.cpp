@@ -41,12 +41,10 @@ const TTexto txtFecharAlterado = {
     "fenêtre ?",
     "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 
-// The pointer's time on the chart: minutes from one minute on.
+// The pointer's time on the chart, in the seconds its axis counts.
 QString TextoPosicao(double x, int idioma)
 {
-    return Traduzir(txtJanelaPosicao, idioma) +
-           (x >= 60 ? FormatFloat(FormatoTempoGrafico, x / 60) + QStringLiteral(" (min)")
-                    : FormatFloat(FormatoTempoGrafico, x) + Traduzir(txtJanelaSegundos, idioma));
+    return Traduzir(txtJanelaPosicao, idioma) + FormatFloat(FormatoTempoGrafico, x) + Traduzir(txtJanelaSegundos, idioma);
 }
 
 QString TextoTempoZero(int idioma)

@@ -42,13 +42,13 @@ inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default
 // ---- value dialogs -----------------------------------------------------------------------
 inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
                                               "Añadir un porcentaje"};
-inline const TTexto txtDiminuirPercentual = {"Diminuir percentual", "Subtract a percentage", "Retirer un pourcentage",
-                                             "Restar un porcentaje"};
+inline const TTexto txtDiminuirPercentual = {"Diminuir percentual", "Decrease by a percentage", "Diminuer d'un pourcentage",
+                                             "Disminuir un porcentaje"};
 inline const TTexto txtAdicionar = {"Adicionar", "Add", "Ajouter", "Añadir"};
 inline const TTexto txtDiminuir = {"Diminuir", "Decrease", "Diminuer", "Disminuir"};
 inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", "Valor fijo"};
 inline const TTexto txtValor = {"Valor", "Value", "Valeur", "Valor"};
 
-// The words of the chart legends ("TENSÃO 12,00v | 1,20 ms").
+// The words of the chart legends ("TENSÃO 12,00V | 1,20 ms").
 inline const TTexto txtLegendaTensao = {"TENSÃO ", "VOLTAGE ", "TENSION ", "TENSIÓN "};
 inline const TTexto txtLegendaCorrecao = {" CORREÇÃO  ", " CORRECTION  ", " CORRECTION  ", " CORRECCIÓN  "};

@@ -12,13 +12,11 @@
 
 namespace {
 
-const TTexto txtCaption = {"Correção por tensão da bateria", "Correction by battery voltage",
-                           "Correction par tension de la batterie", "Corrección por tensión de la batería"};
 const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo de inyec."};
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tensión"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bateria?",
-                         "Do you want to reset all the correction by battery voltage to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par tension de batterie ?",
+                         "Do you want to reset all the battery voltage correction to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par tension de la batterie ?",
                          "¿Desea poner a cero toda la corrección por tensión de batería?"};
 constexpr int Colunas = 8;
 
@@ -57,7 +55,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     : TFormEditorBancadas(parent, configuracao())
 {
     setObjectName(QStringLiteral("formCorrecaoPorTensaoBateria"));
-    SetCaption(Traduzir(txtCaption));
+    SetCaption(Traduzir(txtCorrecaoPorTensaoBateria));
     Grid = Bancada(true).Grid;
     iIdioma = IndiceIdioma();
     Header->SetCaption(Cabecalho(txtCorrecaoPorTensaoBateria, iIdioma));
@@ -85,7 +83,7 @@ void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
     QStringList cabecalhos, rotulos;
     for (int v = 8; v < 8 + Colunas; ++v) {
         cabecalhos << QStringLiteral("%1V").arg(v);
-        rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" v");
+        rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" V");
     }
     t.Limpar();
     t.DefinirColunas(cabecalhos, rotulos);

@@ -514,9 +514,9 @@ TEST_F(DatalogJanela, EveryRefusalOfARecordingOffersOneOk)
          },
          "Não foi possível abrir o logger da ECU"},
         {"launch control that does not load", controleRuim, [&] { w->CarregarDadosControleDeLargada(); },
-         "Não foi possível abrir o controle de largada"},
+         "Não foi possível abrir o controle de rotação por tempo"},
         {"launch control that cannot be saved", semPasta + QStringLiteral("largada.zmbl"), [&] { w->ImgSalvarControleClick(); },
-         "Não foi possível salvar o controle de largada"},
+         "Não foi possível salvar o controle de rotação por tempo"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -411,7 +411,7 @@ TEST(GeradorMapa, RefusalsNameTheirField)
     e.MapaPrincipalPor = 1;
     e.DeadTimeB = Currency(5);
     EXPECT_EQ(ValidarGerador(e).Mensagem,
-              "Deadtime banca B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
+              "Deadtime bancada B: informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
 }
 

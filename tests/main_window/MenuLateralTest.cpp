@@ -13,6 +13,7 @@
 #include "uEuForm.h"
 #include "uMenuLateral.h"
 #include "uRegistroFormularios.h"
+#include "uTraducaoPrincipal.h"
 #include "uZembrax.h"
 
 #include <QEnterEvent>
@@ -219,6 +220,32 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
     idioma = idEspanhol;
     menu->Clicar(QStringLiteral("lbIG_CorrecaoTempAr"));
     EXPECT_EQ(atual()->Caption(), QStringLiteral("Corrección por temperatura del aire"));
+}
+
+// An entry has one name: its design caption is the one the menu shows, and its hint names it
+// and its group as the menu does ("#group -> entry", with a "( ... )", "** ... **" or "."
+// after it).
+TEST(NomesDoMenu, EachHintNamesTheEntryAndItsGroupAsTheMenuShowsThem)
+{
+    QStringList falhas;
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QString rotulo = LegendaPrincipal(e.Nome, idPortugues).simplified();
+        QString grupo;
+        for (const TTituloMenu &t : TitulosMenu())
+            if (t.Grupo == e.Grupo) grupo = LegendaPrincipal(t.Nome, idPortugues).simplified();
+        const QString dica = QString::fromUtf8(e.Dica);
+        const qsizetype seta = dica.indexOf(QStringLiteral(" -> "));
+        const QString grupoDaDica = seta < 0 ? QString() : dica.mid(1, seta - 1);
+        const QString entradaDaDica = seta < 0 ? dica.mid(1) : dica.mid(seta + 4);
+        const bool nomeia = entradaDaDica == rotulo || entradaDaDica == rotulo + u'.' ||
+                            entradaDaDica.startsWith(rotulo + QStringLiteral(" (")) ||
+                            entradaDaDica.startsWith(rotulo + QStringLiteral(" **"));
+        if (QString::fromUtf8(e.Legenda) != rotulo)
+            falhas << QStringLiteral("%1: design \"%2\", shown \"%3\"").arg(QLatin1String(e.Nome), QString::fromUtf8(e.Legenda), rotulo);
+        if (!dica.startsWith(u'#') || !nomeia || !grupo.contains(grupoDaDica, Qt::CaseInsensitive))
+            falhas << QStringLiteral("%1: hint \"%2\", shown \"%3\" in \"%4\"").arg(QLatin1String(e.Nome), dica, rotulo, grupo);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 TEST_F(MenuFixture, BankBAndCompensationEntriesTakeTheirClassFromTheMap)
