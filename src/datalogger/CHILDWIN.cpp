@@ -57,8 +57,9 @@ constexpr int kTagTempMotor = 9;
 constexpr int kTagTempAr = 10;
 constexpr int kAlturaLinha = 20;
 // A row holds the longest channel name in bold (the selected row) beside the widest
-// read-out, each whole: "Correção por sonda lambda" does not fit the 240 of old.
-constexpr int kLarguraLinha = 280;
+// read-out, each whole: "Correção por sonda lambda" does not fit the 240 of old, nor
+// "Controle de rotação por tempo" 280.
+constexpr int kLarguraLinha = 300;
 constexpr int kLarguraValor = 70;
 constexpr int kInicioNome = 25;
 const QColor kClaroFundo = QColor(0xFA, 0xFA, 0xFA);

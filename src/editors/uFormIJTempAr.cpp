@@ -7,7 +7,7 @@
 namespace {
 
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
-                         "Do you want to reset all the correction by air temperature to zero?",
+                         "Do you want to reset all the air temperature correction to zero?",
                          "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
                          "¿Desea poner a cero toda la corrección por temperatura del aire?"};
 

@@ -7,7 +7,7 @@
 namespace {
 
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
-                         "Do you want to reset all the correction by engine temperature to zero?",
+                         "Do you want to reset all the engine temperature correction to zero?",
                          "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
                          "¿Desea poner a cero toda la corrección por temperatura del motor?"};
 

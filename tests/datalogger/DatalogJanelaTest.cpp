@@ -625,7 +625,7 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
         return cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
                + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
     };
-    EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | volts"));
+    EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | V"));
     EXPECT_EQ(linha(5), QStringLiteral("Ponto de ignição |  |  | ° APMS"));
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
     EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));

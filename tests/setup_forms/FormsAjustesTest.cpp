@@ -565,7 +565,7 @@ TEST_F(FormsAjustes, ClosedLoopStepsMoveTheChartPointsAtOnce)
     m.LambdaDeCargaAte0Bar = C("0.9");
     Mapa().AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda = tsBandaEstreita;
     auto f = Abrir<TFormMalhaFechada>();
-    EXPECT_EQ(f->Unidade("edtLambdaPressaoAte0Bar")->text(), QStringLiteral("volts"));
+    EXPECT_EQ(f->Unidade("edtLambdaPressaoAte0Bar")->text(), QStringLiteral("V"));
     TSerieLinha &s = f->ChartControle->Modelo().Serie(0);
     ASSERT_EQ(s.Count(), 3);
     EXPECT_DOUBLE_EQ(s.XValue(0), -0.95);
