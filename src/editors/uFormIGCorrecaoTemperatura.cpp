@@ -22,14 +22,8 @@ TDefinicaoLinha definicao()
     return d;
 }
 
-const TTexto txtPerguntaAr = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
-                              "Do you want to reset all the air temperature correction to zero?",
-                              "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
-                              "¿Desea poner a cero toda la corrección por temperatura del aire?"};
-const TTexto txtPerguntaMotor = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
-                                 "Do you want to reset all the engine temperature correction to zero?",
-                                 "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
-                                 "¿Desea poner a cero toda la corrección por temperatura del motor?"};
+const TTexto &txtPerguntaAr = txtZerarTempAr;
+const TTexto &txtPerguntaMotor = txtZerarTempMotor;
 
 } // namespace
 

@@ -39,6 +39,16 @@ inline const TTexto txtMenuRepetirValorFixo = {"Repetir valor fixo", "Repeat a f
 inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default", "Rétablir les valeurs par défaut",
                                             "Restablecer valores de fábrica"};
 
+// The questions before zeroing a temperature correction, of the fuel and the ignition page alike.
+inline const TTexto txtZerarTempAr = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
+                                      "Do you want to reset all the air temperature correction to zero?",
+                                      "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
+                                      "¿Desea poner a cero toda la corrección por temperatura del aire?"};
+inline const TTexto txtZerarTempMotor = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
+                                         "Do you want to reset all the engine temperature correction to zero?",
+                                         "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
+                                         "¿Desea poner a cero toda la corrección por temperatura del motor?"};
+
 // ---- value dialogs -----------------------------------------------------------------------
 inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
                                               "Añadir un porcentaje"};
