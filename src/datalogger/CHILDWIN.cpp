@@ -41,12 +41,10 @@ const TTexto txtFecharAlterado = {
     "fenêtre ?",
     "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 
-// The pointer's time on the chart: minutes from one minute on.
+// The pointer's time on the chart, in the seconds its axis counts.
 QString TextoPosicao(double x, int idioma)
 {
-    return Traduzir(txtJanelaPosicao, idioma) +
-           (x >= 60 ? FormatFloat(FormatoTempoGrafico, x / 60) + QStringLiteral(" (min)")
-                    : FormatFloat(FormatoTempoGrafico, x) + Traduzir(txtJanelaSegundos, idioma));
+    return Traduzir(txtJanelaPosicao, idioma) + FormatFloat(FormatoTempoGrafico, x) + Traduzir(txtJanelaSegundos, idioma);
 }
 
 QString TextoTempoZero(int idioma)
@@ -59,8 +57,9 @@ constexpr int kTagTempMotor = 9;
 constexpr int kTagTempAr = 10;
 constexpr int kAlturaLinha = 20;
 // A row holds the longest channel name in bold (the selected row) beside the widest
-// read-out, each whole: "Correção por sonda lambda" does not fit the 240 of old.
-constexpr int kLarguraLinha = 280;
+// read-out, each whole: "Correção por sonda lambda" does not fit the 240 of old, nor
+// "Controle de rotação por tempo" 280.
+constexpr int kLarguraLinha = 300;
 constexpr int kLarguraValor = 70;
 constexpr int kInicioNome = 25;
 const QColor kClaroFundo = QColor(0xFA, 0xFA, 0xFA);

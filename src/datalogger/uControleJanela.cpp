@@ -27,33 +27,33 @@
 
 namespace {
 
-const TTexto txtSalvarNoMapa = {"Deseja salvar o controle de largada no mapa atual?",
-                                "Do you want to save the launch control in the current map?",
-                                "Voulez-vous enregistrer le contrôle de départ dans la cartographie actuelle ?",
-                                "¿Desea guardar el control de largada en el mapa actual?"};
-const TTexto txtLimparControle = {"Deseja limpar o controle de largada?", "Do you want to clear the launch control?",
-                                  "Voulez-vous effacer le contrôle de départ ?", "¿Desea limpiar el control de largada?"};
-const TTexto txtLocalizarControle = {"Localizar controle de largada", "Find a launch control",
-                                     "Trouver un contrôle de départ", "Buscar un control de largada"};
-const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de largada.",
-                              "This logger has no RPM channel to mark the launch control on.",
-                              "Ce journal n'a pas de canal de régime pour marquer le contrôle de départ.",
-                              "Este logger no tiene canal de RPM para marcar el control de largada."};
-const TTexto txtSobreporControle = {"Já existe um controle de largada com este nome.\r\nDeseja sobrepor?",
-                                    "A launch control with this name already exists.\r\nDo you want to overwrite it?",
-                                    "Un contrôle de départ porte déjà ce nom.\r\nVoulez-vous le remplacer ?",
-                                    "Ya existe un control de largada con este nombre.\r\n¿Desea sobrescribirlo?"};
-const TTexto txtFalhaSalvarControle = {"Não foi possível salvar o controle de largada!\r",
-                                       "The launch control could not be saved!\r",
-                                       "Impossible d'enregistrer le contrôle de départ !\r",
-                                       "¡No fue posible guardar el control de largada!\r"};
-const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de largada!\r",
-                                      "The launch control could not be opened!\r",
-                                      "Impossible d'ouvrir le contrôle de départ !\r",
-                                      "¡No fue posible abrir el control de largada!\r"};
+const TTexto txtSalvarNoMapa = {"Deseja salvar o controle de rotação por tempo no mapa atual?",
+                                "Do you want to save the RPM control by time in the current map?",
+                                "Voulez-vous enregistrer le contrôle du régime par temps dans la cartographie actuelle ?",
+                                "¿Desea guardar el control de RPM por tiempo en el mapa actual?"};
+const TTexto txtLimparControle = {"Deseja limpar o controle de rotação por tempo?", "Do you want to clear the RPM control by time?",
+                                  "Voulez-vous effacer le contrôle du régime par temps ?", "¿Desea limpiar el control de RPM por tiempo?"};
+const TTexto txtLocalizarControle = {"Localizar controle de rotação por tempo", "Find an RPM control by time",
+                                     "Trouver un contrôle du régime par temps", "Buscar un control de RPM por tiempo"};
+const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de rotação por tempo.",
+                              "This logger has no RPM channel to mark the RPM control by time on.",
+                              "Ce journal n'a pas de canal de régime pour marquer le contrôle du régime par temps.",
+                              "Este logger no tiene canal de RPM para marcar el control de RPM por tiempo."};
+const TTexto txtSobreporControle = {"Já existe um controle de rotação por tempo com este nome.\r\nDeseja sobrepor?",
+                                    "An RPM control by time with this name already exists.\r\nDo you want to overwrite it?",
+                                    "Un contrôle du régime par temps porte déjà ce nom.\r\nVoulez-vous le remplacer ?",
+                                    "Ya existe un control de RPM por tiempo con este nombre.\r\n¿Desea sobrescribirlo?"};
+const TTexto txtFalhaSalvarControle = {"Não foi possível salvar o controle de rotação por tempo!\r",
+                                       "The RPM control by time could not be saved!\r",
+                                       "Impossible d'enregistrer le contrôle du régime par temps !\r",
+                                       "¡No fue posible guardar el control de RPM por tiempo!\r"};
+const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de rotação por tempo!\r",
+                                      "The RPM control by time could not be opened!\r",
+                                      "Impossible d'ouvrir le contrôle du régime par temps !\r",
+                                      "¡No fue posible abrir el control de RPM por tiempo!\r"};
 // Two "%s": the point, then the point it may not be below.
 const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than point %s!",
-                                 "Le point %s ne peut pas être inférieur au point %s!",
+                                 "Le point %s ne peut pas être inférieur au point %s !",
                                  "¡El punto %s no puede ser menor que el punto %s!"};
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),
@@ -142,7 +142,7 @@ void TMDIChild::AtivarPaginaControle(bool pAtivar)
     pnlRight->setFixedWidth(250);
     TPaginaControle *pagina = PaginaDeControle();
     // The page shows the curve the recording holds and changes nothing: a new marking,
-    // which clears it, starts only from "Criar novo controle de largada".
+    // which clears it, starts only from "Criar novo controle de rotação por tempo".
     NewDataLogger_CanalRPM = canalRotacao();
     PontosNaPagina(PontosDaCurva(Controle));
     pagina->edtRPM[0]->setFocus();

@@ -83,8 +83,8 @@ const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Canc
 // The launch-control page's icons: the file on the PC, and a clean page.
 const TTexto txtDicaSalvarControle = {"Salvar controle em arquivo PC", "Save the control to a PC file",
                                       "Enregistrer le contrôle dans un fichier PC", "Guardar control en un archivo del PC"};
-const TTexto txtDicaLimparControle = {"Limpar controle de largada", "Clear the launch control", "Effacer le contrôle de départ",
-                                      "Limpiar el control de largada"};
+const TTexto txtDicaLimparControle = {"Limpar controle de rotação por tempo", "Clear the RPM control by time",
+                                      "Effacer le contrôle du régime par temps", "Limpiar el control de RPM por tiempo"};
 const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique ?",
                                       "¿Ver en el gráfico?"};
 const TTexto txtAbrirDoMapa = {"Abrir controle do mapa atual", "Open the control from the current map",
@@ -94,10 +94,10 @@ const TTexto txtSalvarNoMapa = {"Salvar controle no mapa atual", "Save the contr
                                 "Guardar control en el mapa actual"};
 const TTexto txtAbrirDoPC = {"Abrir controle do arquivo PC", "Open control from a PC file",
                              "Ouvrir le contrôle d'un fichier PC", "Abrir control de un archivo del PC"};
-const TTexto txtCriarNovo = {"Criar novo controle de largada", "Create a new launch control",
-                             "Créer un nouveau contrôle de départ", "Crear un nuevo control de largada"};
-const TTexto txtVisualizarDetalhes = {"Visualizar no logger?", "Show on the logger?", "Afficher sur le journal ?",
-                                      "¿Ver en el logger?"};
+const TTexto txtCriarNovo = {"Criar novo controle de rotação por tempo", "Create a new RPM control by time",
+                             "Créer un nouveau contrôle du régime par temps", "Crear un nuevo control de RPM por tiempo"};
+// The details are shown on the chart, as the launch-control points are.
+const TTexto &txtVisualizarDetalhes = txtVisualizarControle;
 const TTexto txtObservacoes = {"Observações", "Notes", "Observations", "Observaciones"};
 
 struct TEditDetalhe {
@@ -113,7 +113,7 @@ const TEditDetalhe kEditsDetalhes[] = {
     {&TPaginaDetalhes::edtPiloto, "edtPiloto", {"Piloto", "Driver", "Pilote", "Piloto"}, dtString, ""},
     {&TPaginaDetalhes::edtPreparador, "edtPreparador", {"Preparador", "Tuner", "Préparateur", "Preparador"}, dtString, ""},
     {&TPaginaDetalhes::edtReacao, "edtReacao", {"Reação", "Reaction", "Réaction", "Reacción"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 pés", "60 Feet", "60 pieds", "60 pies"}, dtFloat, "0.000"},
+    {&TPaginaDetalhes::edt60Pes, "edt60Pes", {"60 pés", "60 ft", "60 pieds", "60 pies"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt100mts, "edt100mts", {"100 m", "100 m", "100 m", "100 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 m", "201 m", "201 m", "201 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 m", "300 m", "300 m", "300 m"}, dtFloat, "0.000"},

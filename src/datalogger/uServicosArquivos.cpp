@@ -41,7 +41,7 @@ const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger
                                "Impossible d'enregistrer le journal", "No fue posible guardar el logger"};
 const TTexto txtSobreporLogger = {sSobreporLogger,
                                   "WARNING !!!\rA logger is already saved with this name.\rDo you want to overwrite it?",
-                                  "ATTENTION !!!\rUn journal est déjà enregistré sous ce nom.\rVoulez-vous le remplacer?",
+                                  "ATTENTION !!!\rUn journal est déjà enregistré sous ce nom.\rVoulez-vous le remplacer ?",
                                   "¡¡¡ATENCIÓN!!!\rYa existe un logger guardado con este nombre.\r¿Desea sobrescribirlo?"};
 const TTexto txtNenhumArquivo = {"Nenhum arquivo", "No file", "Aucun fichier", "Ningún archivo"};
 const TTexto txtCriarPasta = {"Não foi possível criar a pasta ", "The folder could not be created: ",
@@ -281,7 +281,7 @@ void TServicosGraficos::SalvarLoggerComo()
     if (FPrincipal.pgMestreLogger->count() == 0) return;
     QString arquivo;
     if (EscolherArquivo(&FPrincipal, true, Traduzir(txtJanelaSalvarComo, FPrincipal.iIdioma), MapearPastaWindows(sPastaLogs),
-                        Traduzir(txtFiltroLoggerSalvar, FPrincipal.iIdioma), QStringLiteral("zmbx"), arquivo))
+                        Traduzir(txtFiltroLogger, FPrincipal.iIdioma), QStringLiteral("zmbx"), arquivo))
         SalvarAlteracoesGrafico(arquivo);
 }
 

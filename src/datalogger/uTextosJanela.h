@@ -12,8 +12,8 @@ inline const TTexto txtJanelaTempoSegundos = {"Tempo (segundos)", "Time (seconds
                                               "Tiempo (segundos)"};
 // The launch-control curve and its points on the chart.
 inline const TTexto &txtJanelaTracao = txtControleDeLargada;
-inline const TTexto txtJanelaPontoTracao = {"Controle de largada %Y em %X", "Launch control %Y at %X",
-                                            "Contrôle de départ %Y à %X", "Control de largada %Y en %X"};
+inline const TTexto txtJanelaPontoTracao = {"Controle de rotação por tempo %Y em %X", "RPM control by time %Y at %X",
+                                            "Contrôle du régime par temps %Y à %X", "Control de RPM por tiempo %Y en %X"};
 inline const TTexto txtJanelaSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer sous...",
                                            "Guardar como..."};
 // The name a new recording is saved under.
@@ -44,9 +44,9 @@ inline const TTexto txtForaDaFaixaEm = {"Valor fora da faixa em %1 (de %2 a %3)"
 inline const TTexto txtTempoDoPonto = {"tempo do #%1", "#%1 time", "temps du #%1", "tiempo del #%1"};
 inline const TTexto txtRotacaoDoPonto = {"rotação do #%1", "#%1 RPM", "régime du #%1", "RPM del #%1"};
 inline const TTexto txtControleSemRegistro = {"Arquivo de controle sem o seu registro",
-                                              "Launch-control file without its record",
-                                              "Fichier de contrôle de départ sans son enregistrement",
-                                              "Archivo de control de largada sin su registro"};
+                                              "RPM control by time file without its record",
+                                              "Fichier de contrôle du régime par temps sans son enregistrement",
+                                              "Archivo de control de RPM por tiempo sin su registro"};
 inline const TTexto txtComparadorNaoCompara = {"Um comparador não se compara", "A comparison cannot be compared again",
                                                "Une comparaison ne peut pas être comparée à nouveau",
                                                "Una comparación no puede compararse de nuevo"};
@@ -66,10 +66,8 @@ inline const TTexto txtArquivoNaoAberto = {"O arquivo não pôde ser aberto.", "
                                            "Le fichier n'a pas pu être ouvert.", "No fue posible abrir el archivo."};
 
 // ---- file types of the open and save dialogs --------------------------------------------------
-inline const TTexto txtFiltroLogger = {"Logger Zembrax (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal Zembrax (*.zmbx)",
+inline const TTexto txtFiltroLogger = {"Zembrax logger (*.zmbx)", "Zembrax logger (*.zmbx)", "Journal Zembrax (*.zmbx)",
                                        "Logger Zembrax (*.zmbx)"};
-inline const TTexto txtFiltroLoggerSalvar = {"Zembrax logger (*.zmbx)", "Zembrax logger (*.zmbx)",
-                                             "Journal Zembrax (*.zmbx)", "Logger Zembrax (*.zmbx)"};
-inline const TTexto txtFiltroLargada = {"Zembrax largada (*.zmbl)", "Zembrax launch control (*.zmbl)",
-                                        "Contrôle de départ Zembrax (*.zmbl)", "Control de largada Zembrax (*.zmbl)"};
+inline const TTexto txtFiltroLargada = {"Zembrax controle de rotação por tempo (*.zmbl)", "Zembrax RPM control by time (*.zmbl)",
+                                        "Contrôle du régime par temps Zembrax (*.zmbl)", "Control de RPM por tiempo Zembrax (*.zmbl)"};
 inline const TTexto txtSelecioneOLogger = {"Selecione o logger", "Select the logger", "Sélectionnez le journal", "Seleccione el logger"};

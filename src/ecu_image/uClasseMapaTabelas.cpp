@@ -14,8 +14,8 @@ const std::array<QString, 10> LegendaMAPNegativo = {
     QStringLiteral("-0,10"), QStringLiteral("0,00")};
 
 const std::array<QString, 8> LegendaBateria = {
-    QStringLiteral("8,00 v"), QStringLiteral("9,00 v"), QStringLiteral("10,00 v"), QStringLiteral("11,00 v"),
-    QStringLiteral("12,00 v"), QStringLiteral("13,00 v"), QStringLiteral("14,00 v"), QStringLiteral("15,00 v")};
+    QStringLiteral("8,00 V"), QStringLiteral("9,00 V"), QStringLiteral("10,00 V"), QStringLiteral("11,00 V"),
+    QStringLiteral("12,00 V"), QStringLiteral("13,00 V"), QStringLiteral("14,00 V"), QStringLiteral("15,00 V")};
 
 const std::array<QString, 8> LegendaBateriaV = {
     QStringLiteral("8V"), QStringLiteral("9V"), QStringLiteral("10V"), QStringLiteral("11V"),
@@ -26,4 +26,4 @@ const std::array<QString, 8> LegendaLentaTPS = {
     QStringLiteral("1250"), QStringLiteral("1500"), QStringLiteral("1750"), QStringLiteral("2000")};
 
 const std::array<QString, 5> LegendaDwell = {
-    QStringLiteral("8v"), QStringLiteral("10v"), QStringLiteral("12v"), QStringLiteral("14v"), QStringLiteral("16v")};
+    QStringLiteral("8V"), QStringLiteral("10V"), QStringLiteral("12V"), QStringLiteral("14V"), QStringLiteral("16V")};

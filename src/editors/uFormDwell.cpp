@@ -52,7 +52,7 @@ TDefinicaoLinha definicao()
     d.NomeGrafico = QStringLiteral("ChartMapA");
     d.NomePainel = QStringLiteral("pnlBottomA");
     d.NomeMenu = QStringLiteral("pop");
-    d.LegendaInicial = Traduzir(txtLegendaTensao) + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("v  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
+    d.LegendaInicial = Traduzir(txtLegendaTensao) + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("V  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
     d.PrefixoLegenda = Traduzir(txtLegendaTensao);
     d.SufixoLegenda = QStringLiteral("ms");
     d.Dialogo = TDialogoLinha::TempoBateria;

@@ -8,10 +8,10 @@
 namespace {
 
 const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"};
-const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por MAP?",
-                         "Do you want to reset all the compensation by MAP to zero?",
-                         "Voulez-vous remettre à zéro toute la compensation par MAP ?",
-                         "¿Desea poner a cero toda la compensación por MAP?"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por MAP?",
+                         "Do you want to reset all the correction by MAP to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par MAP ?",
+                         "¿Desea poner a cero toda la corrección por MAP?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "
     "(-20° e -10°).",
@@ -24,7 +24,7 @@ const TTexto txtSomenteLeitura = {
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), Traduzir(txtCompensacaoMapTps),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoMapTps"), Traduzir(txtTitulo).trimmed(),
                                          QStringLiteral("MAP ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °APMS"), QStringLiteral("MAP "),
                                          Traduzir(txtZerar));
     d.EixoIncremento = 2.5;

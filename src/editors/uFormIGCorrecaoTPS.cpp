@@ -8,14 +8,14 @@
 namespace {
 
 const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
-const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por TPS?",
-                         "Do you want to reset all the compensation by TPS to zero?",
-                         "Voulez-vous remettre à zéro toute la compensation par TPS ?",
-                         "¿Desea poner a cero toda la compensación por TPS?"};
+const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por TPS?",
+                         "Do you want to reset all the correction by TPS to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par TPS ?",
+                         "¿Desea poner a cero toda la corrección por TPS?"};
 
 TDefinicaoLinha definicao()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), Traduzir(txtCompensacaoMapTps),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), Traduzir(txtTitulo).trimmed(),
                                          QStringLiteral("TPS ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("%  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TPS "),
                                          Traduzir(txtZerar));
     d.Dialogo = TDialogoLinha::Ponto;

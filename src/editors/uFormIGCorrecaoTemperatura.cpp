@@ -22,14 +22,8 @@ TDefinicaoLinha definicao()
     return d;
 }
 
-const TTexto txtPerguntaAr = {"Deseja \"zerar\" toda a compensação por temperatura do ar?",
-                              "Do you want to reset all the compensation by air temperature to zero?",
-                              "Voulez-vous remettre à zéro toute la compensation par température de l'air ?",
-                              "¿Desea poner a cero toda la compensación por temperatura del aire?"};
-const TTexto txtPerguntaMotor = {"Deseja \"zerar\" toda a compensação por temperatura do motor?",
-                                 "Do you want to reset all the compensation by engine temperature to zero?",
-                                 "Voulez-vous remettre à zéro toute la compensation par température du moteur ?",
-                                 "¿Desea poner a cero toda la compensación por temperatura del motor?"};
+const TTexto &txtPerguntaAr = txtZerarTempAr;
+const TTexto &txtPerguntaMotor = txtZerarTempMotor;
 
 } // namespace
 

@@ -1,15 +1,13 @@
 #include "uFormIJTempAr.h"
 
 #include "uMenuLateral.h"
+#include "uTextosEditores.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
 
 namespace {
 
-const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
-                         "Do you want to reset all the correction by air temperature to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
-                         "¿Desea poner a cero toda la corrección por temperatura del aire?"};
+const TTexto &txtZerar = txtZerarTempAr;
 
 TDefinicaoLinha definicao()
 {

@@ -1,15 +1,13 @@
 #include "uFormIJTempMotor.h"
 
 #include "uMenuLateral.h"
+#include "uTextosEditores.h"
 #include "uTextosPreferencias.h"
 #include "uZembrax.h"
 
 namespace {
 
-const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
-                         "Do you want to reset all the correction by engine temperature to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
-                         "¿Desea poner a cero toda la corrección por temperatura del motor?"};
+const TTexto &txtZerar = txtZerarTempMotor;
 
 TDefinicaoLinha definicao()
 {

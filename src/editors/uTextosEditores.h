@@ -39,16 +39,26 @@ inline const TTexto txtMenuRepetirValorFixo = {"Repetir valor fixo", "Repeat a f
 inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default", "Rétablir les valeurs par défaut",
                                             "Restablecer valores de fábrica"};
 
+// The questions before zeroing a temperature correction, of the fuel and the ignition page alike.
+inline const TTexto txtZerarTempAr = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
+                                      "Do you want to reset all the air temperature correction to zero?",
+                                      "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
+                                      "¿Desea poner a cero toda la corrección por temperatura del aire?"};
+inline const TTexto txtZerarTempMotor = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
+                                         "Do you want to reset all the engine temperature correction to zero?",
+                                         "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
+                                         "¿Desea poner a cero toda la corrección por temperatura del motor?"};
+
 // ---- value dialogs -----------------------------------------------------------------------
 inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
                                               "Añadir un porcentaje"};
-inline const TTexto txtDiminuirPercentual = {"Diminuir percentual", "Subtract a percentage", "Retirer un pourcentage",
-                                             "Restar un porcentaje"};
+inline const TTexto txtDiminuirPercentual = {"Diminuir percentual", "Decrease by a percentage", "Diminuer d'un pourcentage",
+                                             "Disminuir un porcentaje"};
 inline const TTexto txtAdicionar = {"Adicionar", "Add", "Ajouter", "Añadir"};
 inline const TTexto txtDiminuir = {"Diminuir", "Decrease", "Diminuer", "Disminuir"};
 inline const TTexto txtValorFixo = {"Valor fixo", "Fixed value", "Valeur fixe", "Valor fijo"};
 inline const TTexto txtValor = {"Valor", "Value", "Valeur", "Valor"};
 
-// The words of the chart legends ("TENSÃO 12,00v | 1,20 ms").
+// The words of the chart legends ("TENSÃO 12,00V | 1,20 ms").
 inline const TTexto txtLegendaTensao = {"TENSÃO ", "VOLTAGE ", "TENSION ", "TENSIÓN "};
 inline const TTexto txtLegendaCorrecao = {" CORREÇÃO  ", " CORRECTION  ", " CORRECTION  ", " CORRECCIÓN  "};

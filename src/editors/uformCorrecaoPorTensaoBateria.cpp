@@ -12,13 +12,11 @@
 
 namespace {
 
-const TTexto txtCaption = {"Correção por tensão da bateria", "Correction by battery voltage",
-                           "Correction par tension de la batterie", "Corrección por tensión de la batería"};
 const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo de inyec."};
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tensión"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bateria?",
-                         "Do you want to reset all the correction by battery voltage to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par tension de batterie ?",
+                         "Do you want to reset all the battery voltage correction to zero?",
+                         "Voulez-vous remettre à zéro toute la correction par tension de la batterie ?",
                          "¿Desea poner a cero toda la corrección por tensión de batería?"};
 constexpr int Colunas = 8;
 
@@ -68,7 +66,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
 void TformCorrecaoPorTensaoBateria::Idioma()
 {
     iIdioma = IndiceIdioma();
-    SetCaption(Traduzir(txtCaption, iIdioma));
+    SetCaption(Traduzir(txtCorrecaoPorTensaoBateria, iIdioma));
     Header->SetCaption(Cabecalho(txtCorrecaoPorTensaoBateria, iIdioma));
     Chart->Modelo().EixoY().SetTitulo(Traduzir(txtEixoY, iIdioma).trimmed());
     Chart->Modelo().EixoX().SetTitulo(Traduzir(txtEixoX, iIdioma).trimmed());
@@ -91,7 +89,7 @@ void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
     QStringList cabecalhos, rotulos;
     for (int v = 8; v < 8 + Colunas; ++v) {
         cabecalhos << QStringLiteral("%1V").arg(v);
-        rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" v");
+        rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" V");
     }
     t.Limpar();
     t.DefinirColunas(cabecalhos, rotulos);

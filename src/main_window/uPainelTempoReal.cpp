@@ -27,7 +27,6 @@ const TTexto kLegendas[] = {
 };
 
 const TTexto txtBorboleta = {"Borboleta ( TPS )", "Throttle ( TPS )", "Papillon ( TPS )", "Mariposa ( TPS )"};
-const TTexto txtVentoinha = {"Ventoinha", "Fan", "Ventilateur", "Ventilador"};
 
 template <class T> T *nomeado(T *w, const char *nome)
 {
@@ -204,7 +203,7 @@ void TPainelTempoReal::CarregarTraducao(int idioma)
     m_idioma = idioma;
     gaugeRPM->setLegendas(Traduzir(txtPrefRotacao, idioma), QStringLiteral("RPM"), QStringLiteral(" x 1000"));
     gaugeTPS->setLegendas(Traduzir(txtBorboleta, idioma), QStringLiteral("%"));
-    ledVentoinha->setLegenda(Traduzir(txtVentoinha, idioma));
+    ledVentoinha->setLegenda(Traduzir(txtEletroventilador, idioma));
     for (int i = 0; i < NumValores; ++i) m_legendas[size_t(i)]->setText(Traduzir(kLegendas[i], idioma));
     // The number format may have changed since (the window applies its own when shown).
     if (!m_leituraMostrada) mostrarRepouso();

@@ -5,10 +5,10 @@
 #include "uTextosComuns.h"
 
 inline const TTexto &txtPrefConfiguracoes = txtConfiguracoes;
-inline const TTexto txtPrefPastaLogger = {"Pasta para salvar logger", "Folder to save Logger",
-                                          "Dossier enregistrement journal", "Carpeta para guardar Logger"};
-inline const TTexto txtPrefPastaMapa = {"Pasta para salvar mapa", "Folder to Save Map",
-                                        "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"};
+inline const TTexto txtPrefPastaLogger = {"Pasta para salvar logger", "Folder to save the logger",
+                                          "Dossier enregistrement journal", "Carpeta para guardar el logger"};
+inline const TTexto txtPrefPastaMapa = {"Pasta para salvar mapa", "Folder to save the map",
+                                        "Dossier enregistrement cartographie", "Carpeta para guardar el mapa"};
 inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture ?",
                                           "¿Sugerencias al abrir?"};
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",

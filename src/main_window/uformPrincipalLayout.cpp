@@ -330,7 +330,7 @@ void TformPrincipal::criarLayout()
     btnFecharLoggAtual = botao(ScroolTop, "btnFecharLoggAtual", QStringLiteral("Fechar logger\natual"));
     btnMesclarLoggers = botao(ScroolTop, "btnMesclarLoggers", QStringLiteral("Mesclar\nloggers"));
     btnLoggerMinMax = botao(ScroolTop, "btnLoggerMinMax", QStringLiteral("Min / Max"));
-    btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Controle de\nlargada"));
+    btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Controle de rotação\npor tempo"));
     btnLargada = botao(ScroolTop, "btnLargada", QStringLiteral("Ponto\ninicial"));
     btnCortarPFrente = botao(ScroolTop, "btnCortarPFrente", QStringLiteral("Cortar p/\nfrente"));
     btnCortarPTraz = botao(ScroolTop, "btnCortarPTraz", QStringLiteral("Cortar p/\ntrás"));
@@ -365,8 +365,8 @@ void TformPrincipal::criarLayout()
         {btnLoggerMinMax, {"Visualizar os valores mínimos e máximos do logger.", "View the logger's minimum and maximum values.",
                            "Afficher les valeurs minimales et maximales du journal.",
                            "Ver los valores mínimos y máximos del logger."}},
-        {btnLoggerControleLargada, {"Controle de largada do logger.", "The logger's launch control.",
-                                    "Contrôle de départ du journal.", "Control de largada del logger."}},
+        {btnLoggerControleLargada, {"Controle de rotação por tempo do logger.", "The logger's RPM control by time.",
+                                    "Contrôle du régime par temps du journal.", "Control de RPM por tiempo del logger."}},
         {btnInformacoesLogger, dicaInformacoes},
         {btnFecharLoggAtual, {"Fechar logger atual.", "Close the current logger.", "Fermer le journal actuel.",
                               "Cerrar el logger actual."}}};

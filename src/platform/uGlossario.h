@@ -9,17 +9,19 @@
 // word: the Portuguese ways of writing the term, then the English, French and Spanish
 // word (with its short form where a caption has no room for the whole word; empty where
 // that language has no single word to hold to), then the other words a translation has
-// used for it in English, French and Spanish (empty for none).
+// used for it in English, French and Spanish (empty for none), and the other names the
+// Portuguese has given it (a thing has one name: no Portuguese text says these).
 
 struct TTermoGlossario {
     const char *Nome;
     const char *Portugues, *Ingles, *Frances, *Espanhol;
     const char *OutrasIngles, *OutrasFrances, *OutrasEspanhol;
+    const char *OutrasPortugues = "";
 };
 
 inline constexpr TTermoGlossario kGlossario[] = {
     // "Rampe" is the French for a row of injectors; Spanish keeps "bancada".
-    {"bancada", "banca(da)?s?\\b", "banks?\\b", "rampes?\\b", "bancadas?\\b", "", "banques?\\b", ""},
+    {"bancada", "bancadas?\\b", "banks?\\b", "rampes?\\b", "bancadas?\\b", "", "banques?\\b", "", "bancas?\\b"},
     // A recording of the channels (the file or the ECU's memory); "do log" on the
     // datalogger page is one too.
     {"logger", "loggers?\\b|do log\\b", "logs?\\b|loggers?\\b", "journa(l|ux)\\b", "loggers?\\b", "", "logs?\\b", ""},
@@ -50,8 +52,17 @@ inline constexpr TTermoGlossario kGlossario[] = {
     // A correction by a quantity (temperature, voltage), not of it.
     {"correção por", "corre[cç][aã]o por", "", "corr(ection|\\.) par", "", "", "correction de la (temp|tension)", ""},
     {"sonda lambda", "sondas?\\b", "probes?\\b", "sondes?\\b", "sondas?\\b", "", "", ""},
-    // Spanish "salida" is the outputs' word ("saídas").
-    {"largada", "largada|arrancada", "launch", "départ", "largada", "", "", "salidas?\\b"},
+    // The launch of a run; Spanish "salida" is the outputs' word ("saídas").
+    {"largada", "largada", "launch", "départ", "largada", "", "", "salidas?\\b"},
+    // The two-step cut at the launch.
+    {"arrancada", "arrancada", "launch", "départ", "arrancada", "", "", "largada"},
+    // The launch control: the rpm the ECU allows at each moment after the launch. Its page's
+    // title names it (a caption may break its line anywhere in it).
+    {"controle de rotação por tempo", "controle\\s+de\\s+rota[cç][aã]o\\s+por\\s+tempo", "RPM\\s+control\\s+by\\s+time",
+     "contrôle\\s+du\\s+régime\\s+par\\s+temps", "control\\s+de\\s+RPM\\s+por\\s+tiempo",
+     "launch\\s+control|RPM\\s+control\\b(?!\\s+by\\s+time)", "contrôle\\s+(de\\s+départ|d[eu]\\s+régime\\b(?!\\s+par\\s+temps))",
+     "control\\s+de\\s+(largada|RPM\\b(?!\\s+por\\s+tiempo))",
+     "controle\\s+de\\s+(largada|rota[cç][aã]o\\b(?!\\s+por\\s+tempo))"},
     {"saída", "sa[ií]das?\\b", "outputs?\\b", "sorties?\\b", "salidas?\\b", "", "", ""},
     // "Injeção" meaning the unit itself, not the injection of fuel.
     {"injeção (a ECU)", "ECU\\b|sua injeção|com as injeções|injeção conectada|injeção selecionada|mapa para injeção|firmware da injeção|Selecione a injeção|versão da injeção|"
@@ -72,8 +83,8 @@ inline constexpr TTermoGlossario kGlossario[] = {
     // The spark module of an inductive or MSD ignition.
     {"módulo de faísca", "fa[ií]sca|\\bspark\\b", "spark", "étincelle", "chispa", "", "spark\\b", "spark\\b"},
     {"comando de válvulas", "comando de v[aá]lvulas", "camshaft", "arbre à cames", "árbol de levas", "", "", "arbol\\b"},
-    // A voltage's unit: Spanish writes the symbol.
-    {"volts", "\\bvolts\\b", "volts", "volts", "V\\b", "", "", "volts\\b"},
+    // A voltage's unit: the symbol, in every language.
+    {"volts", "\\bvolts\\b", "V\\b", "V\\b", "V\\b", "volts\\b", "volts\\b", "volts\\b", "volts\\b"},
     // Portuguese "informar" is "enter" or "give"; French and Spanish say "indiquer" and
     // "indicar" (Spanish "informar" is "report"). French "saisi" alone is what was typed.
     {"informar", "\\binform(e|ar|ad[oa]s?)\\b", "", "indiqu", "indi(c|qu)", "", "saisi(ssez|r|es?)\\b",
@@ -126,4 +137,16 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"tensão", "tens[aã]o|voltagem", "voltage", "tension", "tensi[oó]n", "", "", "voltaje"},
     {"deadtime", "deadtime", "deadtime", "temps mort", "tiempo muerto", "", "deadtime", "deadtime"},
     {"tela de toque", "\\btouch\\b", "touch", "tactile", "táctil", "", "", "touch"},
+    // The pages' names, as their headers say them.
+    {"configurações do motor", "configura[cç][oõ]es do motor", "engine settings", "paramètres du moteur", "ajustes del motor",
+     "engine characteristics", "caractéristiques du moteur", "características del motor", "caracter[ií]sticas do motor"},
+    {"eletroventilador", "eletroventilador", "electric fan", "ventilateur électrique", "electroventilador",
+     "(?<!electric )fan\\b", "ventilateur\\b(?! électrique)", "ventilador", "ventoinha"},
+    {"atraso de ponto", "atraso de ponto", "timing retard", "retard d'avance", "retraso de avance", "ignition retard",
+     "retard d'allumage", "retardo de encendido", "retardo( de)? igni[cç][aã]o"},
+    {"correção por tensão de bateria", "corre[cç][aã]o por tens[aã]o de bateria", "battery voltage correction",
+     "correction par tension de la batterie", "corrección por tensión de batería", "correction by battery voltage", "",
+     "", "corre[cç][aã]o por tens[aã]o (da )?bateria"},
+    {"controle boost PWM", "controle boost PWM", "boost control PWM", "contrôle boost PWM", "control boost PWM", "", "",
+     "", "controle de boost N75"},
 };

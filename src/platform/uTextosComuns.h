@@ -51,14 +51,15 @@ inline const TTexto txtMapaDeIgnicaoRPMxMAP3D = {"Mapa de ignição RPM x MAP 3D
 inline const TTexto txtPartidaNaTela = {"Partida na tela", "Start from the screen", "Démarrage depuis l'écran",
                                         "Arranque desde la pantalla"};
 // The launch control: its curve on the chart and its colour in the preferences.
-inline const TTexto txtControleDeLargada = {"Controle de largada", "Launch control", "Contrôle de départ",
-                                            "Control de largada"};
+inline const TTexto txtControleDeLargada = {"Controle de rotação por tempo", "RPM control by time",
+                                            "Contrôle du régime par temps", "Control de RPM por tiempo"};
 inline const TTexto txtCombustivel = {"Combustível", "Fuel", "Carburant", "Combustible"};
 // The fuel and ignition groups of the left menu, where a page name needs its group.
-inline const TTexto txtInjecao = {"Injeção", "Injection", "Injection", "Inyección"};
+// The fuel maps' group, as the left menu's heading names it in each language.
+inline const TTexto txtInjecao = {"Injeção", "Fuel map", "Injection", "Inyección"};
 inline const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
-inline const TTexto txtDeadtimeBancaA = {"Deadtime banca A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
-inline const TTexto txtDeadtimeBancaB = {"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
+inline const TTexto txtDeadtimeBancaA = {"Deadtime bancada A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
+inline const TTexto txtDeadtimeBancaB = {"Deadtime bancada B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
 inline const TTexto txtTituloSucesso = {"Sucesso", "Success", "Succès", "Éxito"};
 inline const TTexto txtIniciarTempoReal = {"Iniciar tempo real", "Start real time", "Démarrer le temps réel", "Iniciar tiempo real"};
 inline const TTexto txtAguarde = {"Aguarde...", "Please wait...", "Veuillez patienter...", "Espere..."};
@@ -70,12 +71,12 @@ inline const TTexto txtCancelarAtalho = {"&Cancelar", "&Cancel", "&Annuler", "&C
 inline const TTexto txtSelecioneUmaOpcao = {"Selecione uma opção", "Select an option", "Sélectionnez une option", "Seleccione una opción"};
 inline const TTexto txtGerarNovo = {"Gerar\r\nNovo", "Generate\r\nNew", "Générer\r\nnouvelle", "Generar\r\nnuevo"};
 inline const TTexto txtBaixarDaECU = {"Baixar\r\nda ECU", "Receive\r\nfrom ECU", "Télécharger\r\ndepuis l'ECU", "Recibir\r\nde la ECU"};
-inline const TTexto txtCompensacaoPorMAPTPS = {"Compensação por MAP / TPS", "MAP / TPS Compensation", "Compensation par MAP / TPS", "Compensación por MAP / TPS"};
+inline const TTexto txtCompensacaoPorMAPTPS = {"Compensação por MAP / TPS", "MAP / TPS compensation", "Compensation par MAP / TPS", "Compensación por MAP / TPS"};
 inline const TTexto txtCorrecaoPorTemperaturaDoMotor = {"Correção por temperatura do motor", "Engine temperature correction", "Correction par température du moteur", "Corrección por temperatura del motor"};
 inline const TTexto txtCorrecaoPorTemperaturaDoAr = {"Correção por temperatura do ar", "Air temperature correction", "Correction par température de l'air", "Corrección por temperatura del aire"};
-inline const TTexto txtCorrecaoPorTensaoBateria = {"Correção por tensão bateria", "Battery voltage correction", "Correction par tension de la batterie", "Corrección por tensión de batería"};
+inline const TTexto txtCorrecaoPorTensaoBateria = {"Correção por tensão de bateria", "Battery voltage correction", "Correction par tension de la batterie", "Corrección por tensión de batería"};
 // The unit of a voltage beside its value.
-inline const TTexto txtVolts = {"volts", "volts", "volts", "V"};
+inline const TTexto txtVolts = {"V", "V", "V", "V"};
 inline const TTexto txtPontoAvanco = {"Ponto", "Timing", "Avance", "Avance"};
 inline const TTexto txtRotuloBateria = {"Bateria", "Battery", "Batterie", "Batería"};
 inline const TTexto txtTemperaturaDoAr = {"Temperatura do ar", "Air temperature", "Température de l'air", "Temperatura del aire"};
@@ -96,7 +97,7 @@ inline const TTexto txtConfirmacao = {"Confirmação", "Confirmation", "Confirma
 inline const TTexto txtSim = {"Sim", "Yes", "Oui", "Sí"};
 inline const TTexto txtNao = {"Não", "No", "Non", "No"};
 inline const TTexto txtNAO = {"NÃO", "NO", "NON", "NO"};
-inline const TTexto txtGeradorDeMapa = {"Gerador de mapa", "Map Generator", "Générateur de cartographie", "Generador de mapa"};
+inline const TTexto txtGeradorDeMapa = {"Gerador de mapa", "Map generator", "Générateur de cartographie", "Generador de mapa"};
 inline const TTexto txtMapaPrincipalPor = {"Mapa principal por", "Main map by", "Cartographie principale par", "Mapa principal según"};
 // The launch-control points' hints, on the chart's page and on the set-up page ("%1": the point).
 inline const TTexto txtDicaLargadaTempo = {"Informe o tempo para o #%1", "Enter the time for #%1", "Indiquez le temps du #%1",

@@ -12,8 +12,7 @@ const char *const edtNumeroMapaAtivo = "edtNumeroMapaAtivo";
 
 TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 {
-    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", txtConfiguracoesDoMotor,
-                                             TTexto{"Características do motor", "Engine characteristics", "Caractéristiques du moteur", "Características del motor"});
+    TDefinicaoForm d = DefinicaoConfiguracao("TformCaracteristicasDoMotor", txtConfiguracoesDoMotor, txtConfiguracoesDoMotor);
 
     TCampoForm nome = CampoTexto(edtNomeMapaAtivo, {}, {"Nome do mapa ativo", "Active map name", "Nom de la cartographie active", "Nombre del mapa activo"},
                                  TamanhoNomeMapa);

@@ -16,7 +16,7 @@ constexpr int DentePadrao = DenteSincronismoPadrao;
 TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
 {
     TDefinicaoForm d = DefinicaoConfiguracao("TformConfiguracaoIgnicao", txtConfiguracoesDeIgnicao,
-                                             TTexto{"Configuração da ignição", "Ignition settings", "Paramètres d'allumage", "Ajustes de encendido"});
+                                             txtConfiguracoesDeIgnicao);
 
     const auto bobinaIndividual = [](const TZembrax &m) {
         return m.Configuracoes.NumeroCilindro == 4 && m.Configuracoes.LeituraRotacao == tpRodaFonica;
@@ -48,7 +48,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
                     {{"MSD e similares", "MSD and similar", "MSD et similaires", "MSD y similares"}, tpMSD}})
             .Traduzidos(),
         CampoCombo("cbxTensaoSaida", NO_MAPA(Configuracoes.TensaoSaidaIgnicao), {"Tensão da saída", "Output voltage", "Tension de sortie", "Tensión de salida"},
-                   {Item("12v", tp12v), Item("5v", tp5v)}),
+                   {Item("12V", tp12v), Item("5V", tp5v)}),
         // The individual coil is offered for a 4-cylinder engine read by the trigger wheel.
         CampoCombo(cbxTipoBobinaIgnicao, NO_MAPA(Configuracoes.TipoDeBobina), {"Tipo de bobina", "Coil type", "Type de bobine", "Tipo de bobina"},
                    {{{"Bobina dupla", "Wasted spark", "Bobine double", "Bobina doble"}, tpCentelhaPerdida},

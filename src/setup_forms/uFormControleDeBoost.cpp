@@ -81,7 +81,8 @@ void TFormTabelaBoost::CarregarDataSet()
     legenda->SetReadOnly(false);
     const TList<int> &boost = Mapa().AjustesAdicionais.ControleDeBOOST.Boost;
     cdsBoost.Append();
-    legenda->SetAsString(palavra.left(8));
+    // The row holds duty percentages: its heading is their unit, not the rpm of the title row.
+    legenda->SetAsString(QStringLiteral("%"));
     for (int i = 0; i < PontosBoost; ++i) {
         TField *f = cdsBoost.FieldByName(CampoDuty(i));
         const bool naFaixa = PontoNaFaixa(i);
@@ -195,7 +196,7 @@ TDefinicaoForm TformNitroProgressivo::DefinicaoPadrao()
         // The ignition up to what the image's signed quarter degrees hold, the fuel
         // correction from 0: its byte is unsigned.
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleDeBOOST.PontoIgnicao),
-                   {"Retardo de ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, Cent(-1500), MaximoQuartosComSinal),
+                   txtAtrasoDePonto, Cent(-1500), MaximoQuartosComSinal),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ControleDeBOOST.CorrecaoCombustivel),
                      txtEnriquecimentoDeCombustivel, 0, 30, "%"),
     };

@@ -57,8 +57,8 @@ const TTexto &txtDicaTempoFinal = txtDicaLargadaTempoFinal;
 const TTexto &txtDicaRPM = txtDicaLargadaRotacao;
 const TTexto &txtDicaRPMFinal = txtDicaLargadaRotacaoFinal;
 
-const TTexto txtDicaGrafico = {"Gráfico para controle de largada.", "Launch control chart.",
-                                "Graphique du contrôle de départ.", "Gráfico del control de largada."};
+const TTexto txtDicaGrafico = {"Gráfico para controle de rotação por tempo.", "RPM control by time chart.",
+                                "Graphique du contrôle du régime par temps.", "Gráfico del control de RPM por tiempo."};
 
 bool EhPontoDoGrafico(const QString &nome)
 {
@@ -78,12 +78,12 @@ TDefinicaoForm TformControleDeLargada::DefinicaoPadrao()
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ControleLargada.AtrasoPonto),
                    txtAtrasoDePonto, -30, 5)
             .Em(0, 1)
-            .ComDica({"Informe o ponto para o atraso durante o controle de largada.", "Enter the timing retard during the launch control.", "Indiquez le retard d'avance pendant le contrôle de départ.", "Indique el retraso de avance durante el control de largada."}),
+            .ComDica({"Informe o ponto para o atraso durante o controle de rotação por tempo.", "Enter the timing retard during the RPM control by time.", "Indiquez le retard d'avance pendant le contrôle du régime par temps.", "Indique el retraso de avance durante el control de RPM por tiempo."}),
         CampoInteiro("edtAplicarAntesRPM", NO_MAPA(AjustesAdicionais.ControleLargada.AplicarPontoAntes),
                      {"Aplicar ponto antes do corte", "Apply timing before the cut", "Appliquer l'avance avant la coupure", "Aplicar avance antes del corte"}, 0, 1000, 10, 100)
             .Digitavel()
             .Em(1, 1)
-            .ComDica({"Informe o RPM desejado para aplicar o atraso do ponto no controle de rotação.", "Enter the RPM at which the timing retard applies in the RPM control.", "Indiquez le régime auquel appliquer le retard d'avance dans le contrôle de régime.", "Indique las RPM para aplicar el retraso de avance en el control de RPM."}),
+            .ComDica({"Informe o RPM desejado para aplicar o atraso do ponto no controle de rotação por tempo.", "Enter the RPM at which the timing retard applies in the RPM control by time.", "Indiquez le régime auquel appliquer le retard d'avance dans le contrôle du régime par temps.", "Indique las RPM para aplicar el retraso de avance en el control de RPM por tiempo."}),
     };
     d.Campos.back().TamanhoMaximo = 4;
     // The start time is always 0.

@@ -97,11 +97,11 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
                          {"somente abaixo de", "only below", "seulement en dessous de", "solo por debajo de"}, {"Informe a temperatura para utilizar a bancada B.", "Enter the temperature below which bank B is used.", "Indiquez la température en dessous de laquelle la rampe B est utilisée.", "Indique la temperatura por debajo de la cual se usa la bancada B."})
             .Em(0, 7),
         CampoPulso(Pulsos[2], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaFrio),
-                   {"Partida a frio banca B", "Cold start bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
+                   {"Partida a frio bancada B", "Cold start bank B", "Démarrage à froid rampe B", "Arranque en frío bancada B"},
                    {"Informar o tempo em milissegundos para acionamento da partida a frio na bancada B.", "Enter the time in milliseconds for the cold start on bank B.", "Indiquez le temps en millisecondes du démarrage à froid sur la rampe B.", "Indique el tiempo en milisegundos del arranque en frío en la bancada B."})
             .Em(0, 8),
         CampoPulso(Pulsos[3], NO_MAPA(AjustesAdicionais.PartidaDoMotor.BancadaB_PulsoAdicionalPartidaQuente),
-                   {"Partida a quente banca B", "Warm start bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
+                   {"Partida a quente bancada B", "Warm start bank B", "Démarrage à chaud rampe B", "Arranque en caliente bancada B"},
                    {"Informe o tempo em milissegundos da partida quente.", "Enter the time in milliseconds of the warm start.", "Indiquez le temps en millisecondes du démarrage à chaud.", "Indique el tiempo en milisegundos del arranque en caliente."})
             .Em(1, 8),
     };
@@ -109,7 +109,7 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
     for (TCampoForm &c : d.Campos) c.Gatilho = TGatilho::Validacao;
     TRotuloForm banca;
     banca.Nome = lbBancaB;
-    banca.Texto = {"Utilizar banca B", "Use bank B", "Utiliser la rampe B", "Utilizar bancada B"};
+    banca.Texto = {"Utilizar bancada B", "Use bank B", "Utiliser la rampe B", "Utilizar bancada B"};
     banca.Coluna = 0;
     banca.Linha = 6;
     banca.Secao = true;

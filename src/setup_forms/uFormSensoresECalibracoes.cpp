@@ -23,7 +23,7 @@ std::vector<TItem> ItensPredefinicao()
     std::vector<TItem> itens = {{{"Personalizado", "Custom", "Personnalisé", "Personalizado"}, 0}};
     int i = 1;
     for (const TPredefinicao &p : Predefinicoes) {
-        TTexto t = {"%1 bar %2v a %3v", "%1 bar %2v to %3v", "%1 bar %2v à %3v", "%1 bar %2v a %3v"};
+        TTexto t = {"%1 bar %2V a %3V", "%1 bar %2V to %3V", "%1 bar %2V à %3V", "%1 bar %2V a %3V"};
         for (QString &s : t) s = s.arg(p.Pressao).arg(QLatin1String(p.Tensao0), QLatin1String(p.TensaoMax));
         itens.push_back({t, i++});
     }
@@ -87,14 +87,14 @@ TDefinicaoForm TFormSensoresECalibracoes::DefinicaoPadrao()
         // "Personalizado": the values as loaded.
         CampoCombo("cbxCombustivelPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Traduzidos(0).Em(0, 2),
         CampoCombo("cbxOleolPersonalizado", {}, txtOpcoes, ItensPredefinicao()).Traduzidos(0).Em(1, 2),
-        Calibracao(c[0], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 0, 3),
+        Calibracao(c[0], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoEm0Bar), txtTensao0, 5, "V", 0, 3),
         Calibracao(c[1], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.TensaoParaPressaoMaxima),
-                   txtTensaoMax, 5, "v", 0, 4),
+                   txtTensaoMax, 5, "V", 0, 4),
         Calibracao(c[2], NO_MAPA(Configuracoes.SensorPressaoCombustivelPersonalizado.PressaoMaxima), txtPressaoMaxima, 20,
                    "bar", 0, 5),
-        Calibracao(o[0], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.TensaoEm0Bar), txtTensao0, 5, "v", 1, 3),
+        Calibracao(o[0], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.TensaoEm0Bar), txtTensao0, 5, "V", 1, 3),
         Calibracao(o[1], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.TensaoParaPressaoMaxima), txtTensaoMax, 5,
-                   "v", 1, 4),
+                   "V", 1, 4),
         Calibracao(o[2], NO_MAPA(Configuracoes.SensorPressaoOleoPersonalizado.PressaoMaxima), txtPressaoMaxima, 20, "bar", 1,
                    5),
     };

@@ -72,15 +72,15 @@ TDefinicaoForm DefinicaoCorteDeArrancada()
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.CorteDeArrancada.Ativado)),
         CampoRPM("edtCorteEm", NO_MAPA(AjustesAdicionais.CorteDeArrancada.CorteEmRPM), {"Corte em", "Cut at", "Coupure à", "Corte en"}, 1500)
-            .ComDica({"Informe o RPM desejado para o corte de arrancada.", "Enter the RPM for the launch cut.", "Indiquez le régime de la coupure de départ.", "Indique las RPM del corte de largada."}),
+            .ComDica({"Informe o RPM desejado para o corte de arrancada.", "Enter the RPM for the launch cut.", "Indiquez le régime de la coupure de départ.", "Indique las RPM del corte de arrancada."}),
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.CorteDeArrancada.PontoDeIgnicao), txtPontoFixo)
-            .ComDica({"Informe o ponto fixo de ignição no corte de arrancada.", "Enter the fixed ignition timing in the launch cut.", "Indiquez l'avance fixe pendant la coupure de départ.", "Indique el avance fijo en el corte de largada."}),
+            .ComDica({"Informe o ponto fixo de ignição no corte de arrancada.", "Enter the fixed ignition timing in the launch cut.", "Indiquez l'avance fixe pendant la coupure de départ.", "Indique el avance fijo en el corte de arrancada."}),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.CorteDeArrancada.Enriquecimento),
                      txtEnriquecimentoDeCombustivel, -30, 30, "%")
-            .ComDica({"Informe o enriquecimento de combustível no corte de arrancada.", "Enter the fuel enrichment in the launch cut.", "Indiquez l'enrichissement en carburant pendant la coupure de départ.", "Indique el enriquecimiento de combustible en el corte de largada."}),
+            .ComDica({"Informe o enriquecimento de combustível no corte de arrancada.", "Enter the fuel enrichment in the launch cut.", "Indiquez l'enrichissement en carburant pendant la coupure de départ.", "Indique el enriquecimiento de combustible en el corte de arrancada."}),
         CampoUnidade("edtIniciarCorrecaoAntes", NO_MAPA(AjustesAdicionais.CorteDeArrancada.IniciarCorrecaoAntesRPM),
                      {"Iniciar correção antes", "Start correction before", "Commencer la correction avant", "Iniciar corrección antes"}, 0, 2550, "RPM", 10, 20)
-            .ComDica({"Informe o RPM para iniciar as correções no corte de arrancada.", "Enter the RPM at which the launch cut corrections start.", "Indiquez le régime où commencent les corrections de la coupure de départ.", "Indique las RPM para iniciar las correcciones del corte de largada."}),
+            .ComDica({"Informe o RPM para iniciar as correções no corte de arrancada.", "Enter the RPM at which the launch cut corrections start.", "Indiquez le régime où commencent les corrections de la coupure de départ.", "Indique las RPM para iniciar las correcciones del corte de arrancada."}),
     };
     return d;
 }
@@ -91,15 +91,15 @@ TDefinicaoForm DefinicaoModoBurnout()
     d.Campos = {
         CampoAtivado("ckbAtivado", NO_MAPA(AjustesAdicionais.ModoBurnout.Ativado), txtAtivadoPergunta),
         CampoRPM("edtCorteArrancada", NO_MAPA(AjustesAdicionais.ModoBurnout.CorteArrancadaRPM),
-                 {"Corte de arrancada para burnout", "Launch cut for burnout", "Coupure de départ pour burnout", "Corte de largada para burnout"}, 1500)
+                 {"Corte de arrancada para burnout", "Launch cut for burnout", "Coupure de départ pour burnout", "Corte de arrancada para burnout"}, 1500)
             .Centenas()
-            .ComDica({"Informe o corte de arrancada para o burnout.", "Enter the launch cut for the burnout.", "Indiquez la coupure de départ pour le burnout.", "Indique el corte de largada para el burnout."}),
+            .ComDica({"Informe o corte de arrancada para o burnout.", "Enter the launch cut for the burnout.", "Indiquez la coupure de départ pour le burnout.", "Indique el corte de arrancada para el burnout."}),
         CampoRPM("edtLimiteFinal", NO_MAPA(AjustesAdicionais.ModoBurnout.LimitadorFinalRPM),
                  {"Limitador final para burnout", "Final limiter for burnout", "Limiteur final pour burnout", "Limitador final para burnout"}, 2500, 100, 100)
             .Centenas()
             .ComDica({"Informe o RPM final para o corte do burnout.", "Enter the final RPM for the burnout cut.", "Indiquez le régime final de la coupure du burnout.", "Indique las RPM finales del corte del burnout."}),
         CampoGraus("edtPonto", NO_MAPA(AjustesAdicionais.ModoBurnout.PontoFixoNoCorte), txtPontoFixo)
-            .ComDica({"Informe o ponto fixo no corte de arrancada com burnout ativo.", "Enter the fixed timing in the launch cut with burnout on.", "Indiquez l'avance fixe de la coupure de départ avec le burnout actif.", "Indique el avance fijo en el corte de largada con el burnout activo."}),
+            .ComDica({"Informe o ponto fixo no corte de arrancada com burnout ativo.", "Enter the fixed timing in the launch cut with burnout on.", "Indiquez l'avance fixe de la coupure de départ avec le burnout actif.", "Indique el avance fijo en el corte de arrancada con el burnout activo."}),
         CampoUnidade("edtEnriquecimento", NO_MAPA(AjustesAdicionais.ModoBurnout.EnriquecimentoCombustivel),
                      txtEnriquecimentoDeCombustivel, -30, 30, "%")
             .ComDica({"Informe o enriquecimento de combustível no modo burnout.", "Enter the fuel enrichment in burnout mode.", "Indiquez l'enrichissement en carburant en mode burnout.", "Indique el enriquecimiento de combustible en modo burnout."}),

@@ -20,12 +20,12 @@ TDefinicaoForm DefinicaoEletroventilador()
     d.Campos = {
         CampoUnidade("edtAcionarAcimaDe", NO_MAPA(AjustesAdicionais.Eletroventilador.AcionarAcima),
                      {"Acionar acima de", "Turn on above", "Activer au-dessus de", "Activar por encima de"}, 20, 110, "°C")
-            .ComDica({"Informe o valor da temperatura em graus para acionar ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan on.", "Indiquez la température en degrés qui active le ventilateur du moteur.", "Indique la temperatura en grados que enciende el electroventilador."}),
+            .ComDica({"Informe o valor da temperatura em graus para acionar o eletroventilador.", "Enter the temperature in degrees that turns the electric fan on.", "Indiquez la température en degrés qui active le ventilateur électrique.", "Indique la temperatura en grados que enciende el electroventilador."}),
         // Bounded by the switch-on value as the edit shows it at the key press.
         CampoUnidade("edtDesacionarAbaixoDe", NO_MAPA(AjustesAdicionais.Eletroventilador.DesacionarAbaixo),
                      {"Desacionar abaixo de", "Turn off below", "Désactiver en dessous de", "Desactivar por debajo de"}, 20, 0, "°C")
             .Ate(LimiteDoCampo("edtAcionarAcimaDe"))
-            .ComDica({"Informe o valor da temperatura em graus para desacionar a ventoinha do motor.", "Enter the temperature in degrees that turns the engine fan off.", "Indiquez la température en degrés qui arrête le ventilateur du moteur.", "Indique la temperatura en grados que apaga el electroventilador."}),
+            .ComDica({"Informe o valor da temperatura em graus para desacionar o eletroventilador.", "Enter the temperature in degrees that turns the electric fan off.", "Indiquez la température en degrés qui arrête le ventilateur électrique.", "Indique la temperatura en grados que apaga el electroventilador."}),
         // Up to what the image's signed quarter degrees hold.
         CampoGraus("edtCorrecaoPonto", NO_MAPA(AjustesAdicionais.Eletroventilador.CorrecaoPonto),
                    {"Somado ao ponto", "Added to the timing", "Ajouté à l'avance", "Sumado al avance"}, Cent(-1500), MaximoQuartosComSinal),

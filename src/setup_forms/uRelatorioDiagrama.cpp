@@ -147,9 +147,9 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
          cinza},
         {t({"Negativo de potência ( - )", "Power ground ( - )", "Masse de puissance ( - )", "Negativo de potencia ( - )"}), {}, {}, preto},
         {t({"Positivo pós chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}), {}, {}, vermelho},
-        {t({"Sinal 5v para sensores", "5v supply for sensors", "Alimentation 5v des capteurs", "Señal 5v para sensores"}), {}, {}, laranja},
+        {t({"Sinal 5V para sensores", "5V supply for sensors", "Alimentation 5V des capteurs", "Señal 5V para sensores"}), {}, {}, laranja},
         {t({"Negativo de sinal ( - )", "Signal ground ( - )", "Masse de signal ( - )", "Negativo de señal ( - )"}), {}, {}, preto},
-        {t({"Sinal MAP ( 5v )", "MAP signal ( 5v )", "Signal MAP ( 5v )", "Señal MAP ( 5v )"}), {}, {}, azul},
+        {t({"Sinal MAP ( 5V )", "MAP signal ( 5V )", "Signal MAP ( 5V )", "Señal MAP ( 5V )"}), {}, {}, azul},
         {t({"Bancada A ( Injetores )", "Bank A ( Injectors )", "Rampe A ( Injecteurs )", "Bancada A ( Inyectores )"}), {}, {}, roxo},
         {t({"Bancada B ( Injetores )", "Bank B ( Injectors )", "Rampe B ( Injecteurs )", "Bancada B ( Inyectores )"}), {}, {}, roxo},
     };

@@ -296,9 +296,9 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
         PrepararDadosControleDeLargada(cds);
         cds.SaveToFile(controle, dfBinary);
     }
-    const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "Launch-control file without its record",
-                                "Fichier de contrôle de départ sans son enregistrement",
-                                "Archivo de control de largada sin su registro"};
+    const TTexto semRegistro = {"Arquivo de controle sem o seu registro", "RPM control by time file without its record",
+                                "Fichier de contrôle du régime par temps sans son enregistrement",
+                                "Archivo de control de RPM por tiempo sin su registro"};
     // A launch-control file without one of its fields, one with a text where a number
     // belongs, and one with an rpm past the page's range.
     const auto controleCom = [&](const QString &nome, bool texto, double rpm3 = 0) {

@@ -14,6 +14,7 @@
 #include "uMenuLateral.h"
 #include "uPaginasEditores.h"
 #include "uRelatorioDiagrama.h"
+#include "uTraducaoPrincipal.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -34,17 +35,17 @@ const TIdioma kIdiomas[] = {tBR, tEN, tFR, tES};
 // each language names them.
 const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
     {"lbIJ_AjusteRapido",
-     {"Ajuste rápido (Injeção)", "Quick adjustment (Injection)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
+     {"Ajuste rápido (Injeção)", "Quick adjustment (Fuel map)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
     {"lbIG_AjusteRapido",
      {"Ajuste rápido (Ignição)", "Quick adjustment (Ignition)", "Réglage rapide (Allumage)", "Ajuste rápido (Encendido)"}},
     {"lbIJ_CorrecaoTempMotor",
-     {"Correção por temperatura do motor (Injeção)", "Engine temperature correction (Injection)",
+     {"Correção por temperatura do motor (Injeção)", "Engine temperature correction (Fuel map)",
       "Correction par température du moteur (Injection)", "Corrección por temperatura del motor (Inyección)"}},
     {"lbIG_CorrecaoTempMotor",
      {"Correção por temperatura do motor (Ignição)", "Engine temperature correction (Ignition)",
       "Correction par température du moteur (Allumage)", "Corrección por temperatura del motor (Encendido)"}},
     {"lbIJ_CorrecaoTempAr",
-     {"Correção por temperatura do ar (Injeção)", "Air temperature correction (Injection)",
+     {"Correção por temperatura do ar (Injeção)", "Air temperature correction (Fuel map)",
       "Correction par température de l'air (Injection)", "Corrección por temperatura del aire (Inyección)"}},
     {"lbIG_CorrecaoTempAr",
      {"Correção por temperatura do ar (Ignição)", "Air temperature correction (Ignition)",
@@ -99,6 +100,27 @@ QStringList Faltas(const QString &texto, int idioma)
     QStringList out = FaltasDaFrase(texto);
     if (idioma == idPortugues) out += PalavrasErradas(texto);
     return out;
+}
+
+// A page named with its group says the group with the word the menu's heading for that group
+// says, in each language.
+TEST(GrupoNoNomeDaPagina, IsSaidAsTheMenuHeadingSaysIt)
+{
+    static const QRegularExpression grupo(QStringLiteral(" \\(([^()]+)\\)$"));
+    int comGrupo = 0;
+    for (const TEntradaMenu &e : EntradasMenu())
+        for (int i = idPortugues; i <= idEspanhol; ++i) {
+            const QString nome = NomeDaEntrada(e, i);
+            const auto m = grupo.match(nome);
+            if (!m.hasMatch() || nome.left(m.capturedStart()) != LegendaPrincipal(e.Nome, i).simplified()) continue;
+            ++comGrupo;
+            QString cabecalho;
+            for (const TTituloMenu &t : TitulosMenu())
+                if (t.Grupo == e.Grupo) cabecalho = LegendaPrincipal(t.Nome, i).simplified();
+            EXPECT_TRUE(cabecalho.contains(m.captured(1), Qt::CaseInsensitive))
+                << nome.toStdString() << " under \"" << cabecalho.toStdString() << "\"";
+        }
+    EXPECT_EQ(comGrupo, 6 * 4);
 }
 
 class NomesDasPaginas : public TJanelaComMapaPadrao {

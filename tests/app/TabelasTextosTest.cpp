@@ -17,6 +17,7 @@
 #include "Ortografia.h"
 #include "VerificacaoVisual.h"
 #include "uConfigLocal.h"
+#include "uConstantes.h"
 #include "uDiagrama.h"
 #include "uFormCaracteristicasDoMotor.h"
 #include "uFormConfiguracao.h"
@@ -74,7 +75,7 @@ const QStringList kIguaisEmTodos = {
     "Temperatura", "Cilindros", "Tipo", "Sensor", "Sensor personalizado", "Entrada auxiliar", "Ajuste fino",
     "Tipo de bobina", "Tipo de sonda", "Mapa", "Bancada", "Invertido", "Subida", "Distribuidor",
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
-    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "Tipo de corte", "Alta ( 1,00 ) us",
+    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "Tipo de corte", "Alta ( 1,00 ) µs",
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
     "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
     "www.zembrax.com.br ou suporte@zembrax.com.br", "Status:", "Download", "Canal", "Zembrax logger (*.zmbx)",
@@ -154,6 +155,15 @@ QStringList FalhasDoTexto(const TTexto &t)
                                            QRegularExpression::UseUnicodePropertiesOption);
     if (const auto m = colado.match(t[2]); m.hasMatch())
         out << QStringLiteral("fr \"%1\" without the blank before its sign").arg(m.captured(0));
+    // A word in mid-phrase takes a capital in a translation only where the Portuguese gives
+    // its own words one (a name, a title): "Folder to save Logger" for "Pasta para salvar
+    // logger" is a slip. The product's name and the standard "No to All" keep theirs.
+    static const QRegularExpression maiuscula(QStringLiteral("(?<=[^\\s.!?:;(#\"/>¿¡\\-])\\s+(?!(Zembrax|Engine|All)\\b)(\\p{Lu}\\p{Ll}+)"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    if (!maiuscula.match(t[0]).hasMatch())
+        for (int i = 1; i < 4; ++i)
+            if (const auto m = maiuscula.match(t[size_t(i)]); m.hasMatch())
+                out << QStringLiteral("%1 \"%2\" with a capital in mid-phrase").arg(QLatin1String(kIdiomas[i]), m.captured(2));
     for (int i = 1; i < 4; ++i) {
         if (t[size_t(i)].trimmed().isEmpty()) {
             out << QStringLiteral("%1 empty").arg(QLatin1String(kIdiomas[i]));
@@ -250,6 +260,26 @@ const QRegularExpression &PadraoTabela()
     return padrao;
 }
 
+std::map<QString, QString> FontesDeSrc();
+
+// The Portuguese texts the sources keep in named constants
+// ("inline const QString sPontoMenorQue = QStringLiteral(...)"), by name.
+const std::map<QString, QString> &ConstantesDeTexto()
+{
+    static const std::map<QString, QString> out = [] {
+        static const QRegularExpression constante(QStringLiteral("\\bconst\\s+QString\\s+(\\w+)\\s*=") + kTextoDaTabela +
+                                                  u';');
+        std::map<QString, QString> m;
+        for (const auto &[arquivo, fonte] : FontesDeSrc())
+            for (auto it = constante.globalMatch(fonte); it.hasNext();) {
+                const auto c = it.next();
+                m[c.captured(1)] = TextoDosLiterais(c.captured(2));
+            }
+        return m;
+    }();
+    return out;
+}
+
 std::vector<TEntrada> EntradasDaFonte(const QString &fonte)
 {
     // An array of C strings ("const char *nomes[4] = {...}") holds names: a table is QStrings.
@@ -262,6 +292,18 @@ std::vector<TEntrada> EntradasDaFonte(const QString &fonte)
         TEntrada e{int(fonte.left(m.capturedStart()).count(u'\n')) + 1, {}};
         for (int i = 0; i < 4; ++i) e.Texto[size_t(i)] = TextoDosLiterais(m.captured(i + 1));
         if (!ListaDeNomes(e.Texto)) out.push_back(e);
+    }
+    // A table whose Portuguese is a named constant ({sPontoMenorQue, "Point %s ...", ...}):
+    // the constant's text in its place.
+    static const QRegularExpression deConstante(QStringLiteral("\\{\\s*(\\w+)\\s*,") + kTextoDaTabela + u',' +
+                                                kTextoDaTabela + u',' + kTextoDaTabela + QStringLiteral(",?\\s*\\}"));
+    for (auto it = deConstante.globalMatch(fonte); it.hasNext();) {
+        const auto m = it.next();
+        const auto c = ConstantesDeTexto().find(m.captured(1));
+        if (c == ConstantesDeTexto().end()) continue;
+        out.push_back({int(fonte.left(m.capturedStart()).count(u'\n')) + 1,
+                       {c->second, TextoDosLiterais(m.captured(2)), TextoDosLiterais(m.captured(3)),
+                        TextoDosLiterais(m.captured(4))}});
     }
     return out;
 }
@@ -338,6 +380,9 @@ TEST(TabelasDasFontes, TheReaderFindsEveryFourLanguageInitialiser)
                                              QStringLiteral("Attention"), QStringLiteral("Atención")});
     EXPECT_TRUE(achou);
     EXPECT_GT(ArquivosComTabelas().size(), size_t(20));
+    // A table whose Portuguese is a named constant is read with the constant's text.
+    const auto c = EntradasDoArquivo(QDir(PastaFontes()).filePath(QStringLiteral("datalogger/uLoggerBaixado.cpp")));
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](const TEntrada &x) { return x.Texto[0] == sErroAbrirLoggerECU; }));
 }
 
 // The checks of one text, on the faults the tables had.
@@ -379,6 +424,14 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
         {{"ATENÇÃO !!!", "WARNING !!!", "ATTENTION !!!", "¡¡¡ATENCIÓN!!!"}, false},
         {{"Erro!\r\nTente de novo!", "Error!\r\nTry again!", "Erreur !\r\nRéessayez !", "¡Error!\r\nInténtelo de nuevo!"}, true},
         {{"Pressão do MAP", "MAP pressure", "Pression MAP", "Presión MAP"}, false},
+        {{"Pasta para salvar mapa", "Folder to Save Map", "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"},
+         true},
+        {{"Pasta para salvar mapa", "Folder to save the map", "Dossier enregistrement cartographie",
+          "Carpeta para guardar el mapa"},
+         false},
+        {{"Configurações Alertas e proteções", "Alert and protection settings", "Paramètres des alertes et protections",
+          "Ajustes de alertas y protecciones"},
+         false},
     };
     for (const TCaso &c : casos)
         EXPECT_EQ(!FalhasDoTexto(c.Texto).isEmpty(), c.Falha) << Mostrar(c.Texto).toStdString() << ": "
@@ -460,13 +513,14 @@ QRegularExpression PalavraDoGlossario(const char *padrao)
 }
 
 // The faults of a text against the glossary: a term its Portuguese holds that a language
-// does not say with the term's word, and any term's other word in a language's column,
-// unless there it is the word of a term the Portuguese holds.
+// does not say with the term's word, any term's other word in a language's column,
+// unless there it is the word of a term the Portuguese holds, and a Portuguese name a term
+// no longer goes by.
 QStringList FaltasDoGlossario(const TTexto &t)
 {
     struct TTermo {
         QString Nome;
-        QRegularExpression Portugues, Palavra[3], Outras[3];
+        QRegularExpression Portugues, Palavra[3], Outras[3], OutrasPortugues;
     };
     static const std::vector<TTermo> termos = [] {
         std::vector<TTermo> out;
@@ -474,7 +528,8 @@ QStringList FaltasDoGlossario(const TTexto &t)
             out.push_back({QString::fromUtf8(g.Nome), PalavraDoGlossario(g.Portugues),
                            {PalavraDoGlossario(g.Ingles), PalavraDoGlossario(g.Frances), PalavraDoGlossario(g.Espanhol)},
                            {PalavraDoGlossario(g.OutrasIngles), PalavraDoGlossario(g.OutrasFrances),
-                            PalavraDoGlossario(g.OutrasEspanhol)}});
+                            PalavraDoGlossario(g.OutrasEspanhol)},
+                           PalavraDoGlossario(g.OutrasPortugues)});
         return out;
     }();
     // An empty pattern is no word.
@@ -483,6 +538,9 @@ QStringList FaltasDoGlossario(const TTexto &t)
     for (const TTermo &termo : termos)
         if (termo.Portugues.match(t[0]).hasMatch()) presentes.push_back(&termo);
     QStringList out;
+    for (const TTermo &termo : termos)
+        if (const auto m = termo.OutrasPortugues.match(t[0]); !vazio(termo.OutrasPortugues) && m.hasMatch())
+            out << QStringLiteral("\"%1\" called \"%2\" in pt").arg(termo.Nome, m.captured(0));
     for (const TTermo *termo : presentes) {
         QStringList idiomas;
         for (int i = 1; i < 4; ++i)
@@ -535,8 +593,28 @@ TEST(TabelasDasFontes, TheGlossaryCheckFlagsASecondWordForATerm)
     };
     const TCaso casos[] = {
         {{"Bancada", "Bank", "Banque", "Bancada"}, true},
-        {{"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}, false},
-        {{"Deadtime banca B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}, true},
+        {{"Deadtime bancada B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}, false},
+        {{"Deadtime bancada B", "Deadtime bank B", "Deadtime rampe B", "Deadtime bancada B"}, true},
+        // A thing the Portuguese has named another way.
+        {{"Deadtime banca B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"}, true},
+        {{"Deseja limpar o controle de largada?", "Do you want to clear the RPM control by time?",
+          "Voulez-vous effacer le contrôle du régime par temps ?", "¿Desea limpiar el control de RPM por tiempo?"},
+         true},
+        {{"Deseja limpar o controle de rotação por tempo?", "Do you want to clear the launch control?",
+          "Voulez-vous effacer le contrôle de départ ?", "¿Desea limpiar el control de largada?"},
+         true},
+        {{"Deseja limpar o controle de rotação por tempo?", "Do you want to clear the RPM control by time?",
+          "Voulez-vous effacer le contrôle du régime par temps ?", "¿Desea limpiar el control de RPM por tiempo?"},
+         false},
+        {{"Corte de arrancada", "Launch cut", "Coupure de départ", "Corte de largada"}, true},
+        {{"Corte de arrancada", "Launch cut", "Coupure de départ", "Corte de arrancada"}, false},
+        {{"Ventoinha", "Fan", "Ventilateur", "Ventilador"}, true},
+        {{"Retardo Ignição", "Ignition retard", "Retard d'allumage", "Retardo de encendido"}, true},
+        {{"Características do motor", "Engine characteristics", "Caractéristiques du moteur", "Características del motor"},
+         true},
+        {{"Correção por tensão bateria", "Battery voltage correction", "Correction par tension de la batterie",
+          "Corrección por tensión de batería"},
+         true},
         {{"Injeção rápida", "Acceleration enrichment", "Injection rapide", "Inyección rápida"}, true},
         {{"Ponto de ignição", "Ignition advance", "Avance à l'allumage", "Avance de encendido"}, true},
         {{"Deseja realmente atualizar sua injeção?", "Do you really want to update your injection?",
@@ -673,6 +751,9 @@ const TGrafia kGrafias[] = {
     {"^(Ingles|Frances)$", "Inglês, Francês"},
     {"\\bá frio", "a frio"},
     {"\\bp(/|ara)\\s*traz\\b", "trás"},
+    // The units: a voltage in volts, a time in microseconds.
+    {"\\b\\d+(,\\d+)?\\s?v\\b|^v(\\s|$)", "V"},
+    {"(\\b\\d+|\\))\\s?us\\b", "µs"},
 };
 
 QStringList GrafiasErradas(const std::map<QString, QString> &fontes)
@@ -708,14 +789,17 @@ TEST(TabelasDasFontes, TheWritingCheckFindsEachWrongWay)
                                    "\"Repitir &ultimo valor\"", "\"p/ a rádida\"", "\"Buscando informaçõoes\"",
                                    "\"por rotaçao\"", "\"Bootleader versão: \"", "\"salvar o contrôle de largada\"",
                                    "\"Sim pata &Todos\"", "\"Você esta utilizando\"", "\"Ingles\"", "\"Frances\"",
-                                   "\"partida á frio\"", "\"Cortar p/\\r\\ntraz\"", "\"logger para traz. <<\""};
+                                   "\"partida á frio\"", "\"Cortar p/\\r\\ntraz\"", "\"logger para traz. <<\"",
+                                   "\"8,00 v\"", "\"v\"", "\"v  | \"", "\"%1 bar %2v a %3v\"", "\"Alta ( 1,00 ) us\"",
+                                   "\"20 us\""};
     for (const char *e : erradas) {
         SCOPED_TRACE(e);
         EXPECT_EQ(GrafiasErradas({{QStringLiteral("a.cpp"), QString::fromUtf8(e)}}).size(), 1);
     }
     const char *const certas[] = {"\"0 °C\"", "\"RPM\"", "\"popRepitirultimovalor\"", "\"rotação\"",
                                   "\"le contrôle de départ\"", "\"Inglês\"", "\"Voulez-vous\"", "\"Cortar p/\\r\\ntrás\"",
-                                  "\"Esta página\"", "\"a frio\""};
+                                  "\"Esta página\"", "\"a frio\"", "\"8,00 V\"", "\"Alta ( 1,00 ) µs\"",
+                                  "\"Vous avez\"", "\"bus\"", "\"vers 2v3\""};
     for (const char *c : certas) EXPECT_TRUE(GrafiasErradas({{QStringLiteral("a.cpp"), QString::fromUtf8(c)}}).isEmpty()) << c;
 }
 
@@ -1026,9 +1110,9 @@ std::vector<TLiteral> PortuguesForaDasTabelas(const QString &fonte, const QSet<Q
     static const QRegularExpression tabelaDeConstante(QStringLiteral("\\{\\s*\\w+\\s*,") + kTextoDaTabela + u',' +
                                                       kTextoDaTabela + u',' + kTextoDaTabela + QStringLiteral(",?\\s*\\}"));
     marcar(tabelaDeConstante, fonte);
-    // A glossary entry: its name, the four languages' patterns and the three languages' other words.
+    // A glossary entry: its name, the four languages' patterns and the other words.
     static const QRegularExpression termo(QStringLiteral("\\{") + kTextoDaTabela + QStringLiteral("(?:,") + kTextoDaTabela +
-                                          QStringLiteral("){7}\\}"));
+                                          QStringLiteral("){7,8}\\}"));
     marcar(termo, fonte);
     static const QRegularExpression include(QStringLiteral("#\\s*include[^\\n]*"));
     marcar(include, codigo);
@@ -1326,7 +1410,7 @@ TEST(OrtografiaPortuguesa, TheCheckFindsEachSlipAndPassesItsMend)
     }
     // What a word list cannot judge passes: accelerators, placeholders, codes, file
     // patterns, a caption's parts and a verb with its pronoun.
-    for (const char *t : {"N&ão para todos", "Controle de largada %Y em %X", "Mapa Zembrax (*.mzmbx)", "www.zembrax.com.br",
+    for (const char *t : {"N&ão para todos", "Controle de rotação por tempo %Y em %X", "Mapa Zembrax (*.mzmbx)", "www.zembrax.com.br",
                           "( 2ª ) Segunda geração", "Duty ( A ) Abertura do bico", "ATENÇÃO !!!", "Baixe-o e tente enviá-lo",
                           "#Mapas de injeção -> Mapa principal", "Bancada A ( Injetores )", "Partida na tela ** Somente X9 **",
                           "Zembrax EFI-X9", "ZAV-ADEVIVA ZEMBRAX"}) {

@@ -239,14 +239,14 @@ TEST_F(TrocaDeIdioma, AFlagInThePreferencesTranslatesTheOpenPageTheWindowAndQtsD
     // The hints too, the diagram buttons' included; the launch control has its own.
     for (const char *diagrama : {"btnGerarDiagrama", "btnGerarDiagramaECU"})
         EXPECT_EQ(dicaDe(diagrama), QStringLiteral("Générateur de schéma d'installation")) << diagrama;
-    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("Contrôle de départ du journal."));
+    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("Contrôle du régime par temps du journal."));
     EXPECT_EQ(dicaDe("btnInformacoesLogger"), QStringLiteral("Informations du journal."));
 
     escolherNaPreferencias(&TfrmPerCores::ImgEN);
     EXPECT_EQ(textoDe("lbIJ_AjusteRapido"), QStringLiteral("Quick adjustment"));
     EXPECT_EQ(janela->Painel(0), QStringLiteral("ECU DISCONNECTED"));
     EXPECT_EQ(dicaDe("btnGerarDiagrama"), QStringLiteral("Installation diagram generator"));
-    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("The logger's launch control."));
+    EXPECT_EQ(dicaDe("btnLoggerControleLargada"), QStringLiteral("The logger's RPM control by time."));
 }
 
 // A language switch changes texts only. Every page the left menu opens, with values the

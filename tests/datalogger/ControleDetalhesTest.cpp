@@ -242,7 +242,7 @@ TEST_F(ControleJanela, MarkingByClicks)
 }
 
 // A recording saved with its launch-control curve: opening the page shows that curve and
-// changes nothing (closing asks nothing); only "Criar novo controle de largada" starts a
+// changes nothing (closing asks nothing); only "Criar novo controle de rotação por tempo" starts a
 // new marking, which clears it.
 TEST_F(ControleJanela, OpeningThePageShowsTheRecordingsCurveAndChangesNothing)
 {
@@ -708,7 +708,7 @@ TEST_F(ControleJanela, SavingTheControleOverAFileAsksAndAFailedWriteIsNoSuccess)
                 EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Deseja sobrepor?")));
             }
             if (!k.existe && !k.escrito) {
-                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o controle de largada")));
+                EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível salvar o controle de rotação por tempo")));
                 EXPECT_TRUE(modal.last().text.contains(k.arquivo));
                 // The cause, not the data layer's own words.
                 EXPECT_TRUE(modal.last().text.contains(QStringLiteral("O arquivo não pôde ser gravado.")));

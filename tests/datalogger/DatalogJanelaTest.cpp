@@ -514,9 +514,9 @@ TEST_F(DatalogJanela, EveryRefusalOfARecordingOffersOneOk)
          },
          "Não foi possível abrir o logger da ECU"},
         {"launch control that does not load", controleRuim, [&] { w->CarregarDadosControleDeLargada(); },
-         "Não foi possível abrir o controle de largada"},
+         "Não foi possível abrir o controle de rotação por tempo"},
         {"launch control that cannot be saved", semPasta + QStringLiteral("largada.zmbl"), [&] { w->ImgSalvarControleClick(); },
-         "Não foi possível salvar o controle de largada"},
+         "Não foi possível salvar o controle de rotação por tempo"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -625,7 +625,7 @@ TEST_F(DatalogJanela, MinMaxTableOfTheWindow)
         return cds.FieldByName("NomeCanal")->AsString() + " | " + cds.FieldByName("Min")->DisplayText() + " | "
                + cds.FieldByName("Max")->DisplayText() + " | " + cds.FieldByName("Legenda")->AsString();
     };
-    EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | volts"));
+    EXPECT_EQ(linha(0), QStringLiteral("Sonda lambda ( Narrow ) | 0 | 0,14 | V"));
     EXPECT_EQ(linha(5), QStringLiteral("Ponto de ignição |  |  | ° APMS"));
     EXPECT_EQ(linha(6), QStringLiteral("T.I A (Tempo de injeção) | 12,346 | 98,766 | ms"));
     EXPECT_EQ(linha(8), QStringLiteral("T.I B (Tempo de injeção) | 0,045 | 0,212 | ms"));

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -144,7 +145,9 @@ TEST_F(Janela, ReadOutOfTheChannelsUnderTheMouse)
     EXPECT_EQ(valor(w, 1), QStringLiteral("3000 RPM"));
 }
 
-TEST_F(Janela, PositionInMinutesFromOneMinuteOn)
+// The position is read in the unit of the axis under it, seconds, past a minute too and in
+// each language: the number is the axis's and its unit the one the axis title names.
+TEST_F(Janela, ThePositionIsReadInTheSecondsOfTheAxis)
 {
     AplicarFormatoBrasileiro();
     TGravacao g = GravacaoSimples(QVector<int32_t>(200, 1), 1);
@@ -153,8 +156,19 @@ TEST_F(Janela, PositionInMinutesFromOneMinuteOn)
     w->SLScope1MouseMove(59.999, 0);
     EXPECT_EQ(w->pnlPosicao->text(), QStringLiteral("Posição = 59,999 (seg)"));
     TMDIChild *w2 = abrir(GravacaoSimples(QVector<int32_t>(200, 1), 1000), QStringLiteral("Dois.zmbx"));
-    w2->SLScope1MouseMove(90, 0);
-    EXPECT_EQ(w2->pnlPosicao->text(), QStringLiteral("Posição = 1,5 (min)"));
+    static const QRegularExpression leitura(QStringLiteral("= 90 \\((\\w+)\\)$")), eixo(QStringLiteral("\\((\\w+)\\)$"));
+    for (TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        SCOPED_TRACE(int(idioma));
+        ConfigLocal().SetIdioma(idioma);
+        w2->Idioma();
+        w2->SLScope1MouseMove(90, 0);
+        const auto m = leitura.match(w2->pnlPosicao->text());
+        const auto e = eixo.match(w2->SLScope1->Modelo().TituloX);
+        ASSERT_TRUE(m.hasMatch()) << w2->pnlPosicao->text().toStdString();
+        ASSERT_TRUE(e.hasMatch()) << w2->SLScope1->Modelo().TituloX.toStdString();
+        EXPECT_TRUE(e.captured(1).startsWith(m.captured(1))) << m.captured(1).toStdString() << " / " << e.captured(1).toStdString();
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST_F(Janela, AWindowWithOneChannelLosesItsRowOnActivationAndTheReadOutSkipsIt)

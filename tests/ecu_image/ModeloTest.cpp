@@ -188,10 +188,10 @@ TEST(Tabelas, EixosRPMTemperaturaTPSBoost)
     EXPECT_EQ(EixoTPS5[20], 100.0);
     EXPECT_EQ(LegendaMAPNegativo[0], QStringLiteral("-0,90"));
     EXPECT_EQ(LegendaMAPNegativo[9], QStringLiteral("0,00"));
-    EXPECT_EQ(LegendaBateria[0], QStringLiteral("8,00 v"));
+    EXPECT_EQ(LegendaBateria[0], QStringLiteral("8,00 V"));
     EXPECT_EQ(LegendaBateriaV[7], QStringLiteral("15V"));
     EXPECT_EQ(LegendaLentaTPS[7], QStringLiteral("2000"));
-    EXPECT_EQ(LegendaDwell[4], QStringLiteral("16v"));
+    EXPECT_EQ(LegendaDwell[4], QStringLiteral("16V"));
 }
 
 TEST(Tabelas, IgnicaoPadrao)

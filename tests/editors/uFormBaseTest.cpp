@@ -159,11 +159,11 @@ TEST_F(Correcoes, ColumnsCaptionsAndTitles)
         {"IGTempAr", {}, 21, "-20°", "180°", "Correção por temperatura do ar",
          QString(11, u' ') + "Correção por temperatura do ar"},
         {"IGCorrecaoMAP", [](TZembrax &m) { m.Configuracoes.PressaoMaxima = Currency(1); }, 15, "-0,90", "1,00",
-         "Compensação por MAP / TPS", b13 + "Correção por MAP"},
+         "Correção por MAP", b13 + "Correção por MAP"},
         {"IGCorrecaoMAP", [](TZembrax &m) { m.Configuracoes.PressaoMaxima = Currency(6); }, 31, "-0,90", "6,00",
-         "Compensação por MAP / TPS", b13 + "Correção por MAP"},
-        {"IGCorrecaoTPS", {}, 11, "0%", "100%", "Compensação por MAP / TPS", b13 + "Correção por TPS"},
-        {"Dwell", {}, 5, "8v", "16v", "Mapa de dwell por tensão de bateria",
+         "Correção por MAP", b13 + "Correção por MAP"},
+        {"IGCorrecaoTPS", {}, 11, "0%", "100%", "Correção por TPS", b13 + "Correção por TPS"},
+        {"Dwell", {}, 5, "8V", "16V", "Mapa de dwell por tensão de bateria",
          b13 + "Configurações Dwell por tensão de bateria"},
     };
     // The header and the axes' titles a page shows, whatever brought it on screen.
@@ -438,6 +438,27 @@ TEST_F(Correcoes, TheDialogOpensOnDigitsEnterAndDoubleClickAndCancelChangesNothi
     EXPECT_EQ(modal.shown().size(), 5);
 }
 
+// A page that asks to zero its corrections names them as its header names the page, in each
+// language.
+TEST_F(Correcoes, TheZeroQuestionNamesThePageAsItsHeaderDoes)
+{
+    for (TIdioma idioma : {tBR, tEN, tFR, tES}) {
+        ConfigLocal().SetIdioma(idioma);
+        for (const char *editor : {"IJTempAr", "IJTempMotor", "IGTempMotor", "IGTempAr", "IGCorrecaoMAP", "IGCorrecaoTPS"}) {
+            SCOPED_TRACE(std::to_string(int(idioma)) + editor);
+            Abrir(QLatin1String(editor));
+            QString nome = form->Header->Caption().trimmed();
+            nome[0] = nome[0].toLower();
+            ModalScript modal;
+            modal.otherwise([](QDialog *) { return int(QDialog::Rejected); });
+            form->popZerar->trigger();
+            ASSERT_EQ(modal.shown().size(), 1);
+            EXPECT_TRUE(modal.last().text.contains(nome)) << modal.last().text.toStdString() << " / " << nome.toStdString();
+        }
+    }
+    ConfigLocal().SetIdioma(tBR);
+}
+
 TEST_F(Correcoes, ZeroAsksFirstAndSkipsTheReadOnlyColumns)
 {
     struct Caso {
@@ -450,10 +471,10 @@ TEST_F(Correcoes, ZeroAsksFirstAndSkipsTheReadOnlyColumns)
         {"CorrecaoPorRPM", "Deseja \"zerar\" toda a correção por rotação?", "0"},
         {"CompensacaoPorTPS", "Deseja \"zerar\" toda a compensação por TPS?", "0"},
         {"CompensacaoPorMAP", "Deseja \"zerar\" toda a compensação por MAP?", "0"},
-        {"IGTempMotor", "Deseja \"zerar\" toda a compensação por temperatura do motor?", "0,00"},
-        {"IGTempAr", "Deseja \"zerar\" toda a compensação por temperatura do ar?", "0,00"},
-        {"IGCorrecaoMAP", "Deseja \"zerar\" toda a compensação por MAP?", "0,00"},
-        {"IGCorrecaoTPS", "Deseja \"zerar\" toda a compensação por TPS?", "0,00"},
+        {"IGTempMotor", "Deseja \"zerar\" toda a correção por temperatura do motor?", "0,00"},
+        {"IGTempAr", "Deseja \"zerar\" toda a correção por temperatura do ar?", "0,00"},
+        {"IGCorrecaoMAP", "Deseja \"zerar\" toda a correção por MAP?", "0,00"},
+        {"IGCorrecaoTPS", "Deseja \"zerar\" toda a correção por TPS?", "0,00"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.editor);
@@ -689,7 +710,7 @@ TEST_F(Correcoes, LegendFollowsTheSelection)
          "TEMPERATURA 20°C | 1,25° APMS"},
         {"IGCorrecaoMAP", [](TZembrax &m) { m.Ignicao.IgnicaoXMAP[9] = Currency(-3); }, 9, "MAP 0,00 | -3,00° APMS"},
         {"IGCorrecaoTPS", [](TZembrax &m) { m.Ignicao.IgnicaoXTPS[2] = Currency(4); }, 2, "TPS 20% | 4,00° APMS"},
-        {"Dwell", [](TZembrax &m) { m.Ignicao.ControleDwell.Volt12 = 3600; }, 2, "TENSÃO 12v | 3,600ms"},
+        {"Dwell", [](TZembrax &m) { m.Ignicao.ControleDwell.Volt12 = 3600; }, 2, "TENSÃO 12V | 3,600ms"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.editor);

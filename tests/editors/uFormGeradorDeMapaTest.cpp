@@ -382,9 +382,9 @@ TEST_F(GeradorDeMapa, InconsistentInputsAreRefusedNamingTheField)
              f.cbxMapaPrincipal->setCurrentIndex(1);
              t.Digitar(f.edtDeadTimeA, "3,75");
          },
-         "Deadtime banca A: Informe um deadtime menor que o tempo base de injeção (3,750 ms).", nada},
+         "Deadtime bancada A: Informe um deadtime menor que o tempo base de injeção (3,750 ms).", nada},
         {"a field that holds no number", [](GeradorDeMapa &t, TFormGeradorDeMapa &f) { t.Digitar(f.edtDeadTimeB, ","); },
-         "Deadtime banca B: ", nada},
+         "Deadtime bancada B: ", nada},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -4,6 +4,7 @@
 #include "EuStdCtrlsEdit.h"
 #include "ModalHelper.h"
 #include "SysUtils.h"
+#include "uConfigLocal.h"
 #include "uCores.h"
 #include "uFormPercentualDlg.h"
 #include "VerificacaoVisual.h"
@@ -59,6 +60,28 @@ TEST(FormPercentualDlg, HeaderOfEachModeAndTheTypedValueOnEnter)
         EXPECT_TRUE(ExecutePercentDialog(c.adicao, p));
         EXPECT_EQ(p, 15);
     }
+}
+
+// One action, one verb: the title says the action as the header (and the editors' menu)
+// name it, in each language.
+TEST(FormPercentualDlg, TheTitleNamesTheActionWithTheHeadersVerb)
+{
+    for (TIdioma idioma : {tBR, tEN, tFR, tES})
+        for (bool adicao : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(idioma)) + (adicao ? " add" : " decrease"));
+            ConfigLocal().SetIdioma(idioma);
+            ModalScript modal;
+            modal.answer(Usuario([](TformInjecaoPercentualDlg *dlg) {
+                const QString verbo = dlg->Header->Caption().trimmed();
+                EXPECT_TRUE(dlg->windowTitle().startsWith(verbo, Qt::CaseInsensitive))
+                    << dlg->windowTitle().toStdString() << " / " << verbo.toStdString();
+                dlg->reject();
+            }));
+            int p = 0;
+            ExecutePercentDialog(adicao, p);
+            EXPECT_EQ(modal.shown().size(), 1);
+        }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 TEST(FormPercentualDlg, AnyWholeNumberPassesAndClosingCancels)

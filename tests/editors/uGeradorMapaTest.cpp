@@ -435,6 +435,11 @@ TEST(GeradorMapa, RefusalsNameTheirFieldInOneForm)
     e.NumeroCilindro = 8;
     e.TipoDeInjecao = 1;
     EXPECT_EQ(ValidarGerador(e).Mensagem, "Modo \"Semissequencial\" apenas para 4 cilindros.");
+    e = TGeradorMapa{};
+    e.MapaPrincipalPor = 1;
+    e.DeadTimeB = Currency(5);
+    EXPECT_EQ(ValidarGerador(e).Mensagem,
+              "Deadtime bancada B: Informe um deadtime menor que o tempo base de injeção (3,750 ms).");
     RestaurarFormatoPadrao();
 }
 

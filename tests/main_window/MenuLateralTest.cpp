@@ -13,6 +13,7 @@
 #include "uEuForm.h"
 #include "uMenuLateral.h"
 #include "uRegistroFormularios.h"
+#include "uTraducaoPrincipal.h"
 #include "uZembrax.h"
 
 #include <QEnterEvent>
@@ -164,34 +165,34 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
     abrirMapa();
     using G = TGrupoMenu;
     const CasoEntrada casos[] = {
-        {"lbIJ_MapaInjecaoPrincipal", 1, "TformMapBancadaA", false, false, false, "Mapa de injeção principal", G::Injecao},
+        {"lbIJ_MapaInjecaoPrincipal", 1, "TformMapBancadaA", false, false, false, "Mapa principal de injeção", G::Injecao},
         {"lbIJ_AjusteRapido", 2, "TformInjecaoAjusteRapido", false, false, false, "Ajuste rápido", G::Injecao},
         {"lbIJ_CorrecaoRPM", 3, "TformCorrecaoPorRPM", false, false, false, "Correção por rotação", G::Injecao},
         {"lbIJ_MapaPrincipalxRPM", 4, "TformInjecaoBancadaA", false, false, false, "Mapa principal x RPM 3D ( Bancada A )", G::Injecao},
         {"lbIJ_CorrecaoTempMotor", 6, "TformIJTempMotor", false, false, false, "Correção por temperatura do motor", G::Injecao},
         {"lbIJ_CorrecaoTempAr", 7, "TformIJTempAr", false, false, false, "Correção por temperatura do ar", G::Injecao},
         {"lbIJ_InjecaoRapida", 8, "TformInjecaoRapida", false, false, false, "Injeção rápida", G::Injecao},
-        {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS", false, false, false, "Mapa de marcha lenta por TPS", G::Injecao},
+        {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS", false, false, false, "Mapa de marcha lenta TPS", G::Injecao},
         {"lbIJ_CorrecaoBateria", 11, "TformCorrecaoPorTensaoBateria", false, false, false, "Correção por tensão de bateria", G::Injecao},
         {"lbIJ_Mapa3DAuxiliar", 12, "TformMapa3DAuxiliar", false, false, false, "Mapa 3D complementar", G::Injecao},
-        {"lbIG_MapaPrincipal", 11, "TformIGRotacao", false, false, false, "Mapa de ignição por rotação ( RPM )", G::Ignicao},
+        {"lbIG_MapaPrincipal", 11, "TformIGRotacao", false, false, false, "Mapa de ignição por rotação", G::Ignicao},
         {"lbIG_AjusteRapido", 12, "TFormIG_AjusteRapido", false, false, false, "Ajuste rápido", G::Ignicao},
         {"lbIG_CorrecaoPorMAP", 13, "TformIGCorrecaoMapTps", true, false, false, "Compensação por MAP / TPS", G::Ignicao},
         {"lbIG_CorrecaoPorTPS", 14, "TFormIGCorrecaoTPS", true, false, false, "Compensação por MAP / TPS", G::Ignicao},
         {"lbIG_CorrecaoTempMotor", 15, "TformIGCorrecaoTemperatura", false, false, true, "Correção por temperatura do motor", G::Ignicao},
         {"lbIG_CorrecaoTempAr", 16, "TformIGCorrecaoTemperatura", false, true, false, "Correção por temperatura do ar", G::Ignicao},
-        {"lbIG_MapaPrincipalX3D", 17, "TformIgnicaoXCorrecao", false, false, false, "Mapa de ignição x Mapa principal ( 3D )", G::Ignicao},
+        {"lbIG_MapaPrincipalX3D", 17, "TformIgnicaoXCorrecao", false, false, false, "Mapa de ignição RPM x MAP 3D", G::Ignicao},
         {"lbAA_DataLogger", 20, "TformDatalogger", false, false, false, "Datalogger interno", G::AjustesAdicionais},
-        {"lbAA_Boost", 33, "TFormControleDeBosst", false, false, false, "Controle de boost N75", G::AjustesAdicionais},
+        {"lbAA_Boost", 33, "TFormControleDeBosst", false, false, false, "Controle boost PWM", G::AjustesAdicionais},
         {"lbAA_Antilag", 35, "TFormAntiLag", false, false, false, "Anti-lag", G::AjustesAdicionais},
         {"lbAA_NitroProgressivo", 39, "TformNitroProgressivo", false, false, false, "Nitro progressivo", G::AjustesAdicionais},
-        {"lbConfig_Motor", 78, "TformCaracteristicasDoMotor", false, false, false, "Características do motor", G::Configuracoes},
-        {"lbConfig_Injecao", 79, "TformConfiguracaoInjecao", false, false, false, "Configurações da injeção", G::Configuracoes},
-        {"lbConfig_Ignicao", 80, "TformConfiguracaoIgnicao", false, false, false, "Configurações da ignição", G::Configuracoes},
-        {"lbConfig_Dwell", 81, "TformDwell", false, false, false, "Dwell x tensão de bateria", G::Configuracoes},
+        {"lbConfig_Motor", 78, "TformCaracteristicasDoMotor", false, false, false, "Configurações do motor", G::Configuracoes},
+        {"lbConfig_Injecao", 79, "TformConfiguracaoInjecao", false, false, false, "Configurações de injeção", G::Configuracoes},
+        {"lbConfig_Ignicao", 80, "TformConfiguracaoIgnicao", false, false, false, "Configurações de ignição", G::Configuracoes},
+        {"lbConfig_Dwell", 81, "TformDwell", false, false, false, "Dwell por tensão de bateria", G::Configuracoes},
         {"lbInterfaces", 90, "TformInterfaces", false, false, false, "Interfaces e display", G::Configuracoes},
         {"lbSubAlertas", 55, "TformConfigurarLimites", false, false, false, "Alertas e proteções", G::Alertas},
-        {"lbSubEntradasESaidas", 56, "TformConfigurarEntradaSaidas", false, false, false, "Entradas e saídas", G::EntradasESaidas},
+        {"lbSubEntradasESaidas", 56, "TformConfigurarEntradaSaidas", false, false, false, "Configurar entradas e saídas", G::EntradasESaidas},
         {"lbSubSensores", 57, "TFormSensoresECalibracoes", false, false, false, "Sensores e calibrações", G::SensoresECalibracoes},
     };
     for (const CasoEntrada &c : casos) {
@@ -219,6 +220,32 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
     idioma = idEspanhol;
     menu->Clicar(QStringLiteral("lbIG_CorrecaoTempAr"));
     EXPECT_EQ(atual()->Caption(), QStringLiteral("Corrección por temperatura del aire"));
+}
+
+// An entry has one name: its design caption is the one the menu shows, and its hint names it
+// and its group as the menu does ("#group -> entry", with a "( ... )", "** ... **" or "."
+// after it).
+TEST(NomesDoMenu, EachHintNamesTheEntryAndItsGroupAsTheMenuShowsThem)
+{
+    QStringList falhas;
+    for (const TEntradaMenu &e : EntradasMenu()) {
+        const QString rotulo = LegendaPrincipal(e.Nome, idPortugues).simplified();
+        QString grupo;
+        for (const TTituloMenu &t : TitulosMenu())
+            if (t.Grupo == e.Grupo) grupo = LegendaPrincipal(t.Nome, idPortugues).simplified();
+        const QString dica = QString::fromUtf8(e.Dica);
+        const qsizetype seta = dica.indexOf(QStringLiteral(" -> "));
+        const QString grupoDaDica = seta < 0 ? QString() : dica.mid(1, seta - 1);
+        const QString entradaDaDica = seta < 0 ? dica.mid(1) : dica.mid(seta + 4);
+        const bool nomeia = entradaDaDica == rotulo || entradaDaDica == rotulo + u'.' ||
+                            entradaDaDica.startsWith(rotulo + QStringLiteral(" (")) ||
+                            entradaDaDica.startsWith(rotulo + QStringLiteral(" **"));
+        if (QString::fromUtf8(e.Legenda) != rotulo)
+            falhas << QStringLiteral("%1: design \"%2\", shown \"%3\"").arg(QLatin1String(e.Nome), QString::fromUtf8(e.Legenda), rotulo);
+        if (!dica.startsWith(u'#') || !nomeia || !grupo.contains(grupoDaDica, Qt::CaseInsensitive))
+            falhas << QStringLiteral("%1: hint \"%2\", shown \"%3\" in \"%4\"").arg(QLatin1String(e.Nome), dica, rotulo, grupo);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 TEST_F(MenuFixture, BankBAndCompensationEntriesTakeTheirClassFromTheMap)
@@ -282,7 +309,7 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
 
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações na página \"Correção por tensão bateria (Injeção)\".\rDeseja salvar as alterações?"));
+    EXPECT_EQ(perguntas[0], QStringLiteral("Existem alterações na página \"Correção por tensão de bateria (Injeção)\".\rDeseja salvar as alterações?"));
     EXPECT_EQ(FormEspiao::salvos, 1);
     EXPECT_TRUE(bateria.isNull());
     EXPECT_EQ(ClasseDoFormulario(menu->Formulario(11)), QStringLiteral("TformIGRotacao"));

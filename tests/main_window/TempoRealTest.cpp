@@ -97,7 +97,7 @@ TEST_F(TempoRealPrincipal, OQuadroTrabalhadoNoPainelENoRegistroVivo)
     // The start texts, in the program's number format.
     EXPECT_EQ(p.lbTempInjA->text(), QStringLiteral("0,000 ms"));
     EXPECT_EQ(p.lbPonto->text(), QStringLiteral("0,0 ° APMS"));
-    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("13,4 volts"));
+    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("13,4 V"));
     ecu.setRealTimeFrame(QuadroTrabalhado());
     const int primeiro = int(ecu.frames().size());
 
@@ -114,7 +114,7 @@ TEST_F(TempoRealPrincipal, OQuadroTrabalhadoNoPainelENoRegistroVivo)
     EXPECT_EQ(p.lbPonto->text(), QStringLiteral("10,25 ° APMS"));
     EXPECT_EQ(p.lbTempMotor->text(), QStringLiteral("90 °C"));
     EXPECT_EQ(p.lbTempAr->text(), QStringLiteral("30 °C"));
-    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("14 volts"));
+    EXPECT_EQ(p.lbTensaoBateria->text(), QStringLiteral("14 V"));
     EXPECT_EQ(p.lbPressComb->text(), QStringLiteral("3,00 bar"));
     EXPECT_EQ(p.lbPressOleo->text(), QStringLiteral("4,00 bar"));
     EXPECT_DOUBLE_EQ(p.gaugeRPM->Valor(), 3.0);

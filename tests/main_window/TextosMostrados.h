@@ -24,7 +24,7 @@ bool Partilhado(QString texto, int idioma)
     texto.remove(u'&');
     static const QRegularExpression nomes(
         QStringLiteral("^(?:[\\s\\d.,:;()\\-+%©*|/!?\"]|Zembrax|zembrax|ECU|EFI|EFi|J9|X9|OK|Ok|SMTP|E-mail|Manager|"
-                       "Engine|mzmbx)*$"));
+                       "Engine|mzmbx|V)*$"));
     if (nomes.match(texto).hasMatch()) return true;
     static const QStringList espanhol = {QStringLiteral("Cancelar"), QStringLiteral("Máximo"), QStringLiteral("Mínimo"),
                                          QStringLiteral("Enviar"), QStringLiteral("Mapa Zembrax (*.mzmbx)"),

@@ -142,8 +142,12 @@ TEST_F(AjustesAdicionais, TextsFollowTheLanguageSetting)
     EXPECT_EQ(atuador->Edit(QStringLiteral("edtDesligarAtuadorAcimaDe"))->toolTip(),
               QStringLiteral("Enter the temperature in degrees at which the actuator switches off."));
     auto boost = Abrir(13);
-    EXPECT_EQ(qobject_cast<TFormTabelaBoost *>(boost.get())->cdsBoost.FieldByName(QStringLiteral("Legenda"))->AsString(),
-              QStringLiteral("RPM"));
+    // The title row heads the rpm of the columns; the row under it holds duty percentages,
+    // and its heading is their unit.
+    TClientDataSet &cds = qobject_cast<TFormTabelaBoost *>(boost.get())->cdsBoost;
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("Legenda"))->DisplayLabel(), QStringLiteral("RPM"));
+    EXPECT_TRUE(cds.FieldByName(QStringLiteral("boost0"))->DisplayText().endsWith(u'%'));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("Legenda"))->AsString(), QStringLiteral("%"));
 }
 
 // ---- save models ----------------------------------------------------------------------------------

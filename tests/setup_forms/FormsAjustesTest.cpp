@@ -389,8 +389,8 @@ TEST_F(FormsAjustes, SensorPresetsFillTheCustomCalibrationAndPersonalizadoRestor
     comb.PressaoMaxima = 125;
     auto f = Abrir<TFormSensoresECalibracoes>();
     EXPECT_EQ(f->Edit("edtCombustivelPressaoMaxima")->text(), QStringLiteral("12,5"));
-    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 bar 0.5v a 4.5v"
-    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 bar 0.5v a 4.5v"));
+    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 bar 0.5V a 4.5V"
+    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 bar 0.5V a 4.5V"));
     EXPECT_EQ(comb.TensaoEm0Bar, 5);
     EXPECT_EQ(comb.TensaoParaPressaoMaxima, 45);
     EXPECT_EQ(comb.PressaoMaxima, 120);
@@ -563,7 +563,7 @@ TEST_F(FormsAjustes, ClosedLoopStepsMoveTheChartPointsAtOnce)
     m.LambdaDeCargaAte0Bar = C("0.9");
     Mapa().AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda = tsBandaEstreita;
     auto f = Abrir<TFormMalhaFechada>();
-    EXPECT_EQ(f->Unidade("edtLambdaPressaoAte0Bar")->text(), QStringLiteral("volts"));
+    EXPECT_EQ(f->Unidade("edtLambdaPressaoAte0Bar")->text(), QStringLiteral("V"));
     TSerieLinha &s = f->ChartControle->Modelo().Serie(0);
     ASSERT_EQ(s.Count(), 3);
     EXPECT_DOUBLE_EQ(s.XValue(0), -0.95);

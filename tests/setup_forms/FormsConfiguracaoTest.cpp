@@ -109,7 +109,7 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
     EXPECT_EQ(ignicao->findChild<QLabel *>("lbUnidade_edtAjusteFino")->text(), QStringLiteral("° BTDC"));
     auto injecao = Abrir<TformConfiguracaoInjecao>();
     EXPECT_EQ(injecao->Combo("cbxResolucaoA")->LabelCaption(), QStringLiteral("Bank resolution ( A )"));
-    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20,00 ) us"));
+    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20,00 ) µs"));
 }
 
 // ---- engine characteristics ----------------------------------------------------------------
@@ -232,11 +232,11 @@ TEST_F(FormsConfiguracao, DialogOpenersReturnFalseWithTheChangesInTheMap)
     modal.close();
     modal.close();
     EXPECT_FALSE(ExecutarCaracteristicasDoMotor(Mapa()));
-    EXPECT_EQ(modal.shown()[0].title, QStringLiteral("Características do motor"));
+    EXPECT_EQ(modal.shown()[0].title, QStringLiteral("Configurações do motor"));
     EXPECT_EQ(Mapa().Configuracoes.RotacaoMaxima, Currency(7800));
     EXPECT_FALSE(ExecutarConfiguracaoIgnicao(Mapa()));
     EXPECT_FALSE(ExecutarConfiguracaoInjecao(Mapa()));
-    EXPECT_EQ(modal.last().title, QStringLiteral("Configuração da injeção"));
+    EXPECT_EQ(modal.last().title, QStringLiteral("Configurações de injeção"));
 }
 
 // ---- ignition ----------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ const QStringList kTermosDoPrograma = {
     "Enter", "Narrow", "Wide", "Band", "Two-step",
     // names, codes and units
     "Zembrax", "ECU", "EFI", "RPM", "rpm", "TPS", "MAP", "PWM", "MSD", "CRC", "USB", "IO", "PC", "PDF", "SMTP", "BAUD", "APMS",
-    "ZAV-ADEVIVA", "Min", "Max", "ms", "us", "Hz", "lbs", "Kb", "DIS", "AL", "ODG", "Thunder", "OpenGL", "libcurl", "ON",
+    "ZAV-ADEVIVA", "Min", "Max", "ms", "µs", "Hz", "lbs", "Kb", "DIS", "AL", "ODG", "Thunder", "OpenGL", "libcurl", "ON",
     "OFF", "BR", "dll", "zmbx", "mzmbx", "zmbl", "min", "Siemens", "VDO",
     // abbreviations of captions with little room
     "cil", "comb", "Desl", "Deslig", "dist", "enriq", "Inj", "máx", "mín", "seg", "temp",
