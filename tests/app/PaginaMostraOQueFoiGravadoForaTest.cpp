@@ -112,6 +112,7 @@ TEST_F(PaginaMostraOQueFoiGravadoFora, APaginaMostraOMapaEMudaSoOQueMudou)
                 TEuComboEdit *nome = edit("edtNomeMapaAtivo");
                 ASSERT_NE(nome, nullptr);
                 janela->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
                 QTest::mouseClick(nome, Qt::LeftButton);
                 nome->selectAll();
                 QTest::keyClicks(nome, QStringLiteral("Digitado"));
