@@ -19,10 +19,10 @@ inline const TTexto Enviar = {"Enviar", "Send", "Envoyer", "Enviar"};
 // Which map the mail carries: %1 its file, or the name the copy of the map as shown goes by.
 inline const TTexto AnexoArquivo = {"Anexo: o arquivo do mapa %1", "Attachment: the map file %1",
                                     "Pièce jointe : le fichier de la cartographie %1", "Adjunto: el archivo del mapa %1"};
-inline const TTexto AnexoMapaMostrado = {"Anexo: o mapa como está na tela, não salvo (%1)",
-                                         "Attachment: the map as shown on screen, not saved (%1)",
-                                         "Pièce jointe : la cartographie telle qu'affichée à l'écran, non enregistrée (%1)",
-                                         "Adjunto: el mapa tal como se ve en la pantalla, no guardado (%1)"};
+inline const TTexto AnexoMapaMostrado = {"Anexo: o mapa como mostrado, não salvo (%1)",
+                                         "Attachment: the map as shown, not saved (%1)",
+                                         "Pièce jointe : la cartographie telle qu'affichée, non enregistrée (%1)",
+                                         "Adjunto: el mapa tal como se muestra, sin guardar (%1)"};
 inline const TTexto ArquivoNaoEncontrado = {"Arquivo do mapa não encontrado:\r", "Map file not found:\r",
                                             "Fichier de la cartographie introuvable :\r",
                                             "Archivo del mapa no encontrado:\r"};

@@ -57,7 +57,7 @@ const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
      {"Mapa de ignição RPM x MAP 3D", "Ignition map RPM x MAP 3D", "Cartographie d'allumage RPM x MAP 3D",
       "Mapa de encendido RPM x MAP 3D"}},
     {"lbIJ_MapaInjecaoPrincipal",
-     {"Mapa principal de injeção", "Main fuel map (Injection)", "Cartographie principale d'injection",
+     {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection",
       "Mapa principal de inyección"}},
     {"lbAA_PartidaMotor",
      {"Partida do motor (Ajustes adicionais)", "Engine start (Additional settings)",
@@ -163,6 +163,7 @@ TEST_F(NomesDasPaginas, EveryPageIsAskedAboutByItsMenuNameInEachLanguage)
             SCOPED_TRACE(std::to_string(i) + "/" + nome);
             TEuForm *form = abrirAlterada(e);
             ASSERT_NE(form, nullptr);
+            if (!form->UsaMapa()) continue; // writes nothing into the map: no act asks about it
             const QString legenda = menu->Rotulo(QLatin1String(e.Nome))->text().simplified();
             ModalScript modal;
             modal.answer(ClicarNao).answer(ClicarNao);

@@ -447,9 +447,11 @@ TEST_F(PaginaSoltaPeloAvisoDoMapa, OAvisoSoltaAPaginaSemGravarNoMapaQueVai)
         const char *numero;
         const char *passo;     // then stepped, the caret left there
         bool digitoAposPasso;  // and a digit typed right after the step
+        Qt::Key sentido = Qt::Key_Up;
     } casos[] = {
         {"lbConfig_Motor", "edtPressaoMaxima", "2", "edtRotacaoMaxima", false},
-        {"lbConfig_Motor", "edtRotacaoMaxima", "7000", "edtPressaoMaxima", true},
+        // The default map's pressure is the field's top (6 bar): only a step down moves it.
+        {"lbConfig_Motor", "edtRotacaoMaxima", "7000", "edtPressaoMaxima", true, Qt::Key_Down},
         {"lbAA_PartidaMotor", "edtPontoIgnicaoNaPartida", "10", "edtRotacaoMaximaNaPartida", false},
         {"lbAA_PartidaMotor", nullptr, nullptr, "edtPontoIgnicaoNaPartida", true},
         {"lbIJ_AjusteRapido", "edtAjusteRapidoBancada_B", "3", "edtAjusteRapidoBancada_A", false},
@@ -483,7 +485,7 @@ TEST_F(PaginaSoltaPeloAvisoDoMapa, OAvisoSoltaAPaginaSemGravarNoMapaQueVai)
             }
             clicar(passo);
             const QString antesDoPasso = passo->text();
-            QTest::keyClick(passo, Qt::Key_Up);
+            QTest::keyClick(passo, c.sentido);
             ASSERT_NE(passo->text(), antesDoPasso) << "no step";
             if (c.digitoAposPasso) QTest::keyClick(passo, '1');
             QApplication::processEvents();
@@ -599,6 +601,9 @@ TEST_F(PaginaSoltaPeloAvisoDoMapa, UmaAberturaQueFalhaMantemOMapaESeuPasso)
         TZembrax *mapa = MapaAtual();
         const QByteArray antes = EstadoDoMapa(*mapa);
         const Currency rotacaoNoMapa = mapa->Configuracoes.RotacaoMaxima;
+        // The act may drop the page: its slot is asked for before.
+        const int slot = TPaginasEditores::TagDaPagina(pagina);
+        ASSERT_GT(slot, 0);
 
         ModalScript modal;
         modal.click(QStringLiteral("&Sim")).answer(Escolher(c.arquivo));
@@ -616,7 +621,7 @@ TEST_F(PaginaSoltaPeloAvisoDoMapa, UmaAberturaQueFalhaMantemOMapaESeuPasso)
         EXPECT_EQ(mapa->Configuracoes.RotacaoMaxima, rotacaoNoMapa);
         EXPECT_EQ(mapa->NomeArquivo, base);
         // A page still open shows the step.
-        if (QWidget *aberta = MenuLateral(*janela)->PaginaDoSlot(TPaginasEditores::TagDaPagina(pagina))) {
+        if (QWidget *aberta = MenuLateral(*janela)->PaginaDoSlot(slot)) {
             EXPECT_EQ(aberta->findChild<QLineEdit *>(QStringLiteral("edtRotacaoMaxima"))->text(), comOPasso);
         }
         janela->Ganchos.DescartarJanelas();

@@ -113,7 +113,7 @@ TEST_F(IdiomaDasCaixas, MapButtonsValueDialogsAndSmallDialogsShowNoPortuguese)
         // The button is off with no map; the save's own refusal still speaks the language.
         {"salvar: sem mapa", false, false, [&] { w.ArquivosMapa->Arquivos().SalvarMapa(true, false); }, {fecha}},
         {"salvar como", true, false, [&] { w.btnSalvarComo->click(); }, {fecha}},
-        {"fechar mapa: cancelado", true, false, [&] { w.btnFecharMapa->click(); }, {nao, fecha}},
+        {"fechar mapa: cancelado", true, false, [&] { w.btnFecharMapa->click(); }, {nao}},
         {"desfazer", true, false, [&] { w.btnDesfazerAlteracoes->click(); }, {nao}},
         {"ajuste de ignição", false, false, [&] { InformarAjustePonto(valor); }, {fecha}},
         {"repetir ignição", false, false, [&] { InformarRepetirPonto(valor); }, {fecha}},

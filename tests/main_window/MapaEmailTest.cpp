@@ -107,7 +107,7 @@ TEST_F(MapaEmail, MapaAlteradoPerguntaUmaVezEEnviaOQueEstaNaTela)
                 EXPECT_NE(enviado.arquivo, base1);
                 EXPECT_EQ(QFileInfo(enviado.arquivo).fileName(), "base1.mzmbx");
                 // The dialog says the map as shown goes, not its file, nor the copy's place.
-                EXPECT_EQ(enviado.rotulo, "Anexo: o mapa como está na tela, não salvo (base1.mzmbx)");
+                EXPECT_EQ(enviado.rotulo, "Anexo: o mapa como mostrado, não salvo (base1.mzmbx)");
                 EXPECT_FALSE(QFileInfo::exists(enviado.arquivo));
                 ASSERT_TRUE(w.ArquivosMapa->Arquivos().SalvarAlteracoesMapa(base1, true));
                 EXPECT_EQ(enviado.bytes, bytesDoArquivo(base1));

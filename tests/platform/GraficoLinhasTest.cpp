@@ -168,7 +168,7 @@ TEST_F(GraficoLinhasView, TickLabelsInTheProgramsNumberFormatAndPointLabelsThatF
     AplicarFormatoBrasileiro();
     TModeloGrafico &m = chart.Modelo();
     TSerieLinha &s = m.AdicionarSerie(QStringLiteral("A"), Qt::red);
-    for (int i = 0; i < 100; ++i) s.Add(i, i % 7, QStringLiteral("%1.000").arg(i));
+    for (int i = 0; i < 100; ++i) s.Add(i, i % 16 - 5, QStringLiteral("%1.000").arg(i)); // the data span the axis
     m.EixoY().SetFaixa(-5, 10);
     m.EixoY().SetIncremento(5);
     m.EixoY().SetFormatoRotulo(QStringLiteral("0.00°"));
