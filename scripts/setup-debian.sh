@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libqt6opengl6-dev qt6-declarative-dev libxkbcommon-dev
+  qt6-base-dev libqt6opengl6-dev qt6-declarative-dev libxkbcommon-dev libxcb1-dev
   qt6-datavisualization-dev libqcustomplot-dev
   libftdi1-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev

@@ -376,6 +376,8 @@ void TfrmPerCores::Idioma()
         f.setBold(i == iIdioma);
         idiomas[i]->setFont(f);
     }
+    // Longer texts in another language widen the window rather than cut its labels.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TfrmPerCores::ImgIdiomaClick(int idioma)

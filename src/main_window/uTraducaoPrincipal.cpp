@@ -37,7 +37,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"btnLargada", false, {"Ponto\r\ninicial", "Starting\r\npoint", "Point\r\ninitial", "Punto\r\ninicial"}},
         {"btnCortarPFrente", false, {"Cortar p/\r\nfrente", "Cut forward", "Couper\r\nen avant", "Cortar\r\nadelante"}},
         {"btnCortarPTraz", false, {"Cortar p/\r\ntrás", "Cut back", "Couper\r\nen arrière", "Cortar\r\natrás"}},
-        {"btnLoggerControleLargada", false, {"Controle de rotação\r\npor tempo", "RPM control\r\nby time", "Contrôle du régime\r\npar temps", "Control de RPM\r\npor tiempo"}},
+        {"btnLoggerControleLargada", false, {"Rotação\r\npor tempo", "RPM control\r\nby time", "Contrôle du régime\r\npar temps", "RPM por\r\ntiempo"}},
         {"btnFormatarLogger", false, {"Formatar\r\nlogger", "Format\r\nlogger", "Formater\r\njournal", "Formatear\r\nlogger"}},
         {"btnInformacoesLogger", false, {"Informações\r\nLogger", "Logger\r\ninformation", "Infos\r\njournal", "Información\r\nlogger"}},
         {"btnFecharLoggAtual", false, {"Fechar logger\r\natual", "Close current\r\nlogger", "Fermer ce\r\njournal", "Cerrar logger\r\nactual"}},

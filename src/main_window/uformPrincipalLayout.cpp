@@ -330,7 +330,7 @@ void TformPrincipal::criarLayout()
     btnFecharLoggAtual = botao(ScroolTop, "btnFecharLoggAtual", QStringLiteral("Fechar logger\natual"));
     btnMesclarLoggers = botao(ScroolTop, "btnMesclarLoggers", QStringLiteral("Mesclar\nloggers"));
     btnLoggerMinMax = botao(ScroolTop, "btnLoggerMinMax", QStringLiteral("Min / Max"));
-    btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Controle de rotação\npor tempo"));
+    btnLoggerControleLargada = botao(ScroolTop, "btnLoggerControleLargada", QStringLiteral("Rotação\npor tempo"));
     btnLargada = botao(ScroolTop, "btnLargada", QStringLiteral("Ponto\ninicial"));
     btnCortarPFrente = botao(ScroolTop, "btnCortarPFrente", QStringLiteral("Cortar p/\nfrente"));
     btnCortarPTraz = botao(ScroolTop, "btnCortarPTraz", QStringLiteral("Cortar p/\ntrás"));

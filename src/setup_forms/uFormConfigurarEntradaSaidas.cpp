@@ -163,6 +163,12 @@ void TformConfigurarEntradaSaidas::AposCarregar()
     }
 }
 
+void TformConfigurarEntradaSaidas::AposIdioma()
+{
+    // A language switch rebuilds every list: the outputs the layout uses stay locked.
+    for (int n : FBloqueadas) BloquearComboIgnicao(n);
+}
+
 bool TformConfigurarEntradaSaidas::DeveGravar(const TCampoForm &campo)
 {
     // An output the ignition layout uses keeps what the map holds.

@@ -24,6 +24,7 @@ public:
 
 protected:
     void AposCarregar() override;
+    void AposIdioma() override;
     void AoMudar(const TCampoForm &campo) override;
     bool DeveGravar(const TCampoForm &campo) override;
 

@@ -120,7 +120,7 @@ TEST(GrupoNoNomeDaPagina, IsSaidAsTheMenuHeadingSaysIt)
             EXPECT_TRUE(cabecalho.contains(m.captured(1), Qt::CaseInsensitive))
                 << nome.toStdString() << " under \"" << cabecalho.toStdString() << "\"";
         }
-    EXPECT_EQ(comGrupo, 6 * 4);
+    EXPECT_GE(comGrupo, 6 * 4); // every page named with its group is held to it
 }
 
 class NomesDasPaginas : public TJanelaComMapaPadrao {

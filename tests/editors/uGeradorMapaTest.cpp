@@ -408,7 +408,7 @@ TEST(GeradorMapa, RefusalsNameTheirFieldInOneForm)
         const char *cilindros, *deadTime;
     } casos[] = {
         {idPortugues, "Cilindros: O gerador aceita 4, 6 ou 8 cilindros.",
-         "Deadtime banca B: Informe um deadtime menor que o tempo base de injeção (3,750 ms)."},
+         "Deadtime bancada B: Informe um deadtime menor que o tempo base de injeção (3,750 ms)."},
         {idIngles, "Cylinders: The generator takes 4, 6 or 8 cylinders.",
          "Deadtime bank B: Enter a deadtime below the base injection time (3,750 ms)."},
         {idFrances, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres.",
