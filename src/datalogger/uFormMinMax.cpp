@@ -40,7 +40,7 @@ const TLinhaMinMax kLinhas[15] = {
     {13, kBar, false},
     {14, kBar, false},
 };
-const TTexto txtTitulo = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
+const TTexto txtTituloMinMax = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
 const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
 const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
 
@@ -49,7 +49,7 @@ const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
 TformMinMax::TformMinMax(const TMDIChild &janela) : FJanela(janela)
 {
     setObjectName(QStringLiteral("formMinMax"));
-    setWindowTitle(Traduzir(txtTitulo));
+    setWindowTitle(Traduzir(txtTituloMinMax));
     setFont(QFont(QStringLiteral("Myriad Pro"), 9));
     auto *layout = new QVBoxLayout(this);
     Grid = new TEuDBGrid(this);

@@ -13,7 +13,7 @@ using namespace campos;
 
 namespace {
 
-QString *flags(TMapa &m, TListaFlags lista, int &quantas)
+QString *flagsDaLista(TMapa &m, TListaFlags lista, int &quantas)
 {
     switch (lista) {
     case TListaFlags::Mapa0: quantas = int(m.FFlag_Mapa_0_A.size()); return m.FFlag_Mapa_0_A.data();
@@ -124,7 +124,7 @@ void flagsDosObjetos(TMapa &m)
 {
     for (const TFlag &f : Flags()) {
         int n = 0;
-        flags(m, f.lista, n)[f.indice] = BoolToFlag(f.ler(m));
+        flagsDaLista(m, f.lista, n)[f.indice] = BoolToFlag(f.ler(m));
     }
     // one character whatever the number: a longer text would move the later flags
     m.FFlag_Mapa_2_A[FlagApagarMotor] = BoolToFlag(m.ConfigurarLimites().PressaoMinOleoApagarMotor == 1);
@@ -134,7 +134,7 @@ void empacotarGrupos(TMapa &m)
 {
     for (const TGrupoFlags &g : GruposFlags()) {
         int n = 0;
-        const QString *lista = flags(m, g.lista, n);
+        const QString *lista = flagsDaLista(m, g.lista, n);
         for (int grupo = 0; grupo < g.grupos; ++grupo) {
             // flag k of the group is bit 12 - k; flags 0..4 have no bit in a byte
             QString bits;
@@ -153,7 +153,7 @@ void DecodificarMapa(TMapa &m)
     for (QString &f : m.FDataLogger_Canais) f = QStringLiteral("0");
     for (const TGrupoFlags &g : GruposFlags()) {
         int n = 0;
-        QString *lista = flags(m, g.lista, n);
+        QString *lista = flagsDaLista(m, g.lista, n);
         for (int grupo = 0; grupo < g.grupos; ++grupo) {
             const QString bits = ByteToBits(m.RxMapa[size_t(g.primeiroByte + grupo)], 12);
             for (int k = 0; k < 13 && grupo * 13 + k < n; ++k) lista[grupo * 13 + k] = bits.mid(k, 1);
@@ -165,7 +165,7 @@ void DecodificarMapa(TMapa &m)
 
     for (const TFlag &f : Flags()) {
         int n = 0;
-        f.gravar(m, flags(m, f.lista, n)[f.indice] == QLatin1String("1"));
+        f.gravar(m, flagsDaLista(m, f.lista, n)[f.indice] == QLatin1String("1"));
     }
     m.ConfigurarLimites().PressaoMinOleoApagarMotor = m.FFlag_Mapa_2_A[FlagApagarMotor].toInt();
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por rotação?",
+const TTexto txtZerarPorRotacao = {"Deseja \"zerar\" toda a correção por rotação?",
                          "Do you want to reset all the correction by RPM to zero?",
                          "Voulez-vous remettre à zéro toute la correction par régime ?",
                          "¿Desea poner a cero toda la corrección por RPM?"};
@@ -25,7 +25,7 @@ TDefinicaoLinha definicao()
 {
     TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formCorrecaoPorRPM"), Traduzir(txtCorrecaoPorRotacao),
                                              QStringLiteral("RPM 0  | ") + FormatFloat(QStringLiteral("0.00"), 0) + Traduzir(txtLegendaCorrecao), QStringLiteral("RPM "),
-                                             Traduzir(txtZerar));
+                                             Traduzir(txtZerarPorRotacao));
     d.FormatoEixo = QStringLiteral("0.0%");
     d.EixoIncremento = 1;
     d.EixoMinimo = -120;

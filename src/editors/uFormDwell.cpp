@@ -38,7 +38,7 @@ std::array<int TControleDwell::*, 5> pontos()
 // Factory dwell, microseconds.
 constexpr std::array<int, 5> Fabrica = {10000, 5000, 3600, 3600, 3600};
 
-TDefinicaoLinha definicao()
+TDefinicaoLinha definicaoDwell()
 {
     TDefinicaoLinha d;
     d.Nome = QStringLiteral("formDwell");
@@ -69,7 +69,7 @@ TDefinicaoLinha definicao()
 
 } // namespace
 
-TformDwell::TformDwell(QWidget *parent) : TformBase(definicao(), parent) {}
+TformDwell::TformDwell(QWidget *parent) : TformBase(definicaoDwell(), parent) {}
 
 TPoliticaValor TformDwell::Politica()
 {

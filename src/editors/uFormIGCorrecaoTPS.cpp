@@ -7,17 +7,17 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
-const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por TPS?",
+const TTexto txtTituloIGTps = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
+const TTexto txtZerarIGTps = {"Deseja \"zerar\" toda a correção por TPS?",
                          "Do you want to reset all the correction by TPS to zero?",
                          "Voulez-vous remettre à zéro toute la correction par TPS ?",
                          "¿Desea poner a cero toda la corrección por TPS?"};
 
-TDefinicaoLinha definicao()
+TDefinicaoLinha definicaoIGTps()
 {
-    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), Traduzir(txtTitulo).trimmed(),
+    TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("FormIGCorrecaoTPS"), Traduzir(txtTituloIGTps).trimmed(),
                                          QStringLiteral("TPS ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("%  | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TPS "),
-                                         Traduzir(txtZerar));
+                                         Traduzir(txtZerarIGTps));
     d.Dialogo = TDialogoLinha::Ponto;
     d.EixoIncremento = 2.5;
     d.EixoMinimo = -15;
@@ -27,12 +27,12 @@ TDefinicaoLinha definicao()
 
 } // namespace
 
-TFormIGCorrecaoTPS::TFormIGCorrecaoTPS(QWidget *parent) : TformBase(definicao(), parent) {}
+TFormIGCorrecaoTPS::TFormIGCorrecaoTPS(QWidget *parent) : TformBase(definicaoIGTps(), parent) {}
 
 void TFormIGCorrecaoTPS::Idioma()
 {
     TformBase::Idioma();
-    Header->SetCaption(EspacoCabecalho + Traduzir(txtTitulo, iIdioma).trimmed());
+    Header->SetCaption(EspacoCabecalho + Traduzir(txtTituloIGTps, iIdioma).trimmed());
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral(" ( TPS ) "));

@@ -11,7 +11,7 @@ namespace {
 const TTexto txtTituloSerie = {"Correção temp. ar", "Air temp. correction", "Correction temp. air",
                                "Corrección temp. aire"};
 
-TDefinicaoLinha definicao()
+TDefinicaoLinha definicaoIGTemperatura()
 {
     TDefinicaoLinha d = DefinicaoIgnicao(QStringLiteral("formIGCorrecaoTemperatura"), Traduzir(txtTituloSerie),
                                          FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" °C | ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" ° APMS  "), QStringLiteral("TEMPERATURA "), QString());
@@ -27,7 +27,7 @@ const TTexto &txtPerguntaMotor = txtZerarTempMotor;
 
 } // namespace
 
-TformIGCorrecaoTemperatura::TformIGCorrecaoTemperatura(QWidget *parent) : TformBase(definicao(), parent) {}
+TformIGCorrecaoTemperatura::TformIGCorrecaoTemperatura(QWidget *parent) : TformBase(definicaoIGTemperatura(), parent) {}
 
 void TformIGCorrecaoTemperatura::variante()
 {

@@ -19,7 +19,7 @@
 namespace {
 
 const TTexto txtCaption = {"Avanço por rotação", "Advance by RPM", "Avance par régime", "Avance por RPM"};
-const TTexto txtSomenteLeitura = {
+const TTexto txtSomenteLeituraIGRotacao = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(alarme de óleo, limitador, burnout, sensores de pressão e sonda lambda).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings "
@@ -163,7 +163,7 @@ void TformIGRotacao::CarregarDados(const TZembrax &m)
         // Two decimals, as the page shows them; a column past the list's end repeats the one before.
         const Currency v = i < lista.Count() ? Normalizar(Tabela.Politica(0), lista[i]) : anterior;
         Tabela.SetValor(0, i, v);
-        if (somenteLeitura(i)) Tabela.MarcarSomenteLeitura(0, i, Traduzir(txtSomenteLeitura, iIdioma));
+        if (somenteLeitura(i)) Tabela.MarcarSomenteLeitura(0, i, Traduzir(txtSomenteLeituraIGRotacao, iIdioma));
         anterior = v;
     }
     Tabela.DefinirAjuste(0, AjusteDeslocamento(m.Ignicao.AjusteRapidoIgnicao));

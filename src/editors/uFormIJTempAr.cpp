@@ -7,20 +7,19 @@
 
 namespace {
 
-const TTexto &txtZerar = txtZerarTempAr;
 
-TDefinicaoLinha definicao()
+TDefinicaoLinha definicaoTempAr()
 {
     TDefinicaoLinha d = DefinicaoCombustivel(QStringLiteral("formIJTempAr"), Traduzir(txtCorrecaoTempAr),
                                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO AR "),
-                                             Traduzir(txtZerar));
+                                             Traduzir(txtZerarTempAr));
     d.CodificarAoSalvar = true;
     return d;
 }
 
 } // namespace
 
-TformIJTempAr::TformIJTempAr(QWidget *parent) : TformBase(definicao(), parent) {}
+TformIJTempAr::TformIJTempAr(QWidget *parent) : TformBase(definicaoTempAr(), parent) {}
 
 TPoliticaValor TformIJTempAr::Politica()
 {

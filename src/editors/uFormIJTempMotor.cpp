@@ -7,21 +7,20 @@
 
 namespace {
 
-const TTexto &txtZerar = txtZerarTempMotor;
 
-TDefinicaoLinha definicao()
+TDefinicaoLinha definicaoTempMotor()
 {
     TDefinicaoLinha d =
         DefinicaoCombustivel(QStringLiteral("formIJTempMotor"), Traduzir(txtCorrecaoTempMotor),
                              QStringLiteral("TEMPERATURA 0°  | 0%  "), QStringLiteral("TEMP. DO MOTOR "),
-                             Traduzir(txtZerar));
+                             Traduzir(txtZerarTempMotor));
     d.CodificarAoSalvar = true;
     return d;
 }
 
 } // namespace
 
-TformIJTempMotor::TformIJTempMotor(QWidget *parent) : TformBase(definicao(), parent) {}
+TformIJTempMotor::TformIJTempMotor(QWidget *parent) : TformBase(definicaoTempMotor(), parent) {}
 
 void TformIJTempMotor::Idioma()
 {

@@ -18,9 +18,9 @@ const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bate
                          "Do you want to reset all the battery voltage correction to zero?",
                          "Voulez-vous remettre à zéro toute la correction par tension de la batterie ?",
                          "¿Desea poner a cero toda la corrección por tensión de batería?"};
-constexpr int Colunas = 8;
+constexpr int ColunasBateria = 8;
 
-TFormEditorBancadas::TConfiguracao configuracao()
+TFormEditorBancadas::TConfiguracao configuracaoBateria()
 {
     TFormEditorBancadas::TConfiguracao c;
     c.CorA = TCores::Injecao();
@@ -52,7 +52,7 @@ TPoliticaValor TformCorrecaoPorTensaoBateria::Politica()
 }
 
 TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
-    : TFormEditorBancadas(parent, configuracao())
+    : TFormEditorBancadas(parent, configuracaoBateria())
 {
     setObjectName(QStringLiteral("formCorrecaoPorTensaoBateria"));
     Grid = Bancada(true).Grid;
@@ -87,7 +87,7 @@ void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
     FLegendaPorMAP = m.Configuracoes.MapaPrincipal == tpMAP;
     TTabela &t = Bancada(true).Tabela;
     QStringList cabecalhos, rotulos;
-    for (int v = 8; v < 8 + Colunas; ++v) {
+    for (int v = 8; v < 8 + ColunasBateria; ++v) {
         cabecalhos << QStringLiteral("%1V").arg(v);
         rotulos << FormatCurr(QStringLiteral("0.00"), Currency(v)) + QStringLiteral(" V");
     }
@@ -96,7 +96,7 @@ void TformCorrecaoPorTensaoBateria::CarregarDados(const TZembrax &m)
     t.AdicionarLinha(Politica());
     const TList<Currency> &lista = m.Injecao.InjecaoCorrecaoBateria;
     // Exactly as decoded: an untouched cell is stored back as it came.
-    for (int c = 0; c < Colunas && c < lista.Count(); ++c) t.SetValor(0, c, lista[c]);
+    for (int c = 0; c < ColunasBateria && c < lista.Count(); ++c) t.SetValor(0, c, lista[c]);
     t.Notificar(true);
     Carregado();
 }

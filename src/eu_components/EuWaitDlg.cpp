@@ -14,9 +14,9 @@
 #include <QScreen>
 
 namespace {
-constexpr int Margem = 15;
-constexpr int BotaoL = 75;
-constexpr int BotaoA = 25;
+constexpr int MargemEspera = 15;
+constexpr int LarguraBotaoEspera = 75;
+constexpr int AlturaBotaoEspera = 25;
 } // namespace
 
 TEuWaitDlg::TEuWaitDlg(QObject *AOwner)
@@ -120,15 +120,15 @@ void TEuWaitDlg::ArrangeControls()
     if (const QScreen *tela = QGuiApplication::primaryScreen()) larguraMax = tela->geometry().width() * 60 / 100;
     const QRect medida = QFontMetrics(FLabel->font())
                              .boundingRect(QRect(0, 0, larguraMax, 0), Qt::TextWordWrap | Qt::TextExpandTabs, FLabel->text());
-    FLabel->setGeometry(Margem, Margem, medida.width(), medida.height());
-    const int largura = medida.width() + 2 * Margem;
+    FLabel->setGeometry(MargemEspera, MargemEspera, medida.width(), medida.height());
+    const int largura = medida.width() + 2 * MargemEspera;
     if (FShowCancel) {
-        const int altura = medida.height() + BotaoA + 3 * Margem;
+        const int altura = medida.height() + AlturaBotaoEspera + 3 * MargemEspera;
         FForm->setFixedSize(largura, altura);
-        FBtnCancel->setGeometry(largura - Margem - BotaoL, altura - Margem - BotaoA, BotaoL, BotaoA);
+        FBtnCancel->setGeometry(largura - MargemEspera - LarguraBotaoEspera, altura - MargemEspera - AlturaBotaoEspera, LarguraBotaoEspera, AlturaBotaoEspera);
         FBtnCancel->show();
     } else {
-        FForm->setFixedSize(largura, medida.height() + 2 * Margem);
+        FForm->setFixedSize(largura, medida.height() + 2 * MargemEspera);
         FBtnCancel->hide();
     }
     CentralizarNaTela(FForm.get());

@@ -11,13 +11,13 @@
 #include <QPushButton>
 
 namespace {
-constexpr int LarguraDesenho = 340;
-constexpr int AlturaDesenho = 121;
+constexpr int LarguraDlg = 340;
+constexpr int AlturaDlg = 121;
 // Header sits at (10, 13), 317 x 18, anchored on all sides.
 constexpr int HeaderX = 10;
 constexpr int HeaderY = 13;
-constexpr int HeaderDireita = LarguraDesenho - 10 - 317;
-constexpr int HeaderBaixo = AlturaDesenho - 13 - 18;
+constexpr int HeaderDireita = LarguraDlg - 10 - 317;
+constexpr int HeaderBaixo = AlturaDlg - 13 - 18;
 } // namespace
 
 TDlg::TDlg() : QDialog(nullptr)
@@ -31,7 +31,7 @@ TDlg::TDlg() : QDialog(nullptr)
     Header->setText(QStringLiteral("Msg"));
     Header->setAlignment(Qt::AlignCenter);
 
-    resize(LarguraDesenho, AlturaDesenho);
+    resize(LarguraDlg, AlturaDlg);
     Arranjar();
 }
 
@@ -39,7 +39,7 @@ void TDlg::AjustarLargura(const QString &msg)
 {
     const int desejada = 2 * int(msg.size()) + 180;
     const int largura = LarguraNaTela(desejada);
-    int altura = AlturaDesenho;
+    int altura = AlturaDlg;
     // A box narrowed to the screen wraps the message instead of cutting it.
     Header->setWordWrap(largura < desejada);
     if (largura < desejada) {

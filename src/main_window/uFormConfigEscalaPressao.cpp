@@ -11,7 +11,7 @@
 
 namespace {
 
-const TTexto txtTitulo = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
+const TTexto txtTituloEscalaPressao = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
                           "Configurar escala de presión"};
 const TTexto txtVoltagemAtual = {"Voltagem atual", "Current voltage", "Tension actuelle", "Tensión actual"};
 const TTexto txtInicioVoltagem = {"Início voltagem", "Voltage start", "Début tension", "Inicio tensión"};
@@ -65,7 +65,7 @@ TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("FormConfigEscalaPressao"));
     const int idioma = iIdioma = IndiceIdioma();
-    setWindowTitle(Traduzir(txtTitulo, idioma));
+    setWindowTitle(Traduzir(txtTituloEscalaPressao, idioma));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // Wide enough for the title in every language ("Configurer l'échelle de pression").

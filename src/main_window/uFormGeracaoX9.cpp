@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const TTexto txtTitulo = {"Selecione a geração do modelo Zembrax EFI-X9", "Select the generation of the Zembrax EFI-X9 model",
+const TTexto txtTituloGeracaoX9 = {"Selecione a geração do modelo Zembrax EFI-X9", "Select the generation of the Zembrax EFI-X9 model",
                           "Sélectionnez la génération du modèle Zembrax EFI-X9",
                           "Seleccione la generación del modelo Zembrax EFI-X9"};
 const TTexto txtCabecalho = {" Selecione a geração da sua Zembrax X9", " Select the generation of your Zembrax X9",
@@ -49,7 +49,7 @@ const TTexto txtTenhaCerteza = {
 TFormGeracaoX9::TFormGeracaoX9(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormGeracaoX9"));
-    setWindowTitle(Traduzir(txtTitulo));
+    setWindowTitle(Traduzir(txtTituloGeracaoX9));
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 8);
 

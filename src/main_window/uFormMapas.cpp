@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const TTexto txtTitulo = {"Selecionar mapa", "Select map", "Sélectionner la cartographie", "Seleccionar mapa"};
+const TTexto txtTituloMapas = {"Selecionar mapa", "Select map", "Sélectionner la cartographie", "Seleccionar mapa"};
 const TTexto txtAlterar = {"&Alterar", "&Change", "&Changer", "&Cambiar"};
 // %1 the map's number.
 const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Cartographie %1 : ", "Mapa %1: "};
@@ -23,7 +23,7 @@ const TTexto txtAtivo = {" *** ATIVO ***", " *** ACTIVE ***", " *** ACTIVE ***",
 TformMapas::TformMapas(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formMapas"));
-    setWindowTitle(Traduzir(txtTitulo));
+    setWindowTitle(Traduzir(txtTituloMapas));
     auto *raiz = new QVBoxLayout(this);
     listMapas = new QListWidget(this);
     listMapas->setObjectName(QStringLiteral("listMapas"));

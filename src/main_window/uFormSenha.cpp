@@ -17,8 +17,8 @@ namespace {
 constexpr int MaxTentativas = 5;
 const TTexto txtSuporte = {"www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br or suporte@zembrax.com.br",
                            "www.zembrax.com.br ou suporte@zembrax.com.br", "www.zembrax.com.br o suporte@zembrax.com.br"};
-const TTexto txtTitulo = {"Senha", "Password", "Mot de passe", "Contraseña"};
-const TTexto txtCabecalho = {"Informar senha", "Enter password", "Indiquer le mot de passe", "Indicar contraseña"};
+const TTexto txtTituloSenha = {"Senha", "Password", "Mot de passe", "Contraseña"};
+const TTexto txtCabecalhoSenha = {"Informar senha", "Enter password", "Indiquer le mot de passe", "Indicar contraseña"};
 const TTexto txtInforme = {"Informe a senha", "Enter the password", "Indiquez le mot de passe", "Indique la contraseña"};
 const TTexto txtCincoVezes = {"Você tentou a senha 5 vezes!\nEntre em contato com o suporte técnico\n",
                               "You have tried the password 5 times!\nContact technical support\n",
@@ -60,13 +60,13 @@ QPixmap DesenharInjetor(int lado)
 TformSenha::TformSenha(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formSenha"));
-    setWindowTitle(Traduzir(txtTitulo));
+    setWindowTitle(Traduzir(txtTituloSenha));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Myriad Pro")));
     setFixedSize(300, 130);
 
-    Header = new QLabel(QString(22, u' ') + Traduzir(txtCabecalho), this);
+    Header = new QLabel(QString(22, u' ') + Traduzir(txtCabecalhoSenha), this);
     Header->setObjectName(QStringLiteral("Header"));
     Header->setGeometry(0, 0, width(), 40);
     QFont fh = Header->font();

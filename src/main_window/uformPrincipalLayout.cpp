@@ -42,14 +42,20 @@ template <class T> T *criar(QWidget *pai, const char *nome)
     return w;
 }
 
+// A button of a row never narrower than its text (in any language): a row too long for
+// the window scrolls instead.
+class TBotaoDaBarra : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return QToolButton::sizeHint().expandedTo(QSize(56, 46)); }
+};
+
 QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
 {
-    auto *b = criar<QToolButton>(barra, nome);
+    auto *b = criar<TBotaoDaBarra>(barra, nome);
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
-    // As wide as its text: a row of fixed-width buttons outgrows the window.
-    b->setMinimumSize(56, 46);
     barra->layout()->addWidget(b);
     return b;
 }
@@ -79,28 +85,36 @@ QWidget *barraDeBotoes(QWidget *pai, const char *nome, QVBoxLayout *destino)
 // whole, so the row never scrolls for it and never shows it cut.
 class TImagemQueCede : public QObject {
 public:
-    TImagemQueCede(QScrollArea *rolagem, QWidget *imagem) : QObject(imagem), m_rolagem(rolagem), m_imagem(imagem)
+    TImagemQueCede(QScrollArea *rolagem, QWidget *imagem)
+        : QObject(imagem), m_vista(rolagem->viewport()), m_barra(rolagem->widget()), m_imagem(imagem)
     {
-        rolagem->viewport()->installEventFilter(this);
+        m_vista->installEventFilter(this);
+        m_barra->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    // Measured again when the window resizes and when the row's buttons change (a text in
+    // another language). Only the viewport and the row are touched here: the scroll area
+    // may already be half gone when they get their last events.
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Resize) ajustar();
+        if ((o == m_vista && e->type() == QEvent::Resize) || (o == m_barra && e->type() == QEvent::LayoutRequest))
+            ajustar();
         return false;
     }
 
 private:
     void ajustar()
     {
-        QLayout *l = m_rolagem->widget()->layout();
+        QLayout *l = m_barra->layout();
+        if (!l) return;
         const int comImagem = m_imagem->minimumSizeHint().width() + l->spacing();
         int semImagem = l->minimumSize().width();
         if (!m_imagem->isHidden()) semImagem -= comImagem;
-        m_imagem->setVisible(semImagem + comImagem <= m_rolagem->viewport()->width());
+        m_imagem->setVisible(semImagem + comImagem <= m_vista->width());
     }
 
-    QScrollArea *m_rolagem;
+    QWidget *m_vista;
+    QWidget *m_barra;
     QWidget *m_imagem;
 };
 

@@ -32,7 +32,7 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeText(QByteArray data)
+QString decodificarTexto(QByteArray data)
 {
     if (data.startsWith("\xFF\xFE")) // a file the Windows profile functions kept in UTF-16
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(data.constData() + 2), (data.size() - 2) / 2);
@@ -69,7 +69,7 @@ Load load(const QString &path, Document &doc)
         report(QStringLiteral("Falha ao ler %1: %2").arg(path, f.errorString()));
         return Load::Failed;
     }
-    const QString text = decodeText(data);
+    const QString text = decodificarTexto(data);
     doc.crlf = text.contains(QLatin1String("\r\n"));
     doc.lines = text.split(u'\n');
     for (QString &l : doc.lines)

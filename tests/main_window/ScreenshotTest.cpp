@@ -8,6 +8,7 @@
 #include "AppEnv.h"
 #include "uConstantes.h"
 #include "uAlertaDesktop.h"
+#include "uConfigLocal.h"
 #include "uCores.h"
 #include "uMenuLateral.h"
 #include "uZembrax.h"
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QToolButton>
 
 // The window shown for a picture: the start-up about box and update check would open a
 // box nobody answers once a loaded machine lets their timers fire.
@@ -124,27 +126,80 @@ TEST_F(Screenshot, LeftMenuHighlightsOnlyTheEntryClickedLast)
     SalvarArtefato(w, "formPrincipal_menu");
 }
 
-// The datalogger tab's tool bar fits the window: no scroll bar, and its logo shown
-// whole or not at all.
-TEST_F(Screenshot, DataloggerToolBarFitsWithoutScrollingOrACutLogo)
+namespace {
+
+// The buttons of a row that are narrower than a line of their text.
+QStringList BotoesCortados(const QWidget *barra)
+{
+    QStringList out;
+    for (const QToolButton *b : barra->findChildren<QToolButton *>()) {
+        if (!b->isVisibleTo(barra)) continue;
+        const QFontMetrics fm(b->font());
+        for (const QString &linha : b->text().split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(linha) > b->width()) {
+                out << b->objectName() + QStringLiteral(": ") + b->text();
+                break;
+            }
+    }
+    return out;
+}
+
+} // namespace
+
+// A row of tool buttons longer than the window scrolls: no button is ever narrower than
+// its text, in any language. At the usual width both rows fit; the datalogger row scrolls
+// in a narrower window, and the logo at its end is shown whole or not at all, also when a
+// language switched in a window of the same size makes the row longer (1435 px: room for
+// the logo in some languages only).
+TEST_F(Screenshot, ToolBarRowsScrollRatherThanCutAButton)
 {
     TformPrincipal &w = mostrar();
-    for (int largura : {1357, 1100}) {
-        SCOPED_TRACE(largura);
-        w.resize(largura, 791);
-        w.pgPrincipal->setCurrentWidget(w.tbDatalogger);
-        QApplication::processEvents();
-        auto *rolagem = qobject_cast<QScrollArea *>(w.ScroolTop->parentWidget()->parentWidget());
+    const auto verificar = [&](QWidget *barra, bool rola) {
+        auto *rolagem = qobject_cast<QScrollArea *>(barra->parentWidget()->parentWidget());
         ASSERT_NE(rolagem, nullptr);
-        EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(BotoesCortados(barra).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(rolagem->horizontalScrollBar()->isVisible(), rola);
+        if (barra != w.ScroolTop) return;
+        // The logo takes its width and a spacing; it shows whenever the row has room for it.
+        const int logo = w.Image5->minimumSizeHint().width() + barra->layout()->spacing();
+        const int semLogo = barra->layout()->minimumSize().width() - (w.Image5->isVisible() ? logo : 0);
+        EXPECT_EQ(w.Image5->isVisible(), semLogo + logo <= rolagem->viewport()->width());
         if (w.Image5->isVisible()) {
-            const QRect logo(w.Image5->mapTo(rolagem->viewport(), QPoint(0, 0)), w.Image5->size());
-            EXPECT_TRUE(rolagem->viewport()->rect().contains(logo));
+            const QRect r(w.Image5->mapTo(rolagem->viewport(), QPoint(0, 0)), w.Image5->size());
+            EXPECT_TRUE(rolagem->viewport()->rect().contains(r));
             EXPECT_GE(w.Image5->width(), w.Image5->pixmap().width());
         }
-        if (largura == 1357) {
-            EXPECT_TRUE(w.Image5->isVisible());
-            SalvarArtefato(w, "formPrincipal_datalogger");
+    };
+    w.pgPrincipal->setCurrentWidget(w.tbDatalogger);
+    w.resize(1435, 791);
+    QApplication::processEvents();
+    for (TIdioma idioma : {tBR, tEN, tFR, tES, tBR}) {
+        SCOPED_TRACE(int(idioma));
+        ConfigLocal().SetIdioma(idioma);
+        w.CarregarTraducao();
+        // The buttons, then the logo, then the scroll bar: each settles on a turn of its own.
+        for (int turno = 0; turno < 3; ++turno) QApplication::processEvents();
+        {
+            SCOPED_TRACE("switched at 1435 px");
+            verificar(w.ScroolTop, false);
+        }
+        const struct {
+            QWidget *aba;
+            QWidget *barra;
+            int largura;
+            bool rola;
+        } casos[] = {{w.tbECU, w.ScroolMapas, 1357, false},
+                     {w.tbDatalogger, w.ScroolTop, 1357, false},
+                     {w.tbDatalogger, w.ScroolTop, 1100, true},
+                     {w.tbDatalogger, w.ScroolTop, 1435, false}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 px").arg(c.barra->objectName()).arg(c.largura).toStdString());
+            w.pgPrincipal->setCurrentWidget(c.aba);
+            w.resize(c.largura, 791);
+            QApplication::processEvents();
+            verificar(c.barra, c.rola);
+            if (idioma == tBR && c.barra == w.ScroolTop && c.largura == 1357)
+                SalvarArtefato(w, "formPrincipal_datalogger");
         }
     }
 }
