@@ -2,8 +2,7 @@
 # cost. The program's sources are compiled with the release build's flags, generating
 # code (g++ gives some warnings, a switch's fall-through and those of the optimiser among
 # them, only while it does), but the objects are thrown away and nothing is archived or
-# linked. The sources are compiled in batches of eight (the launcher, zx-so-compilar.sh,
-# says why and how a batch that clashes is split). The tests are left to clang's debug build, which compiles and runs them with
+# linked. The tests are left to clang's debug build, which compiles and runs them with
 # warnings as errors: what g++ alone finds in them is its dangling-else warning inside
 # GoogleTest's macros, which guard their own else, while clang still refuses a real one.
 # Nothing it builds can be run.
@@ -11,9 +10,6 @@ option(ZX_SO_COMPILAR "Only compile every file, objects thrown away; archive and
 
 if(ZX_SO_COMPILAR)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/zx-so-compilar.sh")
-  set(CMAKE_UNITY_BUILD ON)
-  set(ZX_LOTE_UNITARIO 8 CACHE STRING "How many sources the check build compiles as one unit")
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZX_LOTE_UNITARIO})
   set(CMAKE_CXX_CREATE_STATIC_LIBRARY "\"${CMAKE_COMMAND}\" -E touch <TARGET>")
   set(CMAKE_CXX_LINK_EXECUTABLE "\"${CMAKE_COMMAND}\" -E touch <TARGET>")
 endif()

@@ -33,12 +33,12 @@ Currency Limitar(Currency v, Currency minimo, Currency maximo)
     return v;
 }
 
-Currency Ajustar(TAjuste ajuste, Currency v)
+Currency Ajustar(TAjustePasso ajuste, Currency v)
 {
     switch (ajuste) {
-    case TAjuste::Nenhum: return v;
-    case TAjuste::Centena: return Currency::fromDouble(Config()->RotacaoTrunc(v.toDouble()));
-    case TAjuste::QuartoGrau: return Currency::fromDouble(Config()->TruncIgnicao(v.toDouble()));
+    case TAjustePasso::Nenhum: return v;
+    case TAjustePasso::Centena: return Currency::fromDouble(Config()->RotacaoTrunc(v.toDouble()));
+    case TAjustePasso::QuartoGrau: return Currency::fromDouble(Config()->TruncIgnicao(v.toDouble()));
     }
     return v;
 }

@@ -118,7 +118,7 @@ struct TEscala {
 };
 
 // What follows a step or a clamp.
-enum class TAjuste {
+enum class TAjustePasso {
     Nenhum,
     Centena,     // up to the next multiple of 100 (a value on a hundred stays)
     QuartoGrau,  // to a multiple of 0.25 degree
@@ -128,7 +128,7 @@ struct TPassoCampo {
     Currency Passo;
     Currency PassoShift;
     bool Inteiro = false; // the value is read as a whole number before the step
-    TAjuste Ajuste = TAjuste::Nenhum;
+    TAjustePasso Ajuste = TAjustePasso::Nenhum;
     std::vector<int> Ciclo; // not empty: the keys move along these values instead
 };
 
@@ -138,7 +138,7 @@ struct TPassoCampo {
 // a value outside the cycle moves to the nearest one in that direction.
 Currency PassoDoCampo(const TPassoCampo &p, Currency atual, int sentido, bool shift, Currency minimo,
                       Currency maximo);
-Currency Ajustar(TAjuste ajuste, Currency v);
+Currency Ajustar(TAjustePasso ajuste, Currency v);
 Currency Limitar(Currency v, Currency minimo, Currency maximo);
 inline bool DentroDaFaixa(Currency v, Currency minimo, Currency maximo) { return v >= minimo && v <= maximo; }
 
@@ -232,7 +232,7 @@ struct TCampoForm {
     TCampoForm &Centenas() { Escala = {100, 1}; return *this; }
     TCampoForm &ComEscala(int64_t mult, int64_t div) { Escala = {mult, div}; return *this; }
     TCampoForm &ComFormato(const QString &f) { Formato = f; return *this; }
-    TCampoForm &ComAjuste(TAjuste a) { Passo.Ajuste = a; return *this; }
+    TCampoForm &ComAjuste(TAjustePasso a) { Passo.Ajuste = a; return *this; }
     TCampoForm &Digitavel(TValidacao v = TValidacao::Limitar) { Filtro = TFiltro::PorTipo; Validacao = v; return *this; }
     TCampoForm &LimitarAoSair(const TTexto &menor = {}, const TTexto &maior = {})
     {

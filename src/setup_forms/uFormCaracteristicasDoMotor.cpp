@@ -31,7 +31,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
         numero,
         CampoReal("edtRotacaoMaxima", NO_MAPA(Configuracoes.RotacaoMaxima), txtRotacaoMaxima,
                   1000, 16000, 200, 1000)
-            .ComAjuste(TAjuste::Centena)
+            .ComAjuste(TAjustePasso::Centena)
             .LimitarAoSair()
             .Unidade_("RPM"),
         CampoReal("edtPressaoMaxima", NO_MAPA(Configuracoes.PressaoMaxima), txtPressaoMaxima,

@@ -56,7 +56,7 @@ TDefinicaoForm TformConfiguracaoIgnicao::DefinicaoPadrao()
                      bobinaIndividual}}),
         CampoReal("edtJanelaDistribuidor", NO_MAPA(Configuracoes.JanelaDistribuidor),
                   {"Janela do distribuidor", "Distributor window", "Fenêtre du distributeur", "Ventana del distribuidor"}, 50, 110, Currency::fromRaw(2500), 1)
-            .ComAjuste(TAjuste::QuartoGrau)
+            .ComAjuste(TAjustePasso::QuartoGrau)
             .LimitarAoSair({"O valor da janela não pode ser menor que 50°", "The window cannot be less than 50°",
                             "La fenêtre ne peut pas être inférieure à 50°", "La ventana no puede ser menor que 50°"},
                            {"O valor da janela não pode ser maior que 110°", "The window cannot be more than 110°",

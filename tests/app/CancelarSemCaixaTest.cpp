@@ -61,7 +61,7 @@ TEST_F(CancelarSemCaixa, NoBoxTellsTheTunerHeCancelled)
     QTcpServer mudo; // takes the connection and never says a word
     ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
     const QString mapaEmail = pasta.filePath(QStringLiteral("email.mzmbx"));
-    GravarArquivo(mapaEmail, QByteArray("mapa"));
+    EscreverArquivo(mapaEmail, QByteArray("mapa"));
 
     const TZembrax *aberto = nullptr;
     struct TCaso {
@@ -111,7 +111,7 @@ TEST_F(CancelarSemCaixa, NoBoxTellsTheTunerHeCancelled)
              ASSERT_TRUE(janela->EuFTDI->Conectado);
              ASSERT_TRUE(janela->btnBootloaderAtualizar->isEnabled());
              QDir().mkpath(AppPath() + QStringLiteral("atualizacao"));
-             GravarArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
+             EscreverArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
                            PacoteFirmware(Registros(QStringLiteral("J9"), QStringLiteral("8.52.0"),
                                                     QuadrosPrograma(ImagemFirmware(64), SimulatedEcu::kPhysicalFlash, 400)),
                                           dfBinary));

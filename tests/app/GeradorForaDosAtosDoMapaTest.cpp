@@ -16,25 +16,25 @@
 
 namespace {
 
-enum class Ato { Salvar, SalvarComo, Email, Enviar, Diagrama, Vista3D, Idioma, AbrirDoPC, FecharMapa, Baixar, Sair };
+enum class AtoDoGerador { Salvar, SalvarComo, Email, Enviar, Diagrama, Vista3D, Idioma, AbrirDoPC, FecharMapa, Baixar, Sair };
 
-struct Linha {
+struct LinhaDoGerador {
     const char *nome;
-    Ato ato;
+    AtoDoGerador ato;
 };
 
-const Linha kAtos[] = {
-    {"Salvar", Ato::Salvar},
-    {"Salvar como", Ato::SalvarComo},
-    {"E-mail", Ato::Email},
-    {"Enviar para a ECU", Ato::Enviar},
-    {"Diagrama", Ato::Diagrama},
-    {"Mapa principal x RPM 3D", Ato::Vista3D},
-    {"Idioma", Ato::Idioma},
-    {"Abrir do PC", Ato::AbrirDoPC},
-    {"Fechar mapa atual", Ato::FecharMapa},
-    {"Baixar da ECU", Ato::Baixar},
-    {"Sair", Ato::Sair},
+const LinhaDoGerador kAtosDoGerador[] = {
+    {"Salvar", AtoDoGerador::Salvar},
+    {"Salvar como", AtoDoGerador::SalvarComo},
+    {"E-mail", AtoDoGerador::Email},
+    {"Enviar para a ECU", AtoDoGerador::Enviar},
+    {"Diagrama", AtoDoGerador::Diagrama},
+    {"Mapa principal x RPM 3D", AtoDoGerador::Vista3D},
+    {"Idioma", AtoDoGerador::Idioma},
+    {"Abrir do PC", AtoDoGerador::AbrirDoPC},
+    {"Fechar mapa atual", AtoDoGerador::FecharMapa},
+    {"Baixar da ECU", AtoDoGerador::Baixar},
+    {"Sair", AtoDoGerador::Sair},
 };
 
 // A map page holding a text its field refuses: a sign alone.
@@ -84,7 +84,7 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
 {
     const QByteArray original = bytesDoArquivo(base1);
     const QString como = pasta + QStringLiteral("como.mzmbx");
-    for (const Linha &l : kAtos) {
+    for (const LinhaDoGerador &l : kAtosDoGerador) {
         SCOPED_TRACE(l.nome);
         [&] {
             ModalScript modal;
@@ -103,28 +103,28 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
             bool previa = false, preferencias = false;
             QString gravado; // the file the act writes the map to
             switch (l.ato) {
-            case Ato::Salvar:
+            case AtoDoGerador::Salvar:
                 modal.click("&Sim");
                 w.btnSalvar->click();
                 gravado = base1;
                 break;
-            case Ato::SalvarComo:
+            case AtoDoGerador::SalvarComo:
                 modal.answer(escolher(como));
                 w.btnSalvarComo->click();
                 gravado = como;
                 break;
-            case Ato::Email:
+            case AtoDoGerador::Email:
                 // The map's question (saved first), then the account asked for: not given.
                 modal.click("&Sim").answer([](QDialog *) { return int(QDialog::Rejected); });
                 w.findChild<QAbstractButton *>(QStringLiteral("btnEnviarMapaEmail"))->click();
                 gravado = base1;
                 break;
-            case Ato::Enviar:
+            case AtoDoGerador::Enviar:
                 modal.click("&Não");
                 w.btnECU_Enviar->click();
                 EXPECT_GT(ecu.blockWrites(0), escritas);
                 break;
-            case Ato::Diagrama:
+            case AtoDoGerador::Diagrama:
                 modal.answer([&previa](QDialog *d) {
                     previa = qobject_cast<QPrintPreviewDialog *>(d) != nullptr;
                     return int(QDialog::Rejected);
@@ -132,11 +132,11 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
                 w.btnGerarDiagramaECU->click();
                 EXPECT_TRUE(previa);
                 break;
-            case Ato::Vista3D:
+            case AtoDoGerador::Vista3D:
                 MenuLateral(w)->Clicar(QStringLiteral("lbIJ_MapaPrincipalxRPM"));
                 EXPECT_NE(MenuLateral(w)->Formulario(EntradaMenu(QStringLiteral("lbIJ_MapaPrincipalxRPM"))->Slot), nullptr);
                 break;
-            case Ato::Idioma:
+            case AtoDoGerador::Idioma:
                 modal.answer([&preferencias](QDialog *) {
                     preferencias = true;
                     ConfigLocal().SetIdioma(tEN);
@@ -145,24 +145,24 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
                 w.btnConfigurarCoresLogger->click();
                 EXPECT_TRUE(preferencias);
                 break;
-            case Ato::AbrirDoPC:
+            case AtoDoGerador::AbrirDoPC:
                 modal.click("&Sim").answer(escolher(base2)).click("&Não");
                 w.btnAbrir->click();
                 ASSERT_NE(MapaAtual(), nullptr);
                 EXPECT_EQ(MapaAtual()->NomeArquivo, base2);
                 break;
-            case Ato::FecharMapa:
+            case AtoDoGerador::FecharMapa:
                 modal.click("&Sim").click("&Não");
                 w.btnFecharMapa->click();
                 EXPECT_EQ(MapaAtual(), nullptr);
                 break;
-            case Ato::Baixar:
+            case AtoDoGerador::Baixar:
                 modal.click("&Não");
                 w.btnECU_Baixar->click();
                 ASSERT_NE(MapaAtual(), nullptr);
                 EXPECT_TRUE(MapaAtual()->NomeArquivo.isEmpty());
                 break;
-            case Ato::Sair:
+            case AtoDoGerador::Sair:
                 modal.click("&Não");
                 EXPECT_TRUE(w.close());
                 break;
@@ -176,7 +176,7 @@ TEST_F(GeradorForaDosAtosDoMapa, CadaAtoSegueEOGeradorGuardaODigitado)
                 EXPECT_FALSE(c.contains(QStringLiteral("Gerar mapa base")));
                 EXPECT_FALSE(c.contains(QStringLiteral("Cilindros")));
             }
-            if (l.ato != Ato::Sair) {
+            if (l.ato != AtoDoGerador::Sair) {
                 ASSERT_FALSE(gerador.isNull());
                 EXPECT_EQ(gerador->edtQtdCilindro->text(), QStringLiteral("5"));
                 EXPECT_TRUE(gerador->edtQtdCilindro->Digitado());

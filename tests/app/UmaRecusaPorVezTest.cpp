@@ -102,7 +102,7 @@ struct Alvo {
     std::function<QWidget *()> abrir;
 };
 
-struct Saida {
+struct SaidaDaRecusa {
     const char *nome;
     std::function<void(TEuEdit *campo, TEuEdit *outro)> sair;
 };
@@ -128,7 +128,7 @@ void ClicarNaPagina(TEuEdit *campo)
     ADD_FAILURE() << "no free point on the page";
 }
 
-const Saida kSaidas[] = {
+const SaidaDaRecusa kSaidas[] = {
     {"Tab", [](TEuEdit *c, TEuEdit *) { QTest::keyClick(c, Qt::Key_Tab); }},
     {"Shift+Tab", [](TEuEdit *c, TEuEdit *) { QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier); }},
     {"Enter", [](TEuEdit *c, TEuEdit *) { QTest::keyClick(c, Qt::Key_Return); }},
@@ -193,7 +193,7 @@ protected:
         const QList<QPair<QString, QString>> campos = recusantes(pagina);
         if (campos.size() < 2) return;
         ++m_paginas;
-        for (const Saida &s : kSaidas) {
+        for (const SaidaDaRecusa &s : kSaidas) {
             SCOPED_TRACE(s.nome);
             pagina = alvo.abrir();
             auto *campo = pagina->findChild<TEuEdit *>(campos[0].first);

@@ -48,7 +48,7 @@ TGravacao baixada(int n = 40)
     return g;
 }
 
-QString pastaLogs() { return MapearPastaWindows(sPastaLogs); }
+QString pastaDosLogs() { return MapearPastaWindows(sPastaLogs); }
 
 } // namespace
 
@@ -57,11 +57,11 @@ protected:
     void SetUp() override
     {
         JanelaFixture::SetUp();
-        QDir(pastaLogs()).removeRecursively();
+        QDir(pastaDosLogs()).removeRecursively();
     }
     void TearDown() override
     {
-        QDir(pastaLogs()).removeRecursively();
+        QDir(pastaDosLogs()).removeRecursively();
         JanelaFixture::TearDown();
     }
 
@@ -74,11 +74,11 @@ protected:
         a->GraficoIni();
         a->SLScope1MouseMove(0.2, 0);
         a->SLScope1Click();
-        servicos->SalvarGraficoEm(*a, pastaLogs() + QStringLiteral("/Dois.zmbx"));
+        servicos->SalvarGraficoEm(*a, pastaDosLogs() + QStringLiteral("/Dois.zmbx"));
         TMesclarLogger m;
         m.Nome = QStringLiteral("Comparacao");
-        m.Logger1 = pastaLogs() + QStringLiteral("/Um.zmbx");
-        m.Logger2 = pastaLogs() + QStringLiteral("/Dois.zmbx");
+        m.Logger1 = pastaDosLogs() + QStringLiteral("/Um.zmbx");
+        m.Logger2 = pastaDosLogs() + QStringLiteral("/Dois.zmbx");
         m.RPM = m.TPS = m.MAP = true;
         return m;
     }
@@ -98,10 +98,10 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
 {
     TMDIChild *w = download();
     // The name typed in the close box is a file of the logs folder, whatever it holds.
-    EXPECT_EQ(ArquivoNaPastaLogs(QStringLiteral("../../etc/passwd")), pastaLogs() + QStringLiteral("/passwd.zmbx"));
+    EXPECT_EQ(ArquivoNaPastaLogs(QStringLiteral("../../etc/passwd")), pastaDosLogs() + QStringLiteral("/passwd.zmbx"));
     EXPECT_EQ(ArquivoNaPastaLogs(QStringLiteral("  ")), QString());
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Corrida")));
-    const QString arquivo = pastaLogs() + QStringLiteral("/Corrida.zmbx");
+    const QString arquivo = pastaDosLogs() + QStringLiteral("/Corrida.zmbx");
     ASSERT_TRUE(QFile::exists(arquivo));
     EXPECT_FALSE(w->Alterado || w->NovoArquivo);
     EXPECT_TRUE(w->GraficoAlterado);
@@ -112,7 +112,7 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     const TGravacao antes = w->Gravacao;
 
     servicos->FecharGrafico(w->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Corrida.zmbx"));
     TMDIChild *r = servicos->JanelaAtiva();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->FNomeArquivo, QStringLiteral("Corrida.zmbx"));
@@ -142,7 +142,7 @@ TEST_F(DatalogJanela, ADownloadSavedAndReopenedHasTheSameSamples)
     // chooses nothing).
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
-    EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
+    EXPECT_THROW(servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Corrida.zmbx")), EAbort);
     EXPECT_EQ(modal.last().text, QStringLiteral("Atenção\nJá existe um logger aberto!"));
     EXPECT_EQ(modal.last().buttons, QStringList{QStringLiteral("Ok")});
     EXPECT_EQ(principal->pgMestreLogger->count(), 1);
@@ -157,7 +157,7 @@ TEST_F(DatalogJanela, CutRecordingsReopenAtTheSameTimes)
     ASSERT_DOUBLE_EQ(w->Gravacao.Canais[0].Segundos(0), 0.5);
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Cortada")));
     servicos->FecharGrafico(w->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Cortada.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Cortada.zmbx"));
     TMDIChild *r = servicos->JanelaAtiva();
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->Gravacao.Canais[0].Segundos(0), 0.5);
@@ -167,8 +167,8 @@ TEST_F(DatalogJanela, CutRecordingsReopenAtTheSameTimes)
 
 TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
 {
-    QDir().mkpath(pastaLogs());
-    const QString arquivo = pastaLogs() + QStringLiteral("/Existe.zmbx");
+    QDir().mkpath(pastaDosLogs());
+    const QString arquivo = pastaDosLogs() + QStringLiteral("/Existe.zmbx");
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("antigo");
@@ -202,8 +202,8 @@ TEST_F(DatalogJanela, OverwritingAFreshRecordingAsksFirst)
 
 TEST_F(DatalogJanela, SavingAKnownRecordingOverAnotherFileAsksFirst)
 {
-    QDir().mkpath(pastaLogs());
-    const QString outro = pastaLogs() + QStringLiteral("/Outro.zmbx");
+    QDir().mkpath(pastaDosLogs());
+    const QString outro = pastaDosLogs() + QStringLiteral("/Outro.zmbx");
     TMDIChild *w = download();
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Proprio")));
     ASSERT_FALSE(w->NovoArquivo);
@@ -376,11 +376,11 @@ TEST_F(DatalogJanela, ABareNameFromTheCommandLineIsTheFileOfTheCurrentFolder)
 // recording, and saving writes back no sample more.
 TEST_F(DatalogJanela, EmptyAndShortChannelFieldsOpenAndSaveBackWithoutSamplesAdded)
 {
-    QDir().mkpath(pastaLogs());
+    QDir().mkpath(pastaDosLogs());
     TMDIChild *w = abrir(baixada(95), QStringLiteral("Base.zmbx"));
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Base")));
     servicos->FecharGrafico(w->FId);
-    QFile base(pastaLogs() + QStringLiteral("/Base.zmbx"));
+    QFile base(pastaDosLogs() + QStringLiteral("/Base.zmbx"));
     ASSERT_TRUE(base.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(base.readAll());
     const auto comValor = [&](const char *campo, const QByteArray &bytes) {
@@ -406,11 +406,11 @@ TEST_F(DatalogJanela, EmptyAndShortChannelFieldsOpenAndSaveBackWithoutSamplesAdd
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        QFile f(pastaLogs() + u'/' + QLatin1String(k.nome));
+        QFile f(pastaDosLogs() + u'/' + QLatin1String(k.nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(k.conteudo);
         f.close();
-        servicos->AbreArquivo(pastaLogs(), QLatin1String(k.nome));
+        servicos->AbreArquivo(pastaDosLogs(), QLatin1String(k.nome));
         TMDIChild *r = servicos->JanelaAtiva();
         ASSERT_TRUE(r);
         EXPECT_EQ(int(r->Gravacao.Canais.size()), k.canais);
@@ -434,7 +434,7 @@ TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
 {
     TMDIChild *aberta = download();
     servicos->SalvarGraficoEm(*aberta, ArquivoNaPastaLogs(QStringLiteral("Boa")));
-    QFile boa(pastaLogs() + QStringLiteral("/Boa.zmbx"));
+    QFile boa(pastaDosLogs() + QStringLiteral("/Boa.zmbx"));
     ASSERT_TRUE(boa.open(QIODevice::ReadOnly));
     const QByteArray bytes = boa.readAll();
     struct Caso {
@@ -458,13 +458,13 @@ TEST_F(DatalogJanela, FilesThatDoNotLoadAreRefusedAndChangeNothing)
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
         const QString nome = QStringLiteral("Ruim.zmbx");
-        QFile f(pastaLogs() + u'/' + nome);
+        QFile f(pastaDosLogs() + u'/' + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(k.conteudo);
         f.close();
         ModalScript modal;
         modal.click(QStringLiteral("Ok"));
-        EXPECT_THROW(servicos->AbreArquivo(pastaLogs(), nome), EAbort);
+        EXPECT_THROW(servicos->AbreArquivo(pastaDosLogs(), nome), EAbort);
         EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Não foi possível abrir o logger do PC")));
         EXPECT_EQ(principal->pgMestreLogger->count(), 1);
         EXPECT_EQ(servicos->QuantidadeJanelas(), 1);
@@ -551,9 +551,9 @@ TEST_F(DatalogJanela, ComparisonWindowSavesAndReopensItsSixChannels)
 
     // Saved in the comparison layout, always in the logs folder under its name.
     servicos->SalvarGraficoEm(*c, QStringLiteral("/tmp/qualquer/lugar.zmbx"));
-    EXPECT_TRUE(QFile::exists(pastaLogs() + QStringLiteral("/Comparacao.zmbx")));
+    EXPECT_TRUE(QFile::exists(pastaDosLogs() + QStringLiteral("/Comparacao.zmbx")));
     servicos->FecharGrafico(c->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Comparacao.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Comparacao.zmbx"));
     TMDIChild *r = servicos->JanelaAtiva();
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->FLoggerComparador);
@@ -567,7 +567,7 @@ TEST_F(DatalogJanela, ComparisonWindowSavesAndReopensItsSixChannels)
 
     // A second file that does not exist: the message, no tab more.
     const int abas = principal->pgMestreLogger->count();
-    m.Logger2 = pastaLogs() + QStringLiteral("/NaoExiste.zmbx");
+    m.Logger2 = pastaDosLogs() + QStringLiteral("/NaoExiste.zmbx");
     ModalScript modal;
     modal.click(QStringLiteral("Ok"));
     EXPECT_EQ(servicos->AbreGrafico_Mesclar(m), nullptr);
@@ -667,7 +667,7 @@ TEST_F(DatalogJanela, MinMaxIsThatOfTheSamplesTheWindowHolds)
         j->SLScope1MouseMove(x, 0);
         j->SLScope1Click();
     };
-    const QString original = pastaLogs() + QStringLiteral("/Corte.zmbx");
+    const QString original = pastaDosLogs() + QStringLiteral("/Corte.zmbx");
     TMDIChild *w = abrir(std::move(g), QStringLiteral("Corte.zmbx"));
     ASSERT_TRUE(servicos->SalvarGraficoEm(*w, original));
     EXPECT_EQ(tabela(w), esperado(0, 39));
@@ -678,20 +678,20 @@ TEST_F(DatalogJanela, MinMaxIsThatOfTheSamplesTheWindowHolds)
     marcar(w, &TMDIChild::GraficoIni, 0.2); // keeps samples 14 .. 24
     EXPECT_EQ(tabela(w), esperado(14, 24));
 
-    ASSERT_TRUE(servicos->SalvarGraficoEm(*w, pastaLogs() + QStringLiteral("/Cortada.zmbx")));
+    ASSERT_TRUE(servicos->SalvarGraficoEm(*w, pastaDosLogs() + QStringLiteral("/Cortada.zmbx")));
     servicos->FecharGrafico(w->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Cortada.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Cortada.zmbx"));
     EXPECT_EQ(tabela(servicos->JanelaAtiva()), esperado(14, 24));
 
     // The cut let go: the file's whole recording again.
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corte.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Corte.zmbx"));
     w = servicos->JanelaAtiva();
     marcar(w, &TMDIChild::GraficoFim, 1.25);
     ASSERT_EQ(tabela(w), esperado(0, 24));
     ModalScript modal;
     modal.click(QStringLiteral("btnNao"));
     servicos->FecharGrafico(w->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Corte.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Corte.zmbx"));
     EXPECT_EQ(tabela(servicos->JanelaAtiva()), esperado(0, 39));
 }
 
@@ -732,9 +732,9 @@ TEST_F(DatalogJanela, MinMaxOfAComparisonListsItsOwnChannels)
     ASSERT_TRUE(c);
     EXPECT_EQ(tabela(c), linhas);
 
-    ASSERT_TRUE(servicos->SalvarGraficoEm(*c, pastaLogs() + QStringLiteral("/Comparacao.zmbx")));
+    ASSERT_TRUE(servicos->SalvarGraficoEm(*c, pastaDosLogs() + QStringLiteral("/Comparacao.zmbx")));
     servicos->FecharGrafico(c->FId);
-    servicos->AbreArquivo(pastaLogs(), QStringLiteral("Comparacao.zmbx"));
+    servicos->AbreArquivo(pastaDosLogs(), QStringLiteral("Comparacao.zmbx"));
     TMDIChild *reaberta = servicos->JanelaAtiva();
     ASSERT_TRUE(reaberta && reaberta->FLoggerComparador);
     EXPECT_EQ(tabela(reaberta), linhas);
@@ -770,7 +770,7 @@ TEST_F(DatalogJanela, CommandLineOpensADatalogFile)
     TMDIChild *w = download();
     servicos->SalvarGraficoEm(*w, ArquivoNaPastaLogs(QStringLiteral("Linha")));
     servicos->FecharGrafico(w->FId);
-    iniciar({pastaLogs() + QStringLiteral("/Linha.zmbx")});
+    iniciar({pastaDosLogs() + QStringLiteral("/Linha.zmbx")});
     ASSERT_EQ(principal->pgMestreLogger->count(), 1);
     EXPECT_EQ(servicos->NomeArquivoGrafico(0), QStringLiteral("Linha.zmbx"));
     EXPECT_EQ(principal->pgPrincipal->currentWidget(), principal->tbDatalogger);

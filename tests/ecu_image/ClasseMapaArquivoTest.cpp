@@ -12,6 +12,9 @@
 #include <functional>
 #include <optional>
 
+// A namespace of its own: the sources are compiled in batches, and the directive
+// would reach the files after this one.
+namespace casos_classe_mapa_arquivo {
 using namespace uClasseMapa;
 
 namespace {
@@ -301,3 +304,5 @@ TEST_F(ClasseMapaArquivo, ArquivoMalFormadoRecusado)
 }
 
 } // namespace
+
+} // namespace casos_classe_mapa_arquivo

@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 #include <set>
 
+// A namespace of its own: the sources are compiled in batches, and the directive
+// would reach the files after this one.
+namespace casos_classe_mapa {
 using namespace uClasseMapa;
 
 namespace {
@@ -322,3 +325,5 @@ TEST(ClasseMapaCodec, ListaCurtaNaoEscreveNada)
 }
 
 } // namespace
+
+} // namespace casos_classe_mapa

@@ -11,7 +11,10 @@
 #include <map>
 #include <random>
 
-using namespace campos;
+// A namespace of its own: the sources are compiled in batches, and the directive
+// would reach the files after this one.
+namespace casos_codec_ida_e_volta {
+using namespace ::campos;
 
 namespace {
 
@@ -242,3 +245,5 @@ TEST(CodecIdaEVolta, ImagensVoltamByteAByte)
 }
 
 } // namespace
+
+} // namespace casos_codec_ida_e_volta

@@ -3,14 +3,13 @@
 #include "MontarMapa.h"
 #include "uConfig.h"
 #include "uVersaoMapa.h"
+#include "Moeda.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-Currency C(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
 
 int palavra(const QByteArray &img, int off) { return uint8_t(img[off]) | (uint8_t(img[off + 1]) << 8); }
 void porPalavra(QByteArray &img, int off, int w)

@@ -2,12 +2,11 @@
 
 #include "uClasseMapaTabelas.h"
 #include "uZembrax.h"
+#include "Moeda.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency C(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
 
 // The image codes are not the ordinals; the ordinals are what the forms' lists rely on.
 static_assert(tpMAP_TPS == 2 && tpAB_Independentes == 1 && tpSemisequencial == 1);

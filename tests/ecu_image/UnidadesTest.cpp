@@ -3,12 +3,11 @@
 #include "SysUtils.h"
 #include "uConfig.h"
 #include "uZembrax.h"
+#include "Moeda.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency C(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
 
 TEST(Unidades, TicksParaMs)
 {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the sources are compiled in batches, and the directive
+// would reach the files after this one.
+namespace casos_codec_bootloader {
 using namespace Bootloader;
 
 namespace {
@@ -252,3 +255,5 @@ TEST(PacoteFirmware, VersoesComparadasPorComponenteNumerico)
         EXPECT_EQ(CompararVersoes(QString::fromLatin1(c.b), QString::fromLatin1(c.a)), -c.resultado);
     }
 }
+
+} // namespace casos_codec_bootloader

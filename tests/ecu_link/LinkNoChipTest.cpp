@@ -408,7 +408,7 @@ int Rodar(const Linha &l)
         const QList<QByteArray> quadros = QuadrosPrograma(imagem, SimulatedEcu::kPhysicalFlash, 400);
         const QString arquivo = TBootloaderECU::ArquivoPacote(efiJ9, geracao1);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        GravarArquivo(arquivo, PacoteFirmware(Registros(QStringLiteral("J9"), QStringLiteral("8.53.0"), quadros)));
+        EscreverArquivo(arquivo, PacoteFirmware(Registros(QStringLiteral("J9"), QStringLiteral("8.53.0"), quadros)));
         EXPECT_TRUE(b.boot.BootloaderAtualizarFirmware(arquivo));
         EXPECT_EQ(sim.flash().left(imagem.size()), imagem);
         EXPECT_EQ(sim.erases(), 1);

@@ -82,7 +82,7 @@ inline QByteArray PacoteFirmware(const QList<RegistroPacote> &registros, TDataPa
     return ds.SaveToBytes(formato);
 }
 
-inline void GravarArquivo(const QString &caminho, const QByteArray &bytes)
+inline void EscreverArquivo(const QString &caminho, const QByteArray &bytes)
 {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();

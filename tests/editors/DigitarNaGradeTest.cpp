@@ -26,11 +26,6 @@ namespace {
 
 using TPagina = std::unique_ptr<TFormTabela>;
 
-int Codigo(const QByteArray &img, int offset, bool palavra)
-{
-    return palavra ? uint8_t(img[offset]) | uint8_t(img[offset + 1]) << 8 : int(int8_t(img[offset]));
-}
-
 Currency Tick(int t) { return TicksToMs(uint8_t(t), uint8_t(t >> 8)); }
 
 class ValorDaGrade : public EditorTeste {
@@ -101,8 +96,8 @@ protected:
     // Only the cell's bytes differ between the two images, and the cell holds codigo.
     void SoACelulaMudou(const Celula &c, const TSalvo &s, int codigo)
     {
-        EXPECT_EQ(Codigo(s.depois, c.offset, c.palavra), codigo);
-        EXPECT_NE(Codigo(s.antes, c.offset, c.palavra), codigo) << "the case must change the cell";
+        EXPECT_EQ(CodigoNaImagem(s.depois, c.offset, c.palavra), codigo);
+        EXPECT_NE(CodigoNaImagem(s.antes, c.offset, c.palavra), codigo) << "the case must change the cell";
         const int fim = c.offset + (c.palavra ? 2 : 1);
         for (int i = 16; i < 895; ++i) {
             if (i < c.offset || i >= fim) {

@@ -53,11 +53,6 @@ void Graus(ModalScript &modal, double graus)
     });
 }
 
-int Codigo(const QByteArray &img, int offset, bool palavra)
-{
-    return palavra ? uint8_t(img[offset]) | uint8_t(img[offset + 1]) << 8 : int(int8_t(img[offset]));
-}
-
 class EntradaComoGuardada : public EditorTeste {
 protected:
     // The fields of a page: how it opens, where its entry shows, and where the image keeps it.
@@ -125,7 +120,7 @@ protected:
         }
         EXPECT_EQ(texto, mostrado);
         const QByteArray img = Codificar();
-        EXPECT_EQ(Codigo(img, campo.offset, campo.palavra), codigo);
+        EXPECT_EQ(CodigoNaImagem(img, campo.offset, campo.palavra), codigo);
         for (int i = 16; i < 895; ++i) {
             if (i >= campo.inicio && i < campo.fim) continue;
             EXPECT_EQ(img[i], antes[i]) << "only the page's table changes, not byte " << i;
@@ -293,7 +288,7 @@ TEST_F(EntradaComoGuardada, MainMapEndsAndAValuePutBack)
     };
     Entrar(campo, digitar(QStringLiteral("0")), QStringLiteral("0,000"), 0);
     Entrar(campo, digitar(QStringLiteral("99")), QStringLiteral("69,467"), 0xFFFF);
-    const QByteArray devolvido = Entrar(campo, digitar(inicial), inicial, Codigo(original, campo.offset, true));
+    const QByteArray devolvido = Entrar(campo, digitar(inicial), inicial, CodigoNaImagem(original, campo.offset, true));
     EXPECT_EQ(devolvido, original);
 }
 
@@ -336,7 +331,7 @@ TEST_F(EntradaComoGuardada, TheCellTheDialogAndItsMessagesShowOneNumber)
     EXPECT_EQ(f->GridA->Cells(3, 1), QStringLiteral("69,467"));
     f->Salvar();
     const QByteArray img = Codificar();
-    EXPECT_EQ(Codigo(img, 516, true), 0xFFFF);
+    EXPECT_EQ(CodigoNaImagem(img, 516, true), 0xFFFF);
     for (int i = 16; i < 895; ++i) {
         if (i != 516 && i != 517) {
             EXPECT_EQ(img[i], antes[i]) << "byte " << i;

@@ -14,6 +14,12 @@
 
 class QWidget;
 
+// What the image keeps at offset: a little-endian word, or a signed byte.
+inline int CodigoNaImagem(const QByteArray &img, int offset, bool palavra)
+{
+    return palavra ? uint8_t(img[offset]) | uint8_t(img[offset + 1]) << 8 : int(int8_t(img[offset]));
+}
+
 // Readable texts in the failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-struct Editor {
+struct EditorDaBase {
     const char *nome;
     std::function<TformBase *()> criar;
     bool tempMotor = false;
@@ -39,7 +39,7 @@ struct Editor {
     bool map = false;
 };
 
-const Editor editores[] = {
+const EditorDaBase editores[] = {
     {"IJTempAr", [] { return new TformIJTempAr; }},
     {"IJTempMotor", [] { return new TformIJTempMotor; }},
     {"CorrecaoPorRPM", [] { return new TformCorrecaoPorRPM; }},
@@ -52,9 +52,9 @@ const Editor editores[] = {
     {"Dwell", [] { return new TformDwell; }},
 };
 
-const Editor &E(const QString &nome)
+const EditorDaBase &E(const QString &nome)
 {
-    for (const Editor &e : editores)
+    for (const EditorDaBase &e : editores)
         if (nome == QLatin1String(e.nome)) return e;
     ADD_FAILURE() << "no editor " << nome.toStdString();
     return editores[0];
@@ -85,7 +85,7 @@ protected:
     TformBase &Abrir(const QString &nome, const Preparo &preparo = {})
     {
         if (preparo) preparo(Mapa());
-        const Editor &e = E(nome);
+        const EditorDaBase &e = E(nome);
         form.reset(e.criar());
         form->FTempMotor = e.tempMotor;
         form->FTempAr = e.tempAr;
@@ -111,7 +111,7 @@ TEST_F(Correcoes, AnUnchangedLoadAndSaveLeavesTheImageAsItWas)
     Mapa().Configuracoes.RotacaoMaxima = Currency(20000);
     Mapa().Configuracoes.PressaoMaxima = Currency(6);
     const QByteArray antes = Codificar();
-    for (const Editor &e : editores) {
+    for (const EditorDaBase &e : editores) {
         SCOPED_TRACE(e.nome);
         Abrir(QLatin1String(e.nome));
         SalvarImagem(form.get(), QStringLiteral("Correcao") + QLatin1String(e.nome));

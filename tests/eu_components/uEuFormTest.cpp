@@ -10,6 +10,7 @@
 #include "uFormInjecaoCorrecaoDLG.h"
 #include "uFormInjecaoMSDlg.h"
 #include "uZembrax.h"
+#include "Moeda.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,8 +54,6 @@ protected:
     ServicosFalsos servicos;
     TEuForm form;
 };
-
-Currency C(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
 
 constexpr auto Nada = Qt::NoModifier;
 constexpr auto Sh = Qt::ShiftModifier;

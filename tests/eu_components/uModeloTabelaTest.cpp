@@ -2,13 +2,12 @@
 #include "SysUtils.h"
 #include "uModeloTabela.h"
 #include "uModeloTabelaQt.h"
+#include "Moeda.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency C(const char *v) { return Currency::fromString(QString::fromLatin1(v)); }
 
 // The fuel map's rules: three decimals, 0 .. 14 ms, 0.020 ms steps.
 TPoliticaValor Ms()

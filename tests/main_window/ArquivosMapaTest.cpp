@@ -182,7 +182,7 @@ struct DialogoVisto {
 };
 
 // Answers a file dialog with a file; an empty name cancels it; "*" takes what it proposes.
-std::function<int(QDialog *)> escolher(const QString &arquivo, DialogoVisto *visto = nullptr)
+std::function<int(QDialog *)> escolherVisto(const QString &arquivo, DialogoVisto *visto = nullptr)
 {
     return [arquivo, visto](QDialog *d) {
         auto *fd = qobject_cast<QFileDialog *>(d);
@@ -237,7 +237,7 @@ protected:
         mapa.ControleMapa.MapaAtivo = 1;
         mapa.ControleMapa.NomeMapa1 = nomeAtivo;
         ModalScript modal;
-        modal.answer(escolher("*", &visto));
+        modal.answer(escolherVisto("*", &visto));
         EXPECT_TRUE(arquivos.SalvarMapa(true, false));
         return mapa;
     }
@@ -584,7 +584,7 @@ TEST_F(ArquivosMapaTest, DialogoCanceladoNaoGravaNada)
     TZembrax &mapa = novoMapa();
     mapa.Versao = kVersaoAntiga;
     ModalScript modal;
-    modal.answer(escolher(""));
+    modal.answer(escolherVisto(""));
     EXPECT_FALSE(arquivos.SalvarMapa(true, false));
     EXPECT_TRUE(mapa.NomeArquivo.isEmpty());
     EXPECT_EQ(mapa.Versao, kVersaoAntiga);
@@ -609,7 +609,7 @@ TEST_F(ArquivosMapaTest, SalvarComoProponONomeDoMapaEPerguntaAntesDeSobrepor)
     TZembrax &mapa = mapaDeArquivo(pasta + "base.mzmbx");
     DialogoVisto visto;
     ModalScript modal;
-    modal.answer(escolher("*", &visto));
+    modal.answer(escolherVisto("*", &visto));
     janela.respostaPerguntar = true;
     ASSERT_TRUE(arquivos.SalvarComo());
     EXPECT_EQ(visto.titulo, "Salvar mapa");
@@ -630,7 +630,7 @@ TEST_F(ArquivosMapaTest, AbrirPeloDialogoDocaOEditorEAvisa)
     janela.paginas = 3;
     DialogoVisto visto;
     ModalScript modal;
-    modal.click("&Sim").answer(escolher(pasta + "abrir.mzmbx", &visto));
+    modal.click("&Sim").answer(escolherVisto(pasta + "abrir.mzmbx", &visto));
     arquivos.btnAbrirClick();
     const ShownDialog &tarefa = modal.shown().first();
     EXPECT_EQ(tarefa.title, "Abrir novo mapa");
@@ -668,7 +668,7 @@ TEST_F(ArquivosMapaTest, VerificacaoQueNaoConfereSoAbreQuandoOUsuarioEscolhe)
         janela.idioma = 2;
         janela.chamadas.clear();
         ModalScript modal;
-        modal.answer(escolher(arquivo)).click(abrir ? "Ouvrir quand même" : "Annuler");
+        modal.answer(escolherVisto(arquivo)).click(abrir ? "Ouvrir quand même" : "Annuler");
         arquivos.AbrirMapaDialogo();
 
         const ShownDialog &caixa = modal.last();
@@ -706,7 +706,7 @@ TEST_F(ArquivosMapaTest, ArquivoRuimNaoFechaOsEditoresAbertos)
     gravarArquivo(pasta + "ruim.mzmbx", "nada");
     janela.paginas = 3;
     ModalScript modal;
-    modal.answer(escolher(pasta + "ruim.mzmbx")).click("Ok");
+    modal.answer(escolherVisto(pasta + "ruim.mzmbx")).click("Ok");
     arquivos.AbrirMapaDialogo();
     EXPECT_EQ(modal.last().text, ComQuebras(Traduzir(txtArquivoDanificado, 0).arg(pasta + "ruim.mzmbx")));
     EXPECT_EQ(janela.chamadas, QStringList({"HabilitarBotao(0,0)", "HabilitarBotao(0,1)"}));
@@ -764,7 +764,7 @@ TEST_F(ArquivosMapaTest, FecharMapaNuncaSalvoComODialogoCanceladoMantemOMapa)
 {
     TZembrax &mapa = novoMapa();
     ModalScript modal;
-    modal.click("&Sim").click("&Sim").answer(escolher(""));
+    modal.click("&Sim").click("&Sim").answer(escolherVisto(""));
     arquivos.btnFecharMapaClick();
     EXPECT_EQ(MapaAtual(), &mapa);
     EXPECT_FALSE(janela.chamadas.contains("DescartarJanelas"));
@@ -798,7 +798,7 @@ TEST_F(ArquivosMapaTest, EscolhaInicialLevaACadaCaminho)
             return c.escolheu;
         };
         ModalScript modal;
-        if (c.escolheu && c.opcao == 1) modal.answer(escolher(""));
+        if (c.escolheu && c.opcao == 1) modal.answer(escolherVisto(""));
         arquivos.EscolherNovoMapa();
         EXPECT_EQ(janela.chamadas.value(0), "EscolherOpcaoInicial(1)");
         EXPECT_EQ(janela.chamadas.value(1), c.chamada);

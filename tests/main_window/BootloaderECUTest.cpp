@@ -380,7 +380,7 @@ TEST_F(BootloaderECU, PacoteRecusadoAntesDeQualquerEnvio)
         {"não é um pacote",
          [&] {
              const QString a = TBootloaderECU::ArquivoPacote(efiJ9);
-             GravarArquivo(a, QByteArray(300, 'x'));
+             EscreverArquivo(a, QByteArray(300, 'x'));
              return a;
          },
          QString()},
@@ -492,7 +492,7 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         janela.respostas = {false, true};
         EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
         EXPECT_TRUE(road.BootloaderAtualizarFirmware(arquivo));
-        GravarArquivo(arquivo, QByteArray(300, 'x'));
+        EscreverArquivo(arquivo, QByteArray(300, 'x'));
         EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
 
         QStringList textos = janela.log + janela.perguntas + janela.status;
@@ -616,7 +616,7 @@ TEST_F(BootloaderECU, PacoteEncontradoComQualquerCaixaDaPastaEDoArquivo)
         limpar();
         QDir().mkpath(AppPath() + QLatin1String(c.pasta));
         const QString caminho = AppPath() + QLatin1String(c.pasta) + u'/' + QLatin1String(c.arquivo);
-        GravarArquivo(caminho, PacoteFirmware(Registros("J9", "8.53.0", quadros)));
+        EscreverArquivo(caminho, PacoteFirmware(Registros("J9", "8.53.0", quadros)));
         EXPECT_EQ(TBootloaderECU::ArquivoPacote(efiJ9), caminho);
         inicio();
         ModalScript modal; // the identified J9 takes its package without a box

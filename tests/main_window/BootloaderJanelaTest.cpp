@@ -24,7 +24,7 @@ namespace {
 void GravarPacote(const QList<QByteArray> &quadros, const QString &versao = QStringLiteral("8.53.0"))
 {
     QDir().mkpath(AppPath() + QStringLiteral("atualizacao"));
-    GravarArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
+    EscreverArquivo(TBootloaderECU::ArquivoPacote(efiJ9),
                   PacoteFirmware(Registros(QStringLiteral("J9"), versao, quadros), dfBinary));
 }
 

@@ -31,9 +31,7 @@
 namespace {
 
 const QString kConta = QStringLiteral("envio@zembrax.test");
-const QString kSenha = QStringLiteral("s3nh4Sm7p!");
-
-QByteArray Ler(const QString &arquivo) { return LerArquivo(arquivo); }
+const QString kSenhaDoEmail = QStringLiteral("s3nh4Sm7p!");
 
 QString Cabecalho(const QJsonObject &m, const QString &nome)
 {
@@ -105,10 +103,10 @@ protected:
         saida = pasta.filePath(QStringLiteral("recebidas"));
         QDir().mkpath(saida);
         ASSERT_TRUE(IniciarServidorSmtp(servidor, certificado(), pasta.filePath(QStringLiteral("smtp.key")), kConta,
-                                        kSenha, saida))
+                                        kSenhaDoEmail, saida))
             << servidor.Erro().toStdString();
         configurar(servidor.Porta(), certificado());
-        qputenv("ZEMBRAX_SENHA_SMTP", kSenha.toLatin1());
+        qputenv("ZEMBRAX_SENHA_SMTP", kSenhaDoEmail.toLatin1());
         mapa = pasta.filePath(QStringLiteral("Pista seca ç.mzmbx"));
         for (int i = 0; i < 5000; ++i) conteudo += char((i * 31) & 0xFF);
         QFile f(mapa);
@@ -125,8 +123,8 @@ protected:
     {
         FecharTrace();
         servidor.Parar();
-        EXPECT_EQ(ArquivosQueContem(AppPath(), kSenha.toLatin1()), QStringList()) << "password written";
-        EXPECT_FALSE(servidor.Log().contains(kSenha));
+        EXPECT_EQ(ArquivosQueContem(AppPath(), kSenhaDoEmail.toLatin1()), QStringList()) << "password written";
+        EXPECT_FALSE(servidor.Log().contains(kSenhaDoEmail));
         qunsetenv("ZEMBRAX_SENHA_SMTP");
         SetArmazemSegredos(nullptr);
         EsquecerSegredosDaSessao();
@@ -197,11 +195,11 @@ TEST_F(EmailTest, MapaChegaComAnexoIgualAoArquivoETextoDoRemetente)
         "Nome..: José da Silva", "E-mail: jose@oficina.test", "", QString(40, u'-'), "Informações adicionais:",
         "Assunto: Mapa do Opala", "Primeira linha ção", "Segunda linha"}.join(u'\n');
     EXPECT_EQ(m.value("body").toString().remove(u'\r').trimmed(), corpo);
-    EXPECT_FALSE(Ler(saida + "/msg0.eml").contains("Destinat")) << "the recipient's name is not sent";
+    EXPECT_FALSE(LerArquivo(saida + "/msg0.eml").contains("Destinat")) << "the recipient's name is not sent";
 
     ASSERT_EQ(m.value("attachments").toArray().size(), 1);
     EXPECT_EQ(m.value("attachments").toArray().at(0).toString(), QStringLiteral("Pista seca ç.mzmbx"));
-    EXPECT_EQ(Ler(saida + "/msg0_anexo0"), conteudo);
+    EXPECT_EQ(LerArquivo(saida + "/msg0_anexo0"), conteudo);
 
     // The four fields are kept for the next time.
     TIniFile ini(sArquivoConfig);
@@ -228,7 +226,7 @@ TEST_F(EmailTest, QuebrasDeLinhaDigitadasNaoViramCabecalhos)
 TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
 {
     TServidorTeste parado;
-    ASSERT_TRUE(IniciarServidorSmtp(parado, certificado(), pasta.filePath(QStringLiteral("smtp.key")), kConta, kSenha,
+    ASSERT_TRUE(IniciarServidorSmtp(parado, certificado(), pasta.filePath(QStringLiteral("smtp.key")), kConta, kSenhaDoEmail,
                                     saida));
     const int portaParada = parado.Porta();
     parado.Parar();
@@ -253,7 +251,7 @@ TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         configurar(servidor.Porta(), certificado());
-        qputenv("ZEMBRAX_SENHA_SMTP", kSenha.toLatin1());
+        qputenv("ZEMBRAX_SENHA_SMTP", kSenhaDoEmail.toLatin1());
         c.preparar();
         Campos campos;
         campos.destEmail = c.destino;
@@ -261,7 +259,7 @@ TEST_F(EmailTest, FalhaMostraOMotivoEODialogoFicaAberto)
         bool ficouAberto = false;
         EXPECT_FALSE(enviar(c.arquivo, campos, &caixa, &ficouAberto));
         EXPECT_TRUE(caixa.startsWith(c.inicioCaixa)) << caixa.toStdString();
-        EXPECT_FALSE(caixa.contains(kSenha));
+        EXPECT_FALSE(caixa.contains(kSenhaDoEmail));
         EXPECT_TRUE(ficouAberto);
     }
     EXPECT_TRUE(MensagemRecebida(saida, 0).isEmpty()) << "nothing was delivered";
@@ -319,15 +317,15 @@ TEST_F(EmailTest, SenhaRecusadaOfereceAContaEGuardaSoDepoisDeUmEnvio)
         bool ficouAberto = true;
         abrir(modal, &ficouAberto);
         modal.answer(digitar(QStringLiteral("outra errada"), true));
-        modal.answer(digitar(kSenha, true));
+        modal.answer(digitar(kSenhaDoEmail, true));
         modal.click(QStringLiteral("Ok"));
         EXPECT_TRUE(EnviarMapaPorEmail(mapa));
         EXPECT_FALSE(ficouAberto);
         EXPECT_EQ(caixa(modal), QStringLiteral("Mensagem enviada com sucesso!"));
     }
     EXPECT_EQ(guardadas, QStringList(3, QStringLiteral("antiga errada")));
-    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
-    EXPECT_EQ(ContaEmail().Senha, kSenha);
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenhaDoEmail);
+    EXPECT_EQ(ContaEmail().Senha, kSenhaDoEmail);
     EXPECT_FALSE(MensagemRecebida(saida, 0).isEmpty());
     EXPECT_TRUE(MensagemRecebida(saida, 1).isEmpty());
 }
@@ -398,17 +396,17 @@ TEST_F(EmailTest, ContaPedidaGuardaSoDepoisDeUmEnvio)
     {
         ModalScript modal;
         modal.answer(PreencherEEnviar());
-        modal.answer(digitarConta(kSenha)).click(QStringLiteral("Ok"));
+        modal.answer(digitarConta(kSenhaDoEmail)).click(QStringLiteral("Ok"));
         modal.click(QStringLiteral("Ok")); // sent
         EXPECT_TRUE(EnviarMapaPorEmail(mapa));
     }
-    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
-    EXPECT_FALSE(Ler(AppPath() + "Config.ini").contains(kSenha.toLatin1()));
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenhaDoEmail);
+    EXPECT_FALSE(LerArquivo(AppPath() + "Config.ini").contains(kSenhaDoEmail.toLatin1()));
     const TContaRede lida = ContaEmail();
     EXPECT_EQ(lida.Host, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(lida.Porta, servidor.Porta());
     EXPECT_EQ(lida.Usuario, kConta);
-    EXPECT_EQ(lida.Senha, kSenha);
+    EXPECT_EQ(lida.Senha, kSenhaDoEmail);
     EXPECT_FALSE(MensagemRecebida(saida, 0).isEmpty());
 }
 
@@ -426,7 +424,7 @@ TEST_F(EmailTest, SenhaDaVariavelRecusadaDizAOrigemEADigitadaValeNaSessao)
             EXPECT_NE(f, nullptr);
             if (!f) return int(QDialog::Rejected);
             aviso = f->lbAviso->text();
-            f->edtSenha->SetText(kSenha);
+            f->edtSenha->SetText(kSenhaDoEmail);
             f->btnOk->click();
             return f->result();
         });
@@ -435,7 +433,7 @@ TEST_F(EmailTest, SenhaDaVariavelRecusadaDizAOrigemEADigitadaValeNaSessao)
     }
     EXPECT_TRUE(aviso.contains(QStringLiteral("A senha recusada veio da variável de ambiente ZEMBRAX_SENHA_SMTP.")))
         << aviso.toStdString();
-    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenha);
+    EXPECT_EQ(memoria->valores.value(sChaveSenhaSmtp), kSenhaDoEmail);
     {
         // The next send of the run: the typed password, no account asked.
         ModalScript modal;

@@ -25,7 +25,7 @@ public:
     }
 };
 
-struct Resposta {
+struct RespostaDaPagina {
     const char *nome;
     std::function<void(ModalScript &)> dar;
     bool salva, fecha;
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAndItsEdit)
 {
-    const Resposta respostas[] = {
+    const RespostaDaPagina respostas[] = {
         {"Sim", [](ModalScript &m) { m.click(QStringLiteral("btnSim")); }, true, true},
         {"Nao", [](ModalScript &m) { m.click(QStringLiteral("btnNao")); }, false, true},
         {"Cancelar", [](ModalScript &m) { m.click(QStringLiteral("btnCancelar")); }, false, false},
@@ -78,7 +78,7 @@ TEST_F(FecharPaginaEditor, EachClosingPathAsksWithCancelAndCancelKeepsThePageAnd
         {"all pages (menu entry, colours)", [](TPaginasEditores &p, QWidget *) { p.LimparJanelas(); }},
     };
     for (const auto &caminho : caminhos) {
-        for (const Resposta &r : respostas) {
+        for (const RespostaDaPagina &r : respostas) {
             SCOPED_TRACE(std::string(caminho.nome) + " / " + r.nome);
             QPointer<FormByte> form = abrirEditado();
             QPointer<QWidget> pagina = paginas->PaginaDoSlot(33);

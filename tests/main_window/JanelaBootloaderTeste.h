@@ -124,7 +124,7 @@ protected:
                    TDataPacketFormat formato = dfXMLUTF8)
     {
         const QString arquivo = TBootloaderECU::ArquivoPacote(tipo, geracao);
-        GravarArquivo(arquivo, PacoteFirmware(registros, formato));
+        EscreverArquivo(arquivo, PacoteFirmware(registros, formato));
         return arquivo;
     }
     QString gravarPadrao(const QString &versao = QStringLiteral("8.53.0"), const QString &modelo = QStringLiteral("J9"),

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray kPasso = QByteArrayLiteral("<Zembrax_Map_0U");
+const QByteArray kPassoDoEnvio = QByteArrayLiteral("<Zembrax_Map_0U");
 
 QByteArray Bloco0De(const TZembrax &m)
 {
@@ -67,11 +67,11 @@ TEST_F(EnvioMapa, BaixarEditarEnviarEOEcuGuardaOsBytesNovos)
 
     EXPECT_EQ(tamanhos(), (QList<int>{15, 896, 15, 128, 15, 256}));
     const QList<QByteArray> q = bytesEnviados();
-    EXPECT_EQ(q[0], kPasso);
+    EXPECT_EQ(q[0], kPassoDoEnvio);
     EXPECT_EQ(q[1], Bloco0De(*MapaAtual()));
-    EXPECT_EQ(q[2], kPasso);
+    EXPECT_EQ(q[2], kPassoDoEnvio);
     EXPECT_EQ(q[3], bloco1);
-    EXPECT_EQ(q[4], kPasso);
+    EXPECT_EQ(q[4], kPassoDoEnvio);
     EXPECT_EQ(q[5], bloco2);
     // Each request goes out 100 ms after the one before began, except after block 0,
     // which is longer than that on the line: the next request follows once its
@@ -116,7 +116,7 @@ TEST_F(EnvioMapa, MapaDeArquivoSemDownloadEnviaOBloco0EAvisaDosOutros)
 
     EXPECT_TRUE(envio.EnviarMapaECU());
 
-    EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPasso, Bloco0De(*MapaAtual()), kPasso, kPasso}));
+    EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPassoDoEnvio, Bloco0De(*MapaAtual()), kPassoDoEnvio, kPassoDoEnvio}));
     EXPECT_TRUE(janela.perguntas.isEmpty());
     EXPECT_EQ(sim.blockWrites(1), 0);
     EXPECT_EQ(sim.blockWrites(2), 0);
@@ -295,7 +295,7 @@ TEST_F(EnvioMapa, TrocaParaOMapa3)
     esperado[16] = 3;
     esperado.replace(82, 20, QByteArray(17, ' ') + "Rua");
     CorrigirXor(esperado);
-    EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPasso, esperado}));
+    EXPECT_EQ(bytesEnviados(), (QList<QByteArray>{kPassoDoEnvio, esperado}));
     EXPECT_EQ(sim.waits(), EsperasDoLink({100, 100}));
     EXPECT_EQ(sim.block(1), esperado);
     EXPECT_EQ(ativoDuranteATroca, 1);

@@ -19,6 +19,7 @@
 #include "EuMemo.h"
 #include "GraficoLinhas.h"
 #include "uConfig.h"
+#include "Moeda.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,8 +28,6 @@
 #include <map>
 
 namespace {
-
-Currency C(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
 
 // What a control shows: an edit's text, a combo's item, a check box's state; a
 // leading '-' marks a disabled control and '~' a hidden one.

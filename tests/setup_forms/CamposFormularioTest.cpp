@@ -3,14 +3,13 @@
 #include "uAjustesAdicionais.h"
 #include "uCamposFormulario.h"
 #include "uMenuLateral.h"
+#include "Moeda.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-Currency C(const char *s) { return Currency::fromString(QString::fromLatin1(s)); }
-
-TPassoCampo Passo(const char *passo, const char *shift, TAjuste ajuste = TAjuste::Nenhum, bool inteiro = false)
+TPassoCampo Passo(const char *passo, const char *shift, TAjustePasso ajuste = TAjustePasso::Nenhum, bool inteiro = false)
 {
     TPassoCampo p;
     p.Passo = C(passo);
@@ -32,11 +31,11 @@ struct LinhaPasso {
 
 TEST(PassoDoCampo, StepsClampsAndSnapsByTheFieldsRule)
 {
-    const TPassoCampo rpm = Passo("200", "1000", TAjuste::Centena);
+    const TPassoCampo rpm = Passo("200", "1000", TAjustePasso::Centena);
     const TPassoCampo bar = Passo("0.1", "0.2");
-    const TPassoCampo janela = Passo("0.25", "1", TAjuste::QuartoGrau);
+    const TPassoCampo janela = Passo("0.25", "1", TAjustePasso::QuartoGrau);
     const TPassoCampo deadTime = Passo("0.017", "0.034");
-    const TPassoCampo dente = Passo("1", "2", TAjuste::Nenhum, true);
+    const TPassoCampo dente = Passo("1", "2", TAjustePasso::Nenhum, true);
     const LinhaPasso linhas[] = {
         {"rpm up to the maximum", rpm, "15900", 1, false, "1000", "16000", "16000"},
         {"rpm Shift up to the maximum", rpm, "15500", 1, true, "1000", "16000", "16000"},

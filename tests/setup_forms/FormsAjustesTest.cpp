@@ -15,6 +15,7 @@
 #include "EuComboEdit.h"
 #include "EuMemo.h"
 #include "GraficoLinhas.h"
+#include "Moeda.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-Currency C(const char *s) { return Currency::fromString(QLatin1String(s)); }
-
-struct FormDaTabela {
-    const char *classe;
-    TFabrica criar;
-};
 
 const FormDaTabela Forms[] = {
     {"TformConfigurarEntradaSaidas", [](TZembrax &m) { return new TformConfigurarEntradaSaidas(m); }},

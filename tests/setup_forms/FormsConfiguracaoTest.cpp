@@ -24,12 +24,7 @@
 
 namespace {
 
-struct FormDaTabela {
-    const char *classe;
-    TFabrica criar;
-};
-
-const FormDaTabela Forms[] = {
+const FormDaTabela FormsDeConfiguracao[] = {
     {"TformCaracteristicasDoMotor", [](TZembrax &m) { return new TformCaracteristicasDoMotor(m); }},
     {"TformConfiguracaoIgnicao", [](TZembrax &m) { return new TformConfiguracaoIgnicao(m); }},
     {"TformConfiguracaoInjecao", [](TZembrax &m) { return new TformConfiguracaoInjecao(m); }},
@@ -55,7 +50,7 @@ TEST_F(FormsConfiguracao, ShowingAFormLeavesTheImageAsItWasAndScreenshots)
     Mapa().Configuracoes.DenteSincronismo = 0; // shown as 15, not written by showing
     Mapa().Salvar();
     const QByteArray antes = Imagem();
-    for (const FormDaTabela &t : Forms) {
+    for (const FormDaTabela &t : FormsDeConfiguracao) {
         SCOPED_TRACE(t.classe);
         std::unique_ptr<TFormConfiguracao> f(t.criar(Mapa()));
         Mostrar(f.get());
@@ -86,7 +81,7 @@ TEST_F(FormsConfiguracao, FieldsShowTheDefaultMap)
     };
     std::unique_ptr<TFormConfiguracao> forms[3];
     for (int i = 0; i < 3; ++i) {
-        forms[i].reset(Forms[i].criar(Mapa()));
+        forms[i].reset(FormsDeConfiguracao[i].criar(Mapa()));
         Mostrar(forms[i].get());
     }
     for (const auto &l : linhas) {

@@ -31,6 +31,12 @@ TFabrica De()
     return [](TZembrax &m) -> TFormConfiguracao * { return new TForm(m); };
 }
 
+// A row of a table of forms: the class's name and how to make one.
+struct FormDaTabela {
+    const char *classe;
+    TFabrica criar;
+};
+
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class FormularioTeste : public ::testing::Test {

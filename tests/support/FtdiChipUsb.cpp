@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace {
-constexpr uint32_t kBaud = 57600;
+constexpr uint32_t kBaudDaLinha = 57600;
 // How long a reader parked on the clock waits in real time before it answers with
 // an empty packet, as the chip does each latency period.
 constexpr auto kPausaLeitor = std::chrono::milliseconds(2);
@@ -368,7 +368,7 @@ int FtdiChipUsb::escrever(Estado &e, const uint8_t *data, int size)
     const uint64_t agora = this->agora();
     const uint64_t inicio = std::max(agora, l.linhaLivre);
     if (!l.quadro.isEmpty() && inicio > l.linhaLivre) entregarQuadro();
-    const bool linhaCerta = e.baud == kBaud && e.bits == 8 && e.stop == 0 && e.parity == 0;
+    const bool linhaCerta = e.baud == kBaudDaLinha && e.bits == 8 && e.stop == 0 && e.parity == 0;
     if (l.quadro.isEmpty()) {
         l.quadroInicio = inicio;
         l.quadroLinhaCerta = linhaCerta;
