@@ -13,7 +13,6 @@
 #include "uformPrincipal.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -26,13 +25,7 @@ const TTexto txtEnviarEmail = {"Enviar por\ne-mail", "Send by\ne-mail", "Envoyer
 TRedeJanela::TRedeJanela(TformPrincipal &janela) : QObject(&janela), Verificacao(*this), m_janela(janela)
 {
     setObjectName(QStringLiteral("RedeJanela"));
-    btnEnviarMapaEmail = new QToolButton(janela.btnSalvarComo->parentWidget());
-    btnEnviarMapaEmail->setObjectName(QStringLiteral("btnEnviarMapaEmail"));
-    btnEnviarMapaEmail->setToolButtonStyle(janela.btnSalvarComo->toolButtonStyle());
-    btnEnviarMapaEmail->setAutoRaise(janela.btnSalvarComo->autoRaise());
-    btnEnviarMapaEmail->setMinimumSize(janela.btnSalvarComo->minimumSize());
-    if (auto *barra = qobject_cast<QBoxLayout *>(janela.btnSalvarComo->parentWidget()->layout()))
-        barra->insertWidget(barra->indexOf(janela.btnSalvarComo) + 1, btnEnviarMapaEmail);
+    btnEnviarMapaEmail = TformPrincipal::BotaoDepoisDe(janela.btnSalvarComo, "btnEnviarMapaEmail");
     legendas();
     connect(btnEnviarMapaEmail, &QToolButton::clicked, this,
             [this] { m_janela.Protegido([this] { btnEnviarMapaEmailClick(); }); });

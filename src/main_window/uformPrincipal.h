@@ -139,6 +139,8 @@ public:
     QWidget *ScroolMapas;
     QToolButton *btnNovo, *btnAbrir, *btnSalvar, *btnSalvarComo, *btnFecharMapa, *btnECU_Baixar, *btnECU_Enviar,
         *btnTrocarMapa, *btnDesfazerAlteracoes, *btnGerarDiagramaECU, *btnModoTempoReal, *btnMostrar, *btnEsconder;
+    // A button of vizinho's row, made as the row's own are, right after vizinho.
+    static QToolButton *BotaoDepoisDe(QToolButton *vizinho, const char *nome);
     QScrollArea *pnlLeft;
     // The left menu's column of headings and entries, top-aligned.
     QVBoxLayout *LayoutMenu;

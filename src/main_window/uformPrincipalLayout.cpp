@@ -50,12 +50,18 @@ public:
     QSize sizeHint() const override { return QToolButton::sizeHint().expandedTo(QSize(56, 46)); }
 };
 
-QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
+QToolButton *botaoDaBarra(QWidget *barra, const char *nome)
 {
     auto *b = criar<TBotaoDaBarra>(barra, nome);
-    b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
+    return b;
+}
+
+QToolButton *botao(QWidget *barra, const char *nome, const QString &texto)
+{
+    QToolButton *b = botaoDaBarra(barra, nome);
+    b->setText(texto);
     barra->layout()->addWidget(b);
     return b;
 }
@@ -200,6 +206,15 @@ QVBoxLayout *coluna(QWidget *w)
 QString cor(const QColor &c) { return c.name(QColor::HexRgb); }
 
 } // namespace
+
+QToolButton *TformPrincipal::BotaoDepoisDe(QToolButton *vizinho, const char *nome)
+{
+    QWidget *barra = vizinho->parentWidget();
+    QToolButton *b = botaoDaBarra(barra, nome);
+    auto *linha = qobject_cast<QBoxLayout *>(barra->layout());
+    linha->insertWidget(linha->indexOf(vizinho) + 1, b);
+    return b;
+}
 
 void TformPrincipal::criarLayout()
 {

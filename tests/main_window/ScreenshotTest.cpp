@@ -159,6 +159,13 @@ TEST_F(Screenshot, ToolBarRowsScrollRatherThanCutAButton)
         ASSERT_NE(rolagem, nullptr);
         EXPECT_EQ(BotoesCortados(barra).join(QStringLiteral("; ")).toStdString(), "");
         EXPECT_EQ(rolagem->horizontalScrollBar()->isVisible(), rola);
+        if (barra == w.ScroolMapas) {
+            // The mail button, which the window's network part puts in the row, is one of the row's.
+            const auto *email = barra->findChild<QToolButton *>(QStringLiteral("btnEnviarMapaEmail"));
+            ASSERT_NE(email, nullptr);
+            EXPECT_EQ(email->height(), w.btnSalvarComo->height());
+            EXPECT_GE(email->width(), 56);
+        }
         if (barra != w.ScroolTop) return;
         // The logo takes its width and a spacing; it shows whenever the row has room for it.
         const int logo = w.Image5->minimumSizeHint().width() + barra->layout()->spacing();
