@@ -153,6 +153,17 @@ void CentralizarNaTela(QWidget *janela)
     }
 }
 
+void CentralizarSobre(QWidget *janela, const QWidget *dono)
+{
+    if (!dono) {
+        CentralizarNaTela(janela);
+        return;
+    }
+    const QRect r = dono->window()->frameGeometry();
+    const QSize tamanho = janela->frameSize().expandedTo(janela->size());
+    janela->move(r.x() + (r.width() - tamanho.width()) / 2, r.y() + (r.height() - tamanho.height()) / 2);
+}
+
 void CorDeFundo(QWidget *w, const QColor &cor)
 {
     QPalette p = w->palette();

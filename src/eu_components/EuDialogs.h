@@ -67,6 +67,9 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 int LarguraNaTela(int largura);
 // Centres a top-level window on the screen.
 void CentralizarNaTela(QWidget *janela);
+// Centres a top-level window over its owner's window (its frame), or on the screen
+// without one.
+void CentralizarSobre(QWidget *janela, const QWidget *dono);
 void CorDeFundo(QWidget *w, const QColor &cor);
 // Bottom panel of the program's own boxes: 33 pixels high with 3-pixel margins, its
 // 80 x 27 buttons right-aligned 10 pixels apart, listed from the right edge

@@ -91,12 +91,8 @@ void TformConf::FormShow()
     CorDeFundo(pnlBottom, TCores::Fundo());
 
     // Centred on the program's window, or the screen when there is none.
-    if (QWidget *principal = QApplication::activeWindow(); principal && principal != this) {
-        const QRect r = principal->frameGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    } else {
-        CentralizarNaTela(this);
-    }
+    QWidget *principal = QApplication::activeWindow();
+    CentralizarSobre(this, principal != this ? principal : nullptr);
 }
 
 void TformConf::resizeEvent(QResizeEvent *e)

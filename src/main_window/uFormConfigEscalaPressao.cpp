@@ -61,15 +61,19 @@ Currency Numero(TEuEdit *campo, int idioma)
 
 } // namespace
 
-TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(parent, Qt::Window)
+TFormConfigEscalaPressao::TFormConfigEscalaPressao(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("FormConfigEscalaPressao"));
     const int idioma = iIdioma = IndiceIdioma();
     setWindowTitle(Traduzir(txtTituloEscalaPressao, idioma));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog of its owner's: the window manager keeps it above the main window, which a
+    // plain window of its own went behind at the first click there.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // Wide enough for the title in every language ("Configurer l'échelle de pression").
     setFixedSize(330, 260);
+    // Over the main window, as the program's boxes are.
+    CentralizarSobre(this, parent);
 
     auto campo = [this](const char *nome, const QString &rotulo, const QString &texto, int x, int y) {
         auto *e = new TEuEdit(this);

@@ -1,6 +1,7 @@
 #pragma once
-// A free-standing calculator: turns a sensor voltage into a pressure on the linear
-// scale given by two voltages and their two pressures. One instance, opened with F2.
+// A modeless calculator: turns a sensor voltage into a pressure on the linear scale given
+// by two voltages and their two pressures. One instance, opened with F2 over the main
+// window, which owns it and keeps it above itself.
 
 #include <QWidget>
 

@@ -1,8 +1,12 @@
 // The pressure-scale calculator: the linear scale with its initial values, a
-// negative result below the start voltage, the refused fields, and one window for F2.
+// negative result below the start voltage, the refused fields, and one window for F2,
+// over the main window and kept above it.
 
+#include "JanelasX.h"
 #include "ModalHelper.h"
+#include "PrincipalFixture.h"
 #include "SysUtils.h"
+#include "TecladoX.h"
 #include "uFormConfigEscalaPressao.h"
 
 #include "EuStdCtrls.h"
@@ -11,7 +15,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -272,4 +278,55 @@ TEST_F(EscalaPressao, UmaTeclaRecusadaEDitaNaBarraDeStatus)
         EXPECT_EQ(servicos.status, QStringList{QStringLiteral("O campo aceita só números.")});
     }
     RegistrarServicosJanela(nullptr);
+}
+
+// F2 on the maximised main window opens the calculator over it, owned by it: the X server
+// holds the main window as the one it is kept above, and a click on the main window, sent
+// through the server as a tuner's, leaves it above and in sight. It was a window of its
+// own at the screen's top-left, over the tab bar, and went behind at the first click.
+class EscalaPressaoNaJanela : public PrincipalFixture {};
+
+TEST_F(EscalaPressaoNaJanela, F2OpensItOverTheMainWindowWhichKeepsItAboveAfterAClick)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the window stack needs an X display";
+    TTecladoX ponteiro;
+    if (!ponteiro.Disponivel()) GTEST_SKIP() << "the X display has no XTEST";
+    TformPrincipal &w = mostrar();
+    w.TimerAbout->stop();
+    w.TimerAtualizacao->stop();
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QTest::keyClick(&w, Qt::Key_F2);
+    auto *f = w.findChild<TFormConfigEscalaPressao *>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_EQ(DonoNoServidorX(f), JanelaX(&w)) << "no window the window manager keeps it above";
+    const QRect janela = w.frameGeometry(), calculadora = f->frameGeometry();
+    EXPECT_TRUE(janela.contains(calculadora));
+    // Centred, give or take the frame a window manager adds once it is shown.
+    EXPECT_LE((janela.center() - calculadora.center()).manhattanLength(), 50)
+        << "at " << calculadora.x() << "," << calculadora.y();
+
+    // A click on the main window beside it.
+    bool clicada = false;
+    struct : QObject {
+        bool *clicada = nullptr;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease) *clicada = true;
+            return false;
+        }
+    } filtro;
+    filtro.clicada = &clicada;
+    w.windowHandle()->installEventFilter(&filtro);
+    ASSERT_TRUE(ponteiro.Clicar(w.mapToGlobal(QPoint(w.width() - 20, w.height() - 20))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicada; })) << "the click never reached the main window";
+    QTest::qWait(200); // a window manager restacks as it sees the click
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(AcimaNoServidorX(f, &w)) << "the calculator went behind the main window";
+    delete f;
 }

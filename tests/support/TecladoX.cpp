@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <QPoint>
 #include <QTest>
 #include <cstdlib>
 #include <optional>
@@ -76,11 +77,19 @@ struct TTecladoX::TDados : QAbstractNativeEventFilter {
         return std::nullopt;
     }
 
-    void Enviar(uint8_t tipo, uint8_t codigo)
+    uint32_t raiz = 0;
+
+    // A key or button (its code) pressed or released, or the pointer moved to (x, y).
+    void Enviar(uint8_t tipo, uint8_t codigo, int16_t x = 0, int16_t y = 0)
     {
         TFakeInput r;
         r.type = tipo;
         r.detail = codigo;
+        if (tipo == XCB_MOTION_NOTIFY) {
+            r.root = raiz;
+            r.rootX = x;
+            r.rootY = y;
+        }
         iovec partes[4];
         partes[2].iov_base = &r;
         partes[2].iov_len = sizeof r;
@@ -99,6 +108,7 @@ TTecladoX::TTecladoX() : d(std::make_unique<TDados>())
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(d->conexao, &kXTest);
     if (!ext || !ext->present) return;
     const xcb_setup_t *setup = xcb_get_setup(d->conexao);
+    d->raiz = xcb_setup_roots_iterator(setup).data->root;
     d->primeiro = setup->min_keycode;
     const uint8_t quantos = uint8_t(setup->max_keycode - setup->min_keycode + 1);
     xcb_get_keyboard_mapping_reply_t *r =
@@ -138,6 +148,16 @@ bool TTecladoX::Rajada(const QString &teclas)
         d->enviadas += comShift && shift ? 2 : 1;
     }
     // A reply comes once the server has taken every request before it.
+    std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
+    return true;
+}
+
+bool TTecladoX::Clicar(const QPoint &global)
+{
+    if (!d->xtest) return false;
+    d->Enviar(XCB_MOTION_NOTIFY, 0, int16_t(global.x()), int16_t(global.y()));
+    d->Enviar(XCB_BUTTON_PRESS, 1);
+    d->Enviar(XCB_BUTTON_RELEASE, 1);
     std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
     return true;
 }
