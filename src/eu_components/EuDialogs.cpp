@@ -229,7 +229,7 @@ QPushButton *BotaoDoPainel(QDialog *form, QWidget *painel, const char *nome, con
 
 // ---- pseudo-modal window ------------------------------------------------------------
 
-TJanelaPseudoModal::TJanelaPseudoModal(Qt::WindowFlags flags) : QDialog(nullptr, flags)
+TJanelaPseudoModal::TJanelaPseudoModal(Qt::WindowFlags flags) : TJanelaDeEspera(flags)
 {
     setWindowModality(Qt::ApplicationModal);
 }
@@ -237,6 +237,7 @@ TJanelaPseudoModal::TJanelaPseudoModal(Qt::WindowFlags flags) : QDialog(nullptr,
 void TJanelaPseudoModal::Mostrar()
 {
     FModalResult = mrNone;
+    Dispensar();
     show();
 }
 
@@ -252,6 +253,8 @@ void TJanelaPseudoModal::Cancelar(QObject *sender, bool confirmar,
     bool cancelar = !confirmar || AskYesNo(Traduzir(txtDesejaCancelarOperacao));
     if (onCancel) onCancel(sender, cancelar);
     if (cancelar) Fechar(mrCancel);
+    // Its own question answered "no": the operation goes on in sight.
+    else Voltar();
 }
 
 void TJanelaPseudoModal::Atualizar(bool allowAbort, bool cancelada)
@@ -263,8 +266,9 @@ void TJanelaPseudoModal::Atualizar(bool allowAbort, bool cancelada)
 
 void TJanelaPseudoModal::closeEvent(QCloseEvent *e)
 {
-    // Closing a hidden window changes nothing: a cancel stays known until the next show.
-    if (!isVisible()) {
+    // Closing a window already closed changes nothing: a cancel stays known until the
+    // next show. One put aside for a box is still open.
+    if (!Aberta()) {
         e->accept();
         return;
     }
@@ -274,6 +278,7 @@ void TJanelaPseudoModal::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
+    Dispensar();
     if (OnFechado) OnFechado(FModalResult == mrCancel);
 }
 

@@ -4,6 +4,8 @@
 // program's own boxes share: modal results, the screen-width cap, colouring, and
 // the pseudo-modal window of the progress and wait boxes.
 
+#include "JanelaDeEspera.h"
+
 #include <QDialog>
 #include <QFlags>
 #include <QString>
@@ -90,8 +92,9 @@ void CorDaFonte(QWidget *w, const QColor &cor);
 // Window of the progress and wait boxes: shown without a modal loop while the
 // caller's long operation runs, it blocks the other windows of the program. It
 // closes only with the modal result OK (the operation ended) or Cancel (the user
-// cancelled); Escape asks the owner to cancel.
-class TJanelaPseudoModal : public QDialog {
+// cancelled); Escape asks the owner to cancel. A box shown meanwhile puts it aside
+// (JanelaDeEspera.h).
+class TJanelaPseudoModal : public TJanelaDeEspera {
     Q_OBJECT
 public:
     explicit TJanelaPseudoModal(Qt::WindowFlags flags);

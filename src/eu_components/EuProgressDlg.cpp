@@ -164,7 +164,7 @@ void TEuProgressDlg::ArrangeControls()
 void TEuProgressDlg::Show()
 {
     FProgressBar->setVisible(ShowPercent());
-    if (!FForm->isVisible()) {
+    if (!FForm->Aberta()) {
         FStartTick = GetTickCount64();
         FCanceled = false;
         CentralizarNaTela(FForm.get());
@@ -187,7 +187,7 @@ void TEuProgressDlg::Update(bool AllowAbort) { TJanelaPseudoModal::Atualizar(All
 
 void TEuProgressDlg::Close()
 {
-    if (!FForm->isVisible()) return;
+    if (!FForm->Aberta()) return;
     FForm->Fechar(mrOk);
     QCoreApplication::processEvents();
 }

@@ -92,7 +92,7 @@ void TEuWaitDlg::Show()
 {
     FCanceled = false;
     ArrangeControls();
-    if (!FForm->isVisible()) FForm->Mostrar();
+    if (!FForm->Aberta()) FForm->Mostrar();
     Update(false);
 }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-const TIdioma kIdiomas[] = {tBR, tEN, tFR, tES};
+const TIdioma kIdiomasDasPaginas[] = {tBR, tEN, tFR, tES};
 
 // Pages named with their group, and the ones once asked about by another page's name, as
 // each language names them.
@@ -156,7 +156,7 @@ TEST_F(NomesDasPaginas, EveryPageIsAskedAboutByItsMenuNameInEachLanguage)
 {
     ASSERT_FALSE(ArquivoDicionario().isEmpty());
     for (int i = 0; i < 4; ++i) {
-        idioma(kIdiomas[i]);
+        idioma(kIdiomasDasPaginas[i]);
         std::map<QString, QString> paginaDoNome;
         for (const TEntradaMenu &e : EntradasMenu()) {
             const std::string nome = e.Nome;

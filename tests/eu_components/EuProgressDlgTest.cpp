@@ -179,6 +179,48 @@ TEST_F(ProgressDlg, OnlyTheEndOrCancelClosesTheWindow)
     EXPECT_FALSE(dlg.Canceled());
 }
 
+// A box shown while the operation runs stands alone: the progress window steps aside while
+// it is open, a box opened from that box included, and is back at the next turn of the
+// event loop once the first has closed; one its operation closed meanwhile stays closed.
+TEST_F(ProgressDlg, ABoxPutsItAsideUntilTheBoxHasClosed)
+{
+    dlg.Show();
+    QStringList visivel; // at each moment named
+    {
+        ModalScript modal;
+        modal
+            .answer([&](QDialog *) {
+                visivel << QStringLiteral("first box: %1").arg(dlg.Form()->isVisible());
+                ShowInfo(QStringLiteral("segunda"));
+                QApplication::processEvents(); // the loop turns with the first box still open
+                visivel << QStringLiteral("first box, the second closed: %1").arg(dlg.Form()->isVisible());
+                return int(QDialog::Accepted);
+            })
+            .answer([&](QDialog *) {
+                visivel << QStringLiteral("second box: %1").arg(dlg.Form()->isVisible());
+                return int(QDialog::Accepted);
+            });
+        ShowInfo(QStringLiteral("primeira"));
+    }
+    QApplication::processEvents();
+    visivel << QStringLiteral("after: %1").arg(dlg.Form()->isVisible());
+    EXPECT_EQ(visivel.join(QStringLiteral(", ")).toStdString(),
+              "first box: 0, second box: 0, first box, the second closed: 0, after: 1");
+    EXPECT_EQ(QApplication::activeModalWidget(), dlg.Form()) << "the other windows are blocked again";
+
+    {
+        ModalScript modal;
+        modal.answer([&](QDialog *) {
+            dlg.Close();
+            return int(QDialog::Accepted);
+        });
+        ShowInfo(QStringLiteral("fim"));
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg.Form()->isVisible());
+    EXPECT_FALSE(dlg.Canceled());
+}
+
 TEST_F(ProgressDlg, ShowTwiceKeepsTheStartTime)
 {
     dlg.Show();

@@ -1,5 +1,7 @@
 #include "Seams.h"
 
+#include "JanelaDeEspera.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
@@ -72,15 +74,22 @@ int &caixasAbertas() { static int n = 0; return n; }
 int ExecModal(QDialog *dialog)
 {
     TTituloInteiro titulo(dialog);
+    // A wait or progress window never stands beside the box (JanelaDeEspera.h).
+    TJanelaDeEspera::AfastarTodas(caixasAbertas());
     struct Aberta {
         Aberta() { ++caixasAbertas(); }
-        ~Aberta() { --caixasAbertas(); }
+        ~Aberta()
+        {
+            --caixasAbertas();
+            TJanelaDeEspera::VoltarDepoisDaCaixa();
+        }
     } aberta;
     if (modal()) return modal()(dialog);
     return dialog->exec();
 }
 
 bool CaixaModalAberta() { return caixasAbertas() > 0; }
+int QuantasCaixasAbertas() { return caixasAbertas(); }
 
 void SetOpenUrlHandler(OpenUrlFn fn) { openUrl() = std::move(fn); }
 

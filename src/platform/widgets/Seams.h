@@ -23,8 +23,10 @@ ModalHandler ModalHandlerInUse();
 // Before a dialog shows, it is widened (never narrowed) so that its title bar, beside
 // the frame's icon and buttons, shows the whole title.
 int ExecModal(QDialog *dialog);
-// Whether a box shown through ExecModal is open now (a test's handler answering it included).
+// Whether a box shown through ExecModal is open now (a test's handler answering it included),
+// and how many are (one opened from another's).
 bool CaixaModalAberta();
+int QuantasCaixasAbertas();
 
 // ---- desktop --------------------------------------------------------------------------
 
