@@ -254,8 +254,8 @@ void TformBase::InformarValor()
         ok = InformarPonto(d, p.Minimo.toDouble(), p.Maximo.toDouble());
         valor = Currency::fromDouble(d);
         break;
-    case TDialogoLinha::TempoBateria:
-        ok = InformarTempoInjecaoBateria(d, p);
+    case TDialogoLinha::Dwell:
+        ok = InformarDwell(d, p);
         valor = Currency::fromDouble(d);
         break;
     }

@@ -35,7 +35,7 @@ enum class TDialogoLinha {
     Nenhum,
     ValorFixo,     // the fixed-value dialog, in the row's decimals
     Ponto,         // the ignition-advance dialog
-    TempoBateria,  // the injection-time dialog in its battery mode
+    Dwell,         // the injection-time dialog's battery mode, named for the dwell
 };
 // The pop-up commands an editor may offer.
 enum class TComandoLinha { Adicionar, Diminuir, Interpolar, InformarValor, Zerar, Repetir, Resetar, Separador };

@@ -55,7 +55,7 @@ TDefinicaoLinha definicaoDwell()
     d.LegendaInicial = Traduzir(txtLegendaTensao) + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("V  | ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ms");
     d.PrefixoLegenda = Traduzir(txtLegendaTensao);
     d.SufixoLegenda = QStringLiteral("ms");
-    d.Dialogo = TDialogoLinha::TempoBateria;
+    d.Dialogo = TDialogoLinha::Dwell;
     using C = TComandoLinha;
     const QString passo = FormatCurr(QStringLiteral("0.000"), TformDwell::Politica().Passo);
     d.Menu = {{C::Adicionar, Traduzir(txtAdicionarDwell).arg(passo), QStringLiteral("popAdicionar"), {}},

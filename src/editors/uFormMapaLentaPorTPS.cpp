@@ -66,7 +66,8 @@ void TFormMapaLentaPorTPS::Idioma()
     iIdioma = IndiceIdioma();
     SetCaption(Traduzir(txtCaption, iIdioma));
     Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
-    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtMapaPrincipalDeInjecao, iIdioma));
+    // The idle pulse: an injection time, not the main map's.
+    Chart->Modelo().EixoY().SetTitulo(Traduzir(txtTempoDeInjecao, iIdioma));
     lbLegenda->setVisible(iIdioma == idPortugues);
 }
 

@@ -12,12 +12,17 @@
 #include <QLabel>
 #include <algorithm>
 
+namespace {
+// The header's title, clear of its icon.
+QString TituloDoCabecalho(const TTexto &texto) { return QString(21, u' ') + Traduzir(texto); }
+} // namespace
+
 TFormInjecaoMSDlg::TFormInjecaoMSDlg()
     : TFormValorDlg(QStringLiteral("FormInjecaoMSDlg"), Traduzir(TextosValorDlg::InjecaoMs), 272, 194)
 {
     Header = new TCabecalhoDlg(this);
     Header->setGeometry(0, 0, 272, 33);
-    Header->SetCaption(QString(21, u' ') + Traduzir(TextosValorDlg::TempoDeInjecao));
+    Header->SetCaption(TituloDoCabecalho(TextosValorDlg::TempoDeInjecao));
     QFont fh = Header->font();
     fh.setPixelSize(16);
     Header->setFont(fh);
@@ -101,7 +106,7 @@ void TFormInjecaoMSDlg::FormShow()
     // The enabled colour too: taking the focus back (after a message) repaints the field with it.
     edtMS->SetEnabledColor(TCores::Fundo());
     edtMS->SetColor(TCores::Fundo());
-    CorDaFonte(edtMS, FBancadaA ? TCores::Injecao() : TCores::InjecaoBancadaB());
+    CorDaFonte(edtMS, FDwell ? TCores::Ignicao() : FBancadaA ? TCores::Injecao() : TCores::InjecaoBancadaB());
     for (TSpinEditValor *s : {edtMSAtual, edtMSMaximo, edtResolucaoMapa}) s->SetCor(TCores::FundoEdicao(), TCores::TextoSecundario());
     Header->SetGradiente(TCores::Fundo(), TCores::Fundo());
     // Without an open map the field keeps its design value.
@@ -174,15 +179,36 @@ bool InformarTempoInjecao(double &pValor, bool pBancadaA, double pMaximo, double
     return InformarTempoInjecao(pValor, pBancadaA, RegraDoDialogo(pMinimo, pMaximo, pDecimais));
 }
 
-bool InformarTempoInjecaoBateria(double &pValor, const TPoliticaValor &pRegra)
+namespace {
+
+// The battery mode: no map resolution; the editable field keeps its design text "0".
+void ModoBateria(TFormInjecaoMSDlg &dlg, double valor, const TPoliticaValor &regra)
 {
-    TFormInjecaoMSDlg dlg;
     dlg.FTensaoBateria = true;
     dlg.lbResolucao->setVisible(false);
     dlg.edtResolucaoMapa->setVisible(false);
-    Preparar(dlg, pRegra);
-    // The editable field keeps its design text "0".
-    dlg.SetValores(pValor, false);
+    Preparar(dlg, regra);
+    dlg.SetValores(valor, false);
+}
+
+} // namespace
+
+bool InformarTempoInjecaoBateria(double &pValor, const TPoliticaValor &pRegra)
+{
+    TFormInjecaoMSDlg dlg;
+    ModoBateria(dlg, pValor, pRegra);
+    return DevolverTempo(dlg, pValor);
+}
+
+bool InformarDwell(double &pValor, const TPoliticaValor &pRegra)
+{
+    TFormInjecaoMSDlg dlg;
+    ModoBateria(dlg, pValor, pRegra);
+    dlg.FDwell = true;
+    dlg.setWindowTitle(Traduzir(TextosValorDlg::DwellMs));
+    dlg.Header->SetCaption(TituloDoCabecalho(TextosValorDlg::TempoDeDwell));
+    dlg.lbPonto->setText(Traduzir(TextosValorDlg::DwellDaBobina));
+    dlg.lbPonto->adjustSize();
     return DevolverTempo(dlg, pValor);
 }
 

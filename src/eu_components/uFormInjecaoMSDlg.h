@@ -1,5 +1,6 @@
 #pragma once
-// The injection-time dialog (milliseconds), also in its battery-correction mode.
+// The injection-time dialog (milliseconds), also in its battery-correction mode, and the
+// same dialog named for the coil's dwell.
 
 #include "uFormInjecaoCorrecaoDLG.h"
 
@@ -25,6 +26,8 @@ public:
     double FValor = 0;
     bool FBancadaA = false;
     bool FTensaoBateria = false;
+    // Named for the dwell, in the ignition's colour.
+    bool FDwell = false;
     // The largest time handed back, shown as "Máximo".
     double FMaximo = MaximoPadrao;
     double FMinimo = 0;
@@ -60,3 +63,5 @@ bool InformarTempoInjecaoBateria(double &pValor, double pMaximo = TFormInjecaoMS
 // and Down, as the row's cells step.
 bool InformarTempoInjecao(double &pValor, bool pBancadaA, const TPoliticaValor &pRegra);
 bool InformarTempoInjecaoBateria(double &pValor, const TPoliticaValor &pRegra);
+// The battery mode's dialog titled and labelled for the coil's dwell (the dwell table).
+bool InformarDwell(double &pValor, const TPoliticaValor &pRegra);

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the value dialogs (ignition timing, injection time, correction), in the
+// The texts of the value dialogs (ignition timing, injection time, dwell, correction), in the
 // program's four languages; each dialog takes the language chosen when it is built.
 
 #include "uLanguage.h"
@@ -21,6 +21,10 @@ inline const TTexto InjecaoMs = {"Injeção ( ms )", "Injection ( ms )", "Inject
 inline const TTexto &TempoDeInjecao = txtTempoDeInjecao;
 inline const TTexto TempoDeInjecaoTI = {"Tempo de injeção ( T.I )", "Injection time ( T.I )",
                                         "Temps d'injection ( T.I )", "Tiempo de inyección ( T.I )"};
+// The dwell table's dialog: the coil's charge time, not an injection time.
+inline const TTexto DwellMs = EmTodos(QStringLiteral("Dwell ( ms )"));
+inline const TTexto TempoDeDwell = {"Tempo de dwell", "Dwell time", "Temps de dwell", "Tiempo de dwell"};
+inline const TTexto DwellDaBobina = {"Dwell da bobina", "Coil dwell", "Dwell de la bobine", "Dwell de la bobina"};
 inline const TTexto ResolucaoMapa = {"Resolução mapa", "Map resolution", "Résolution carto.", "Resolución mapa"};
 
 inline const TTexto CorrecaoPerc = {"Correção ( % )", "Correction ( % )", "Correction ( % )", "Corrección ( % )"};
