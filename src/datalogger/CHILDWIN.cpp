@@ -1017,6 +1017,8 @@ void TMDIChild::AplicarLayout()
     }
     m.Ligacao(6).CorSelecao = FEscuro ? kSombraEscuro : kSombraClaro;
     if (m.Ligacao(7).SelecaoVisivel) m.Ligacao(7).CorSelecao = FEscuro ? TCores::Fundo() : TCores::Claro();
+    // The drag-race marks shade their stretches in the layout's colour.
+    RefazerMarcacoes();
     RedimensionarTitulo();
 }
 
@@ -1036,6 +1038,7 @@ void TMDIChild::Idioma()
     m.TituloX = Traduzir(txtJanelaTempoSegundos, iIdioma);
     if (m.QuantidadeGruposMarcadores() > 0) m.Marcadores(0).Rotulo = Traduzir(txtJanelaPontoTracao, iIdioma);
     m.Ligacao(5).Texto = Traduzir(txtJanelaGraficoSelecionado, iIdioma);
+    RefazerMarcacoes();
     for (int i = 0; i < m.QuantidadeCanais(); ++i) {
         TCanalScope &c = m.Canal(i);
         QString nome, titulo;

@@ -215,6 +215,8 @@ public:
     void SalvarDetalhesGrafico();
     void CarregarDadosMarcacao();
     void GerarMarcacaoTempo(TTipoTempo Tipo, double Tempo, double Km);
+    // The marks on the chart made again in the language and layout chosen now.
+    void RefazerMarcacoes();
     void LimparMarcacao();
     void btnDetalhesSalvarClick();
     void btnDetalhesCancelarClick();

@@ -195,6 +195,19 @@ void TMDIChild::GerarMarcacaoTempo(TTipoTempo Tipo, double Tempo, double Km)
     m.Alterado();
 }
 
+void TMDIChild::RefazerMarcacoes()
+{
+    TModeloScope &m = SLScope1->Modelo();
+    if (m.QuantidadeCursores() < TModeloScope::NumCursores) return;
+    // Their words and the shade between them are set as they are made; in the order they
+    // were made, so each stretch starts where it did.
+    const double km[5] = {0, 0, FDetalhes.DL_Vel201, 0, FDetalhes.DL_Vel402};
+    for (int t = cl60; t <= cl402; ++t) {
+        const TMarca &k = kMarcas[t];
+        if (m.Ligacao(k.Ligacao).Visivel) GerarMarcacaoTempo(TTipoTempo(t), m.Cursor(k.Cursor).Posicao, km[t]);
+    }
+}
+
 void TMDIChild::LimparMarcacao()
 {
     TModeloScope &m = SLScope1->Modelo();

@@ -6,6 +6,12 @@
 #include "EuMemo.h"
 #include "EuStdCtrls.h"
 #include "GravacaoDeTeste.h"
+#include "IniFile.h"
+#include "ModalHelper.h"
+#include "uConfigLocal.h"
+#include "uFormPerCores.h"
+#include "uformPrincipal.h"
+#include "uScope.h"
 #include "uCanaisDatalog.h"
 #include "uConstantes.h"
 #include "uControleLargada.h"
@@ -13,6 +19,9 @@
 #include "uZembrax.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <algorithm>
+#include <map>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -192,6 +201,18 @@ protected:
     {
         DefinirMapaAtual(nullptr);
         JanelaFixture::TearDown();
+    }
+    // The run's window with a 60-ft mark at 1,35 s and a 201-m mark at 6,02 s and 180 km/h.
+    TMDIChild *comMarcas()
+    {
+        AplicarFormatoBrasileiro();
+        TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+        w->FDetalhes.DL_Visualizar = true;
+        w->FDetalhes.DL_60pes = 1.35;
+        w->FDetalhes.DL_201mts = 6.02;
+        w->FDetalhes.DL_Vel201 = 180;
+        w->CarregarDadosMarcacao();
+        return w;
     }
     // A click on the chart at a time and an rpm of the rpm channel's axis.
     void clicar(TMDIChild *w, double t, double rpm)
@@ -502,14 +523,8 @@ TEST_F(ControleJanela, ATypedNumberOutsideItsRangeIsRefusedInWordsAndOneInsideIs
 
 TEST_F(ControleJanela, DragRaceMarks)
 {
-    AplicarFormatoBrasileiro();
-    TMDIChild *w = abrir(corrida(), QStringLiteral("Corrida.zmbx"));
+    TMDIChild *w = comMarcas();
     const TModeloScope &m = w->SLScope1->Modelo();
-    w->FDetalhes.DL_Visualizar = true;
-    w->FDetalhes.DL_60pes = 1.35;
-    w->FDetalhes.DL_201mts = 6.02;
-    w->FDetalhes.DL_Vel201 = 180;
-    w->CarregarDadosMarcacao();
     EXPECT_TRUE(m.Cursor(1).Visivel);
     EXPECT_DOUBLE_EQ(m.Cursor(1).Posicao, 1.35);
     EXPECT_TRUE(m.Cursor(3).Visivel);
@@ -536,6 +551,58 @@ TEST_F(ControleJanela, DragRaceMarks)
     w->NovaMarcacaoControleDeLargada();
     EXPECT_FALSE(m.Cursor(1).Visivel);
     EXPECT_FALSE(m.Ligacao(0).Visivel);
+}
+
+// The drag-race marks follow a live switch with the chart open, as the rest of the chart
+// does: their words are the language chosen ("60 pies - 1,35s" stayed after a switch to
+// English), and the stretches they shade take the layout chosen ("Habilitar fundo
+// escuro" left them, most of the plot, light under the dark layout's pale curves).
+TEST_F(ControleJanela, DragRaceMarksFollowALiveSwitchOfLanguageAndLayout)
+{
+    TIniFile(sArquivoConfig).WriteInteger(QStringLiteral("Principal"), QStringLiteral("LayoutEscuro"), 0);
+    TMDIChild *w = comMarcas();
+    const TModeloScope &m = w->SLScope1->Modelo();
+
+    const struct {
+        TIdioma idioma;
+        const char *marca;
+    } idiomas[] = {{tES, "60 pies - 1,35s"}, {tEN, "60 ft - 1,35s"}, {tFR, "60 pieds - 1,35s"}, {tBR, "60 pés - 1,35s"}};
+    for (const auto &i : idiomas) {
+        SCOPED_TRACE(i.marca);
+        ConfigLocal().SetIdioma(i.idioma);
+        principal->CarregarTraducao();
+        QApplication::processEvents();
+        EXPECT_EQ(m.Ligacao(0).Texto.toStdString(), i.marca);
+        EXPECT_EQ(m.Ligacao(2).Texto.toStdString(), "201m - 6,02s - 180km/h");
+    }
+
+    // The colour most of the plot's height shows at a time between the two marks.
+    const auto noTrecho = [&] {
+        w->SLScope1->repaint();
+        const QImage imagem = w->SLScope1->grab().toImage();
+        const int x = int(std::lround(w->SLScope1->PixelX(4)));
+        const QRect area = w->SLScope1->axisRect()->rect();
+        std::map<QRgb, int> cores;
+        for (int y = area.top(); y <= area.bottom(); ++y) ++cores[imagem.pixel(x, y)];
+        return QColor(std::max_element(cores.begin(), cores.end(), [](auto &a, auto &b) { return a.second < b.second; })->first);
+    };
+    EXPECT_GT(noTrecho().lightness(), 200) << "the light layout";
+    for (bool escuro : {true, false}) {
+        SCOPED_TRACE(escuro ? "to the dark layout" : "back to the light layout");
+        ModalScript modal;
+        modal.answer([&](QDialog *d) {
+            auto *f = qobject_cast<TfrmPerCores *>(d);
+            if (!f) return int(QDialog::Rejected);
+            f->ckbFundoEscuro->setChecked(escuro);
+            f->btnSalvar->click();
+            return f->result();
+        });
+        principal->btnConfigurarCoresLogger->click();
+        ASSERT_EQ(w->Escuro(), escuro);
+        const QColor trecho = noTrecho();
+        if (escuro) EXPECT_LT(trecho.lightness(), 80) << trecho.name().toStdString();
+        else EXPECT_GT(trecho.lightness(), 200) << trecho.name().toStdString();
+    }
 }
 
 TEST_F(ControleJanela, DetailsPageKeepsTypingSavesAndClears)
