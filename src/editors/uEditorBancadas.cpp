@@ -79,7 +79,7 @@ void TFormEditorBancadas::criarBancada(bool a)
     b.Menu->setObjectName(a ? QStringLiteral("popA") : QStringLiteral("PopB"));
     connect(b.Grid, &QWidget::customContextMenuRequested, this,
             [m = b.Menu, g = b.Grid](const QPoint &p) { m->popup(g->viewport()->mapToGlobal(p)); });
-    auto comando = [this, a, &b](const QString &texto, const QString &nome, std::function<bool(TTabela &, const TSelecao &)> fn,
+    auto comando = [this, a, &b](const TTexto &texto, const QString &nome, std::function<bool(TTabela &, const TSelecao &)> fn,
                                   bool cursor = false) {
         return AdicionarComando(b.Menu, texto, nome + QStringLiteral("_") + (a ? QStringLiteral("A") : QStringLiteral("B")),
                                 [this, a, fn, cursor] {
@@ -89,9 +89,9 @@ void TFormEditorBancadas::criarBancada(bool a)
                                     if (cursor) cursorAposSelecao(a);
                                 });
     };
-    b.Adicionar = comando(Traduzir(txtMenuAdicionarBancada), QStringLiteral("popAdicionar"),
+    b.Adicionar = comando(txtMenuAdicionarBancada, QStringLiteral("popAdicionar"),
                           [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, 1, false); }, true);
-    b.Diminuir = comando(Traduzir(txtMenuDiminuirBancada), QStringLiteral("popDiminuir"),
+    b.Diminuir = comando(txtMenuDiminuirBancada, QStringLiteral("popDiminuir"),
                          [](TTabela &t, const TSelecao &s) { return ComandoPasso(t, s, -1, false); }, true);
     auto percentual = [this, a](bool adicao) {
         return [this, a, adicao] {
@@ -105,25 +105,26 @@ void TFormEditorBancadas::criarBancada(bool a)
             AvisarLimitados(limitados);
         };
     };
-    b.AdicionarPerc = AdicionarComando(b.Menu, Traduzir(txtMenuAdicionarPerc),
+    b.AdicionarPerc = AdicionarComando(b.Menu, txtMenuAdicionarPerc,
                                        QStringLiteral("popAdicionarPerc_") + sufixo, percentual(true));
-    b.DiminuirPerc = AdicionarComando(b.Menu, Traduzir(txtMenuDiminuirPerc),
+    b.DiminuirPerc = AdicionarComando(b.Menu, txtMenuDiminuirPerc,
                                       QStringLiteral("popDiminuirPerc_") + sufixo, percentual(false));
-    b.RepetirUltimoValor = comando(Traduzir(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha),
+    b.RepetirUltimoValor = comando(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha,
                                    QStringLiteral("popRepetirUltimoValor"),
                                    [](TTabela &t, const TSelecao &s) { return ComandoRepetirUltimoValor(t, s); });
     if (a || FConfig.InterpolarB)
-        b.Interpolar = comando(Traduzir(txtMenuInterpolarAtalho), QStringLiteral("popInterpolar"),
+        b.Interpolar = comando(txtMenuInterpolarAtalho, QStringLiteral("popInterpolar"),
                                [](TTabela &t, const TSelecao &s) { return ComandoInterpolar(t, s); });
-    b.InformarValor = AdicionarComando(b.Menu, Traduzir(txtMenuInformarValor),
+    b.InformarValor = AdicionarComando(b.Menu, txtMenuInformarValor,
                                        QStringLiteral("popInformarValor_") + sufixo, [this, a] { InformarValor(a); });
 }
 
-QAction *TFormEditorBancadas::AdicionarComandoExtra(bool a, const QString &texto, const QString &nome,
+QAction *TFormEditorBancadas::AdicionarComandoExtra(bool a, const TTexto &texto, const QString &nome,
                                                      std::function<void()> acao)
 {
     TBancada &b = Bancada(a);
-    auto *act = new QAction(texto, b.Menu);
+    auto *act = new QAction(b.Menu);
+    TextoDoComando(act, texto);
     act->setObjectName(nome);
     connect(act, &QAction::triggered, this, [acao = std::move(acao)] { ExecutarEvento(acao); });
     b.Menu->insertAction(b.Interpolar ? b.Interpolar : b.InformarValor, act);

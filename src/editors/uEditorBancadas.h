@@ -81,7 +81,7 @@ protected:
     // A key the grid did not take as a step: true consumes it.
     virtual bool TeclaExtra(bool a, QKeyEvent *e);
     // An extra pop-up command (after the repeat command).
-    QAction *AdicionarComandoExtra(bool a, const QString &texto, const QString &nome, std::function<void()> acao);
+    QAction *AdicionarComandoExtra(bool a, const TTexto &texto, const QString &nome, std::function<void()> acao);
 
 private:
     void criarBancada(bool a);

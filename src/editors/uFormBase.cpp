@@ -354,14 +354,14 @@ TDefinicaoLinha DefinicaoCombustivel(const QString &nome, const QString &caption
     d.Dialogo = TDialogoLinha::ValorFixo;
     d.CursorAposPasso = true;
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, Traduzir(txtMenuAdicionar), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, Traduzir(txtMenuDiminuir), QStringLiteral("popDiminuir"), {}},
+    d.Menu = {{C::Adicionar, txtMenuAdicionar, QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, txtMenuDiminuir, QStringLiteral("popDiminuir"), {}},
               {},
-              {C::Interpolar, Traduzir(txtMenuInterpolar), QStringLiteral("popInterpolar"), QKeySequence(Qt::CTRL | Qt::Key_I)},
+              {C::Interpolar, txtMenuInterpolar, QStringLiteral("popInterpolar"), QKeySequence(Qt::CTRL | Qt::Key_I)},
               {},
-              {C::InformarValor, Traduzir(txtMenuInformarValor), QStringLiteral("popInformarValor"), {}},
+              {C::InformarValor, txtMenuInformarValor, QStringLiteral("popInformarValor"), {}},
               {},
-              {C::Zerar, Traduzir(txtMenuZerarCorrecoes), QStringLiteral("popZerarCorrecoes"), {}}};
+              {C::Zerar, txtMenuZerarCorrecoes, QStringLiteral("popZerarCorrecoes"), {}}};
     return d;
 }
 
@@ -376,12 +376,12 @@ TDefinicaoLinha DefinicaoIgnicao(const QString &nome, const QString &caption, co
     d.NomeMenu = QStringLiteral("pop");
     d.SufixoLegenda = QStringLiteral("° APMS");
     using C = TComandoLinha;
-    d.Menu = {{C::Adicionar, Traduzir(txtMenuAdicionarPonto), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, Traduzir(txtMenuRetirarPonto), QStringLiteral("popRetirar"), {}},
+    d.Menu = {{C::Adicionar, txtMenuAdicionarPonto, QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, txtMenuRetirarPonto, QStringLiteral("popRetirar"), {}},
               {},
-              {C::Zerar, Traduzir(txtMenuZerarCorrecao), QStringLiteral("popZerarCorrecao"), {}},
+              {C::Zerar, txtMenuZerarCorrecao, QStringLiteral("popZerarCorrecao"), {}},
               {},
-              {C::Repetir, Traduzir(txtMenuRepitirUltimo), QStringLiteral("popRepitirultimovalor"), {}}};
+              {C::Repetir, txtMenuRepitirUltimo, QStringLiteral("popRepitirultimovalor"), {}}};
     return d;
 }
 

@@ -42,7 +42,7 @@ enum class TComandoLinha { Adicionar, Diminuir, Interpolar, InformarValor, Zerar
 
 struct TItemMenuLinha {
     TComandoLinha Comando = TComandoLinha::Separador;
-    QString Texto;
+    TTexto Texto;
     QString Nome;
     QKeySequence Atalho;
 };

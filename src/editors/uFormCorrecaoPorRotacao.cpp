@@ -45,6 +45,7 @@ void TformCorrecaoPorRPM::Idioma()
     m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
     SetCaption(Traduzir(txtCorrecaoPorRotacao, iIdioma));
     Header->SetCaption(Cabecalho(txtCorrecaoPorRotacao, iIdioma));
+    MotivoSomenteLeituraNoIdioma(Tabela, 0, txtSomenteLeitura, iIdioma);
 }
 
 void TformCorrecaoPorRPM::CarregarLinha(const TZembrax &m)

@@ -58,10 +58,14 @@ TDefinicaoLinha definicaoDwell()
     d.Dialogo = TDialogoLinha::Dwell;
     using C = TComandoLinha;
     const QString passo = FormatCurr(QStringLiteral("0.000"), TformDwell::Politica().Passo);
-    d.Menu = {{C::Adicionar, Traduzir(txtAdicionarDwell).arg(passo), QStringLiteral("popAdicionar"), {}},
-              {C::Diminuir, Traduzir(txtRetirarDwell).arg(passo), QStringLiteral("popRetirar"), {}},
+    const auto comPasso = [&passo](TTexto t) {
+        for (QString &s : t) s = s.arg(passo);
+        return t;
+    };
+    d.Menu = {{C::Adicionar, comPasso(txtAdicionarDwell), QStringLiteral("popAdicionar"), {}},
+              {C::Diminuir, comPasso(txtRetirarDwell), QStringLiteral("popRetirar"), {}},
               {},
-              {C::Resetar, Traduzir(txtMenuResetarPadrao), QStringLiteral("popResetarpadrofabrica"), {}}};
+              {C::Resetar, txtMenuResetarPadrao, QStringLiteral("popResetarpadrofabrica"), {}}};
     d.CabecalhoClicavel = false;
     d.CodificarAoSalvar = true;
     return d;

@@ -44,6 +44,7 @@ void TformIGCorrecaoMapTps::Idioma()
     TModeloGrafico &m = Chart->Modelo();
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral(" ( MAP ) "));
+    MotivoSomenteLeituraNoIdioma(Tabela, 0, txtSomenteLeitura, iIdioma);
 }
 
 void TformIGCorrecaoMapTps::CarregarLinha(const TZembrax &m)

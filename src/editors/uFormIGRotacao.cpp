@@ -64,7 +64,7 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
 
     pop = new QMenu(this);
     pop->setObjectName(QStringLiteral("pop"));
-    auto acao = [this](const QString &texto, const QString &nome, std::function<void()> fn) {
+    auto acao = [this](const TTexto &texto, const QString &nome, std::function<void()> fn) {
         return AdicionarComando(pop, texto, nome, std::move(fn));
     };
     auto comando = [this](const std::function<bool(const TSelecao &)> &fn) {
@@ -72,18 +72,18 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
             if (fn(Grid->SelecaoDaTabela())) alterado();
         };
     };
-    popAdicionar = acao(Traduzir(txtMenuAdicionarPonto), QStringLiteral("popAdicionar"),
+    popAdicionar = acao(txtMenuAdicionarPonto, QStringLiteral("popAdicionar"),
                         comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, 1, false); }));
-    popRetirar = acao(Traduzir(txtMenuRetirarPonto), QStringLiteral("popRetirar"),
+    popRetirar = acao(txtMenuRetirarPonto, QStringLiteral("popRetirar"),
                       comando([this](const TSelecao &s) { return ComandoPasso(Tabela, s, -1, false); }));
     popAjusteDeIgnicao =
-        acao(Traduzir(txtMenuAjusteIgnicao), QStringLiteral("popAjusteDeIgnicao"), [this] { ajusteDeIgnicao(); });
+        acao(txtMenuAjusteIgnicao, QStringLiteral("popAjusteDeIgnicao"), [this] { ajusteDeIgnicao(); });
     popRepetirvalorfixo =
-        acao(Traduzir(txtMenuRepetirValorFixo), QStringLiteral("popRepetirvalorfixo"), [this] { repetirValorFixo(); });
+        acao(txtMenuRepetirValorFixo, QStringLiteral("popRepetirvalorfixo"), [this] { repetirValorFixo(); });
     popRepitirultimovalor =
-        acao(Traduzir(txtMenuRepitirUltimo), QStringLiteral("popRepitirultimovalor"),
+        acao(txtMenuRepitirUltimo, QStringLiteral("popRepitirultimovalor"),
              comando([this](const TSelecao &s) { return ComandoRepetirUltimoValor(Tabela, s); }));
-    popInterpolar = acao(Traduzir(txtMenuInterpolar), QStringLiteral("popInterpolar"),
+    popInterpolar = acao(txtMenuInterpolar, QStringLiteral("popInterpolar"),
                          comando([this](const TSelecao &s) { return ComandoInterpolar(Tabela, s); }));
 
     // Colours.
@@ -116,6 +116,7 @@ void TformIGRotacao::Idioma()
     m.EixoY().SetTitulo(TituloEixoAvanco(iIdioma));
     m.EixoX().SetTitulo(QStringLiteral("( RPM )"));
     Header->SetCaption(Cabecalho(txtMapaDeIgnicaoPorRotacao, iIdioma));
+    MotivoSomenteLeituraNoIdioma(Tabela, 0, txtSomenteLeituraIGRotacao, iIdioma);
 }
 
 TPoliticaValor TformIGRotacao::Politica()

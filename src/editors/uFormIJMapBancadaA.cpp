@@ -219,28 +219,28 @@ TformMapBancadaA::TBancada TformMapBancadaA::bancada(bool a)
 void TformMapBancadaA::criarComandos(const TBancada &b, QMenu *menu, TComandos &cmd)
 {
     const bool a = b.A;
-    auto acao = [menu](const QString &texto, const QString &nome, std::function<void()> fn) {
+    auto acao = [menu](const TTexto &texto, const QString &nome, std::function<void()> fn) {
         return AdicionarComando(menu, texto, nome, std::move(fn));
     };
     const QString sufixo = a ? QStringLiteral("_A") : QStringLiteral("_B");
-    cmd.Adicionar = acao(Traduzir(txtMenuAdicionarBancada), QStringLiteral("popAdicionar") + sufixo, [this, a] {
+    cmd.Adicionar = acao(txtMenuAdicionarBancada, QStringLiteral("popAdicionar") + sufixo, [this, a] {
         passo(bancada(a), 1, false);
         if (a) cursorAposSelecao(bancada(a));
     });
-    cmd.Diminuir = acao(Traduzir(txtMenuDiminuirBancada), QStringLiteral("popDiminuir") + sufixo, [this, a] {
+    cmd.Diminuir = acao(txtMenuDiminuirBancada, QStringLiteral("popDiminuir") + sufixo, [this, a] {
         passo(bancada(a), -1, false);
         if (a) cursorAposSelecao(bancada(a));
     });
-    cmd.AdicionarPerc = acao(Traduzir(txtMenuAdicionarPerc), QStringLiteral("popAdicionarPerc") + sufixo,
+    cmd.AdicionarPerc = acao(txtMenuAdicionarPerc, QStringLiteral("popAdicionarPerc") + sufixo,
                              [this, a] { percentual(bancada(a), true); });
-    cmd.DiminuirPerc = acao(Traduzir(txtMenuDiminuirPerc), QStringLiteral("popDiminuirPerc") + sufixo,
+    cmd.DiminuirPerc = acao(txtMenuDiminuirPerc, QStringLiteral("popDiminuirPerc") + sufixo,
                             [this, a] { percentual(bancada(a), false); });
     cmd.RepetirUltimoValor =
-        acao(Traduzir(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha),
+        acao(a ? txtMenuRepetirUltimoLinhaA : txtMenuRepetirUltimoLinha,
              QStringLiteral("popRepetirUltimoValor") + sufixo, [this, a] { repetirUltimoValor(bancada(a)); });
-    cmd.Interpolar = acao(Traduzir(txtMenuInterpolarAtalho), QStringLiteral("popInterpolarMapa") + sufixo,
+    cmd.Interpolar = acao(txtMenuInterpolarAtalho, QStringLiteral("popInterpolarMapa") + sufixo,
                           [this, a] { interpolar(bancada(a)); });
-    cmd.InformarValor = acao(Traduzir(txtMenuInformarValor), QStringLiteral("popInformarValorBancada") + sufixo,
+    cmd.InformarValor = acao(txtMenuInformarValor, QStringLiteral("popInformarValorBancada") + sufixo,
                              [this, a] { informarValor(bancada(a)); });
 }
 

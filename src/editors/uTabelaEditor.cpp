@@ -312,12 +312,43 @@ TGraficoLinhas *CriarGraficoPagina(QWidget *form, QBoxLayout *layout, const QStr
     return grafico;
 }
 
-QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome, std::function<void()> acao)
+QAction *AdicionarComando(QMenu *menu, const TTexto &texto, const QString &nome, std::function<void()> acao)
 {
-    QAction *act = menu->addAction(texto);
+    QAction *act = menu->addAction(QString());
+    TextoDoComando(act, texto);
     act->setObjectName(nome);
     QObject::connect(act, &QAction::triggered, menu, [acao = std::move(acao)] { ExecutarEvento(acao); });
     return act;
+}
+
+namespace {
+const char *const kTextosDoComando = "textosDoComando";
+} // namespace
+
+void TextoDoComando(QAction *acao, const TTexto &texto)
+{
+    acao->setProperty(kTextosDoComando, QStringList(texto.begin(), texto.end()));
+    acao->setText(Traduzir(texto));
+}
+
+void TraduzirComandos(QWidget *form, int idioma)
+{
+    for (QAction *a : form->findChildren<QAction *>()) {
+        const QStringList textos = a->property(kTextosDoComando).toStringList();
+        if (textos.size() == 4) a->setText(textos.value(idioma, textos.first()));
+    }
+}
+
+void MotivoSomenteLeituraNoIdioma(TTabela &tabela, int linha, const TTexto &motivo, int idioma)
+{
+    for (int c = 0; c < tabela.Colunas(); ++c)
+        if (tabela.SomenteLeitura(linha, c)) tabela.MarcarSomenteLeitura(linha, c, Traduzir(motivo, idioma));
+}
+
+void TFormTabela::changeEvent(QEvent *e)
+{
+    TEuForm::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) TraduzirComandos(this, IndiceIdioma());
 }
 
 void LigarPaginaLinha(const TPaginaLinha &p)

@@ -146,6 +146,10 @@ public:
     void Salvar() final;
     virtual void CarregarDados(const TZembrax &mapa) = 0;
     virtual void Salvar(TZembrax &mapa) = 0;
+
+protected:
+    // A language switch reaches the pop-up commands too.
+    void changeEvent(QEvent *e) override;
 };
 
 // Rebuilds a chart series from a table row: x = column, y = shown value, label = the
@@ -172,8 +176,13 @@ TGradeTabela *CriarPainelGrade(QWidget *form, QBoxLayout *layout, QWidget *&pain
 
 // The page's chart (see PrepararGraficoTabela), taking the layout's spare height.
 TGraficoLinhas *CriarGraficoPagina(QWidget *form, QBoxLayout *layout, const QString &nome);
-// A pop-up command whose handler runs under ExecutarEvento.
-QAction *AdicionarComando(QMenu *menu, const QString &texto, const QString &nome, std::function<void()> acao);
+// A pop-up command whose handler runs under ExecutarEvento, its text in the language chosen
+// now and again at each switch while the page is open.
+QAction *AdicionarComando(QMenu *menu, const TTexto &texto, const QString &nome, std::function<void()> acao);
+// Keeps an action's text in the program's four languages (AdicionarComando's do).
+void TextoDoComando(QAction *acao, const TTexto &texto);
+// The form's commands that keep their texts, in the language given.
+void TraduzirComandos(QWidget *form, int idioma);
 
 // A one-row page: its grid, pop-up menu, chart and series, the fields its events keep,
 // and what those events call.
@@ -194,6 +203,9 @@ struct TPaginaLinha {
 // right click opens the menu; the mouse over the chart picks its point and a chart
 // click moves the grid there; each redraw rescales; and the antialias key.
 void LigarPaginaLinha(const TPaginaLinha &p);
+
+// Why a row's read-only cells are so, in the language given (after a switch).
+void MotivoSomenteLeituraNoIdioma(TTabela &tabela, int linha, const TTexto &motivo, int idioma);
 
 // Columns of the shared rpm axis up to the maximum rpm, at most 100.
 int ColunasRPM(Currency rotacaoMaxima);

@@ -58,7 +58,7 @@ TformCorrecaoPorTensaoBateria::TformCorrecaoPorTensaoBateria(QWidget *parent)
     Grid = Bancada(true).Grid;
     Idioma();
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    popZerarCorrecoes = AdicionarComandoExtra(true, Traduzir(txtMenuZerarCorrecoes), QStringLiteral("popZerarCorrecoes"),
+    popZerarCorrecoes = AdicionarComandoExtra(true, txtMenuZerarCorrecoes, QStringLiteral("popZerarCorrecoes"),
                                               [this] { ZerarCorrecoes(); });
     connect(Grid, &TGradeTabela::DuploClique, this, [this] { ExecutarEvento([this] { InformarValor(true); }); });
 }

@@ -27,6 +27,7 @@
 #include "uScope.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -157,7 +158,8 @@ void MudarValores(QWidget *pagina)
 }
 
 // What a window shows, one line per text: labels, headers, buttons, the choices' items,
-// hints, grid headings, chart, legend and axis titles. Hidden widgets show nothing.
+// hints, grid headings and the reasons of read-only cells, chart, legend and axis titles,
+// and the pop-up commands. Hidden widgets show nothing.
 QStringList Textos(QWidget *raiz)
 {
     QStringList r;
@@ -181,10 +183,14 @@ QStringList Textos(QWidget *raiz)
             for (int i = 0; i < c->count(); ++i) itens << c->itemText(i);
             linha(w, QStringLiteral("items"), itens.join(u'|'));
         } else if (auto *g = qobject_cast<TGradeTabela *>(w)) {
-            QStringList celulas;
+            QStringList celulas, dicas;
             for (int row = 0; row < g->RowCount(); ++row)
                 for (int col = 0; col < g->ColCount(); ++col) celulas << g->Cells(col, row);
+            for (int row = 0; row < g->model()->rowCount(); ++row)
+                for (int col = 0; col < g->model()->columnCount(); ++col)
+                    dicas << g->model()->index(row, col).data(Qt::ToolTipRole).toString();
             linha(w, QStringLiteral("cells"), celulas.join(u'|'));
+            linha(w, QStringLiteral("cell hints"), dicas.join(u'|'));
         } else if (auto *grafico = qobject_cast<TGraficoLinhas *>(w)) {
             const TModeloGrafico &m = grafico->Modelo();
             QStringList titulos{m.Titulo(), m.EixoX().Titulo()};
@@ -203,6 +209,8 @@ QStringList Textos(QWidget *raiz)
             for (int i = 0; i < t->count(); ++i) linha(w, QStringLiteral("tab"), t->tabText(i));
         }
     }
+    for (const QAction *a : raiz->findChildren<QAction *>())
+        if (!a->text().isEmpty()) linha(a, QStringLiteral("command"), a->text());
     return r;
 }
 
