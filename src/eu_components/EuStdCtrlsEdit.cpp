@@ -571,10 +571,8 @@ QString TEuEdit::AvisoDaTecla(QChar c) const
 
 void TEuEdit::Avisar(const QString &aviso)
 {
-    // Told once, not at every key: the status bar keeps it while the tuner goes on.
-    if (aviso.isEmpty() || aviso == FAvisado) return;
-    FAvisado = aviso;
-    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(aviso);
+    // Not at every key while the status bar shows it; again once it no longer does.
+    AvisarNoStatus(aviso);
 }
 
 void TEuEdit::AnotarPendente(const QString &aviso, const std::optional<QString> &retomado)
@@ -804,7 +802,6 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
         update();
         return;
     }
-    FAvisado.clear();
     ExecutarProtegido([this] {
         if (OnEnter) OnEnter(this);
         if (FAutoSelect) selectAll();

@@ -33,7 +33,7 @@ inline const TTexto txtCampoSoPassos = {"Este campo muda só com as setas para c
                                         "This field changes with the up and down arrow keys only.",
                                         "Ce champ ne change qu'avec les flèches haut et bas.",
                                         "Este campo solo cambia con las flechas arriba y abajo."};
-// A key a number field's filter refuses, told in the status bar (once while the field is entered).
+// A key a number field's filter refuses, told in the status bar (once while the bar shows it).
 inline const TTexto txtCampoSemSinal = {"O campo não aceita sinal.", "The field takes no sign.",
                                         "Le champ n'accepte pas de signe.", "El campo no acepta signo."};
 // %1 the most characters the field takes.
@@ -226,7 +226,7 @@ private:
     QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
     // The run of steps taken back and its signs typed, before the user types on.
     void RetomarPassos();
-    // A refusal told in the status bar, once while the field is entered.
+    // A refusal told in the status bar, once while the bar shows it.
     void Avisar(const QString &aviso);
     // What the validator noted, done now in a protected handler: the refusal told, the
     // steps taken back written.
@@ -257,8 +257,6 @@ private:
     bool FAutoSelect = true;
     bool FSoPassos = false;
     bool FNomearNaRecusa = false;
-    // The refusal told since the field was entered.
-    QString FAvisado;
     // Noted by the validator: a refusal to tell, the text from before the steps it took back.
     QString FAvisoPendente;
     std::optional<QString> FRetomadoPendente;
