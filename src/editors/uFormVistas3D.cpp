@@ -82,6 +82,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     Grid->Ligar(Tabela, {});
     AplicarCoresGrade(*Grid, injecao ? TCores::Injecao() : TCores::Ignicao());
     Grid->CorDaCelula = [this](int l, int c) { return CorDaCelula(l, c); };
+    Grid->AvisoDeDigitacao = [] { return Traduzir(txtGradeSoVisualizacao); };
     FLarguraColunaMinima = Grid->horizontalHeader()->defaultSectionSize();
     coluna->addWidget(Grid, 1);
     P3D = new TSuperficie3D(this, IndiceIdioma());
