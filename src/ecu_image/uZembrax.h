@@ -346,6 +346,12 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice = 0);
 // "Ignicao.ControleDwell.Volt8"); an unknown path returns v. What an editor shows
 // after a value is entered, so the tuner reads what is sent.
 Currency ValorGuardado(const char *campo, Currency v);
+// v, a value field `campo` holds, times percentual / 100, to `decimais` (0..4) decimals
+// rounded once, half away from zero, from the code the field keeps for it: a code finer than
+// four decimals (an injector tick is 0.00106 ms) is not first rounded to four. 708 ticks are
+// 0.75048 ms: 0.750, never 0.7505 and then 0.751. A value the field does not hold as it is
+// is rounded as it stands.
+Currency ArredondarGuardado(const char *campo, Currency v, int decimais, int percentual = 100);
 // Whether `campo` is such a path (ValorGuardado knows it).
 bool CampoDaImagem(const char *campo);
 

@@ -434,6 +434,34 @@ bool EntradaCompartilhada(TCampoCompartilhado campo, int indice)
 
 bool CampoDaImagem(const char *campo) { return campo && CampoPorNome(campo); }
 
+Currency ArredondarGuardado(const char *campo, Currency v, int decimais, int percentual)
+{
+    // The exact value as numerador / denominador units of the fourth decimal.
+    __int128 numerador = __int128(v.raw()) * percentual;
+    __int128 denominador = 100;
+    const TCampo *c = CampoPorNome(campo);
+    int64_t b = 0;
+    Currency r;
+    bool guardado = false;
+    if (c && Codificar(*c, 0, 0, v, b)) {
+        b = Saturar(c->tipo, b);
+        guardado = Decodificar(*c, b, r) && r == v;
+    }
+    // The codes of 1.06 us (b x 10.6 units) and of 16.96 us (b x 169.6 units); the others
+    // decode exactly to four decimals.
+    const int64_t passo = !guardado ? 0 : c->regra == TRegra::Ticks ? 106 : c->regra == TRegra::TempoCorte ? 1696 : 0;
+    if (passo) {
+        numerador = __int128(b) * passo * percentual;
+        denominador = 1000;
+    }
+    int64_t unidade = 1;
+    for (int i = std::clamp(decimais, 0, 4); i < 4; ++i) unidade *= 10;
+    const __int128 d = denominador * unidade;
+    const __int128 a = numerador < 0 ? -numerador : numerador;
+    const __int128 q = (2 * a + d) / (2 * d);
+    return Currency::fromRaw(int64_t(numerador < 0 ? -q : q) * unidade);
+}
+
 Currency ValorGuardado(const char *campo, Currency v)
 {
     const TCampo *c = CampoPorNome(campo);

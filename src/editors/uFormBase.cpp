@@ -40,6 +40,7 @@ TformBase::TformBase(const TDefinicaoLinha &definicao, QWidget *parent) : TFormT
 
     // Events.
     Grid->OnKeyDown = [this](QKeyEvent *e) { return teclaDaGrade(e); };
+    if (d.Dialogo == TDialogoLinha::Nenhum) Grid->AvisoDeDigitacao = [] { return Traduzir(txtGradePassosEMenu); };
     LigarPaginaLinha({.Form = this,
                       .Grade = Grid,
                       .Menu = Pop,

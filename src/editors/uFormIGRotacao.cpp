@@ -92,6 +92,7 @@ TformIGRotacao::TformIGRotacao(QWidget *parent) : TFormTabela(parent)
 
     // Events.
     Grid->OnKeyDown = [this](QKeyEvent *e) { return teclaDaGrade(e); };
+    Grid->AvisoDeDigitacao = [] { return Traduzir(txtGradePassosEMenu); };
     LigarPaginaLinha({.Form = this,
                       .Grade = Grid,
                       .Menu = pop,

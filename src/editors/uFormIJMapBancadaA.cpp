@@ -83,6 +83,7 @@ TPoliticaValor politicaDaBancada(const TZembrax &m, bool a)
     p.Decimais = 3;
     p.Formato = QStringLiteral("0.000");
     p.Guardado = GuardadoNoCampo(campoDaBancada(m, a));
+    p.Arredondado = ArredondadoNoCampo(campoDaBancada(m, a));
     return p;
 }
 
@@ -378,7 +379,7 @@ void TformMapBancadaA::AtualizarLegenda()
     Currency duty = CalcularDutyInjecao(mostrado, FDeadTime[b.A ? 0 : 1], FRotacaoMaxima);
     if (duty < Currency()) duty = Currency();
     lbLegenda->setText((FLayoutMAP ? QStringLiteral("MAP ") : QStringLiteral("TPS ")) + b.Tabela->Cabecalho(col) +
-                       QStringLiteral(" | ") + TextoMS(mostrado) + QStringLiteral(" T.I  ") + QStringLiteral("( ") +
+                       QStringLiteral(" | ") + b.Tabela->TextoMostrado(0, col) + QStringLiteral(" T.I  ") + QStringLiteral("( ") +
                        CurrToStr(duty) + QStringLiteral("% )"));
     CorDaFonte(lbLegenda, b.A ? TCores::Injecao() : TCores::InjecaoBancadaB());
     FFieldSelecionado = col;

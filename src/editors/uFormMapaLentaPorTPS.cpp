@@ -7,6 +7,7 @@
 #include "uLanguage.h"
 #include "uZembrax.h"
 #include "uTextosComuns.h"
+#include "uTextosEditores.h"
 
 #include <QKeyEvent>
 
@@ -56,9 +57,11 @@ TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancada
     Chart->Modelo().EixoX().SetTitulo(QStringLiteral("( RPM )"));
     Idioma();
     Bancada(true).Interpolar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    for (bool a : {true, false})
+    for (bool a : {true, false}) {
         connect(Bancada(a).Grid, &TGradeTabela::DuploClique, this,
                 [this, a] { ExecutarEvento([this, a] { InformarCadaValor(a); }); });
+        Bancada(a).Grid->AvisoDeDigitacao = [] { return Traduzir(txtGradePassosEEnter); };
+    }
 }
 
 void TFormMapaLentaPorTPS::Idioma()
@@ -137,11 +140,11 @@ void TFormMapaLentaPorTPS::AtualizarGrafico()
 
 bool TFormMapaLentaPorTPS::TeclaExtra(bool a, QKeyEvent *e)
 {
-    // A digit or Backspace only selects again.
+    // A digit or Backspace only selects again; the grid then tells that a digit is no value here.
     if (!TeclaDeDigitacao(*e)) return false;
     SelecionarGrid(a);
     AtualizarLegenda();
-    return true;
+    return e->key() == Qt::Key_Backspace;
 }
 
 void TFormMapaLentaPorTPS::InformarCadaValor(bool a)

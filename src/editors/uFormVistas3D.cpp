@@ -82,6 +82,7 @@ TFormVista3D::TFormVista3D(QWidget *parent, bool injecao) : TFormTabela(parent),
     Grid->Ligar(Tabela, {});
     AplicarCoresGrade(*Grid, injecao ? TCores::Injecao() : TCores::Ignicao());
     Grid->CorDaCelula = [this](int l, int c) { return CorDaCelula(l, c); };
+    Grid->AvisoDeDigitacao = [] { return Traduzir(txtGradeSoVisualizacao); };
     FLarguraColunaMinima = Grid->horizontalHeader()->defaultSectionSize();
     coluna->addWidget(Grid, 1);
     P3D = new TSuperficie3D(this, IndiceIdioma());
@@ -233,16 +234,21 @@ void TformInjecaoBancadaA::Calcular(const TZembrax &m)
     Estrutura(m, colunas);
     const TList<Currency> &base = porMAP ? (FBancadaA ? m.Injecao.MapaPrincipal_A : m.Injecao.MapaPrincipal_B)
                                          : (FBancadaA ? m.Injecao.TPS_A : m.Injecao.TPS_B);
+    const char *campo = porMAP ? (FBancadaA ? "Injecao.MapaPrincipal_A" : "Injecao.MapaPrincipal_B")
+                               : (FBancadaA ? "Injecao.TPS_A" : "Injecao.TPS_B");
     const TList<int8_t> &correcao = m.Injecao.InjecaoXRPM;
+    const TAjuste ajuste = AjustePercentualInjecao(FBancadaA ? m.Injecao.AjusteRapidoMapaPrincipalA
+                                                             : m.Injecao.AjusteRapidoMapaPrincipalB,
+                                                   FBancadaA ? m.Configuracoes.DeadTimeA : m.Configuracoes.DeadTimeB);
     for (int l = 0; l < Tabela.Linhas(); ++l) {
         for (int c = 0; c < Tabela.Colunas(); ++c) {
             if (c >= base.Count() || l >= correcao.Count()) continue; // left empty
-            // The rpm correction, kept to four decimals.
-            Tabela.SetValor(l, c, base[c] * Currency(100 + correcao[l]) / Currency(100));
+            // The rpm correction, kept to four decimals for the quick adjustment to work on;
+            // without one, shown as the map's ticks give it, rounded once to the shown decimals.
+            Tabela.SetValor(l, c, ajuste ? base[c] * Currency(100 + correcao[l]) / Currency(100)
+                                         : ArredondarGuardado(campo, base[c], 3, 100 + correcao[l]));
         }
-        Tabela.DefinirAjuste(l, AjustePercentualInjecao(FBancadaA ? m.Injecao.AjusteRapidoMapaPrincipalA
-                                                                   : m.Injecao.AjusteRapidoMapaPrincipalB,
-                                                        FBancadaA ? m.Configuracoes.DeadTimeA : m.Configuracoes.DeadTimeB));
+        Tabela.DefinirAjuste(l, ajuste);
     }
 }
 

@@ -211,7 +211,10 @@ void TGradeTabela::keyPressEvent(QKeyEvent *e)
     ExecutarEvento([&] { consumida = OnKeyDown && OnKeyDown(e); });
     if (consumida) return;
     // Typing never searches the cells nor edits them.
-    if (!e->text().isEmpty() && e->text().at(0).isPrint()) return;
+    if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+        ExecutarEvento([this] { AvisarNoStatus(AvisoDeDigitacao ? AvisoDeDigitacao() : Traduzir(txtSoNumeros)); });
+        return;
+    }
     QTableView::keyPressEvent(e);
 }
 

@@ -75,6 +75,10 @@ public:
 
     // Previews every key; true consumes it.
     std::function<bool(QKeyEvent *)> OnKeyDown;
+    // What the status bar says of a typed character the grid does not take, never dropped in
+    // silence: how its cells change, where they take no typed value; unset, that a value
+    // takes numbers only.
+    std::function<QString()> AvisoDeDigitacao;
     // When set and valid for a cell (table row, column), an unselected cell is filled
     // with it and its text drawn black and bold (the coloured tables of the 3-D views).
     std::function<QColor(int linha, int coluna)> CorDaCelula;

@@ -49,6 +49,34 @@ inline const TTexto txtZerarTempMotor = {"Deseja \"zerar\" toda a correção por
                                          "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
                                          "¿Desea poner a cero toda la corrección por temperatura del motor?"};
 
+// ---- what a number typed on a grid that takes none says in the status bar -------------------
+// The ignition map and its corrections.
+inline const TTexto txtGradePassosEMenu = {
+    "Esta tabela não aceita valores digitados: altere as células com as setas para cima e para baixo, + e - ou o "
+    "menu do botão direito.",
+    "This table takes no typed values: change its cells with the up and down arrow keys, + and - or the right-click "
+    "menu.",
+    "Ce tableau n'accepte pas ce qui y est saisi : modifiez ses cellules avec les flèches haut et bas, + et - ou le "
+    "menu du clic droit.",
+    "Esta tabla no acepta valores escritos: cambie sus celdas con las flechas arriba y abajo, + y - o el menú del "
+    "botón derecho."};
+// The idle map, whose Enter opens the value dialog.
+inline const TTexto txtGradePassosEEnter = {
+    "Esta tabela não aceita valores digitados: tecle Enter para informar o valor, ou altere as células com as setas "
+    "para cima e para baixo, + e - ou o menu do botão direito.",
+    "This table takes no typed values: press Enter to enter the value, or change its cells with the up and down "
+    "arrow keys, + and - or the right-click menu.",
+    "Ce tableau n'accepte pas ce qui y est saisi : appuyez sur Entrée pour indiquer la valeur, ou modifiez ses "
+    "cellules avec les flèches haut et bas, + et - ou le menu du clic droit.",
+    "Esta tabla no acepta valores escritos: pulse Enter para indicar el valor, o cambie sus celdas con las flechas "
+    "arriba y abajo, + y - o el menú del botón derecho."};
+// The 3-D views.
+inline const TTexto txtGradeSoVisualizacao = {
+    "Esta tabela é somente para visualização e não aceita valores digitados.",
+    "This table is for viewing only and takes no typed values.",
+    "Ce tableau sert uniquement à l'affichage et n'accepte pas ce qui y est saisi.",
+    "Esta tabla es solo para visualización y no acepta valores escritos."};
+
 // ---- value dialogs -----------------------------------------------------------------------
 inline const TTexto txtAdicionarPercentual = {"Adicionar percentual", "Add a percentage", "Ajouter un pourcentage",
                                               "Añadir un porcentaje"};

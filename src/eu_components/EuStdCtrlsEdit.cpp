@@ -25,6 +25,20 @@
 
 template class TEuCaptioned<QLineEdit>;
 
+namespace {
+// Where a change departs from the previous text: the first changed character and how many
+// characters at the end it leaves alone.
+void DiferencaDoTexto(const QString &antes, const QString &depois, qsizetype &inicio, qsizetype &fim)
+{
+    inicio = 0;
+    while (inicio < depois.size() && inicio < antes.size() && depois[inicio] == antes[inicio]) ++inicio;
+    fim = 0;
+    while (fim < depois.size() - inicio && fim < antes.size() - inicio &&
+           depois[depois.size() - 1 - fim] == antes[antes.size() - 1 - fim])
+        ++fim;
+}
+} // namespace
+
 // The length limit applies to what the user types or pastes: text that the program
 // sets may be longer, and the user may still shorten it. Whatever reaches the text by
 // another route than the program's own writes (a paste by key or menu, a drop, the
@@ -57,6 +71,13 @@ public:
         int novaPos = pos;
         std::optional<QString> retomado;
         if (FEdit->FPassos && !FEdit->FTeclaFiltrada) retomado = RetomarPassos(novo, novaPos);
+        if (FEdit->FormaDoNumero && InsereCaracteres(FEdit->FTextoAnterior, novo)) {
+            const QString recusa = RecusaDaForma(FEdit->FormaDoNumero(), novo);
+            if (!recusa.isEmpty()) {
+                FEdit->AnotarPendente(recusa);
+                return Invalid;
+            }
+        }
         if (FEdit->FMaxLength > 0 && novo.size() > FEdit->FMaxLength && novo.size() > FEdit->FTextoAnterior.size()) {
             FEdit->AnotarPendente(Traduzir(txtCampoTamanhoMaximo).arg(FEdit->FMaxLength));
             return Invalid;
@@ -71,17 +92,9 @@ public:
     }
 
 private:
-    // Where the change departs from the previous text: the first changed character and
-    // how many characters at the end it leaves alone.
     void Diferenca(const QString &input, qsizetype &inicio, qsizetype &fim) const
     {
-        const QString &anterior = FEdit->FTextoAnterior;
-        inicio = 0;
-        while (inicio < input.size() && inicio < anterior.size() && input[inicio] == anterior[inicio]) ++inicio;
-        fim = 0;
-        while (fim < input.size() - inicio && fim < anterior.size() - inicio &&
-               input[input.size() - 1 - fim] == anterior[anterior.size() - 1 - fim])
-            ++fim;
+        DiferencaDoTexto(FEdit->FTextoAnterior, input, inicio, fim);
     }
 
     // A paste or a drop right after a run of steps, by a route that is no key (the context
@@ -122,6 +135,37 @@ private:
 private:
     TEuEdit *FEdit;
 };
+
+QString RecusaDaForma(const TFormaDoNumero &forma, const QString &texto)
+{
+    bool ponto = false;
+    int casas = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
+            if (ponto && ++casas > forma.Decimais && !forma.MaisCasas)
+                return Traduzir(txtCasasDecimais).arg(forma.Decimais);
+            continue;
+        }
+        if ((c == u'+' || c == u'-') && i == 0) continue;
+        if (c == u',' || c == u'.') {
+            if (forma.Decimais <= 0) return Traduzir(txtSoInteiros);
+            if (!ponto) {
+                ponto = true;
+                continue;
+            }
+        }
+        return Traduzir(txtSoNumeros);
+    }
+    return QString();
+}
+
+bool InsereCaracteres(const QString &antes, const QString &depois)
+{
+    qsizetype inicio = 0, fim = 0;
+    DiferencaDoTexto(antes, depois, inicio, fim);
+    return depois.size() - fim > inicio;
+}
 
 namespace {
 
@@ -571,10 +615,8 @@ QString TEuEdit::AvisoDaTecla(QChar c) const
 
 void TEuEdit::Avisar(const QString &aviso)
 {
-    // Told once, not at every key: the status bar keeps it while the tuner goes on.
-    if (aviso.isEmpty() || aviso == FAvisado) return;
-    FAvisado = aviso;
-    if (IServicosJanela *s = ServicosJanela()) s->StatusTxt(aviso);
+    // Not at every key while the status bar shows it; again once it no longer does.
+    AvisarNoStatus(aviso);
 }
 
 void TEuEdit::AnotarPendente(const QString &aviso, const std::optional<QString> &retomado)
@@ -804,7 +846,6 @@ void TEuEdit::focusInEvent(QFocusEvent *e)
         update();
         return;
     }
-    FAvisado.clear();
     ExecutarProtegido([this] {
         if (OnEnter) OnEnter(this);
         if (FAutoSelect) selectAll();

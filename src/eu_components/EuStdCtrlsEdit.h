@@ -33,7 +33,7 @@ inline const TTexto txtCampoSoPassos = {"Este campo muda só com as setas para c
                                         "This field changes with the up and down arrow keys only.",
                                         "Ce champ ne change qu'avec les flèches haut et bas.",
                                         "Este campo solo cambia con las flechas arriba y abajo."};
-// A key a number field's filter refuses, told in the status bar (once while the field is entered).
+// A key a number field's filter refuses, told in the status bar (once while the bar shows it).
 inline const TTexto txtCampoSemSinal = {"O campo não aceita sinal.", "The field takes no sign.",
                                         "Le champ n'accepte pas de signe.", "El campo no acepta signo."};
 // %1 the most characters the field takes.
@@ -41,8 +41,27 @@ inline const TTexto txtCampoTamanhoMaximo = {"O campo aceita no máximo %1 carac
                                              "The field accepts at most %1 characters.",
                                              "Le champ accepte au plus %1 caractères.",
                                              "El campo acepta como máximo %1 caracteres."};
+// %1 the decimals the field keeps.
+inline const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
+                                       "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
                                       "Indiquez une date et une heure valides.", "Indique una fecha y hora válidas."};
+
+// How a number typed in a value field is written: the decimals it keeps, and whether it
+// takes more, which Enter rounds by the field's rule.
+struct TFormaDoNumero {
+    int Decimais = 0;
+    bool MaisCasas = false;
+};
+// Why the text a key or a paste would leave in such a field is refused at once, in words: a
+// character that is no digit ("O campo aceita só números."), a sign that does not lead it, a
+// decimal point in a whole number ("O campo aceita só números inteiros."), a second point, a
+// decimal past those it keeps; empty when it is taken. A leading sign is taken whatever the
+// range: a number past the range is refused or limited at Enter, never left as another one.
+QString RecusaDaForma(const TFormaDoNumero &forma, const QString &texto);
+// A change of a field's text from `antes` to `depois` that puts characters in (a key, a
+// paste), not one that only takes some out.
+bool InsereCaracteres(const QString &antes, const QString &depois);
 
 enum TEuDataType : int {
     dtCurrency,
@@ -190,6 +209,9 @@ public:
     // Why the field refuses a typed character that its filter drops (a number field: no
     // number, no sign, no decimals), in the user's language; empty where it says nothing.
     QString AvisoDaTecla(QChar c) const;
+    // When set, the shape its text keeps as it is typed or pasted (RecusaDaForma): a change
+    // that breaks it is not made, and the status bar says why.
+    std::function<TFormaDoNumero()> FormaDoNumero;
 
     // Raised by Validate; the handler rejects the value by raising.
     TNotifyEvent OnValidate;
@@ -226,7 +248,7 @@ private:
     QString RecusaDoTexto(const QString &t, bool digitado, bool *doTipo) const;
     // The run of steps taken back and its signs typed, before the user types on.
     void RetomarPassos();
-    // A refusal told in the status bar, once while the field is entered.
+    // A refusal told in the status bar, once while the bar shows it.
     void Avisar(const QString &aviso);
     // What the validator noted, done now in a protected handler: the refusal told, the
     // steps taken back written.
@@ -257,8 +279,6 @@ private:
     bool FAutoSelect = true;
     bool FSoPassos = false;
     bool FNomearNaRecusa = false;
-    // The refusal told since the field was entered.
-    QString FAvisado;
     // Noted by the validator: a refusal to tell, the text from before the steps it took back.
     QString FAvisoPendente;
     std::optional<QString> FRetomadoPendente;

@@ -17,6 +17,8 @@ public:
     virtual void StatusTxt(const QString &sTexto) = 0;
     // A status panel's text as it stands (the hint of an entered control in panel 1).
     virtual void TextoPainel(int painel, const QString &texto) = 0;
+    // What a status panel shows now (a notice until it is cleared).
+    virtual QString Painel(int painel) const = 0;
     // One line of the debug list (debug mode only).
     virtual void GravarLog(const QString &sMsg) = 0;
     // Hides the left menu when it is open, opens it otherwise.
@@ -35,3 +37,12 @@ inline IServicosJanela *&ServicosJanelaRegistrados()
 }
 inline IServicosJanela *ServicosJanela() { return ServicosJanelaRegistrados(); }
 inline void RegistrarServicosJanela(IServicosJanela *servicos) { ServicosJanelaRegistrados() = servicos; }
+
+// A refused key told in panel 1: told while the panel does not show it (cleared, or another
+// notice over it), not again at every key while it does.
+inline void AvisarNoStatus(const QString &aviso)
+{
+    IServicosJanela *s = ServicosJanela();
+    if (aviso.isEmpty() || !s || s->Painel(1) == aviso) return;
+    s->StatusTxt(aviso);
+}

@@ -3,6 +3,7 @@
 #include "EuDialogs.h"
 #include "EuStdCtrlsBase.h"
 #include "EuStdCtrlsEdit.h"
+#include "IServicosJanela.h"
 #include "Seams.h"
 #include "SysUtils.h"
 #include "uCores.h"
@@ -116,6 +117,7 @@ TSpinEditValor::TSpinEditValor(QWidget *parent) : QDoubleSpinBox(parent)
     setLocale(local);
     setDecimals(0);
     setRange(0, 100);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &t) { FTextoAnterior = t; });
 }
 
 namespace {
@@ -137,14 +139,37 @@ std::optional<double> TSpinEditValor::ValorPelaRegra(const QString &texto) const
 QValidator::State TSpinEditValor::validate(QString &input, int &pos) const
 {
     input = comSeparadorDoLocal(input, locale());
+    if (!isReadOnly() && InsereCaracteres(FTextoAnterior, input)) {
+        const QString recusa = RecusaDaForma({decimals(), FRegra != nullptr}, input);
+        if (!recusa.isEmpty()) {
+            AnotarRecusa(recusa);
+            return QValidator::Invalid;
+        }
+    }
     // A number the rule brings inside the range is a value, whatever its decimals: the
     // field then shows it as the rule made it, never cut to its decimals.
     if (const auto v = ValorPelaRegra(input); v && *v >= minimum() && *v <= maximum()) return QValidator::Acceptable;
     const QValidator::State estado = QDoubleSpinBox::validate(input, pos);
     if (estado != QValidator::Invalid) return estado;
-    // Any other text stays as typed too, letters included: Enter refuses it with a word,
-    // where a dropped key would leave the preset number to be confirmed.
+    // A number of the field's shape past its range stays as typed: Enter limits it with a word.
     return QValidator::Intermediate;
+}
+
+void TSpinEditValor::AnotarRecusa(const QString &recusa) const
+{
+    // The check runs inside the line edit's change: told once the change is over.
+    FRecusaPendente = recusa;
+    auto *campo = const_cast<TSpinEditValor *>(this);
+    QMetaObject::invokeMethod(campo, [campo] { campo->Avisar(); }, Qt::QueuedConnection);
+}
+
+void TSpinEditValor::Avisar() { AvisarNoStatus(std::exchange(FRecusaPendente, QString())); }
+
+bool TSpinEditValor::event(QEvent *e)
+{
+    const bool r = QDoubleSpinBox::event(e);
+    if (!FRecusaPendente.isEmpty()) ExecutarProtegido([this] { Avisar(); });
+    return r;
 }
 
 bool TSpinEditValor::NumeroDigitado(double &valor, int &casas) const
@@ -374,6 +399,7 @@ void TFormValorDlg::PassosDoCampo(TEuEdit *campo, const TPoliticaValor &passos)
 void TFormValorDlg::PrepararTeclas()
 {
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
+    for (TEuEdit *e : findChildren<TEuEdit *>()) e->FormaDoNumero = [this, e] { return FormaDoCampo(e); };
 }
 
 bool TFormValorDlg::eventFilter(QObject *obj, QEvent *e)
@@ -437,8 +463,6 @@ bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 namespace {
 
 // What the value dialogs tell the user, in the program's four languages.
-const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
-                                 "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
 const TTexto txtForaDaFaixa = {
     "O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
     "Confirme com Enter ou informe outro valor.",
@@ -529,6 +553,15 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
         return false;
     }
     return true;
+}
+
+TFormaDoNumero TFormValorDlg::FormaDoCampo(const TEuEdit *edit) const
+{
+    // The decimals of its range; without one, of its type. A field with a rule rounds more.
+    QObject *campo = const_cast<TEuEdit *>(edit);
+    const auto faixa = FFaixas.constFind(campo);
+    const int decimais = faixa != FFaixas.constEnd() ? faixa->Decimais : edit->DataType() == dtInteger ? 0 : 4;
+    return {decimais, FRegras.contains(campo)};
 }
 
 void TFormValorDlg::validarEdit(TEuEdit *edit)

@@ -15,6 +15,7 @@ class QKeyEvent;
 class QLabel;
 class TEuEdit;
 class TEuLabel;
+struct TFormaDoNumero;
 struct TPoliticaValor;
 
 // Coloured header across the top of a dialog: a gradient, a caption and a picture.
@@ -64,7 +65,7 @@ public:
     void SetValor(double valor);
 
     // The typed number as it stands, also when it lies outside the range or has more
-    // decimals than the field keeps; false when the text is no number.
+    // decimals than the field keeps (a field with a rule); false when the text is no number.
     bool NumeroDigitado(double &valor, int &casas) const;
     // The rule a typed number follows: its text is rounded once by it, whatever its
     // decimals, and the field then shows the value it became. Without one, a number with
@@ -72,10 +73,14 @@ public:
     void DefinirRegra(const TPoliticaValor &regra);
 
 protected:
-    // A typed '.' is the decimal point as the locale's own separator is. Every keystroke
-    // of a number is taken, in range or not: Enter then limits it with a word or refuses
-    // it, so a key the range would reject never leaves another number behind.
+    // A typed '.' is the decimal point as the locale's own separator is. A key or a paste
+    // keeps the shape of a number of the field's decimals (RecusaDaForma; more decimals
+    // where a rule rounds them), or is refused at once with the words in the status bar.
+    // Every keystroke of such a number is taken, in range or not: Enter then limits it with
+    // a word, so a key the range would reject never leaves another number behind.
     QValidator::State validate(QString &input, int &pos) const override;
+    // What the check of a change noted is told once the field's event is over.
+    bool event(QEvent *e) override;
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
     // A text that is no value in range stays as typed when the field is left: the dialog's
@@ -85,7 +90,12 @@ protected:
 private:
     // The typed text rounded by the field's rule, when it has one and the text is a number.
     std::optional<double> ValorPelaRegra(const QString &texto) const;
+    void AnotarRecusa(const QString &recusa) const;
+    void Avisar();
     std::shared_ptr<const TPoliticaValor> FRegra;
+    // The text before the change being checked, and a refusal to tell.
+    QString FTextoAnterior;
+    mutable QString FRecusaPendente;
 };
 
 // Base of the value dialogs: keys previewed by the form.
@@ -143,6 +153,8 @@ private:
     };
     bool ValorConverte(QObject *campo);
     static void validarEdit(TEuEdit *edit);
+    // How a number is typed in a value edit of this dialog, at the key.
+    TFormaDoNumero FormaDoCampo(const TEuEdit *edit) const;
     void DigitarTeclaDaGrade();
     QWidget *FCampoDoValor = nullptr;
     QList<QWidget *> FConfirmam;

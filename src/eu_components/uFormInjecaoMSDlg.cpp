@@ -169,7 +169,9 @@ bool InformarTempoInjecao(double &pValor, bool pBancadaA, const TPoliticaValor &
 {
     TFormInjecaoMSDlg dlg;
     Preparar(dlg, pRegra);
-    dlg.SetValores(pValor, true);
+    // The cell's value as the cell shows it, rounded once from what the map holds.
+    const Currency v = Currency::fromDouble(pValor);
+    dlg.SetValores(pRegra.Arredondado ? pRegra.Arredondado(v, dlg.FDecimais).toDouble() : pValor, true);
     dlg.FBancadaA = pBancadaA;
     return DevolverTempo(dlg, pValor);
 }

@@ -220,14 +220,22 @@ Currency TTabela::Mostrado(int l, int c) const
     return FLinhas[size_t(l)].Ajuste(v);
 }
 
-QString TTabela::Texto(int l, int c) const
+namespace {
+// A held value's text, rounded once from what its field keeps.
+QString TextoDaCelulaGuardada(const TPoliticaValor &p, Currency v)
 {
-    return Vazia(l, c) ? QString() : FormatCurr(Politica(l).Formato, Valor(l, c));
+    return FormatCurr(p.Formato, p.Arredondado ? p.Arredondado(v, DecimaisMostrados(p)) : v);
 }
+} // namespace
+
+QString TTabela::Texto(int l, int c) const { return Vazia(l, c) ? QString() : TextoDaCelulaGuardada(Politica(l), Valor(l, c)); }
 
 QString TTabela::TextoMostrado(int l, int c) const
 {
-    return Vazia(l, c) ? QString() : FormatCurr(Politica(l).Formato, Mostrado(l, c));
+    if (Vazia(l, c)) return QString();
+    // An adjusted value is computed, not held.
+    if (FLinhas[size_t(l)].Ajuste) return FormatCurr(Politica(l).Formato, Mostrado(l, c));
+    return TextoDaCelulaGuardada(Politica(l), Valor(l, c));
 }
 
 std::optional<Currency> TTabela::MenorMostrado(int l) const

@@ -70,6 +70,9 @@ struct TPoliticaValor {
     // map's field will hold (its nearest code, which may lie up to half a code past a key
     // bound), so a cell shows what is sent.
     TGuardado Guardado;
+    // When set, a value's text is the value its field holds, rounded once to the decimals
+    // shown from its code (ArredondadoNoCampo), never from its four decimals first.
+    TArredondado Arredondado;
 };
 
 // The usual rules in one call: range, key steps, decimals (kept and shown by the

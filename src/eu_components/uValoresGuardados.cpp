@@ -14,6 +14,11 @@ TGuardado GuardadoNoCampo(const char *campo, int64_t escala)
     };
 }
 
+TArredondado ArredondadoNoCampo(const char *campo)
+{
+    return [campo](Currency v, int decimais) { return ArredondarGuardado(campo, v, decimais); };
+}
+
 Currency PassoAteMudar(Currency atual, const std::function<Currency(Currency)> &passo, const TGuardado &guardar)
 {
     Currency alvo = atual;

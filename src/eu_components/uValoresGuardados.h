@@ -15,6 +15,10 @@ using TGuardado = std::function<Currency(Currency)>;
 // The values of field `campo` of the map (a path of ValorGuardado) for values that are the
 // field's divided by `escala` (milliseconds of a field in microseconds: 1000).
 TGuardado GuardadoNoCampo(const char *campo, int64_t escala = 1);
+// A held value to `decimais` decimals, rounded once from the code its field keeps.
+using TArredondado = std::function<Currency(Currency, int decimais)>;
+// That of field `campo` of the map (a path of ValorGuardado).
+TArredondado ArredondadoNoCampo(const char *campo);
 // A key step on a held value: `passo` gives the value one step beyond its argument, kept in
 // range; the step repeats while the held value (through `guardar`) stays at atual and the
 // stepped value still moves, so a step finer than the field's codes reaches the next one.

@@ -208,7 +208,7 @@ public:
     void MostrarMenu();
     void AcoplarFormulario(QWidget *pagina, QWidget *form) override;
     void TextoPainel(int painel, const QString &texto) override;
-    QString Painel(int painel) const;
+    QString Painel(int painel) const override;
 
     // ---- texts, boxes, status bar, manuals (uformPrincipalTextos.cpp) ------------------------
     void CarregarTraducao();

@@ -194,6 +194,8 @@ void TformPrincipal::StatusBarAviso(const QString &pMsg) { MostrarNaBarra(pMsg, 
 void TformPrincipal::MostrarNaBarra(const QString &pMsg, const QString &cabecalho)
 {
     // A running timer keeps its phase: the panel clears 2 s after the first of several messages.
+    // A notice's clearing no longer owns the panel: it would cut this message short.
+    TimerStatus->stop();
     if (!TimerStatusBar->isActive()) TimerStatusBar->start();
     TextoPainel(1, pMsg);
     QCoreApplication::processEvents();
@@ -211,7 +213,10 @@ void TformPrincipal::TimerStatusBarTimer()
 void TformPrincipal::StatusTxt(const QString &sTexto)
 {
     TextoPainel(1, sTexto);
-    if (!TimerStatus->isActive()) TimerStatus->start();
+    // Each notice stays its full time: the clearing of an earlier one, or of a message, would
+    // take it away early.
+    TimerStatusBar->stop();
+    TimerStatus->start();
 }
 
 void TformPrincipal::TimerStatusTimer()

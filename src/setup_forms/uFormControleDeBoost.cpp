@@ -2,6 +2,7 @@
 
 #include "EuDBGrid.h"
 #include "GraficoLinhas.h"
+#include "IServicosJanela.h"
 #include "uCamposAjustes.h"
 #include "uCores.h"
 #include "uEuForm.h"
@@ -135,6 +136,14 @@ void TFormTabelaBoost::AtualizarGrafico()
 void TFormTabelaBoost::GridBoostKeyDown(QObject *, int &Key, Qt::KeyboardModifiers Shift)
 {
     const int sentido = SentidoDoPasso(Key, Shift);
+    // A character typed on a cell is no value: told how the cells change, never searched for.
+    const bool caractere = Key >= Qt::Key_Space && Key <= Qt::Key_AsciiTilde &&
+                           !(Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!sentido && caractere) {
+        Key = 0;
+        AvisarNoStatus(Traduzir(txtGradeSoSetas, iIdioma));
+        return;
+    }
     if (!sentido) return;
     const int passo = PassoGrande(Key, Shift) ? 5 : 1;
     Key = 0; // a step key never moves the row or appends one

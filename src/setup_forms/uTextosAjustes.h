@@ -24,3 +24,13 @@ inline const TTexto txtAtrasoDePonto = {"Atraso de ponto", "Timing retard", "Ret
 inline const TTexto txtTipo = {"Tipo", "Type", "Type", "Tipo"};
 inline const TTexto txtSeg = {"seg.", "sec.", "s", "seg."};
 inline const TTexto txtEnriquecimentoQuandoAcionado = {"Enriquecimento quando acionado", "Enrichment while on", "Enrichissement une fois activé", "Enriquecimiento al activarse"};
+// A character typed on the boost table, whose cells change by steps alone.
+inline const TTexto txtGradeSoSetas = {
+    "Esta tabela não aceita valores digitados: altere as células com as setas para cima e para baixo ou com + e - do "
+    "teclado numérico.",
+    "This table takes no typed values: change its cells with the up and down arrow keys or the numeric keypad's + "
+    "and -.",
+    "Ce tableau n'accepte pas ce qui y est saisi : modifiez ses cellules avec les flèches haut et bas ou avec + et - "
+    "du pavé numérique.",
+    "Esta tabla no acepta valores escritos: cambie sus celdas con las flechas arriba y abajo o con + y - del teclado "
+    "numérico."};

@@ -7,35 +7,10 @@
 // tests/eu_components/TeclasDoCampoTest.cpp, F2's fields in uFormConfigEscalaPressaoTest.cpp.
 
 #include "EuStdCtrlsEdit.h"
-#include "IServicosJanela.h"
 #include "JanelaDeLeitura.h"
+#include "StatusDaJanela.h"
 
 namespace {
-
-// The window's services, with what goes to the status bar's panel recorded.
-class StatusDaJanela : public IServicosJanela {
-public:
-    explicit StatusDaJanela(IServicosJanela &janela) : m_janela(janela) {}
-    QStringList status;
-    void StatusBar(const QString &t) override
-    {
-        status << t;
-        m_janela.StatusBar(t);
-    }
-    void StatusTxt(const QString &t) override
-    {
-        status << t;
-        m_janela.StatusTxt(t);
-    }
-    void TextoPainel(int p, const QString &t) override { m_janela.TextoPainel(p, t); }
-    void GravarLog(const QString &t) override { m_janela.GravarLog(t); }
-    void MostrarEsconder() override { m_janela.MostrarEsconder(); }
-    bool ExisteAlteracao() override { return m_janela.ExisteAlteracao(); }
-    void AcoplarFormulario(QWidget *p, QWidget *f) override { m_janela.AcoplarFormulario(p, f); }
-
-private:
-    IServicosJanela &m_janela;
-};
 
 class TeclaRecusada : public TJanelaDeLeitura {
 protected:
@@ -82,6 +57,8 @@ protected:
                 e->setFocus(Qt::TabFocusReason);
                 ASSERT_TRUE(e->hasFocus());
                 const QString antes = e->text();
+                // The bar cleared, as its timer clears it: a notice still shown is not told again.
+                QMetaObject::invokeMethod(janela->TimerStatus, "timeout");
                 gravador->status.clear();
                 if (c.unicode() < 128) {
                     QTest::keyClick(e, char(c.unicode()));

@@ -164,8 +164,10 @@ TEST_F(ValorDaGrade, AKeyTypedOnACellIsTheFirstOfTheNumberWritten)
         // past the page's range: limited with the word the dialog gives, then confirmed
         {"main map, 510", em3750, MapaPrincipal(true, 3), u'5', "10", "510", "69,467", 0xFFFF},
         {"main map, the comma", em3750, MapaPrincipal(true, 3), u',', "5", ",5", "0,500", 472},
-        {"main map, the full stop", em3750, MapaPrincipal(true, 3), u'.', "75", ",75", "0,751", 708},
-        {"main map, Backspace", em3750, MapaPrincipal(true, 3), u'\b', "2,5", "2,5", "2,500", 2358},
+        // 708 ticks are 0,75048 ms
+        {"main map, the full stop", em3750, MapaPrincipal(true, 3), u'.', "75", ",75", "0,750", 708},
+        // 2,5 ms is 2358.49 ticks: 2358 are 2,49948 ms
+        {"main map, Backspace", em3750, MapaPrincipal(true, 3), u'\b', "2,5", "2,5", "2,499", 2358},
         {"main map, the sign steps as \"( - ) Diminuir\"", em3750, MapaPrincipal(true, 3), u'-', QString(), QString(),
          "3,749", 3537},
         {"main map bank B, a digit", bancadaB, MapaPrincipal(false, 30), u'7', "", "7", "7,000", 6604},

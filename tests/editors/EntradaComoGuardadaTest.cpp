@@ -16,6 +16,7 @@
 #include "uFormMapaLentaPorTPS.h"
 #include "uFormPercentualDlg.h"
 #include "uFormPontoDlg.h"
+#include "uFormVistas3D.h"
 #include "uTabelaEditor.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
@@ -178,8 +179,8 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
     const Caso casos[] = {
         // 3.430 ms is 3235.8 ticks: 3236 reads 3.4302
         {"main map, typed 3,430", nada, MapaPrincipalA(3), dialogoMapa(3, "3,430"), "3,430", 3236},
-        // 3.400 ms is 3207.5 ticks: 3208 reads 3.4005
-        {"main map, typed 3,400", nada, MapaPrincipalA(3), dialogoMapa(3, "3,400"), "3,401", 3208},
+        // 3.400 ms is 3207.5 ticks: 3208 are 3.40048 ms, shown 3,400 (never 3.4005, then 3,401)
+        {"main map, typed 3,400", nada, MapaPrincipalA(3), dialogoMapa(3, "3,400"), "3,400", 3208},
         {"main map, typed 3,436", nada, MapaPrincipalA(3), dialogoMapa(3, "3,436"), "3,437", 3242},
         {"main map, a key step of 0.001 ms from 3.3994",
          [&](TZembrax &m) {
@@ -192,7 +193,7 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
              selecionar(p.GridA, 3, 3);
              QTest::keyClick(p.GridA, Qt::Key_Up);
          },
-         "3,401", 3208},
+         "3,400", 3208},
         {"main map, +10 % on 3.0910", [&](TZembrax &m) { m.Injecao.MapaPrincipal_A[3] = tick(2916); }, MapaPrincipalA(3),
          [&](TFormTabela &f, ModalScript &modal) {
              auto &p = static_cast<TformMapBancadaA &>(f);
@@ -200,7 +201,7 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
              Percentual(modal, 10);
              p.ComandosA.AdicionarPerc->trigger();
          },
-         "3,401", 3208},
+         "3,400", 3208},
         {"main map, interpolated from 3.3984 to 3.4026",
          [&](TZembrax &m) {
              m.Injecao.MapaPrincipal_A[2] = tick(3206);
@@ -212,7 +213,7 @@ TEST_F(EntradaComoGuardada, EachPathShowsTheCodeTheImageKeeps)
              selecionar(p.GridA, 2, 4);
              p.ComandosA.Interpolar->trigger();
          },
-         "3,401", 3208},
+         "3,400", 3208},
         // 600 us lies between the words 566 (599 us) and 567 (601 us): the even one
         {"idle, typed 0,600", [](TZembrax &m) { m.Configuracoes.LentaPor = tpTPS; },
          Bancadas<TFormMapaLentaPorTPS>(0, 790, true, 8),
@@ -337,6 +338,99 @@ TEST_F(EntradaComoGuardada, TheCellTheDialogAndItsMessagesShowOneNumber)
             EXPECT_EQ(img[i], antes[i]) << "byte " << i;
         }
     }
+}
+
+// Every grid that shows a value the map holds in injector ticks shows it rounded once to its
+// decimals: 708 ticks are 0,75048 ms, shown 0,750 (the fuel map showed 0,751, from 0,7505),
+// and the 3-D views round the rpm correction of those ticks once too. The page's legend and
+// the value dialog read the same.
+TEST_F(EntradaComoGuardada, EveryGridShowsAHeldValueRoundedOnce)
+{
+    const auto tick = [](int t) { return TicksToMs(uint8_t(t), uint8_t(t >> 8)); };
+    const auto mapaPrincipal = [](bool a) {
+        return [a](TFormTabela &f) { return (a ? static_cast<TformMapBancadaA &>(f).GridA : static_cast<TformMapBancadaA &>(f).GridB)->Cells(3, 1); };
+    };
+    // The view's cell of rpm row 4 (grid row 5) and MAP or TPS column 3.
+    const auto vista = [](TFormTabela &f) { return static_cast<TFormVista3D &>(f).Grid->Cells(3, 5); };
+    struct Caso {
+        const char *nome;
+        std::function<void(TZembrax &)> preparar;
+        std::function<TPagina()> abrir;
+        std::function<QString(TFormTabela &)> celula;
+        QString mostrado;
+    };
+    const auto bancadaB = [](TZembrax &m) {
+        m.Configuracoes.TipoInjecao = tpMultiponto;
+        m.Configuracoes.TipoBancada = tpAB_Independentes;
+    };
+    const Caso casos[] = {
+        {"main map", [&](TZembrax &m) { m.Injecao.MapaPrincipal_A[3] = tick(708); },
+         [this] { return TPagina(Abrir<TformMapBancadaA>()); }, mapaPrincipal(true), "0,750"},
+        {"main map, bank B",
+         [&](TZembrax &m) {
+             bancadaB(m);
+             m.Injecao.MapaPrincipal_B[3] = tick(708);
+         },
+         [this] { return TPagina(Abrir<TformMapBancadaA>()); }, mapaPrincipal(false), "0,750"},
+        {"main map by TPS",
+         [&](TZembrax &m) {
+             m.Configuracoes.MapaPrincipal = tpTPS;
+             m.Injecao.TPS_A[3] = tick(708);
+             m.Injecao.TPS_ACopia[3] = tick(708);
+         },
+         [this] { return TPagina(Abrir<TformMapBancadaA>()); }, mapaPrincipal(true), "0,750"},
+        {"3-D view",
+         [&](TZembrax &m) {
+             m.Injecao.MapaPrincipal_A[3] = tick(708);
+             m.Injecao.InjecaoXRPM[4] = 0;
+             m.Injecao.AjusteRapidoMapaPrincipalA = 0;
+         },
+         [this] { return TPagina(Abrir<TformInjecaoBancadaA>()); }, vista, "0,750"},
+        // 715 ticks + 20 % are 0,90948 ms: 0,909, where 0,7579 + 20 % read 0,9095 and showed 0,910
+        {"3-D view, with the rpm correction",
+         [&](TZembrax &m) {
+             m.Injecao.MapaPrincipal_A[3] = tick(715);
+             m.Injecao.InjecaoXRPM[4] = 20;
+             m.Injecao.AjusteRapidoMapaPrincipalA = 0;
+         },
+         [this] { return TPagina(Abrir<TformInjecaoBancadaA>()); }, vista, "0,909"},
+        {"3-D view, bank B",
+         [&](TZembrax &m) {
+             bancadaB(m);
+             m.Injecao.MapaPrincipal_B[3] = tick(708);
+             m.Injecao.InjecaoXRPM[4] = 0;
+             m.Injecao.AjusteRapidoMapaPrincipalB = 0;
+         },
+         [this] { return TPagina(Abrir<TFormInjecaoBancadaB>()); }, vista, "0,750"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+        c.preparar(Mapa());
+        TPagina f = c.abrir();
+        EXPECT_EQ(c.celula(*f), c.mostrado);
+    }
+
+    // The page's legend, and the dialog Enter opens on the cell.
+    DefinirMapaAtual(MontarMapa(ImagemPadrao()));
+    Mapa().Injecao.MapaPrincipal_A[3] = tick(708);
+    Mapa().Injecao.AjusteRapidoMapaPrincipalA = 0;
+    auto f = Abrir<TformMapBancadaA>();
+    f->GridA->setFocus();
+    f->GridA->SetSelection({3, 1, 3, 1});
+    f->AtualizarLegenda();
+    EXPECT_TRUE(f->lbLegenda->text().contains(QStringLiteral("| 0,750 T.I"))) << f->lbLegenda->text().toStdString();
+    QString campo, atual;
+    ModalScript modal;
+    modal.answer([&](QDialog *d) {
+        auto *dlg = qobject_cast<TFormInjecaoMSDlg *>(d);
+        campo = dlg->edtMS->text();
+        atual = dlg->edtMSAtual->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(f->GridA, Qt::Key_Return);
+    EXPECT_EQ(campo, QStringLiteral("0,750"));
+    EXPECT_EQ(atual, QStringLiteral("0,750"));
 }
 
 } // namespace

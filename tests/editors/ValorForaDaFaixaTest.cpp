@@ -71,9 +71,6 @@ struct Dialogo {
     std::function<bool(double &)> abrir;
     double minimo, maximo;
     int decimais;
-    // The field rounds a typed number by its rule (the typed-number table below) where
-    // the others refuse more decimals than they keep.
-    bool regra = false;
 };
 
 // A whole-number dialog as one of doubles.
@@ -111,23 +108,23 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
         };
     };
     const Dialogo dialogos[] = {
-        {"advance", [](double &v) { return InformarPonto(v); }, -15, 48.75, 2, true},
-        {"advance of a correction row", [](double &v) { return InformarPonto(v, -32, 31.75); }, -32, 31.75, 2, true},
-        {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2, true},
-        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2, true},
+        {"advance", [](double &v) { return InformarPonto(v); }, -15, 48.75, 2},
+        {"advance of a correction row", [](double &v) { return InformarPonto(v, -32, 31.75); }, -32, 31.75, 2},
+        {"repeat advance", [](double &v) { return InformarRepetirPonto(v); }, -15, 48.75, 2},
+        {"advance adjustment", [](double &v) { return InformarAjustePonto(v); }, -15, 48.75, 2},
         {"correction", [](double &v) { return InformarCorrecaoDouble(v); }, -100, 100, 2},
         {"whole correction", Inteiro([](int &v) { return InformarCorrecaoInteger(v); }), -100, 100, 0},
-        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 3, true},
-        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 2, true},
+        {"injection time", [](double &v) { return InformarTempoInjecao(v, true, 12); }, 0, 12, 3},
+        {"battery time", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, 0, 10, 2},
         // Bounds finer than the field: the field shows them to its decimals, and that text
         // confirmed is the bound itself.
         {"injection time of the main map", [](double &v) { return InformarTempoInjecao(v, true, 69.4671, 0, 3); }, 0,
-         69.4671, 3, true},
+         69.4671, 3},
         {"time of the battery page", [](double &v) { return InformarTempoInjecao(v, true, 1.3462, -1.3568, 2); },
-         -1.3568, 1.3462, 2, true},
+         -1.3568, 1.3462, 2},
         {"fixed value, whole", moeda(0, -128, 127), -128, 127, 0},
-        {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2, true},
-        {"fixed value, bounds finer than the field", moeda(2, -1.3568, 1.3462), -1.3568, 1.3462, 2, true},
+        {"fixed value, decimals", moeda(2, -32, 31.75), -32, 31.75, 2},
+        {"fixed value, bounds finer than the field", moeda(2, -1.3568, 1.3462), -1.3568, 1.3462, 2},
         {"subtract percent", Inteiro([](int &v) { return ExecutePercentDialog(false, v); }), 0, 100, 0},
     };
     for (const Dialogo &d : dialogos) {
@@ -164,26 +161,15 @@ TEST_F(ValorForaDaFaixa, EveryDialogLimitsToTheBoundWithAWordOrRefusesNeverAnoth
             EXPECT_TRUE(modal.shown()[0].text.contains(limite))
                 << modal.shown()[0].text.toStdString();
         }
-        if (d.regra) continue;
-        // More decimals than the field keeps: refused with a word, never rounded or cut.
-        const QString demais = Numero((d.minimo + d.maximo) / 2 + unidade / 4, d.decimais + 2);
-        SCOPED_TRACE(std::string(d.nome) + ", too many decimals: " + demais.toStdString());
-        ModalScript modal;
-        Visto visto;
-        modal.answer(Digitar(demais, true, visto)).click(QStringLiteral("Ok"));
-        double v = d.minimo;
-        EXPECT_FALSE(d.abrir(v));
-        EXPECT_EQ(visto.digitado, demais);
-        EXPECT_TRUE(visto.ficouAberto);
-        EXPECT_EQ(visto.aposEnter, demais) << "the refused text stays for the user to mend";
-        ASSERT_EQ(modal.shown().size(), 2);
+        // More decimals than a field without a rule keeps are refused at the key
+        // (TeclaNoDialogoTest.cpp).
     }
 }
 
-// A field that holds no number ("abc", nothing, decimals in a whole-number field) is
-// refused with the program's words in its language; the dialog stays open and gives
-// nothing back. Letters used to be dropped (the preset 0 confirmed) and an empty field
-// to read "'' is not a valid floating point value".
+// A field that holds no number (nothing, a sign alone) is refused with the program's words in
+// its language; the dialog stays open and gives nothing back. An empty field used to read
+// "'' is not a valid floating point value". Letters and a point in a whole number are
+// refused as they are typed (TeclaNoDialogoTest.cpp).
 TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
 {
     const auto valorFixo = [](double &v) {
@@ -199,21 +185,13 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
         QString digitado;
         TTexto mensagem;
     };
-    const TTexto soNumeros = {"O campo aceita só números.", "The field accepts numbers only.",
-                              "Le champ n'accepte que des nombres.", "El campo solo acepta números."};
     const TTexto semValor = {"Informe um valor.", "Enter a value.", "Indiquez une valeur.", "Indique un valor."};
-    const TTexto soInteiros = {"O campo aceita só números inteiros.", "The field accepts whole numbers only.",
-                               "Le champ n'accepte que des nombres entiers.", "El campo solo acepta números enteros."};
     const TTexto umNumero = {"Informe um número.", "Enter a number.", "Indiquez un nombre.", "Indique un número."};
     const Caso casos[] = {
-        {"advance adjustment, letters", [](double &v) { return InformarAjustePonto(v); }, "abc", soNumeros},
         {"advance, empty", [](double &v) { return InformarPonto(v); }, "", semValor},
-        {"correction, letters after a digit", [](double &v) { return InformarCorrecaoDouble(v); }, "1a", soNumeros},
         {"injection time, empty", [](double &v) { return InformarTempoInjecao(v, true, 12); }, "", semValor},
         {"battery time, empty", [](double &v) { return InformarTempoInjecaoBateria(v, 10); }, "", semValor},
         {"add percent, empty", Inteiro([](int &v) { return ExecutePercentDialog(true, v); }), "", semValor},
-        {"add percent, decimals", Inteiro([](int &v) { return ExecutePercentDialog(true, v); }), "11,999", soInteiros},
-        {"fixed value, whole, decimals", valorFixo, "11,999", soInteiros},
         {"fixed value, whole, empty", valorFixo, "", semValor},
         {"fixed value, a sign alone", valorFixo, "-", umNumero},
     };

@@ -69,6 +69,7 @@ public:
     void StatusTxt(const QString &t) override { status << t; }
     void StatusBar(const QString &) override {}
     void TextoPainel(int, const QString &) override {}
+    QString Painel(int painel) const override { return painel == 1 && !status.isEmpty() ? status.last() : QString(); }
     void GravarLog(const QString &) override {}
     void MostrarEsconder() override {}
     bool ExisteAlteracao() override { return false; }

@@ -211,7 +211,7 @@ TEST_F(MapaInjecao, KeyStepsByTheBanksResolutionWithinZeroToFourteen)
         QString esperado;
     };
     const Caso casos[] = {
-        {true, 40, "13.99", Qt::Key_Up, Qt::ShiftModifier, "14,001"}, // the tick nearest 14 ms, 14.0005
+        {true, 40, "13.99", Qt::Key_Up, Qt::ShiftModifier, "14,000"}, // the tick nearest 14 ms, 14.00048
         {true, 40, "0.01", Qt::Key_Down, Qt::NoModifier, "0,000"},
         {true, 22, "5", Qt::Key_Up, Qt::NoModifier, "5,020"},
         {true, 22, "5", Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, "5,040"},
@@ -272,7 +272,7 @@ TEST_F(MapaInjecao, PercentageCommandsActOnTheirOwnBankAndKeepToTheTickWord)
     const Caso casos[] = {
         {true, true, 10, "1.234", "1,357", {}},
         {false, true, 10, "1.234", "1,357", {}},
-        {true, false, 50, "5", "2,500", {}},
+        {true, false, 50, "5", "2,499", {}}, // the tick nearest 2.5 ms, 2.49948
         {false, false, 10, "5", "4,500", {}},
         {true, true, 200, "10", "30,000", {}},
         {false, true, 200, "30", "69,467",
@@ -363,7 +363,8 @@ TEST_F(MapaInjecao, RepeatFillsTheSelectionWithTheValueOnItsLeft)
     Abrir();
     Selecionar(true, 3, 5);
     Comandos(true).RepetirUltimoValor->trigger();
-    for (int c = 3; c <= 5; ++c) EXPECT_EQ(Oculto(true, c), QStringLiteral("2,500"));
+    // the tick nearest 2.5 ms, 2.49948
+    for (int c = 3; c <= 5; ++c) EXPECT_EQ(Oculto(true, c), QStringLiteral("2,499"));
     EXPECT_EQ(Oculto(true, 6), QStringLiteral("1,000"));
 
     Selecionar(true, 0, 2);
@@ -406,7 +407,7 @@ TEST_F(MapaInjecao, ResultsAboveFourteenMillisecondsReachTheImage)
         };
     };
     const Caso casos[] = {
-        {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,301", 13491}, // 14.3005 ms
+        {"+10 % on 13 ms", true, 6, "13", percentual(true, 10), "14,300", 13491}, // 14.30046 ms
         {"repeat 16.18 ms", false, 6, "16.18",
          [](TformMapBancadaA &f, ModalScript &) { f.ComandosB.RepetirUltimoValor->trigger(); }, "16,180", 15264},
         {"typed 20 ms", true, 6, "5", dialogo(true, "20"), "20,000", 18868},

@@ -102,27 +102,6 @@ TEST(FormPercentualDlg, AnyWholeNumberPassesAndClosingCancels)
     EXPECT_FALSE(ExecutePercentDialog(false, p));
 }
 
-TEST(FormPercentualDlg, AFractionIsRefusedWithAMessageNotTakenAsAnotherNumber)
-{
-    for (const QString &texto : {QStringLiteral("4.5"), QStringLiteral("4,5")}) {
-        SCOPED_TRACE(texto.toStdString());
-        ModalScript modal;
-        modal.answer(Usuario([&](TformInjecaoPercentualDlg *dlg) {
-            Digitar(dlg, texto);
-            EXPECT_EQ(dlg->edtPercentual->text(), texto);
-            QTest::keyClick(dlg->edtPercentual, Qt::Key_Return);
-            EXPECT_TRUE(dlg->isVisible());
-            QTest::keyClick(dlg->edtPercentual, Qt::Key_Escape);
-        })).click(QStringLiteral("Ok"));
-        int p = 3;
-        EXPECT_FALSE(ExecutePercentDialog(true, p));
-        EXPECT_EQ(p, 3);
-        ASSERT_EQ(modal.shown().size(), 2);
-        EXPECT_TRUE(modal.shown()[0].text.contains(QStringLiteral("O campo aceita só números inteiros.")))
-            << modal.shown()[0].text.toStdString();
-    }
-}
-
 TEST(FormPercentualDlg, FixedValueStartsAtTheValueAndHandsBackTheTypedOneEvenWhenCancelled)
 {
     ModalScript modal;

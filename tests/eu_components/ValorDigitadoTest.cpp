@@ -76,11 +76,9 @@ TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
         QString digitado;
         QString mensagem;
     };
-    const QString soNumeros = QStringLiteral("O campo aceita só números.");
     // A sign or a separator alone is no number yet, as every number field says.
     const QString umNumero = QStringLiteral("Informe um número.");
     const Caso casos[] = {
-        {"injection time, two separators", [](double &v) { return InformarTempoInjecao(v, true); }, "1.,2", soNumeros},
         {"injection time, a sign alone", [](double &v) { return InformarTempoInjecao(v, true); }, "-", umNumero},
         {"injection time, a separator alone", [](double &v) { return InformarTempoInjecao(v, true); }, ",", umNumero},
         {"advance, a sign alone", [](double &v) { return InformarPonto(v); }, "-", umNumero},

@@ -26,6 +26,7 @@ public:
     void StatusBar(const QString &) override {}
     void StatusTxt(const QString &) override {}
     void TextoPainel(int painel, const QString &texto) override { paineis << QString::number(painel) + ":" + texto; }
+    QString Painel(int) const override { return QString(); }
     void GravarLog(const QString &) override {}
     void MostrarEsconder() override {}
     bool ExisteAlteracao() override { return false; }

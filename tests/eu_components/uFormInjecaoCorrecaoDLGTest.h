@@ -2,7 +2,9 @@
 // What the value-dialog tests share: the Brazilian number format and the user's
 // answer to the dialog shown through the modal seam.
 
+#include "EuStdCtrlsEdit.h"
 #include "SysUtils.h"
+#include "uFormInjecaoCorrecaoDLG.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -46,4 +48,14 @@ inline QString TextoDoCampo(const QWidget *campo)
     if (auto *e = qobject_cast<const QLineEdit *>(campo)) return e->text();
     if (auto *s = qobject_cast<const QAbstractSpinBox *>(campo)) return s->text();
     return QString();
+}
+
+// The field a value dialog's number is typed in: its first field that takes typing.
+inline QWidget *CampoDoValorDoDialogo(QDialog *d)
+{
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (auto *e = qobject_cast<TEuEdit *>(w); e && !e->isReadOnly()) return e;
+        if (auto *s = qobject_cast<TSpinEditValor *>(w); s && !s->isReadOnly()) return s;
+    }
+    return nullptr;
 }

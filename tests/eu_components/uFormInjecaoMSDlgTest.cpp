@@ -152,8 +152,9 @@ TEST_F(InjecaoMSDlg, BatteryModeStartsAtZeroWithTheCurrentValueBeside)
 TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
 {
     ModalScript modal;
+    // A separator alone is no number (a second one is refused as it is typed).
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
-        Digitar(dlg, QStringLiteral("1,,2"));
+        Digitar(dlg, QStringLiteral(","));
         QTest::keyClick(dlg->edtMS, Qt::Key_Escape);
     }));
     double v = 2;
@@ -162,7 +163,7 @@ TEST_F(InjecaoMSDlg, CancelAlwaysCancelsAndOkRefusesATextThatIsNoNumber)
 
     // Enter refuses the text with a message and the dialog stays open.
     modal.answer(Usuario([](TFormInjecaoMSDlg *dlg) {
-        Digitar(dlg, QStringLiteral("1,,2"));
+        Digitar(dlg, QStringLiteral(","));
         QTest::keyClick(dlg->edtMS, Qt::Key_Return);
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_NE(dlg->result(), QDialog::Accepted);

@@ -12,6 +12,8 @@ public:
     void StatusBar(const QString &t) override { status << t; }
     void StatusTxt(const QString &t) override { status << t; }
     void TextoPainel(int, const QString &) override {}
+    // A bar that keeps the last notice until the test clears the list.
+    QString Painel(int painel) const override { return painel == 1 && !status.isEmpty() ? status.last() : QString(); }
     void GravarLog(const QString &) override {}
     void MostrarEsconder() override {}
     bool ExisteAlteracao() override { return false; }
