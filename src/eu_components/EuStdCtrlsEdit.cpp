@@ -58,7 +58,7 @@ public:
         std::optional<QString> retomado;
         if (FEdit->FPassos && !FEdit->FTeclaFiltrada) retomado = RetomarPassos(novo, novaPos);
         if (FEdit->FMaxLength > 0 && novo.size() > FEdit->FMaxLength && novo.size() > FEdit->FTextoAnterior.size()) {
-            FEdit->AnotarPendente(Traduzir(txtCampoTamanhoMaximo).arg(FEdit->FMaxLength));
+            FEdit->AnotarPendente(Contar(txtCampoTamanhoMaximo, FEdit->FMaxLength));
             return Invalid;
         }
         if (retomado) {

@@ -437,8 +437,11 @@ bool LerNumeroDigitado(const QString &texto, double &valor, int &casas)
 namespace {
 
 // What the value dialogs tell the user, in the program's four languages.
-const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
-                                 "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
+const TTextoContado txtCasasDecimais = {
+    {"O campo aceita até %1 casa decimal.", "The field accepts up to %1 decimal place.",
+     "Le champ accepte jusqu'à %1 décimale.", "El campo acepta hasta %1 decimal."},
+    {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
+     "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."}};
 const TTexto txtForaDaFaixa = {
     "O valor informado está fora da faixa de %1 a %2 e foi limitado a %3.\r"
     "Confirme com Enter ou informe outro valor.",
@@ -502,7 +505,7 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
             }
         }
         if (casas > faixa.Decimais && !arredondar)
-            throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Traduzir(txtCasasDecimais).arg(faixa.Decimais));
+            throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Contar(txtCasasDecimais, faixa.Decimais));
         const double limitado = std::clamp(valor, faixa.Minimo, faixa.Maximo);
         if (limitado != valor) {
             // The bound goes into the field, where the user sees it before confirming it.

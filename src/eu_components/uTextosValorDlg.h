@@ -21,7 +21,7 @@ inline const TTexto InjecaoMs = {"Injeção ( ms )", "Injection ( ms )", "Inject
 inline const TTexto &TempoDeInjecao = txtTempoDeInjecao;
 inline const TTexto TempoDeInjecaoTI = {"Tempo de injeção ( T.I )", "Injection time ( T.I )",
                                         "Temps d'injection ( T.I )", "Tiempo de inyección ( T.I )"};
-inline const TTexto ResolucaoMapa = {"Resolução mapa", "Map resolution", "Résolution carto.", "Resolución mapa"};
+inline const TTexto ResolucaoMapa = {"Resolução do mapa", "Map resolution", "Résolution carto.", "Resolución del mapa"};
 
 inline const TTexto CorrecaoPerc = {"Correção ( % )", "Correction ( % )", "Correction ( % )", "Corrección ( % )"};
 inline const TTexto InformeCorrecao = {"Informe a correção ( % )", "Enter the correction ( % )",
