@@ -38,7 +38,7 @@ const TTexto txtFecharAlterado = {
     "Existem alterações no logger. Deseja salvar as alterações antes de fechar a janela?",
     "There are changes in the logger. Do you want to save the changes before closing the window?",
     "Il y a des modifications dans le journal. Voulez-vous enregistrer les modifications avant de fermer la "
-    "fenêtre ?",
+    "fenêtre\u00A0?",
     "Hay cambios en el logger. ¿Desea guardar los cambios antes de cerrar la ventana?"};
 
 // The pointer's time on the chart, in the seconds its axis counts.

@@ -23,9 +23,9 @@
 namespace {
 
 const TTexto txtFecharLogger = {"Deseja fechar o logger?", "Do you want to close the logger?",
-                                "Voulez-vous fermer le journal ?", "¿Desea cerrar el logger?"};
-const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x point\" for the start at 0,0s!",
-                          "Sélectionnez le \"point x\" pour le début à 0,0s !",
+                                "Voulez-vous fermer le journal\u00A0?", "¿Desea cerrar el logger?"};
+const TTexto txtInicio = {"Selecione o \"ponto x\" para início 0,0s!", "Select the \"x point\" for the start at 0.0s!",
+                          "Sélectionnez le \"point x\" pour le début à 0,0s\u00A0!",
                           "¡Seleccione el \"punto x\" para el inicio 0,0s!"};
 const TTexto txtSelecione = {"Selecione o \"ponto x\"", "Select the \"x point\"", "Sélectionnez le \"point x\"",
                              "Seleccione el \"punto x\""};

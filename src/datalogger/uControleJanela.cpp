@@ -29,10 +29,10 @@ namespace {
 
 const TTexto txtSalvarNoMapa = {"Deseja salvar o controle de rotação por tempo no mapa atual?",
                                 "Do you want to save the RPM control by time in the current map?",
-                                "Voulez-vous enregistrer le contrôle du régime par temps dans la cartographie actuelle ?",
+                                "Voulez-vous enregistrer le contrôle du régime par temps dans la cartographie actuelle\u00A0?",
                                 "¿Desea guardar el control de RPM por tiempo en el mapa actual?"};
 const TTexto txtLimparControle = {"Deseja limpar o controle de rotação por tempo?", "Do you want to clear the RPM control by time?",
-                                  "Voulez-vous effacer le contrôle du régime par temps ?", "¿Desea limpiar el control de RPM por tiempo?"};
+                                  "Voulez-vous effacer le contrôle du régime par temps\u00A0?", "¿Desea limpiar el control de RPM por tiempo?"};
 const TTexto txtLocalizarControle = {"Localizar controle de rotação por tempo", "Find an RPM control by time",
                                      "Trouver un contrôle du régime par temps", "Buscar un control de RPM por tiempo"};
 const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marcar o controle de rotação por tempo.",
@@ -41,19 +41,19 @@ const TTexto txtSemRotacao = {"Este logger não tem canal de rotação para marc
                               "Este logger no tiene canal de RPM para marcar el control de RPM por tiempo."};
 const TTexto txtSobreporControle = {"Já existe um controle de rotação por tempo com este nome.\r\nDeseja sobrepor?",
                                     "An RPM control by time with this name already exists.\r\nDo you want to overwrite it?",
-                                    "Un contrôle du régime par temps porte déjà ce nom.\r\nVoulez-vous le remplacer ?",
+                                    "Un contrôle du régime par temps porte déjà ce nom.\r\nVoulez-vous le remplacer\u00A0?",
                                     "Ya existe un control de RPM por tiempo con este nombre.\r\n¿Desea sobrescribirlo?"};
 const TTexto txtFalhaSalvarControle = {"Não foi possível salvar o controle de rotação por tempo!\r",
                                        "The RPM control by time could not be saved!\r",
-                                       "Impossible d'enregistrer le contrôle du régime par temps !\r",
+                                       "Impossible d'enregistrer le contrôle du régime par temps\u00A0!\r",
                                        "¡No fue posible guardar el control de RPM por tiempo!\r"};
 const TTexto txtFalhaAbrirControle = {"Não foi possível abrir o controle de rotação por tempo!\r",
                                       "The RPM control by time could not be opened!\r",
-                                      "Impossible d'ouvrir le contrôle du régime par temps !\r",
+                                      "Impossible d'ouvrir le contrôle du régime par temps\u00A0!\r",
                                       "¡No fue posible abrir el control de RPM por tiempo!\r"};
 // Two "%s": the point, then the point it may not be below.
 const TTexto txtPontoMenorQue = {sPontoMenorQue, "Point %s cannot be less than point %s!",
-                                 "Le point %s ne peut pas être inférieur au point %s !",
+                                 "Le point %s ne peut pas être inférieur au point %s\u00A0!",
                                  "¡El punto %s no puede ser menor que el punto %s!"};
 
 // Up / Down and the keypad's plus / minus step an edit by `passo` (Shift: `passoShift`),

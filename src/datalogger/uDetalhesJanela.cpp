@@ -19,8 +19,8 @@
 
 namespace {
 
-const TTexto txtLimparDetalhes = {"Deseja limpar os detalhes do logger?", "Do you want to clear logger details?",
-                                  "Voulez-vous effacer les détails du journal ?",
+const TTexto txtLimparDetalhes = {"Deseja limpar os detalhes do logger?", "Do you want to clear the logger details?",
+                                  "Voulez-vous effacer les détails du journal\u00A0?",
                                   "¿Desea limpiar los detalles del logger?"};
 
 // Per mark: caption prefix, its cursor and link, where the "Final" stretch begins.

@@ -39,10 +39,10 @@ const TTexto txtSonda = {"SONDA", "PROBE", "SONDE", "SONDA"};
 const TTexto txtFaltaNome = {"Favor informar um nome do comparador de loggers",
                              "Please give the logger comparison a name", "Veuillez indiquer un nom pour la comparaison de journaux",
                              "Por favor indique un nombre para el comparador de loggers"};
-const TTexto txtFaltaLogger1 = {"Favor informar logger 1 comparador de loggers",
+const TTexto txtFaltaLogger1 = {"Favor informar o logger 1 do comparador de loggers",
                                 "Please give logger 1 of the comparison", "Veuillez indiquer le journal 1 de la comparaison",
                                 "Por favor indique el logger 1 del comparador"};
-const TTexto txtFaltaLogger2 = {"Favor informar logger 2 comparador de loggers",
+const TTexto txtFaltaLogger2 = {"Favor informar o logger 2 do comparador de loggers",
                                 "Please give logger 2 of the comparison", "Veuillez indiquer le journal 2 de la comparaison",
                                 "Por favor indique el logger 2 del comparador"};
 } // namespace

@@ -42,7 +42,7 @@ const TLinhaMinMax kLinhas[15] = {
 };
 const TTexto txtTituloMinMax = {"Mínimos e máximos", "Minimums and maximums", "Minimums et maximums", "Mínimos y máximos"};
 const TTexto txtNomeCanal = {"Nome do canal", "Channel name", "Nom du canal", "Nombre del canal"};
-const TTexto txtLegenda = {"Legenda", "Unit", "Unité", "Unidad"};
+const TTexto txtUnidade = {"Unidade", "Unit", "Unité", "Unidad"};
 
 } // namespace
 
@@ -99,7 +99,7 @@ void TformMinMax::CriarDataSet()
     cds.CreateDataSet();
     cds.FieldByName(QStringLiteral("Id"))->SetVisible(false);
     cds.FieldByName(QStringLiteral("NomeCanal"))->SetDisplayLabel(Traduzir(txtNomeCanal));
-    cds.FieldByName(QStringLiteral("Legenda"))->SetDisplayLabel(Traduzir(txtLegenda));
+    cds.FieldByName(QStringLiteral("Legenda"))->SetDisplayLabel(Traduzir(txtUnidade));
 }
 
 namespace {

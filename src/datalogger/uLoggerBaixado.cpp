@@ -20,9 +20,9 @@
 namespace {
 
 const TTexto txtLoggerCarregado = {"Logger carregado com sucesso!", "Logger loaded successfully!",
-                                   "Journal chargé avec succès !", "¡Logger cargado con éxito!"};
+                                   "Journal chargé avec succès\u00A0!", "¡Logger cargado con éxito!"};
 const TTexto txtFalhaLogger = {sErroAbrirLoggerECU, "The ECU's logger could not be opened!\rTry again...",
-                               "Impossible d'ouvrir le journal de l'ECU !\rRéessayez...",
+                               "Impossible d'ouvrir le journal de l'ECU\u00A0!\rRéessayez...",
                                "¡No fue posible abrir el logger de la ECU!\rIntente de nuevo..."};
 
 QString nomeDaClasse(const std::exception &e)

@@ -76,16 +76,16 @@ const TTexto &txtDicaTempo = txtDicaLargadaTempo;
 const TTexto &txtDicaTempoInicial = txtDicaLargadaTempoInicial;
 const TTexto &txtDicaTempoFinal = txtDicaLargadaTempoFinal;
 const TTexto txtDicaSalvar = {"Salvar detalhes do gráfico!", "Save the chart's details!",
-                              "Enregistrer les détails du graphique !", "¡Guardar los detalles del gráfico!"};
+                              "Enregistrer les détails du graphique\u00A0!", "¡Guardar los detalles del gráfico!"};
 const TTexto txtDicaCancelar = {"Cancelar / limpar detalhes do gráfico!", "Cancel / clear the chart's details!",
-                                "Annuler / effacer les détails du graphique !",
+                                "Annuler / effacer les détails du graphique\u00A0!",
                                 "¡Cancelar / limpiar los detalles del gráfico!"};
 // The launch-control page's icons: the file on the PC, and a clean page.
 const TTexto txtDicaSalvarControle = {"Salvar controle em arquivo PC", "Save the control to a PC file",
                                       "Enregistrer le contrôle dans un fichier PC", "Guardar control en un archivo del PC"};
 const TTexto txtDicaLimparControle = {"Limpar controle de rotação por tempo", "Clear the RPM control by time",
                                       "Effacer le contrôle du régime par temps", "Limpiar el control de RPM por tiempo"};
-const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique ?",
+const TTexto txtVisualizarControle = {"Visualizar no gráfico?", "Show on the chart?", "Afficher sur le graphique\u00A0?",
                                       "¿Ver en el gráfico?"};
 const TTexto txtAbrirDoMapa = {"Abrir controle do mapa atual", "Open the control from the current map",
                                "Ouvrir le contrôle de la cartographie actuelle", "Abrir control del mapa actual"};
@@ -118,8 +118,8 @@ const TEditDetalhe kEditsDetalhes[] = {
     {&TPaginaDetalhes::edt201mts, "edt201mts", {"201 m", "201 m", "201 m", "201 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt300mts, "edt300mts", {"300 m", "300 m", "300 m", "300 m"}, dtFloat, "0.000"},
     {&TPaginaDetalhes::edt402mts, "edt402mts", {"402 m", "402 m", "402 m", "402 m"}, dtFloat, "0.000"},
-    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"201 velocidade", "Speed at 201 m", "Vitesse à 201 m", "Velocidad a 201 m"}, dtFloat, "0.00"},
-    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"402 velocidade", "Speed at 402 m", "Vitesse à 402 m", "Velocidad a 402 m"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt201Velo, "edt201Velo", {"Velocidade aos 201 m", "Speed at 201 m", "Vitesse à 201 m", "Velocidad a 201 m"}, dtFloat, "0.00"},
+    {&TPaginaDetalhes::edt402velocidade, "edt402velocidade", {"Velocidade aos 402 m", "Speed at 402 m", "Vitesse à 402 m", "Velocidad a 402 m"}, dtFloat, "0.00"},
 };
 
 } // namespace

@@ -33,15 +33,15 @@ namespace {
 const TTexto txtFalhaAbrirLogger = {
     "Não foi possível abrir o logger do PC.\rO arquivo está corrompido ou é de uma versão que o programa não lê:\r%1",
     "The logger could not be opened from the PC.\rThe file is damaged or of a version the program does not read:\r%1",
-    "Impossible d'ouvrir le journal du PC.\rLe fichier est endommagé ou d'une version que le programme ne lit pas :\r%1",
+    "Impossible d'ouvrir le journal du PC.\rLe fichier est endommagé ou d'une version que le programme ne lit pas\u00A0:\r%1",
     "No fue posible abrir el logger del PC.\rEl archivo está dañado o es de una versión que el programa no lee:\r%1"};
 const TTexto txtJaAberto = {"Já existe um logger aberto!", "There is already an open logger!",
-                            "Il y a déjà un journal ouvert !", "¡Ya hay un logger abierto!"};
+                            "Il y a déjà un journal ouvert\u00A0!", "¡Ya hay un logger abierto!"};
 const TTexto txtFalhaSalvar = {"Não foi possível salvar o logger", "The logger could not be saved",
                                "Impossible d'enregistrer le journal", "No fue posible guardar el logger"};
 const TTexto txtSobreporLogger = {sSobreporLogger,
                                   "WARNING !!!\rA logger is already saved with this name.\rDo you want to overwrite it?",
-                                  "ATTENTION !!!\rUn journal est déjà enregistré sous ce nom.\rVoulez-vous le remplacer ?",
+                                  "ATTENTION\u00A0!!!\rUn journal est déjà enregistré sous ce nom.\rVoulez-vous le remplacer\u00A0?",
                                   "¡¡¡ATENCIÓN!!!\rYa existe un logger guardado con este nombre.\r¿Desea sobrescribirlo?"};
 const TTexto txtNenhumArquivo = {"Nenhum arquivo", "No file", "Aucun fichier", "Ningún archivo"};
 const TTexto txtCriarPasta = {"Não foi possível criar a pasta ", "The folder could not be created: ",

@@ -4,8 +4,8 @@
 #include "uTabelaTextos.h"
 #include "uTextosComuns.h"
 
-inline const TTexto txtJanelaTodos = {"Todos?", "All?", "Tous ?", "¿Todos?"};
-inline const TTexto txtJanelaTempo = {"Tempo: ", "Time: ", "Temps : ", "Tiempo: "};
+inline const TTexto txtJanelaTodos = {"Todos?", "All?", "Tous\u00A0?", "¿Todos?"};
+inline const TTexto txtJanelaTempo = {"Tempo: ", "Time: ", "Temps\u00A0: ", "Tiempo: "};
 inline const TTexto txtJanelaPosicao = {"Posição = ", "Position = ", "Position = ", "Posición = "};
 inline const TTexto txtJanelaSegundos = {" (seg)", " (sec)", " (s)", " (seg)"};
 inline const TTexto txtJanelaTempoSegundos = {"Tempo (segundos)", "Time (seconds)", "Temps (secondes)",
@@ -17,7 +17,7 @@ inline const TTexto txtJanelaPontoTracao = {"Controle de rotação por tempo %Y 
 inline const TTexto txtJanelaSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer sous...",
                                            "Guardar como..."};
 // The name a new recording is saved under.
-inline const TTexto txtNomeDoLogger = {"Logger:", "Logger:", "Journal :", "Logger:"};
+inline const TTexto txtNomeDoLogger = {"Logger:", "Logger:", "Journal\u00A0:", "Logger:"};
 // The text over the chosen stretch of the chart.
 inline const TTexto txtJanelaGraficoSelecionado = {"Gráfico selecionado", "Selected chart", "Graphique sélectionné",
                                                    "Gráfico seleccionado"};
@@ -28,7 +28,7 @@ inline const TTexto txtJanelaFlagLigado = {"ON", "On", "Activé", "Encendido"};
 inline const TTexto txtJanelaFlagDesligado = {"OFF", "Off", "Désactivé", "Apagado"};
 
 // ---- why a recording or launch-control file is refused ----------------------------------
-inline const TTexto txtCampoAusente = {"Campo ausente: ", "Missing field: ", "Champ manquant : ", "Campo ausente: "};
+inline const TTexto txtCampoAusente = {"Campo ausente: ", "Missing field: ", "Champ manquant\u00A0: ", "Campo ausente: "};
 inline const TTexto txtValorInvalidoEm = {"Valor inválido em ", "Invalid value in ", "Valeur invalide dans ",
                                           "Valor inválido en "};
 inline const TTexto txtAmostrasNegativa = {"Quantidade de amostras negativa", "Negative number of samples",
@@ -52,10 +52,10 @@ inline const TTexto txtComparadorNaoCompara = {"Um comparador não se compara", 
                                                "Una comparación no puede compararse de nuevo"};
 // A logger downloaded from the ECU that cannot be read.
 inline const TTexto txtLoggerSemAmostras = {"Logger sem amostras: %1 linha(s)", "Logger without samples: %1 line(s)",
-                                            "Journal sans échantillons : %1 ligne(s)",
+                                            "Journal sans échantillons\u00A0: %1 ligne(s)",
                                             "Logger sin muestras: %1 línea(s)"};
 inline const TTexto txtTaxaInvalida = {"Taxa de amostragem do logger inválida: 0", "Invalid logger sampling rate: 0",
-                                       "Fréquence d'échantillonnage du journal invalide : 0",
+                                       "Fréquence d'échantillonnage du journal invalide\u00A0: 0",
                                        "Tasa de muestreo del logger inválida: 0"};
 // Why a file was refused; the file reader's own words go to the log.
 inline const TTexto txtDadosIlegiveis = {"O arquivo não pôde ser lido.", "The file could not be read.",

@@ -139,7 +139,7 @@ QString NomeFuncaoSaida(int codigo)
     case 3: return QStringLiteral("Atuador de marcha lenta");
     case 4: return QStringLiteral("Eletroventilador");
     case 5: return QStringLiteral("Comando variável");
-    case 6: return QStringLiteral("Tacômetro / conta giro");
+    case 6: return QStringLiteral("Tacômetro / conta-giros");
     case 7: return QStringLiteral("Injetor de gasolina");
     case 8: return QStringLiteral("8");
     case 9: return QStringLiteral("Booster PWM / Nitro ");

@@ -16,37 +16,37 @@
 
 namespace {
 
-const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", "Fichier non trouvé :",
+const TTexto txtNaoEncontrado = {"Arquivo não encontrado:", "File not found:", "Fichier non trouvé\u00A0:",
                                  "Archivo no encontrado:"};
 const TTexto txtMaisAntiga = {
-    "A versão da firmware da sua injeção é superior à versão que você quer atualizar",
-    "The firmware version of your ECU is higher than the version you want to update",
-    "La version du firmware de votre ECU est supérieure à la version que vous souhaitez mettre à jour.",
-    "La versión del firmware de su ECU es superior a la versión que desea actualizar"};
+    "A versão da firmware da sua injeção é superior à versão que você quer instalar.",
+    "The firmware version of your ECU is higher than the version you want to install.",
+    "La version du firmware de votre ECU est supérieure à la version que vous souhaitez installer.",
+    "La versión del firmware de su ECU es superior a la versión que desea instalar."};
 const TTexto txtMaisAntigaPergunta = {"Deseja realmente atualizar a firmware?",
                                       "Do you really want to update the firmware?",
-                                      "Voulez-vous vraiment mettre à jour le firmware ?",
+                                      "Voulez-vous vraiment mettre à jour le firmware\u00A0?",
                                       "¿Desea realmente actualizar el firmware?"};
 const TTexto txtMesmaVersao = {"A versão do arquivo é igual à sua versão da injeção!",
                                "The file version is the same as your ECU's version!",
-                               "La version du fichier est la même que la version de votre ECU !",
+                               "La version du fichier est la même que la version de votre ECU\u00A0!",
                                "¡La versión del archivo es igual a la versión de su ECU!"};
 const TTexto txtMesmaVersaoPergunta = {"Deseja realmente atualizar sua injeção?",
                                        "Do you really want to update your ECU?",
-                                       "Voulez-vous vraiment mettre à jour votre ECU ?",
+                                       "Voulez-vous vraiment mettre à jour votre ECU\u00A0?",
                                        "¿Desea realmente actualizar su ECU?"};
-const TTexto txtInicio = {"Verificando versão bootloader", "Checking bootloader version",
+const TTexto txtInicio = {"Verificando a versão do bootloader", "Checking bootloader version",
                           "Vérification de la version du chargeur de démarrage", "Verificando la versión del bootloader"};
 const TTexto txtSemBootloader = {"Não foi possível realizar consulta do bootloader!", "Could not query bootloader!",
-                                 "Impossible d'interroger le chargeur de démarrage !",
+                                 "Impossible d'interroger le chargeur de démarrage\u00A0!",
                                  "¡No se pudo realizar la consulta del bootloader!"};
 const TTexto txtAposApagar[4] = {
     {"Aguarde... Preparando arquivo", "Please wait ... Preparing file", "Veuillez patienter ... Préparation du fichier",
      "Espere... Preparando el archivo"},
     {"Processo demorado...", "Lengthy process...", "Opération longue...", "Proceso demorado..."},
-    {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas le contact !",
+    {"Não ligue a chave de ignição!", "Do not turn on the ignition key!", "Ne mettez pas le contact\u00A0!",
      "¡No gire la llave de encendido!"},
-    {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture !", "¡No arranque el coche!"}};
+    {"Não funcione o carro!", "Do not start the car!", "Ne démarrez pas la voiture\u00A0!", "¡No arranque el coche!"}};
 const TTexto txtProgramando = {"Atualizando firmware Zembrax ECU", "Updating Zembrax ECU firmware",
                                "Mise à jour du firmware de l'ECU Zembrax", "Actualizando firmware Zembrax ECU"};
 const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", "Validation du CRC du fichier...",
@@ -54,22 +54,22 @@ const TTexto txtLerCRC = {"Validando arquivo CRC...", "Validating file CRC...", 
 const TTexto txtFim = {"Nova firmware atualizada com sucesso...", "New firmware updated successfully ...",
                        "Nouveau firmware mis à jour avec succès ...", "Nuevo firmware actualizado con éxito ..."};
 const TTexto txtFimCaixa = {"Desconecte sua injeção e conecte novamente!", "Disconnect your ECU and connect it again!",
-                            "Débranchez votre ECU et rebranchez-la !",
+                            "Débranchez votre ECU et rebranchez-la\u00A0!",
                             "¡Desconecte su ECU y vuelva a conectarla!"};
 const TTexto txtFimLog = {"Favor desconectar sua injeção e reconectá-la", "Please disconnect your ECU and reconnect it",
                           "Veuillez déconnecter votre ECU et la reconnecter",
                           "Por favor desconecte su ECU y vuelva a conectarla"};
 const TTexto txtCRCConfere = {"Nova firmware atualizada com sucesso!", "New firmware updated successfully!",
-                              "Nouveau firmware mis à jour avec succès !", "¡Nuevo firmware actualizado con éxito!"};
+                              "Nouveau firmware mis à jour avec succès\u00A0!", "¡Nuevo firmware actualizado con éxito!"};
 const TTexto txtCRCConfere2 = {"Inicializando ECU", "Initializing ECU", "Initialisation de l'ECU", "Inicializando ECU"};
-const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory erased!", "Mémoire flash effacée !",
+const TTexto txtApagada = {"Memória FLASH apagada!", "Flash memory erased!", "Mémoire flash effacée\u00A0!",
                            "¡Memoria FLASH borrada!"};
 const TTexto txtApagada2 = {"Não desconecte o cabo \"USB\"", "Do not disconnect the \"USB\" cable",
                             "Ne débranchez pas le câble \"USB\"", "No desconecte el cable \"USB\""};
 
 // Failures the update tells the user about before it sends anything, or when it stops.
 const TTexto txtPacoteRecusado = {"Arquivo de firmware recusado:", "Firmware file refused:",
-                                  "Fichier de firmware refusé :", "Archivo de firmware rechazado:"};
+                                  "Fichier de firmware refusé\u00A0:", "Archivo de firmware rechazado:"};
 const TTexto txtRegistro = {"Registro", "Record", "Enregistrement", "Registro"};
 const TTexto txtNadaEnviado = {"Nada foi enviado à ECU.", "Nothing was sent to the ECU.",
                                "Rien n'a été envoyé à l'ECU.", "No se envió nada a la ECU."};
@@ -97,27 +97,27 @@ const TTexto txtModeloErrado = {"O arquivo de firmware é da ECU %1 e a ECU é %
 // The erase went out but its answer never came: the flash may well be erased.
 const TTexto txtApagarNaoConfirmado = {"A ECU não confirmou o apagamento da memória FLASH!",
                                        "The ECU did not confirm the flash memory erase!",
-                                       "L'ECU n'a pas confirmé l'effacement de la mémoire flash !",
+                                       "L'ECU n'a pas confirmé l'effacement de la mémoire flash\u00A0!",
                                        "¡La ECU no confirmó el borrado de la memoria FLASH!"};
 const TTexto txtFicaNoBootloader = {
     "A ECU permanece no bootloader: execute a atualização de firmware novamente.",
     "The ECU stays in its bootloader: run the firmware update again.",
-    "L'ECU reste dans son chargeur de démarrage : exécutez à nouveau la mise à jour du firmware.",
+    "L'ECU reste dans son chargeur de démarrage\u00A0: exécutez à nouveau la mise à jour du firmware.",
     "La ECU permanece en el bootloader: ejecute la actualización de firmware nuevamente."};
 const TTexto txtRegistroRecusado = {"A ECU recusou o registro %1 do arquivo de firmware!",
                                     "The ECU refused record %1 of the firmware file!",
-                                    "L'ECU a refusé l'enregistrement %1 du fichier de firmware !",
+                                    "L'ECU a refusé l'enregistrement %1 du fichier de firmware\u00A0!",
                                     "¡La ECU rechazó el registro %1 del archivo de firmware!"};
 const TTexto txtRegistroSemResposta = {"A ECU não respondeu ao registro %1 do arquivo de firmware!",
                                       "The ECU did not answer record %1 of the firmware file!",
-                                      "L'ECU n'a pas répondu à l'enregistrement %1 du fichier de firmware !",
+                                      "L'ECU n'a pas répondu à l'enregistrement %1 du fichier de firmware\u00A0!",
                                       "¡La ECU no respondió al registro %1 del archivo de firmware!"};
 const TTexto txtCRCDiferente = {"O CRC da memória FLASH não confere com o arquivo de firmware!",
                                 "The flash memory CRC does not match the firmware file!",
-                                "Le CRC de la mémoire flash ne correspond pas au fichier de firmware !",
+                                "Le CRC de la mémoire flash ne correspond pas au fichier de firmware\u00A0!",
                                 "¡El CRC de la memoria FLASH no coincide con el archivo de firmware!"};
 const TTexto txtSemCRC = {"A ECU não respondeu à validação do CRC!", "The ECU did not answer the CRC validation!",
-                          "L'ECU n'a pas répondu à la validation du CRC !",
+                          "L'ECU n'a pas répondu à la validation du CRC\u00A0!",
                           "¡La ECU no respondió a la validación del CRC!"};
 const TTexto txtRefazer = {"Execute a atualização de firmware novamente.", "Run the firmware update again.",
                            "Exécutez à nouveau la mise à jour du firmware.",
@@ -127,12 +127,12 @@ const TTexto txtRefazer = {"Execute a atualização de firmware novamente.", "Ru
 const TTexto txtCancelouLog = {"Você cancelou a atualização de firmware.", "You have canceled the firmware update.",
                                "Vous avez annulé la mise à jour du firmware.",
                                "Ha cancelado la actualización de firmware."};
-const TTexto txtVersao = {" Versão: ", " Version: ", " Version : ", " Versión: "};
-const TTexto txtPosicao = {"Posição: ", "Position: ", "Position : ", "Posición: "};
-const TTexto txtPercentual = {"Percentual: ", "Percentage: ", "Pourcentage : ", "Porcentaje: "};
-const TTexto txtErroRegistro = {"Erro!", "Error!", "Erreur !", "¡Error!"};
+const TTexto txtVersao = {" Versão: ", " Version: ", " Version\u00A0: ", " Versión: "};
+const TTexto txtPosicao = {"Posição: ", "Position: ", "Position\u00A0: ", "Posición: "};
+const TTexto txtPercentual = {"Percentual: ", "Percentage: ", "Pourcentage\u00A0: ", "Porcentaje: "};
+const TTexto txtErroRegistro = {"Erro!", "Error!", "Erreur\u00A0!", "¡Error!"};
 const TTexto txtVersaoBootloader = {"Bootloader versão: ", "Bootloader version: ",
-                                    "Version du chargeur de démarrage : ", "Versión del bootloader: "};
+                                    "Version du chargeur de démarrage\u00A0: ", "Versión del bootloader: "};
 
 const QString kRecuo = QStringLiteral("    ");
 

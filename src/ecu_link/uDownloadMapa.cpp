@@ -13,10 +13,10 @@ namespace {
 
 constexpr int IntervaloTimeOut = 30000;
 const TTexto txtTimeOut = {
-    "Ops... Ocorreu algum problema na comunicação\r\nReconecte sua injeção e tente novamente!",
-    "Oops... A communication problem occurred\r\nReconnect your ECU and try again!",
-    "Oups... Un problème de communication est survenu\r\nRebranchez l'ECU et réessayez !",
-    "Ups... Ocurrió algún problema en la comunicación\r\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"};
+    "Ops... Ocorreu algum problema na comunicação.\r\nReconecte sua injeção e tente novamente!",
+    "Oops... A communication problem occurred.\r\nReconnect your ECU and try again!",
+    "Oups... Un problème de communication est survenu.\r\nRebranchez l'ECU et réessayez\u00A0!",
+    "Ups... Ocurrió algún problema en la comunicación.\r\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"};
 
 // The blocks whose stored check does not match their bytes, each traced; read before
 // the assembly normalises block 0's start-password bytes.

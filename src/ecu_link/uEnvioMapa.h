@@ -80,7 +80,7 @@ inline const TTexto txtAlterandoMapaAtivo = {"Alterando o mapa ativo...", "Chang
                                              "Changement de la cartographie active...", "Cambiando el mapa activo..."};
 inline const TTexto txtBaixarNovoMapa = {
     "Deseja baixar o novo mapa selecionado?", "Do you want to receive the new map you have selected?",
-    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée ?", "¿Desea recibir el nuevo mapa seleccionado?"};
+    "Voulez-vous télécharger la nouvelle cartographie que vous avez sélectionnée\u00A0?", "¿Desea recibir el nuevo mapa seleccionado?"};
 
 inline const TTexto txtFalhaEnvio = {
     "Não foi possível enviar o mapa para a ECU.\r\nA ECU não confirmou o envio.",
@@ -90,7 +90,7 @@ inline const TTexto txtFalhaEnvio = {
 inline const TTexto txtNaoEnviados = {
     "Enviado sem estas partes, pois o programa não tem uma cópia delas recebida da ECU (baixe o mapa da ECU antes de enviar):",
     "Sent without these parts, because the program holds no copy of them received from the ECU (receive the map from the ECU before sending):",
-    "Envoyée sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la cartographie de l'ECU avant l'envoi) :",
+    "Envoyée sans ces parties, car le programme n'en a aucune copie reçue de l'ECU (téléchargez la cartographie de l'ECU avant l'envoi)\u00A0:",
     "Enviado sin estas partes, porque el programa no tiene una copia de ellas recibida de la ECU (reciba el mapa de la ECU antes de enviar):"};
 inline const TTexto txtEnviadoSemPartes = {"Mapa enviado sem algumas partes.", "Map sent without some parts.",
                                            "Cartographie envoyée sans certaines parties.", "Mapa enviado sin algunas partes."};

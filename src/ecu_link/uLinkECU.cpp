@@ -14,7 +14,7 @@ constexpr int kMinRespostaIdentificacao = 10;
 const TTexto txtErroAtualizacao = {"Erro ao tentar atualizar ECU", "Error while trying to update ECU",
                                    "Erreur lors de la tentative de mise à jour de l'ECU", "Error al intentar actualizar ECU"};
 const TTexto txtDesconecteModulo = {"Desconecte o módulo ECU e tente novamente!", "Disconnect the ECU module and try again!",
-                                    "Déconnectez le module ECU et réessayez !",
+                                    "Déconnectez le module ECU et réessayez\u00A0!",
                                     "¡Desconecte el módulo ECU e inténtelo de nuevo!"};
 
 } // namespace

@@ -32,19 +32,19 @@ const TTexto txtBuscandoInformacoes = {"Buscando informações do logger", "Sear
                                        "Recherche d'informations sur le journal",
                                        "Buscando información del logger"};
 const TTexto txtFormatado = {"Logger formatado com sucesso!", "Logger formatted successfully!",
-                             "Journal formaté avec succès !", "¡Logger formateado con éxito!"};
+                             "Journal formaté avec succès\u00A0!", "¡Logger formateado con éxito!"};
 const TTexto txtPerguntaFormatar = {"Deseja formatar o logger da sua injeção?",
                                     "Do you want to format your ECU's logger?",
-                                    "Voulez-vous formater le journal de votre ECU ?",
+                                    "Voulez-vous formater le journal de votre ECU\u00A0?",
                                     "¿Desea formatear el logger de su ECU?"};
 const TTexto txtFormatando = {"Formatando logger...", "Formatting logger ...", "Formatage du journal ...",
                               "Formateando logger..."};
 const TTexto txtTouchRecusado = {"A injeção conectada não possui display touch!",
                                  "The connected ECU has no touch display!",
-                                 "L'ECU connectée n'a pas d'écran tactile !",
+                                 "L'ECU connectée n'a pas d'écran tactile\u00A0!",
                                  "¡La ECU conectada no tiene pantalla táctil!"};
 const TTexto txtPerguntaTouch = {"Deseja calibrar a tela touch?", "Do you want to calibrate the touch screen?",
-                                 "Voulez-vous calibrer l'écran tactile ?", "¿Desea calibrar la pantalla táctil?"};
+                                 "Voulez-vous calibrer l'écran tactile\u00A0?", "¿Desea calibrar la pantalla táctil?"};
 const TTexto txtCalibrarTouch = {"Calibrar\r\nTouch", "Calibrate\r\nTouch", "Calibrer\r\nl'écran tactile",
                                  "Calibrar\r\npantalla táctil"};
 

@@ -42,7 +42,7 @@ inline const TTexto txtDesfazerNaoVoltou = {
     "Confira o mapa antes de salvá-lo ou enviá-lo para a ECU.",
     "The changes could not be undone: the restored map is not the same as the map as it was opened or received.\r\n"
     "Check the map before saving it or sending it to the ECU.",
-    "Impossible d'annuler les modifications : la cartographie restaurée n'est pas identique à la cartographie telle "
+    "Impossible d'annuler les modifications\u00A0: la cartographie restaurée n'est pas identique à la cartographie telle "
     "qu'elle a été ouverte ou téléchargée.\r\nVérifiez la cartographie avant de l'enregistrer ou de l'envoyer à l'ECU.",
     "No fue posible deshacer los cambios: el mapa restaurado no quedó igual al mapa como fue abierto o recibido.\r\n"
     "Verifique el mapa antes de guardarlo o enviarlo a la ECU."};

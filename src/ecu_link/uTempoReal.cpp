@@ -13,9 +13,9 @@
 namespace {
 
 const TTexto txtPerguntaLigar = {"Deseja habilitar o modo tempo real?", "Do you want to enable real-time mode?",
-                                 "Voulez-vous activer le mode temps réel ?", "¿Desea habilitar el modo en tiempo real?"};
+                                 "Voulez-vous activer le mode temps réel\u00A0?", "¿Desea habilitar el modo en tiempo real?"};
 const TTexto txtPerguntaDesligar = {"Deseja parar o modo tempo real?", "Do you want to stop real-time mode?",
-                                    "Voulez-vous arrêter le mode temps réel ?", "¿Desea detener el modo en tiempo real?"};
+                                    "Voulez-vous arrêter le mode temps réel\u00A0?", "¿Desea detener el modo en tiempo real?"};
 const TTexto txtLigado = {"Parar tempo real", "Stop real time", "Arrêter le temps réel", "Parar el tiempo real"};
 
 const TTexto txtDica = {"Habilitar modo tempo real", "Enable real-time mode", "Activer le mode temps réel",

@@ -12,7 +12,7 @@ const TTexto txtCompensacaoPor = {"Compensação por %1", "Compensation by %1", 
                                   "Compensación por %1"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a compensação por %1?",
                          "Do you want to reset all the compensation by %1 to zero?",
-                         "Voulez-vous remettre à zéro toute la compensation par %1 ?",
+                         "Voulez-vous remettre à zéro toute la compensation par %1\u00A0?",
                          "¿Desea poner a cero toda la compensación por %1?"};
 
 TDefinicaoLinha definicao(bool porMAP)

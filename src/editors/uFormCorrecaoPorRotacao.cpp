@@ -9,13 +9,13 @@ namespace {
 
 const TTexto txtZerarPorRotacao = {"Deseja \"zerar\" toda a correção por rotação?",
                          "Do you want to reset all the correction by RPM to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par régime ?",
+                         "Voulez-vous remettre à zéro toute la correction par régime\u00A0?",
                          "¿Desea poner a cero toda la corrección por RPM?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: acima de 16.000 rpm estes bytes do mapa também guardam outros ajustes "
     "(controle de boost e dwell).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings (boost control and dwell).",
-    "Lecture seule : au-dessus de 16 000 RPM ces octets de la cartographie gardent aussi d'autres réglages "
+    "Lecture seule\u00A0: au-dessus de 16\u00A0000 RPM ces octets de la cartographie gardent aussi d'autres réglages "
     "(contrôle de boost et dwell).",
     "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
     "(control de boost y dwell).",

@@ -21,9 +21,9 @@ const TTexto txtCaption = {"Mapa de dwell por tensão de bateria", "Dwell map by
 const TTexto txtAdicionarDwell = {"(+) Adicionar +%1 ms", "(+) Add +%1 ms", "(+) Ajouter +%1 ms", "(+) Añadir +%1 ms"};
 const TTexto txtRetirarDwell = {"( - ) Retirar  -%1 ms", "( - ) Remove  -%1 ms", "( - ) Retirer  -%1 ms",
                                 "( - ) Quitar  -%1 ms"};
-const TTexto txtRestaurar = {"Deseja restaurar padrão de fábrica o mapa de dwell?",
+const TTexto txtRestaurar = {"Deseja restaurar o padrão de fábrica do mapa de dwell?",
                              "Do you want to restore the dwell map to its factory default?",
-                             "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell ?",
+                             "Voulez-vous rétablir les valeurs d'usine de la cartographie de dwell\u00A0?",
                              "¿Desea restaurar el mapa de dwell de fábrica?"};
 const TTexto txtRestaurado = {"Mapa de dwell restaurado com sucesso", "Dwell map restored successfully",
                               "Cartographie de dwell rétablie avec succès", "Mapa de dwell restaurado con éxito"};

@@ -26,7 +26,7 @@ const TTexto txtGerar = {"Gerar mapa", "Generate map", "Générer la cartographi
 const TTexto txtResolucao = {"Resolução", "Resolution", "Résolution", "Resolución"};
 const TTexto txtDaBancadaA = {"da bancada ( A )", "of bank ( A )", "de la rampe ( A )", "de la bancada ( A )"};
 const TTexto txtDaBancadaB = {"da bancada ( B )", "of bank ( B )", "de la rampe ( B )", "de la bancada ( B )"};
-const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Cartographie enregistrée dans : ", "Mapa guardado en: "};
+const TTexto txtSalvoEm = {"Mapa salvo em: ", "Map saved to: ", "Cartographie enregistrée dans\u00A0: ", "Mapa guardado en: "};
 const TTexto txtNaoGerado = {"Nenhum mapa foi gerado.", "No map was generated.", "Aucune cartographie n'a été générée.",
                              "No se generó ningún mapa."};
 const TTexto txtNaoSalvo = {"O mapa não foi salvo.", "The map was not saved.", "La cartographie n'a pas été enregistrée.",
@@ -71,7 +71,7 @@ const TRotulo rotCombustivel = {txtCombustivel,
                                 {"Selecione o combustível utilizado no motor.", "Select the fuel the engine uses.",
                                  "Sélectionnez le carburant utilisé par le moteur.",
                                  "Seleccione el combustible utilizado en el motor."}};
-const TRotulo rotInjetores = {{"Vazão injetores", "Injector flow", "Débit des injecteurs", "Caudal de inyectores"},
+const TRotulo rotInjetores = {{"Vazão dos injetores", "Injector flow", "Débit des injecteurs", "Caudal de inyectores"},
                               {"Selecione a vazão dos injetores.", "Select the injectors' flow.",
                                "Sélectionnez le débit des injecteurs.", "Seleccione el caudal de los inyectores."}};
 const TRotulo rotComando = {{"Comando de válvulas", "Camshaft", "Arbre à cames", "Árbol de levas"},

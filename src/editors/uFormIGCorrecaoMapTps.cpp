@@ -10,13 +10,13 @@ namespace {
 const TTexto txtTitulo = {"Correção por MAP", "Correction by MAP", "Correction par MAP", "Corrección por MAP"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por MAP?",
                          "Do you want to reset all the correction by MAP to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par MAP ?",
+                         "Voulez-vous remettre à zéro toute la correction par MAP\u00A0?",
                          "¿Desea poner a cero toda la corrección por MAP?"};
 const TTexto txtSomenteLeitura = {
     "Somente leitura: em 5,5 e 6,0 bar estes bytes do mapa também guardam a correção por temperatura do motor "
     "(-20° e -10°).",
     "Read-only: at 5.5 and 6.0 bar these map bytes also hold the engine temperature correction (-20° and -10°).",
-    "Lecture seule : à 5,5 et 6,0 bar ces octets de la cartographie gardent aussi la correction par température du moteur "
+    "Lecture seule\u00A0: à 5,5 et 6,0 bar ces octets de la cartographie gardent aussi la correction par température du moteur "
     "(-20° et -10°).",
     "Solo lectura: en 5,5 y 6,0 bar estos bytes del mapa también guardan la corrección por temperatura del motor "
     "(-20° y -10°).",

@@ -10,7 +10,7 @@ namespace {
 const TTexto txtTituloIGTps = {"Correção por TPS  ", "Correction by TPS", "Correction par TPS", "Corrección por TPS"};
 const TTexto txtZerarIGTps = {"Deseja \"zerar\" toda a correção por TPS?",
                          "Do you want to reset all the correction by TPS to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par TPS ?",
+                         "Voulez-vous remettre à zéro toute la correction par TPS\u00A0?",
                          "¿Desea poner a cero toda la corrección por TPS?"};
 
 TDefinicaoLinha definicaoIGTps()

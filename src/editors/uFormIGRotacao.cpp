@@ -24,7 +24,7 @@ const TTexto txtSomenteLeituraIGRotacao = {
     "(alarme de óleo, limitador, burnout, sensores de pressão e sonda lambda).",
     "Read-only: above 16,000 rpm these map bytes also hold other settings "
     "(oil alarm, limiter, burnout, pressure sensors and lambda probe).",
-    "Lecture seule : au-dessus de 16 000 RPM ces octets de la cartographie gardent aussi d'autres réglages "
+    "Lecture seule\u00A0: au-dessus de 16\u00A0000 RPM ces octets de la cartographie gardent aussi d'autres réglages "
     "(alarme d'huile, limiteur, burnout, capteurs de pression et sonde lambda).",
     "Solo lectura: por encima de 16.000 rpm estos bytes del mapa también guardan otros ajustes "
     "(alarma de aceite, limitador, burnout, sensores de presión y sonda lambda).",

@@ -27,17 +27,17 @@ struct TformMapBancadaA::TBancada {
 
 namespace {
 
-const TTexto txtEixoMAP = {"MAP - Pressão no coletor absoluto (bar)", "MAP - Absolute manifold pressure (bar)",
-                           "MAP - Pression absolue du collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
+const TTexto txtEixoMAP = {"MAP - Pressão absoluta no coletor (bar)", "MAP - Absolute manifold pressure (bar)",
+                           "MAP - Pression absolue dans le collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
 const TTexto txtEixoTPS = {"TPS - posição de abertura de borboleta", "TPS - throttle opening position",
                            "TPS - position d'ouverture du papillon", "TPS - posición de apertura de la mariposa"};
 // "%1": the bank and its adjustment ("A: 5%").
 const TTexto txtAjusteRapidoEmUso = {
-    "Atenção: Você está utilizando o ajuste rápido do mapa principal %1\nDeseja zerar essa correção?",
-    "Warning: you are using the quick adjustment of the main map %1\nDo you want to reset this correction to zero?",
-    "Attention : vous utilisez le réglage rapide de la cartographie principale %1\nVoulez-vous remettre cette "
-    "correction à zéro ?",
-    "Atención: está utilizando el ajuste rápido del mapa principal %1\n¿Desea poner esta corrección a cero?"};
+    "Atenção: Você está utilizando o ajuste rápido do mapa principal %1.\nDeseja zerar essa correção?",
+    "Warning: you are using the quick adjustment of the main map %1.\nDo you want to reset this correction to zero?",
+    "Attention\u00A0: vous utilisez le réglage rapide de la cartographie principale %1.\nVoulez-vous remettre cette "
+    "correction à zéro\u00A0?",
+    "Atención: está utilizando el ajuste rápido del mapa principal %1.\n¿Desea poner esta corrección a cero?"};
 
 // Every value the commands and the value dialog produce stays within what the
 // image's tick word holds; the key steps keep to the page's own range.

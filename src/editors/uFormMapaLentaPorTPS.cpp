@@ -8,20 +8,17 @@
 #include "uZembrax.h"
 #include "uTextosComuns.h"
 #include "uTextosEditores.h"
+#include "uTraducaoPrincipal.h"
 
 #include <QKeyEvent>
 
 namespace {
 
-const TTexto txtTitulo = {"Mapa de marcha lenta TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
-                          "Mapa de ralentí por TPS"};
-const TTexto txtCaption = {"Mapa de lenta por TPS", "Idle map by TPS", "Cartographie de ralenti par TPS",
-                           "Mapa de ralentí por TPS"};
-const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP\r\n\r\nDeseja habilitar por TPS agora?",
-                                   "Idle control enabled by MAP\r\n\r\nDo you want to enable it by TPS now?",
-                                   "Contrôle de ralenti activé par MAP\r\n\r\nVoulez-vous l'activer par TPS "
-                                   "maintenant ?",
-                                   "Control de ralentí habilitado por MAP\r\n\r\n¿Desea habilitarlo por TPS ahora?"};
+const TTexto txtHabilitarPorTPS = {"Controle de lenta habilitado por MAP.\r\n\r\nDeseja habilitar por TPS agora?",
+                                   "Idle control enabled by MAP.\r\n\r\nDo you want to enable it by TPS now?",
+                                   "Contrôle de ralenti activé par MAP.\r\n\r\nVoulez-vous l'activer par TPS "
+                                   "maintenant\u00A0?",
+                                   "Control de ralentí habilitado por MAP.\r\n\r\n¿Desea habilitarlo por TPS ahora?"};
 const QStringList Colunas = {"250", "500", "750", "1000", "1250", "1500", "1750", "2000"};
 
 bool bancadaB(const TZembrax &m)
@@ -67,8 +64,10 @@ TFormMapaLentaPorTPS::TFormMapaLentaPorTPS(QWidget *parent) : TFormEditorBancada
 void TFormMapaLentaPorTPS::Idioma()
 {
     iIdioma = IndiceIdioma();
-    SetCaption(Traduzir(txtCaption, iIdioma));
-    Header->SetCaption(Cabecalho(txtTitulo, iIdioma));
+    // The page's one name: the menu's.
+    const QString nome = LegendaPrincipal("lbIJ_MapaMarchaLenta", iIdioma);
+    SetCaption(nome);
+    Header->SetCaption(EspacoCabecalho + nome);
     // The idle pulse: an injection time, not the main map's.
     Chart->Modelo().EixoY().SetTitulo(Traduzir(txtTempoDeInjecao, iIdioma));
     lbLegenda->setVisible(iIdioma == idPortugues);

@@ -17,10 +17,8 @@ namespace {
 
 const TTexto txtBancadaA = {"Mapa principal x RPM 3D ( Bancada A )", "Main map x RPM 3D ( Bank A )",
                             "Cartographie principale x RPM 3D ( Rampe A )", "Mapa principal x RPM 3D ( Bancada A )"};
-const TTexto txtBancadaB = {"Mapa principal 3D ( Bancada B )", "Main map 3D ( Bank B )",
-                            "Cartographie principale 3D ( Rampe B )", "Mapa principal 3D ( Bancada B )"};
-const TTexto txtCaptionA = {"Mapa principal 3D ( Bancada A )", "Main map 3D ( Bank A )",
-                            "Cartographie principale 3D ( Rampe A )", "Mapa principal 3D ( Bancada A )"};
+const TTexto txtBancadaB = {"Mapa principal x RPM 3D ( Bancada B )", "Main map x RPM 3D ( Bank B )",
+                            "Cartographie principale x RPM 3D ( Rampe B )", "Mapa principal x RPM 3D ( Bancada B )"};
 const TTexto txtCaptionIgnicao = {"Ignição RPM x MAP", "Ignition RPM x MAP", "Allumage RPM x MAP",
                                   "Encendido RPM x MAP"};
 const TTexto txtSomenteVisualizacao = {" ** Somente visualização **", " ** View only **", " ** Affichage seul **",
@@ -209,7 +207,7 @@ void TformInjecaoBancadaA::Idioma()
 {
     TFormVista3D::Idioma();
     const int idioma = IndiceIdioma();
-    SetCaption(Traduzir(FBancadaA ? txtCaptionA : txtBancadaB, idioma));
+    SetCaption(Traduzir(FBancadaA ? txtBancadaA : txtBancadaB, idioma));
     Header->SetCaption((FBancadaA ? Cabecalho(txtBancadaA, idioma) : QString(15, u' ') + Traduzir(txtBancadaB, idioma)) +
                        SomenteVisualizacao());
 }

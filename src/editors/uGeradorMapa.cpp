@@ -14,7 +14,7 @@ using Raw = __int128;
 constexpr int64_t Escala = Currency::Scale;
 
 const TTexto txtLimitados = {"Valores acima do limite foram limitados: ", "Values above the limit were capped: ",
-                             "Des valeurs au-dessus de la limite ont été plafonnées : ",
+                             "Des valeurs au-dessus de la limite ont été plafonnées\u00A0: ",
                              "Valores por encima del límite fueron limitados: "};
 const TTexto txtTabelaPrincipal = {"mapa principal (máx. 69,4671 ms)", "main fuel map (max. 69.4671 ms)",
                                    "cartographie principale (max. 69,4671 ms)", "mapa principal (máx. 69,4671 ms)"};

@@ -91,4 +91,4 @@ inline const TTexto txtSemisequencial = {"Modo \"Semissequencial\" apenas para 4
 inline const QString MsgSemisequencial = txtSemisequencial[idPortugues];
 
 inline const TTexto txtMapaGerado = {"Mapa gerado com sucesso!", "Map generated successfully!",
-                                     "Cartographie générée avec succès !", "¡Mapa generado con éxito!"};
+                                     "Cartographie générée avec succès\u00A0!", "¡Mapa generado con éxito!"};

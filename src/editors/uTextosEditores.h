@@ -12,9 +12,9 @@ inline const TTexto txtMenuAdicionar = {"Adicionar (+)", "Add (+)", "Ajouter (+)
 inline const TTexto txtMenuDiminuir = {"Diminuir (-)", "Decrease (-)", "Diminuer (-)", "Disminuir (-)"};
 inline const TTexto txtMenuAdicionarPerc = {"Adicionar ( % )", "Add ( % )", "Ajouter ( % )", "Añadir ( % )"};
 inline const TTexto txtMenuDiminuirPerc = {"Diminuir ( % )", "Decrease ( % )", "Diminuer ( % )", "Disminuir ( % )"};
-inline const TTexto txtMenuAdicionarPonto = {"(+) Adicionar +0,25°", "(+) Add +0,25°", "(+) Ajouter +0,25°",
+inline const TTexto txtMenuAdicionarPonto = {"(+) Adicionar +0,25°", "(+) Add +0.25°", "(+) Ajouter +0,25°",
                                              "(+) Añadir +0,25°"};
-inline const TTexto txtMenuRetirarPonto = {"( - ) Retirar  -0,25°", "( - ) Remove  -0,25°", "( - ) Retirer  -0,25°",
+inline const TTexto txtMenuRetirarPonto = {"( - ) Retirar  -0,25°", "( - ) Remove  -0.25°", "( - ) Retirer  -0,25°",
                                            "( - ) Quitar  -0,25°"};
 inline const TTexto txtMenuAdicionarBancada = {"( + ) Adicionar", "( + ) Add", "( + ) Ajouter", "( + ) Añadir"};
 inline const TTexto txtMenuDiminuirBancada = {"( - ) Diminuir", "( - ) Decrease", "( - ) Diminuer", "( - ) Disminuir"};
@@ -42,11 +42,11 @@ inline const TTexto txtMenuResetarPadrao = {"Resetar padrão", "Reset to default
 // The questions before zeroing a temperature correction, of the fuel and the ignition page alike.
 inline const TTexto txtZerarTempAr = {"Deseja \"zerar\" toda a correção por temperatura do ar?",
                                       "Do you want to reset all the air temperature correction to zero?",
-                                      "Voulez-vous remettre à zéro toute la correction par température de l'air ?",
+                                      "Voulez-vous remettre à zéro toute la correction par température de l'air\u00A0?",
                                       "¿Desea poner a cero toda la corrección por temperatura del aire?"};
 inline const TTexto txtZerarTempMotor = {"Deseja \"zerar\" toda a correção por temperatura do motor?",
                                          "Do you want to reset all the engine temperature correction to zero?",
-                                         "Voulez-vous remettre à zéro toute la correction par température du moteur ?",
+                                         "Voulez-vous remettre à zéro toute la correction par température du moteur\u00A0?",
                                          "¿Desea poner a cero toda la corrección por temperatura del motor?"};
 
 // ---- what a number typed on a grid that takes none says in the status bar -------------------

@@ -16,7 +16,7 @@ const TTexto txtEixoY = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo d
 const TTexto txtEixoX = {"Tensão", "Voltage", "Tension", "Tensión"};
 const TTexto txtZerar = {"Deseja \"zerar\" toda a correção por tensão de bateria?",
                          "Do you want to reset all the battery voltage correction to zero?",
-                         "Voulez-vous remettre à zéro toute la correction par tension de la batterie ?",
+                         "Voulez-vous remettre à zéro toute la correction par tension de la batterie\u00A0?",
                          "¿Desea poner a cero toda la corrección por tensión de batería?"};
 constexpr int ColunasBateria = 8;
 

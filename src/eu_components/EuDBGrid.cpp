@@ -180,7 +180,7 @@ private:
 };
 
 // The find dialog's and the right-click menu's texts.
-const TTexto txtLocalizarRotulo = {"Localizar:", "Find:", "Rechercher :", "Buscar:"};
+const TTexto txtLocalizarRotulo = {"Localizar:", "Find:", "Rechercher\u00A0:", "Buscar:"};
 const TTexto txtLocalizarProxima = {"Localizar próxima", "Find next", "Suivant", "Buscar siguiente"};
 const TTexto txtDirecao = {"Direção", "Direction", "Direction", "Dirección"};
 const TTexto txtAcima = {"Acima", "Up", "Vers le haut", "Hacia arriba"};
@@ -188,7 +188,7 @@ const TTexto txtAbaixo = {"Abaixo", "Down", "Vers le bas", "Hacia abajo"};
 const TTexto txtMaiusculas = {"Diferenciar maiúsculas e minúsculas", "Match case", "Respecter la casse",
                               "Coincidir mayúsculas y minúsculas"};
 const TTexto txtPalavraInteira = {"Palavra inteira", "Whole word", "Mot entier", "Palabra completa"};
-const TTexto txtLocalizarTitulo = {"Localizar :: ", "Find :: ", "Rechercher :: ", "Buscar :: "};
+const TTexto txtLocalizarTitulo = {"Localizar :: ", "Find :: ", "Rechercher\u00A0:: ", "Buscar :: "};
 const TTexto txtCopiarCelula = {"Copiar a célula selecionada", "Copy the selected cell", "Copier la cellule sélectionnée",
                                 "Copiar la celda seleccionada"};
 const TTexto txtCopiarRegistro = {"Copiar o registro corrente", "Copy the current record",
@@ -198,7 +198,7 @@ const TTexto txtCopiarTodos = {"Copiar todos os registros", "Copy all records", 
 const TTexto txtContarRegistros = {"Contar registros", "Count records", "Compter les enregistrements",
                                    "Contar registros"};
 const TTexto txtRegistros = {"%1 registro(s)", "%1 record(s)", "%1 enregistrement(s)", "%1 registro(s)"};
-const TTexto txtApagarRegistro = {"Excluir registro?", "Delete record?", "Supprimer l'enregistrement ?",
+const TTexto txtApagarRegistro = {"Excluir registro?", "Delete record?", "Supprimer l'enregistrement\u00A0?",
                                   "¿Eliminar el registro?"};
 
 // The find dialog: text, direction, and a find button whose search does nothing.

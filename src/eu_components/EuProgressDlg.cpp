@@ -13,7 +13,7 @@
 
 namespace {
 // %1 hours, %2 minutes, %3 seconds.
-const TTexto txtTempoDecorrido = {"Tempo decorrido: %1:%2:%3", "Elapsed time: %1:%2:%3", "Temps écoulé : %1:%2:%3",
+const TTexto txtTempoDecorrido = {"Tempo decorrido: %1:%2:%3", "Elapsed time: %1:%2:%3", "Temps écoulé\u00A0: %1:%2:%3",
                                   "Tiempo transcurrido: %1:%2:%3"};
 const TTexto txtAguardeTitulo = {"Aguarde", "Please wait", "Veuillez patienter", "Espere"};
 const TTexto txtConcluido = {"%1% concluído.", "%1% completed.", "%1 % terminé.", "%1% completado."};

@@ -79,7 +79,7 @@ public:
             }
         }
         if (FEdit->FMaxLength > 0 && novo.size() > FEdit->FMaxLength && novo.size() > FEdit->FTextoAnterior.size()) {
-            FEdit->AnotarPendente(Traduzir(txtCampoTamanhoMaximo).arg(FEdit->FMaxLength));
+            FEdit->AnotarPendente(Contar(txtCampoTamanhoMaximo, FEdit->FMaxLength));
             return Invalid;
         }
         if (retomado) {
@@ -144,7 +144,7 @@ QString RecusaDaForma(const TFormaDoNumero &forma, const QString &texto)
         const QChar c = texto[i];
         if (c >= u'0' && c <= u'9') {
             if (ponto && ++casas > forma.Decimais && !forma.MaisCasas)
-                return Traduzir(txtCasasDecimais).arg(forma.Decimais);
+                return Contar(txtCasasDecimais, forma.Decimais);
             continue;
         }
         if ((c == u'+' || c == u'-') && i == 0) continue;

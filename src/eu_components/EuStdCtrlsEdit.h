@@ -34,16 +34,20 @@ inline const TTexto txtCampoSoPassos = {"Este campo muda só com as setas para c
                                         "Ce champ ne change qu'avec les flèches haut et bas.",
                                         "Este campo solo cambia con las flechas arriba y abajo."};
 // A key a number field's filter refuses, told in the status bar (once while the bar shows it).
-inline const TTexto txtCampoSemSinal = {"O campo não aceita sinal.", "The field takes no sign.",
-                                        "Le champ n'accepte pas de signe.", "El campo no acepta signo."};
+inline const TTexto txtCampoSemSinal = {"O campo não aceita sinal de + ou -.", "The field takes no + or - sign.",
+                                        "Le champ n'accepte pas de signe + ou -.", "El campo no acepta signo + o -."};
 // %1 the most characters the field takes.
-inline const TTexto txtCampoTamanhoMaximo = {"O campo aceita no máximo %1 caracteres.",
-                                             "The field accepts at most %1 characters.",
-                                             "Le champ accepte au plus %1 caractères.",
-                                             "El campo acepta como máximo %1 caracteres."};
+inline const TTextoContado txtCampoTamanhoMaximo = {
+    {"O campo aceita no máximo %1 caractere.", "The field accepts at most %1 character.",
+     "Le champ accepte au plus %1 caractère.", "El campo acepta como máximo %1 carácter."},
+    {"O campo aceita no máximo %1 caracteres.", "The field accepts at most %1 characters.",
+     "Le champ accepte au plus %1 caractères.", "El campo acepta como máximo %1 caracteres."}};
 // %1 the decimals the field keeps.
-inline const TTexto txtCasasDecimais = {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
-                                       "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."};
+inline const TTextoContado txtCasasDecimais = {
+    {"O campo aceita até %1 casa decimal.", "The field accepts up to %1 decimal place.",
+     "Le champ accepte jusqu'à %1 décimale.", "El campo acepta hasta %1 decimal."},
+    {"O campo aceita até %1 casas decimais.", "The field accepts up to %1 decimal places.",
+     "Le champ accepte jusqu'à %1 décimales.", "El campo acepta hasta %1 decimales."}};
 inline const TTexto txtSoDataEHora = {"Informe uma data e hora válidas.", "Enter a valid date and time.",
                                       "Indiquez une date et une heure valides.", "Indique una fecha y hora válidas."};
 

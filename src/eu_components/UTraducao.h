@@ -17,7 +17,7 @@ struct TTextoPadraoIdiomas {
 
 namespace TextoPadrao {
 inline const TTextoPadraoIdiomas Sim{{"&Sim", "&Yes", "&Oui", "&Sí"}};
-inline const TTextoPadraoIdiomas Ok{{"Ok", "Ok", "Ok", "Ok"}};
+inline const TTextoPadraoIdiomas Ok{{"Ok", "OK", "Ok", "Ok"}};
 inline const TTextoPadraoIdiomas Cancelar{txtCancelar};
 inline const TTextoPadraoIdiomas Nao{{"&Não", "&No", "&Non", "&No"}};
 inline const TTextoPadraoIdiomas Aviso{{"Aviso", "Warning", "Avertissement", "Aviso"}};

@@ -68,6 +68,7 @@ void TformConf::Idioma()
     btnSim->setText(Traduzir(txtBotaoSim, iIdioma));
     btnNao->setText(Traduzir(txtBotaoNao, iIdioma));
     btnCancelar->setText(Traduzir(txtBotaoCancelar, iIdioma));
+    btnOk->setText(Traduzir(txtBotaoOk, iIdioma));
 }
 
 void TformConf::FormShow()

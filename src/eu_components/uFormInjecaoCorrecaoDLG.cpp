@@ -526,7 +526,7 @@ bool TFormValorDlg::ValorConverte(QObject *campo)
             }
         }
         if (casas > faixa.Decimais && !arredondar)
-            throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Traduzir(txtCasasDecimais).arg(faixa.Decimais));
+            throw Exception(faixa.Decimais == 0 ? Traduzir(txtSoInteiros) : Contar(txtCasasDecimais, faixa.Decimais));
         const double limitado = std::clamp(valor, faixa.Minimo, faixa.Maximo);
         if (limitado != valor) {
             // The bound goes into the field, where the user sees it before confirming it.

@@ -14,4 +14,6 @@ int IndiceIdioma()
 
 QString Traduzir(const TTexto &texto) { return Traduzir(texto, IndiceIdioma()); }
 
+QString Contar(const TTextoContado &texto, qint64 n) { return Contar(texto, n, IndiceIdioma()); }
+
 QString Cabecalho(const TTexto &texto, int idioma) { return EspacoCabecalho + Traduzir(texto, idioma); }

@@ -12,6 +12,8 @@
 int IndiceIdioma();
 // Entry for the language chosen now.
 QString Traduzir(const TTexto &texto);
+// The form agreeing with n in the language chosen now, its %1 replaced by n.
+QString Contar(const TTextoContado &texto, qint64 n);
 
 // Put in front of an editor's header caption so the text clears the header's picture.
 inline const QString EspacoCabecalho = QString(13, QLatin1Char(' '));
@@ -31,6 +33,8 @@ inline const TTexto &txtBotaoNao = txtNao;
 inline const TTexto txtBotaoSimMaiusculo = {"SIM", "YES", "OUI", "SÍ"};
 inline const TTexto &txtBotaoNaoMaiusculo = txtNAO;
 inline const TTexto &txtBotaoCancelar = txtCancelar;
+// The warning box's button; English writes "OK".
+inline const TTexto txtBotaoOk = {"&Ok", "&OK", "&Ok", "&Ok"};
 
 // ---- the progress and wait boxes --------------------------------------------------------
 
@@ -38,7 +42,7 @@ inline const TTexto txtProcessamentoDemorado = {"Processamento demorado...", "Le
                                                 "Traitement long...", "Procesamiento demorado..."};
 inline const TTexto &txtBotaoCancelarCaixa = txtCancelarAtalho;
 inline const TTexto txtDesejaCancelarOperacao = {"Deseja cancelar esta operação?", "Do you want to cancel this operation?",
-                                                 "Voulez-vous annuler cette opération ?", "¿Desea cancelar esta operación?"};
+                                                 "Voulez-vous annuler cette opération\u00A0?", "¿Desea cancelar esta operación?"};
 
 // An error of no known kind.
 inline const TTexto txtErroDesconhecido = {"Erro desconhecido", "Unknown error", "Erreur inconnue", "Error desconocido"};

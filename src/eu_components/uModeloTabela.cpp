@@ -348,14 +348,14 @@ bool ComandoPercentual(TTabela &t, const TSelecao &s, int percentual, bool adica
 }
 
 namespace {
-const TTexto txtLimitadaUma = {"%1 célula ficaria fora da faixa de %2 a %3 e foi limitada",
-                               "%1 cell would fall outside the range %2 to %3 and was limited",
-                               "%1 cellule serait hors de la plage de %2 à %3 et a été limitée",
-                               "%1 celda quedaría fuera del rango de %2 a %3 y fue limitada"};
-const TTexto txtLimitadas = {"%1 células ficariam fora da faixa de %2 a %3 e foram limitadas",
-                             "%1 cells would fall outside the range %2 to %3 and were limited",
-                             "%1 cellules seraient hors de la plage de %2 à %3 et ont été limitées",
-                             "%1 celdas quedarían fuera del rango de %2 a %3 y fueron limitadas"};
+const TTextoContado txtLimitadas = {{"%1 célula ficaria fora da faixa de %2 a %3 e foi limitada",
+                                      "%1 cell would fall outside the range %2 to %3 and was limited",
+                                      "%1 cellule serait hors de la plage de %2 à %3 et a été limitée",
+                                      "%1 celda quedaría fuera del rango de %2 a %3 y fue limitada"},
+                                     {"%1 células ficariam fora da faixa de %2 a %3 e foram limitadas",
+                                      "%1 cells would fall outside the range %2 to %3 and were limited",
+                                      "%1 cellules seraient hors de la plage de %2 à %3 et ont été limitées",
+                                      "%1 celdas quedarían fuera del rango de %2 a %3 y fueron limitadas"}};
 const TTexto txtAoMaximo = {"ao máximo de %1", "to the maximum of %1", "au maximum de %1", "al máximo de %1"};
 const TTexto txtAoMinimo = {"ao mínimo de %1", "to the minimum of %1", "au minimum de %1", "al mínimo de %1"};
 const TTexto txtE = {"e", "and", "et", "y"};
@@ -367,7 +367,7 @@ QString TextoLimitados(const TLimitados &l, int idioma)
 {
     const int n = l.Total();
     if (n == 0) return QString();
-    const QString texto = Traduzir(n == 1 ? txtLimitadaUma : txtLimitadas, idioma).arg(n).arg(l.Minimo, l.Maximo);
+    const QString texto = Contar(txtLimitadas, n, idioma).arg(l.Minimo, l.Maximo);
     const QString maximo = Traduzir(txtAoMaximo, idioma).arg(l.Maximo);
     const QString minimo = Traduzir(txtAoMinimo, idioma).arg(l.Minimo);
     if (l.AoMinimo > 0 && l.AoMaximo > 0)

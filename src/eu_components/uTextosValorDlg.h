@@ -25,7 +25,7 @@ inline const TTexto TempoDeInjecaoTI = {"Tempo de injeção ( T.I )", "Injection
 inline const TTexto DwellMs = EmTodos(QStringLiteral("Dwell ( ms )"));
 inline const TTexto TempoDeDwell = {"Tempo de dwell", "Dwell time", "Temps de dwell", "Tiempo de dwell"};
 inline const TTexto DwellDaBobina = {"Dwell da bobina", "Coil dwell", "Dwell de la bobine", "Dwell de la bobina"};
-inline const TTexto ResolucaoMapa = {"Resolução mapa", "Map resolution", "Résolution carto.", "Resolución mapa"};
+inline const TTexto ResolucaoMapa = {"Resolução do mapa", "Map resolution", "Résolution carto.", "Resolución del mapa"};
 
 inline const TTexto CorrecaoPerc = {"Correção ( % )", "Correction ( % )", "Correction ( % )", "Corrección ( % )"};
 inline const TTexto InformeCorrecao = {"Informe a correção ( % )", "Enter the correction ( % )",

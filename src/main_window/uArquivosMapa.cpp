@@ -29,14 +29,14 @@
 namespace {
 
 const TTexto txtFecharMapa = {"Deseja fechar o mapa atual?", "Do you want to close the current map?",
-                              "Voulez-vous fermer la cartographie actuelle ?", "¿Desea cerrar el mapa actual?"};
+                              "Voulez-vous fermer la cartographie actuelle\u00A0?", "¿Desea cerrar el mapa actual?"};
 const TTexto txtSalvarAlteracoes = {"Deseja salvar as alterações do mapa no PC?", "Do you want to save the map\'s changes on the PC?",
-                                    "Voulez-vous enregistrer les modifications de la cartographie sur le PC ?",
+                                    "Voulez-vous enregistrer les modifications de la cartographie sur le PC\u00A0?",
                                     "¿Desea guardar los cambios del mapa en el PC?"};
 // A map let go unsaved goes by mail as a copy: its failure is no failed save.
 const TTexto txtErroCopiaEmail = {"Não foi possível fazer a cópia do mapa para o e-mail: ",
                                   "The copy of the map for the e-mail could not be made: ",
-                                  "Impossible de faire la copie de la cartographie pour l'e-mail : ",
+                                  "Impossible de faire la copie de la cartographie pour l'e-mail\u00A0: ",
                                   "No fue posible hacer la copia del mapa para el e-mail: "};
 // The copy's file name for a map with neither a file nor a name; plain letters.
 const TTexto txtNomeCopia = {"mapa", "map", "cartographie", "mapa"};

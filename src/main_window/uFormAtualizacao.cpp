@@ -36,23 +36,23 @@ const TTexto txtDisponivel = {"Atualização disponível para download", "Update
                               "Mise à jour disponible au téléchargement", "Actualización disponible para descargar"};
 const TTexto txtVersaoDisponivel = {"Versão disponível", "Available version", "Version disponible", "Versión disponible"};
 const TTexto txtVersaoInstalada = {"Versão instalada", "Installed version", "Version installée", "Versión instalada"};
-const TTexto txtStatus = {"Status:", "Status:", "État :", "Estado:"};
+const TTexto txtStatus = {"Status:", "Status:", "État\u00A0:", "Estado:"};
 const TTexto txtVerificar = {"Verificar atualizações automaticamente?", "Check for updates automatically?",
-                             "Vérifier les mises à jour automatiquement ?", "¿Verificar actualizaciones automáticamente?"};
+                             "Vérifier les mises à jour automatiquement\u00A0?", "¿Verificar actualizaciones automáticamente?"};
 const TTexto txtBaixar = {"Baixar atualização", "Download update", "Télécharger la mise à jour", "Descargar actualización"};
 const TTexto txtSair = {"Sair", "Exit", "Quitter", "Salir"};
 const TTexto txtFechar = {"Fechar", "Close", "Fermer", "Cerrar"};
-const TTexto txtDataVersao = {"Data versão: ", "Version date: ", "Date de la version : ", "Fecha de la versión: "};
+const TTexto txtDataVersao = {"Data da versão: ", "Version date: ", "Date de la version\u00A0: ", "Fecha de la versión: "};
 const TTexto txtSelecionePasta = {"Selecione a pasta", "Select the folder", "Sélectionnez le dossier",
                                   "Seleccione la carpeta"};
 const TTexto txtSucesso = {"Download realizado com sucesso", "Download completed successfully",
                            "Téléchargement réussi", "Descarga realizada con éxito"};
 const TTexto txtCancelado = {"Download cancelado", "Download canceled", "Téléchargement annulé", "Descarga cancelada"};
 const TTexto txtDesabilitar = {
-    "Opção de verificar atualização automática está desabilitada\r\nDeseja mesmo desabilitar?",
-    "The option to check for updates automatically is disabled\r\nDo you really want to disable it?",
-    "L'option de vérifier automatiquement les mises à jour est désactivée\r\nVoulez-vous vraiment la désactiver ?",
-    "La opción de verificar actualizaciones automáticamente está deshabilitada\r\n¿Desea realmente deshabilitarla?"};
+    "A verificação automática de atualizações será desabilitada.\r\nDeseja mesmo desabilitá-la?",
+    "The automatic update check will be disabled.\r\nDo you really want to disable it?",
+    "La vérification automatique des mises à jour sera désactivée.\r\nVoulez-vous vraiment la désactiver\u00A0?",
+    "La verificación automática de actualizaciones será deshabilitada.\r\n¿Desea realmente deshabilitarla?"};
 
 QLabel *Rotulo(QWidget *pai, const char *nome, const QString &texto = QString())
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const TTexto txtTituloEscalaPressao = {"Configurar escala pressão", "Configure pressure scale", "Configurer l'échelle de pression",
+const TTexto txtTituloEscalaPressao = {"Configurar escala de pressão", "Configure pressure scale", "Configurer l'échelle de pression",
                           "Configurar escala de presión"};
 const TTexto txtVoltagemAtual = {"Voltagem atual", "Current voltage", "Tension actuelle", "Tensión actual"};
 const TTexto txtInicioVoltagem = {"Início voltagem", "Voltage start", "Début tension", "Inicio tensión"};

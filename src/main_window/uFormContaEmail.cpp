@@ -8,6 +8,7 @@
 #include "uContasRede.h"
 #include "uLogs.h"
 #include "uTextosEmail.h"
+#include "UTraducao.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ TformContaEmail::TformContaEmail(QWidget *parent) : QDialog(parent)
     edtPorta->SetDataType(dtInteger);
     edtUsuario = campo(new TEuEdit(this), "edtUsuario", Traduzir(TextosEmail::Conta), 3);
     edtSenha = campo(new TEuPassEdit(this), "edtSenha", Traduzir(TextosEmail::Senha), 4);
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(TextoPadrao::Ok, this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancelar = new QPushButton(Traduzir(txtBotaoCancelar), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));

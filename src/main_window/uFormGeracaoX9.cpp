@@ -40,8 +40,8 @@ const TTexto txtTenhaCerteza = {
     "atualização.\r\n\r\nDeseja atualizar?",
     "\r\n\r\nBe sure of this update: if you chose wrongly, you will have to do the update again.\r\n\r\n"
     "Do you want to update?",
-    "\r\n\r\nSoyez sûr de cette mise à jour : si votre choix est faux, vous devrez refaire la mise à jour.\r\n\r\n"
-    "Voulez-vous mettre à jour ?",
+    "\r\n\r\nSoyez sûr de cette mise à jour\u00A0: si votre choix est faux, vous devrez refaire la mise à jour.\r\n\r\n"
+    "Voulez-vous mettre à jour\u00A0?",
     "\r\n\r\nAsegúrese de esta actualización: si lo indicó mal, tendrá que repetir el proceso de actualización."
     "\r\n\r\n¿Desea actualizar?"};
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 const TTexto txtTituloMapas = {"Selecionar mapa", "Select map", "Sélectionner la cartographie", "Seleccionar mapa"};
 const TTexto txtAlterar = {"&Alterar", "&Change", "&Changer", "&Cambiar"};
 // %1 the map's number.
-const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Cartographie %1 : ", "Mapa %1: "};
+const TTexto txtMapa = {"Mapa %1: ", "Map %1: ", "Cartographie %1\u00A0: ", "Mapa %1: "};
 const TTexto txtAtivo = {" *** ATIVO ***", " *** ACTIVE ***", " *** ACTIVE ***", " *** ACTIVO ***"};
 } // namespace
 

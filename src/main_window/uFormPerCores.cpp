@@ -63,7 +63,7 @@ const TLinhaCanal kLinhas[] = {
      "0", EmTodos(QStringLiteral("%"))},
     {&TfrmPerCores::lbPontoIgnicao, "lbPontoIgnicao", &TfrmPerCores::Ponto, &TCorCanal::Ponto, "Ponto",
      &txtPrefPonto, nullptr, 4,
-     {"Ponto ignição ( Avanço )", "Ignition timing ( Advance )", "Avance à l'allumage ( Avance )",
+     {"Ponto de ignição ( Avanço )", "Ignition timing ( Advance )", "Avance à l'allumage ( Avance )",
       "Avance de encendido ( Avance )"},
      "0.00", txtGrausAPMS},
     {&TfrmPerCores::lbDwell, "lbDwell", &TfrmPerCores::Dwell, &TCorCanal::Dwell, "Dwell", nullptr, "Dwell", -1,

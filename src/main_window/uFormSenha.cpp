@@ -22,12 +22,14 @@ const TTexto txtCabecalhoSenha = {"Informar senha", "Enter password", "Indiquer 
 const TTexto txtInforme = {"Informe a senha", "Enter the password", "Indiquez le mot de passe", "Indique la contraseña"};
 const TTexto txtCincoVezes = {"Você tentou a senha 5 vezes!\nEntre em contato com o suporte técnico\n",
                               "You have tried the password 5 times!\nContact technical support\n",
-                              "Vous avez essayé le mot de passe 5 fois !\nContactez le support technique\n",
+                              "Vous avez essayé le mot de passe 5 fois\u00A0!\nContactez le support technique\n",
                               "¡Ha intentado la contraseña 5 veces!\nPóngase en contacto con el soporte técnico\n"};
 // %1 the attempt.
-const TTexto txtErrada = {"Senha informada errada!\n%1° tentativa!", "Wrong password!\nAttempt %1!",
-                          "Le mot de passe indiqué est erroné !\n%1e tentative !",
-                          "¡La contraseña indicada es incorrecta!\n¡%1° intento!"};
+const TTextoContado txtErrada = {
+    {"Senha informada errada!\n%1ª tentativa!", "Wrong password!\nAttempt %1!",
+     "Le mot de passe indiqué est erroné\u00A0!\n%1re tentative\u00A0!", "¡La contraseña indicada es incorrecta!\n¡%1.º intento!"},
+    {"Senha informada errada!\n%1ª tentativa!", "Wrong password!\nAttempt %1!",
+     "Le mot de passe indiqué est erroné\u00A0!\n%1e tentative\u00A0!", "¡La contraseña indicada es incorrecta!\n¡%1.º intento!"}};
 
 // The header's picture: an injector seen from the side.
 QPixmap DesenharInjetor(int lado)
@@ -132,7 +134,7 @@ bool TformSenha::FormCloseQuery()
         return true;
     }
     ++pTentativa;
-    MensagemDlg(Traduzir(txtErrada).arg(pTentativa), Traduzir(txtCaptionAtencao));
+    MensagemDlg(Contar(txtErrada, pTentativa), Traduzir(txtCaptionAtencao));
     return false;
 }
 

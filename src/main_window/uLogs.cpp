@@ -28,14 +28,14 @@ TEstadoLogs &estado()
 
 // What went wrong, before the file's name and the system's reason.
 const TTexto txtCriarPasta = {"Não foi possível criar a pasta de log: ", "Could not create the log folder: ",
-                              "Impossible de créer le dossier du fichier de trace : ", "No fue posible crear la carpeta del log: "};
+                              "Impossible de créer le dossier du fichier de trace\u00A0: ", "No fue posible crear la carpeta del log: "};
 const TTexto txtAbrirLog = {"Não foi possível abrir o log: ", "Could not open the log: ",
-                            "Impossible d'ouvrir le fichier de trace : ", "No fue posible abrir el log: "};
-const TTexto txtLogFechado = {"O log não está aberto: ", "The log is not open: ", "Le fichier de trace n'est pas ouvert : ",
+                            "Impossible d'ouvrir le fichier de trace\u00A0: ", "No fue posible abrir el log: "};
+const TTexto txtLogFechado = {"O log não está aberto: ", "The log is not open: ", "Le fichier de trace n'est pas ouvert\u00A0: ",
                               "El log no está abierto: "};
 const TTexto txtGravarLog = {"Não foi possível gravar o log: ", "Could not write the log: ",
-                             "Impossible d'écrire le fichier de trace : ", "No fue posible grabar el log: "};
-const TTexto txtLerLog = {"Não foi possível ler o log: ", "Could not read the log: ", "Impossible de lire le fichier de trace : ",
+                             "Impossible d'écrire le fichier de trace\u00A0: ", "No fue posible grabar el log: "};
+const TTexto txtLerLog = {"Não foi possível ler o log: ", "Could not read the log: ", "Impossible de lire le fichier de trace\u00A0: ",
                           "No fue posible leer el log: "};
 
 // Once per failure spell: the next successful open reports again. The warning stream

@@ -25,17 +25,17 @@ const TTexto txtPaginaRecusou = {"A página \"%1\" não aceitou o que foi digita
 // The question before a field's refused text is let go: Yes corrects it, No lets it go.
 const TTexto txtCampoComTextoRecusado = {
     "O campo \"%1\" da página \"%2\" tem um texto que a página não aceita: \"%3\".\rDeseja corrigi-lo? \"Não\" descarta o que foi digitado.",
-    "The field \"%1\" of the page \"%2\" holds a text the page does not take: \"%3\".\rDo you want to correct it? \"No\" drops what was typed.",
-    "Le champ \"%1\" de la page \"%2\" contient un texte que la page n'accepte pas : \"%3\".\rVoulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+    "The field \"%1\" of the page \"%2\" contains text the page does not accept: \"%3\".\rDo you want to correct it? \"No\" drops what was typed.",
+    "Le champ \"%1\" de la page \"%2\" contient un texte que la page n'accepte pas\u00A0: \"%3\".\rVoulez-vous le corriger\u00A0? \"Non\" abandonne ce qui a été saisi.",
     "El campo \"%1\" de la página \"%2\" tiene un texto que la página no acepta: \"%3\".\r¿Desea corregirlo? \"No\" descarta lo que se escribió."};
 const TTexto txtPaginaComTextoRecusado = {
     "Um campo da página \"%1\" tem um texto que a página não aceita: \"%2\".\rDeseja corrigi-lo? \"Não\" descarta o que foi digitado.",
-    "A field of the page \"%1\" holds a text the page does not take: \"%2\".\rDo you want to correct it? \"No\" drops what was typed.",
-    "Un champ de la page \"%1\" contient un texte que la page n'accepte pas : \"%2\".\rVoulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+    "A field of the page \"%1\" contains text the page does not accept: \"%2\".\rDo you want to correct it? \"No\" drops what was typed.",
+    "Un champ de la page \"%1\" contient un texte que la page n'accepte pas\u00A0: \"%2\".\rVoulez-vous le corriger\u00A0? \"Non\" abandonne ce qui a été saisi.",
     "Un campo de la página \"%1\" tiene un texto que la página no acepta: \"%2\".\r¿Desea corregirlo? \"No\" descarta lo que se escribió."};
 const TTexto txtCorrijaOValor = {"Corrija o valor e tente de novo; o mapa e a página continuam abertos.",
                                  "Correct the value and try again; the map and the page stay open.",
-                                 "Corrigez la valeur et réessayez ; la cartographie et la page restent ouvertes.",
+                                 "Corrigez la valeur et réessayez\u00A0; la cartographie et la page restent ouvertes.",
                                  "Corrija el valor e inténtelo de nuevo; el mapa y la página siguen abiertos."};
 
 // What was typed in the form's fields and not applied goes: the page's edits are let go,

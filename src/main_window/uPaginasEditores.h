@@ -34,11 +34,11 @@ struct TJanelaEditores {
 };
 
 inline const TTexto txtDesejaSalvarAlteracoes = {"Deseja salvar alterações?", "Do you want to save the changes?",
-                                                 "Voulez-vous enregistrer les modifications ?", "¿Desea guardar los cambios?"};
+                                                 "Voulez-vous enregistrer les modifications\u00A0?", "¿Desea guardar los cambios?"};
 // A page's edits, the page named as its refusals name it.
-inline const TTexto txtAlteracoesNaPagina = {"Existem alterações na página \"%1\".", "There are changes in the page \"%1\".",
+inline const TTexto txtAlteracoesNaPagina = {"Existem alterações na página \"%1\".", "There are changes on the page \"%1\".",
                                              "Il y a des modifications dans la page \"%1\".", "Hay cambios en la página \"%1\"."};
-inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications ?",
+inline const TTexto txtDesejaSalvarAsAlteracoes = {"Deseja salvar as alterações?", "Do you want to save the changes?", "Voulez-vous enregistrer les modifications\u00A0?",
                                                    "¿Desea guardar los cambios?"};
 
 class TPaginasEditores : public QObject {

@@ -11,42 +11,42 @@ inline const TTexto Remetente = {"  Remetente  ", "  Sender  ", "  Expéditeur  
 inline const TTexto Destinatario = {"  Destinatário  ", "  Recipient  ", "  Destinataire  ", "  Destinatario  "};
 inline const TTexto InformacoesMensagem = {"  Informações da mensagem  ", "  Message details  ",
                                            "  Informations du message  ", "  Información del mensaje  "};
-inline const TTexto Nome = {"Nome: ", "Name: ", "Nom : ", "Nombre: "};
-inline const TTexto Email = {"E-mail: ", "E-mail: ", "E-mail : ", "E-mail: "};
-inline const TTexto Assunto = {"Assunto: ", "Subject: ", "Objet : ", "Asunto: "};
-inline const TTexto Mensagem = {"Mensagem: ", "Message: ", "Message : ", "Mensaje: "};
+inline const TTexto Nome = {"Nome: ", "Name: ", "Nom\u00A0: ", "Nombre: "};
+inline const TTexto Email = {"E-mail: ", "E-mail: ", "E-mail\u00A0: ", "E-mail: "};
+inline const TTexto Assunto = {"Assunto: ", "Subject: ", "Objet\u00A0: ", "Asunto: "};
+inline const TTexto Mensagem = {"Mensagem: ", "Message: ", "Message\u00A0: ", "Mensaje: "};
 inline const TTexto Enviar = {"Enviar", "Send", "Envoyer", "Enviar"};
 // Which map the mail carries: %1 its file, or the name the copy of the map as shown goes by.
 inline const TTexto AnexoArquivo = {"Anexo: o arquivo do mapa %1", "Attachment: the map file %1",
-                                    "Pièce jointe : le fichier de la cartographie %1", "Adjunto: el archivo del mapa %1"};
+                                    "Pièce jointe\u00A0: le fichier de la cartographie %1", "Adjunto: el archivo del mapa %1"};
 inline const TTexto AnexoMapaMostrado = {"Anexo: o mapa como mostrado, não salvo (%1)",
                                          "Attachment: the map as shown, not saved (%1)",
-                                         "Pièce jointe : la cartographie telle qu'affichée, non enregistrée (%1)",
+                                         "Pièce jointe\u00A0: la cartographie telle qu'affichée, non enregistrée (%1)",
                                          "Adjunto: el mapa tal como se muestra, sin guardar (%1)"};
 inline const TTexto ArquivoNaoEncontrado = {"Arquivo do mapa não encontrado:\r", "Map file not found:\r",
-                                            "Fichier de la cartographie introuvable :\r",
+                                            "Fichier de la cartographie introuvable\u00A0:\r",
                                             "Archivo del mapa no encontrado:\r"};
 inline const TTexto ArquivoIlegivel = {"Não foi possível ler o arquivo do mapa:\r", "The map file could not be read:\r",
-                                       "Impossible de lire le fichier de la cartographie :\r",
+                                       "Impossible de lire le fichier de la cartographie\u00A0:\r",
                                        "No fue posible leer el archivo del mapa:\r"};
 inline const TTexto Enviada = {"Mensagem enviada com sucesso!", "Message sent successfully!",
-                               "Message envoyé avec succès !", "¡Mensaje enviado con éxito!"};
+                               "Message envoyé avec succès\u00A0!", "¡Mensaje enviado con éxito!"};
 inline const TTexto SenhaDaVariavel = {"\rA senha recusada veio da variável de ambiente ",
                                        "\rThe refused password came from the environment variable ",
                                        "\rLe mot de passe refusé venait de la variable d'environnement ",
                                        "\rLa contraseña rechazada vino de la variable de entorno "};
 inline const TTexto ContaRecusada = {"O servidor recusou a conta ou a senha: ",
                                      "The server refused the account or the password: ",
-                                     "Le serveur a refusé le compte ou le mot de passe : ",
+                                     "Le serveur a refusé le compte ou le mot de passe\u00A0: ",
                                      "El servidor rechazó la cuenta o la contraseña: "};
 inline const TTexto InformeSenha = {"\rInforme a senha da conta de e-mail.", "\rEnter the e-mail account's password.",
                                     "\rIndiquez le mot de passe du compte e-mail.",
                                     "\rIndique la contraseña de la cuenta de e-mail."};
 inline const TTexto ErroConexao = {"Erro na conexão ou autenticação: ", "Connection or authentication error: ",
-                                   "Erreur de connexion ou d'authentification : ",
+                                   "Erreur de connexion ou d'authentification\u00A0: ",
                                    "Error de conexión o autenticación: "};
 inline const TTexto ErroEnvio = {"Erro ao enviar a mensagem: ", "Error sending the message: ",
-                                 "Erreur à l'envoi du message : ", "Error al enviar el mensaje: "};
+                                 "Erreur à l'envoi du message\u00A0: ", "Error al enviar el mensaje: "};
 inline const TTexto EnviandoEmail = {"Enviando e-mail...", "Sending e-mail...", "Envoi de l'e-mail...",
                                      "Enviando e-mail..."};
 inline const TTexto CarregandoInformacoes = {"Carregando informações...", "Loading information...",
@@ -55,10 +55,10 @@ inline const TTexto Conectando = {"Conectando...", "Connecting...", "Connexion..
 
 // The account dialog.
 inline const TTexto TituloConta = {"Conta de e-mail", "E-mail account", "Compte e-mail", "Cuenta de e-mail"};
-inline const TTexto Servidor = {"Servidor SMTP: ", "SMTP server: ", "Serveur SMTP : ", "Servidor SMTP: "};
-inline const TTexto Porta = {"Porta: ", "Port: ", "Port : ", "Puerto: "};
-inline const TTexto Conta = {"Conta (e-mail): ", "Account (e-mail): ", "Compte (e-mail) : ", "Cuenta (e-mail): "};
-inline const TTexto Senha = {"Senha: ", "Password: ", "Mot de passe : ", "Contraseña: "};
+inline const TTexto Servidor = {"Servidor SMTP: ", "SMTP server: ", "Serveur SMTP\u00A0: ", "Servidor SMTP: "};
+inline const TTexto Porta = {"Porta: ", "Port: ", "Port\u00A0: ", "Puerto: "};
+inline const TTexto Conta = {"Conta (e-mail): ", "Account (e-mail): ", "Compte (e-mail)\u00A0: ", "Cuenta (e-mail): "};
+inline const TTexto Senha = {"Senha: ", "Password: ", "Mot de passe\u00A0: ", "Contraseña: "};
 // "Informe" and what is missing.
 inline const TTexto InformeServidor = {"Informe o servidor.", "Enter the server.", "Indiquez le serveur.",
                                        "Indique el servidor."};

@@ -9,7 +9,7 @@ inline const TTexto txtPrefPastaLogger = {"Pasta para salvar logger", "Folder to
                                           "Dossier enregistrement journal", "Carpeta para guardar el logger"};
 inline const TTexto txtPrefPastaMapa = {"Pasta para salvar mapa", "Folder to save the map",
                                         "Dossier enregistrement cartographie", "Carpeta para guardar el mapa"};
-inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture ?",
+inline const TTexto txtPrefDicaAoAbrir = {"Dicas ao abrir?", "Tips on opening?", "Conseils à l'ouverture\u00A0?",
                                           "¿Sugerencias al abrir?"};
 inline const TTexto txtPrefHabilitarEscuro = {"Habilitar fundo escuro", "Enable dark background",
                                               "Activer le fond sombre", "Habilitar fondo oscuro"};
@@ -22,7 +22,7 @@ inline const TTexto txtPrefEN = {"Inglês", "English", "Anglais", "Inglés"};
 inline const TTexto txtPrefFR = {"Francês", "French", "Français", "Francés"};
 inline const TTexto txtPrefES = {"Espanhol", "Spanish", "Espagnol", "Español"};
 inline const TTexto txtPrefIdiomas = {"Idioma", "Language", "Langue", "Idioma"};
-inline const TTexto txtPrefCanaisLoggers = {"Cores e canais datalogger", "Colors and datalogger channels",
+inline const TTexto txtPrefCanaisLoggers = {"Cores e canais do datalogger", "Colors and datalogger channels",
                                             "Couleurs et canaux datalogger", "Colores y canales datalogger"};
 // The datalog channels' names: one table for the preferences and the charts
 // (src/datalogger/uCanaisDatalog.cpp names its channels from these).
@@ -54,7 +54,7 @@ inline const TTexto txtPrefCorSelecionada = {"Cor selecionada", "Selected color"
 inline const TTexto &txtPrefSucesso = txtAlteracaoRealizadaComSucesso;
 inline const TTexto txtConfigNaoGravada = {
     "Não foi possível gravar a configuração em:\r\n%1", "The settings could not be written to:\r\n%1",
-    "Impossible d'enregistrer la configuration dans :\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
+    "Impossible d'enregistrer la configuration dans\u00A0:\r\n%1", "No se pudo guardar la configuración en:\r\n%1"};
 inline const TTexto txtPrefPastaInvalida = {"Pasta inválida: \"%1\"", "Invalid folder: \"%1\"",
-                                            "Dossier invalide : \"%1\"", "Carpeta inválida: \"%1\""};
+                                            "Dossier invalide\u00A0: \"%1\"", "Carpeta inválida: \"%1\""};
 inline const TTexto &txtPrefSelecionePasta = txtSelecioneUmaOpcao;

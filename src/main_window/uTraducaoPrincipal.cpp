@@ -57,7 +57,7 @@ const std::vector<TLegendaControle> &LegendasPrincipal()
         {"lbIJ_CorrecaoTempAr", false, txtCorrecaoPorTemperaturaDoAr},
         {"lbIJ_InjecaoRapida", false, txtInjecaoRapida},
         {"lbIJ_CorrecaoPorTPSMAP", false, txtCompensacaoPorMAPTPS},
-        {"lbIJ_MapaMarchaLenta", false, {"Mapa de marcha lenta TPS", "Idle map TPS", "Cartographie de ralenti par TPS", "Mapa de ralentí TPS"}},
+        {"lbIJ_MapaMarchaLenta", false, {"Mapa de marcha lenta por TPS", "Idle map by TPS", "Cartographie de ralenti par TPS", "Mapa de ralentí por TPS"}},
         {"lbIJ_CorrecaoBateria", false, txtCorrecaoPorTensaoBateria},
         {"lbIJ_Mapa3DAuxiliar", false, txtMapa3DComplementar},
         {"lbMapasDeIgnicao", true, {"Ajustes dos mapas de ignição     ", "Ignition map adjustments", "Réglages des cartographies d'allumage", "Ajustes de los mapas de encendido"}},

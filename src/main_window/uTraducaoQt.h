@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own texts (file and folder dialogs, input boxes, context menus of edits) in the
-// program's language, from the translations Qt installs beside itself.
+// program's language, from the translations Qt installs beside itself; the few whose
+// translations break a menu's mnemonics from the program's own table.
 
 #include <QString>
 

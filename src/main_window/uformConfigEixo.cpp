@@ -22,7 +22,7 @@ QString Secao(int canal) { return QStringLiteral("canal") + QString::number(cana
 const TTexto txtTitulo = {"Configurar escala", "Configure scale", "Configurer l'échelle", "Configurar escala"};
 const TTexto txtValorMinimo = {"Valor mínimo", "Minimum value", "Valeur minimale", "Valor mínimo"};
 const TTexto txtValorMaximo = {"Valor máximo", "Maximum value", "Valeur maximale", "Valor máximo"};
-const TTexto txtAutomatico = {"Automático?", "Automatic?", "Automatique ?", "¿Automático?"};
+const TTexto txtAutomatico = {"Automático?", "Automatic?", "Automatique\u00A0?", "¿Automático?"};
 const TTexto txtNumerosInvalidos = {"Informe números válidos para o valor mínimo e o valor máximo.",
                                     "Enter valid numbers for the minimum and the maximum value.",
                                     "Indiquez des nombres valides pour la valeur minimale et la valeur maximale.",

@@ -409,9 +409,9 @@ void TformPrincipal::FormKeyDown(int key)
     case Qt::Key_F7: {
         const bool ligado = !ConfigLogger().ModoDebug();
         ConfigLogger().SetModoDebug(ligado);
-        static const TTexto habilitado = {"Modo DEBUG habilitado!", "DEBUG mode enabled!", "Mode DEBUG activé !",
+        static const TTexto habilitado = {"Modo DEBUG habilitado!", "DEBUG mode enabled!", "Mode DEBUG activé\u00A0!",
                                           "¡Modo DEBUG habilitado!"};
-        static const TTexto desabilitado = {"Modo DEBUG desabilitado!", "DEBUG mode disabled!", "Mode DEBUG désactivé !",
+        static const TTexto desabilitado = {"Modo DEBUG desabilitado!", "DEBUG mode disabled!", "Mode DEBUG désactivé\u00A0!",
                                             "¡Modo DEBUG deshabilitado!"};
         MostrarMensagem(Traduzir(ligado ? habilitado : desabilitado, iIdioma));
         break;

@@ -48,7 +48,7 @@ const QString kSiteFabricante = QStringLiteral("https://www.zembrax.com.br");
 
 const TTexto txtManualNaoEncontrado = {"Manual não encontrado! Favor instalar o programa novamente!",
                                        "Manual not found! Please install the program again!",
-                                       "Manuel non trouvé ! Veuillez réinstaller le programme !",
+                                       "Manuel non trouvé\u00A0! Veuillez réinstaller le programme\u00A0!",
                                        "¡Manual no encontrado! ¡Por favor instale el programa de nuevo!"};
 
 // The firmware tab: what the update needs, and what its button does (%1 the button's
@@ -71,7 +71,7 @@ const TTexto txtSemFirmware = {"Nenhuma firmware instalada. Os pacotes (%1) fica
 // with their files).
 const TTexto txtSemManuais = {"Nenhum manual instalado. Os manuais ficam na pasta do programa: %1.",
                               "No manual installed. The manuals go in the program folder: %1.",
-                              "Aucun manuel installé. Les manuels se placent dans le dossier du programme : %1.",
+                              "Aucun manuel installé. Les manuels se placent dans le dossier du programme\u00A0: %1.",
                               "Ningún manual instalado. Los manuales van en la carpeta del programa: %1."};
 
 void corDoTexto(QWidget *w, const QColor &cor, bool negrito = false)

@@ -18,7 +18,7 @@ const QString kData = QStringLiteral("Data1");
 const QString kFirmwareJ9 = QStringLiteral("FirmwareJ9");
 const QString kFirmwareX9 = QStringLiteral("FirmwareX9");
 
-const TTexto txtMensagemOriginal = {"Mensagem original: ", "Original message: ", "Message d'origine : ",
+const TTexto txtMensagemOriginal = {"Mensagem original: ", "Original message: ", "Message d'origine\u00A0: ",
                                     "Mensaje original: "};
 
 QString LerChave(const TIniFile &ini, const QString &chave)
@@ -94,11 +94,11 @@ bool NomeModuloValido(const QString &nome)
 }
 
 namespace {
-const TTexto txtTransmitidos = {"Transmitidos: ", "Transferred: ", "Transférés : ", "Transmitidos: "};
+const TTexto txtTransmitidos = {"Transmitidos: ", "Transferred: ", "Transférés\u00A0: ", "Transmitidos: "};
 const TTexto txtKbDe = {" Kb de ", " Kb of ", " Kb sur ", " Kb de "};
-const TTexto txtRestam = {"; Restam: ", "; Left: ", "; Restants : ", "; Restan: "};
+const TTexto txtRestam = {"; Restam: ", "; Left: ", "; Restants\u00A0: ", "; Restan: "};
 const TTexto txtDownload = {"Download ", "Download ", "Téléchargement ", "Descarga "};
-const TTexto txtTransferencia = {"Transferência: ", "Transfer: ", "Transfert : ", "Transferencia: "};
+const TTexto txtTransferencia = {"Transferência: ", "Transfer: ", "Transfert\u00A0: ", "Transferencia: "};
 } // namespace
 
 QString TextoErroProcesso(const QString &causa, const QString &original, int idioma)

@@ -32,7 +32,7 @@ inline const QString sSecaoAtualizacoes = QStringLiteral("Atualizacoes");
 // %1 the name the server gave.
 inline const TTexto txtModuloInvalido = {"Nome de módulo inválido no servidor: \"%1\"",
                                          "Invalid module name on the server: \"%1\"",
-                                         "Nom de module invalide sur le serveur : \"%1\"",
+                                         "Nom de module invalide sur le serveur\u00A0: \"%1\"",
                                          "Nombre de módulo inválido en el servidor: \"%1\""};
 inline const TTexto txtNenhumaAtualizacao = {"Nenhuma atualização disponível no momento...",
                                              "No update available at the moment...",

@@ -94,16 +94,16 @@ QByteArray EnderecoSmtp(const QString &endereco)
 // This module's own reasons; a %1 is the server or the file, a %2 the system's words.
 const TTexto txtOutraTransferencia = {"Outra transferência está em andamento", "Another transfer is in progress",
                                       "Un autre transfert est en cours", "Otra transferencia está en curso"};
-const TTexto txtServidorInvalido = {"Servidor inválido: \"%1\"", "Invalid server: \"%1\"", "Serveur invalide : \"%1\"",
+const TTexto txtServidorInvalido = {"Servidor inválido: \"%1\"", "Invalid server: \"%1\"", "Serveur invalide\u00A0: \"%1\"",
                                     "Servidor inválido: \"%1\""};
 const TTexto txtLibcurlNaoIniciou = {"libcurl não iniciou", "libcurl did not start", "libcurl n'a pas démarré",
                                      "libcurl no se inició"};
 const TTexto txtCancelada = {"Transferência cancelada", "Transfer canceled", "Transfert annulé",
                              "Transferencia cancelada"};
 const TTexto txtNaoCriou = {"Não foi possível criar \"%1\": %2", "Could not create \"%1\": %2",
-                            "Impossible de créer \"%1\" : %2", "No fue posible crear \"%1\": %2"};
+                            "Impossible de créer \"%1\"\u00A0: %2", "No fue posible crear \"%1\": %2"};
 const TTexto txtNaoGravou = {"Não foi possível gravar \"%1\": %2", "Could not write \"%1\": %2",
-                             "Impossible d'écrire \"%1\" : %2", "No fue posible grabar \"%1\": %2"};
+                             "Impossible d'écrire \"%1\"\u00A0: %2", "No fue posible grabar \"%1\": %2"};
 const TTexto txtSemDestinatario = {"Nenhum destinatário informado", "No recipient given", "Aucun destinataire indiqué",
                                    "Ningún destinatario indicado"};
 

@@ -56,12 +56,12 @@ inline const QString sFiltroLargada = QStringLiteral("Zembrax largada |*.zmbl");
 // ---- messages ----
 // A message in the four languages; the "s" name beside it is its Portuguese.
 inline const TTexto txtCarregarMapa = {"Favor carregar ou criar um novo \"MAPA\"!", "Please load or create a new map!",
-                                       "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\" !",
+                                       "Veuillez charger ou créer une nouvelle \"CARTOGRAPHIE\"\u00A0!",
                                        "¡Por favor cargue o cree un nuevo mapa!"};
 inline const QString sCarregarMapa = txtCarregarMapa[idPortugues];
 inline const TTexto txtVersaoArquivoDesatualizada = {
-    "Versão do arquivo desatualizado!\rFavor baixar novamente!", "Outdated file version!\rPlease download it again!",
-    "Version du fichier obsolète !\rVeuillez le télécharger à nouveau !",
+    "Versão do arquivo desatualizada!\rFavor baixar novamente!", "Outdated file version!\rPlease download it again!",
+    "Version du fichier obsolète\u00A0!\rVeuillez le télécharger à nouveau\u00A0!",
     "¡Versión del archivo desactualizada!\r¡Por favor descárguelo de nuevo!"};
 inline const QString sVersaoArquivoDesatualizada = txtVersaoArquivoDesatualizada[idPortugues];
 inline const QString sErroAbrirLoggerECU = QStringLiteral("Não foi possível abrir o logger da ECU!\rTente novamente...");
@@ -70,7 +70,7 @@ inline const QString sSobreporLogger =
 inline const TTexto txtSobreporMapa = {
     "ATENÇÃO !!!\rJá existe um mapa salvo com este nome.\rDeseja sobrepor?",
     "WARNING !!!\rA map is already saved under this name.\rDo you want to overwrite it?",
-    "ATTENTION !!!\rUne cartographie est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser ?",
+    "ATTENTION\u00A0!!!\rUne cartographie est déjà enregistrée sous ce nom.\rVoulez-vous l'écraser\u00A0?",
     "¡¡¡ATENCIÓN!!!\rYa existe un mapa guardado con este nombre.\r¿Desea sobrescribirlo?"};
 inline const QString sSobreporMapa = txtSobreporMapa[idPortugues];
 inline const TTexto txtLimiteGraficos = {"Impossível abrir mais de 15 gráficos ao mesmo tempo.",

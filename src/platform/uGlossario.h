@@ -69,7 +69,7 @@ inline constexpr TTermoGlossario kGlossario[] = {
       "para a injeção EFI|injeção X9",
       "ECU", "ECU", "ECU", "", "", ""},
     // Engine speed: Spanish says "RPM", as English does.
-    {"rotação", "rota[cç][aã]o|rota[cç]ao", "RPM", "régime", "RPM", "engine speed|revolutions?\\b|rotations?\\b", "",
+    {"rotação", "rota[cç][aã]o|rota[cç]ao", "RPM", "(sur)?régime", "RPM", "engine speed|revolutions?\\b|rotations?\\b", "",
      "revoluciones|rotaci[oó]n"},
     // The unit of engine speed is "RPM" in every language.
     {"rpm (unidade)", "\\brpm\\b", "", "", "", "", "tr/min", ""},
@@ -132,8 +132,8 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"ligar a chave de ignição", "lig(ue|ar|ada) a chave de igni", "turn on the ignition",
      "mett(ez|re|ent)( pas)? le contact", "gir(e|ar) la llave", "", "clé de contact en marche", ""},
     // Changing gear; French and Spanish have their own words where Portuguese keeps the English one.
-    {"troca de marcha", "troca de marcha|shift (alert|gear)", "shift", "changement de vitesse", "cambio", "",
-     "shift\\b(?! light)", "shift\\b(?! light)"},
+    {"troca de marcha", "troca de marcha|shift alert", "shift", "changement de vitesse", "cambio", "",
+     "shift\\b(?! light)", "shift\\b(?! light)", "shift gear"},
     {"tensão", "tens[aã]o|voltagem", "voltage", "tension", "tensi[oó]n", "", "", "voltaje"},
     {"deadtime", "deadtime", "deadtime", "temps mort", "tiempo muerto", "", "deadtime", "deadtime"},
     {"tela de toque", "\\btouch\\b", "touch", "tactile", "táctil", "", "", "touch"},
@@ -147,6 +147,6 @@ inline constexpr TTermoGlossario kGlossario[] = {
     {"correção por tensão de bateria", "corre[cç][aã]o por tens[aã]o de bateria", "battery voltage correction",
      "correction par tension de la batterie", "corrección por tensión de batería", "correction by battery voltage", "",
      "", "corre[cç][aã]o por tens[aã]o (da )?bateria"},
-    {"controle boost PWM", "controle boost PWM", "boost control PWM", "contrôle boost PWM", "control boost PWM", "", "",
+    {"controle boost PWM", "controle boost PWM", "PWM boost control", "contrôle boost PWM", "control boost PWM", "boost control PWM", "",
      "", "controle de boost N75"},
 };

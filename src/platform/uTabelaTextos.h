@@ -17,3 +17,15 @@ QString Traduzir(const TTexto &texto, int idioma);
 
 // A text every language writes alike (a unit, a distance).
 inline TTexto EmTodos(const QString &texto) { return {texto, texto, texto, texto}; }
+
+// A text whose %1 is a count, in the form each language gives one thing ("1 caractere",
+// French "1re tentative") and the form it gives more: a table cannot agree with a number
+// it does not know.
+struct TTextoContado {
+    TTexto Um;
+    TTexto Varios;
+};
+
+// The form that agrees with n (French counts 0 as one, as it says "0 caractère"), its %1
+// replaced by n.
+QString Contar(const TTextoContado &texto, qint64 n, int idioma);

@@ -14,7 +14,7 @@ inline const TTexto txtPressaoMaxima = {"Pressão máxima", "Maximum pressure", 
 inline const TTexto txtMapaPrincipalDeInjecao = {"Mapa principal de injeção", "Main fuel map", "Cartographie principale d'injection", "Mapa principal de inyección"};
 inline const TTexto txtTempoDeInjecao = {"Tempo de injeção", "Injection time", "Temps d'injection", "Tiempo de inyección"};
 inline const TTexto txtRotacao = {"Rotação", "RPM", "Régime", "RPM"};
-inline const TTexto txtAlteracaoRealizadaComSucesso = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès !", "¡Cambio realizado con éxito!"};
+inline const TTexto txtAlteracaoRealizadaComSucesso = {"Alteração realizada com sucesso!", "Changed successfully!", "Modification réalisée avec succès\u00A0!", "¡Cambio realizado con éxito!"};
 inline const TTexto txtCancelar = {"Cancelar", "Cancel", "Annuler", "Cancelar"};
 inline const TTexto txtTempo = {"Tempo", "Time", "Temps", "Tiempo"};
 inline const TTexto txtBotaoAbrirDoPC = {"Abrir\r\ndo PC", "Open\r\nfrom PC", "Ouvrir\r\ndepuis le PC", "Abrir\r\ndel PC"};
@@ -40,7 +40,7 @@ inline const TTexto txtLentaPor = {"Lenta por", "Idle by", "Ralenti par", "Ralen
 inline const TTexto txtTipoDeInjecao = {"Tipo de injeção", "Injection type", "Type d'injection", "Tipo de inyección"};
 inline const TTexto txtRotuloCilindros = {"Cilindros", "Cylinders", "Cylindres", "Cilindros"};
 // A refusal that names its field: "%1" the field's caption, "%2" why (French spaces the colon).
-inline const TTexto txtCampoEMotivo = {"%1: %2", "%1: %2", "%1 : %2", "%1: %2"};
+inline const TTexto txtCampoEMotivo = {"%1: %2", "%1: %2", "%1\u00A0: %2", "%1: %2"};
 inline const TTexto txtRotacaoMaxima = {"Rotação máxima", "Maximum RPM", "Régime maximal", "RPM máximas"};
 inline const TTexto txtMapaDeIgnicaoPorRotacao = {"Mapa de ignição por rotação", "Ignition map by RPM", "Cartographie d'allumage par régime", "Mapa de encendido por RPM"};
 inline const TTexto txtMapa3DComplementar = {"Mapa 3D complementar", "Complementary 3D map", "Cartographie 3D complémentaire", "Mapa 3D complementario"};
@@ -56,7 +56,7 @@ inline const TTexto txtControleDeLargada = {"Controle de rotação por tempo", "
 inline const TTexto txtCombustivel = {"Combustível", "Fuel", "Carburant", "Combustible"};
 // The fuel and ignition groups of the left menu, where a page name needs its group.
 // The fuel maps' group, as the left menu's heading names it in each language.
-inline const TTexto txtInjecao = {"Injeção", "Fuel map", "Injection", "Inyección"};
+inline const TTexto txtInjecao = {"Injeção", "Fuel", "Injection", "Inyección"};
 inline const TTexto txtIgnicao = {"Ignição", "Ignition", "Allumage", "Encendido"};
 inline const TTexto txtDeadtimeBancaA = {"Deadtime bancada A", "Deadtime bank A", "Temps mort rampe A", "Tiempo muerto bancada A"};
 inline const TTexto txtDeadtimeBancaB = {"Deadtime bancada B", "Deadtime bank B", "Temps mort rampe B", "Tiempo muerto bancada B"};
@@ -83,7 +83,7 @@ inline const TTexto txtTemperaturaDoAr = {"Temperatura do ar", "Air temperature"
 inline const TTexto txtSalvar = {"Salvar         ", "Save           ", "Enregistrer    ", "Guardar        "};
 inline const TTexto txtSalvarComo = {"Salvar como... ", "Save as...     ", "Enregistrer\r\nsous...", "Guardar como..."};
 inline const TTexto txtDiagrama = {"Diagrama", "Diagram", "Schéma", "Diagrama"};
-inline const TTexto txtControleBoostPWM = {"Controle boost PWM", "Boost control PWM", "Contrôle boost PWM", "Control boost PWM"};
+inline const TTexto txtControleBoostPWM = {"Controle boost PWM", "PWM boost control", "Contrôle boost PWM", "Control boost PWM"};
 inline const TTexto txtAntiLag = {"Anti-lag", "Anti-lag", "Anti-lag", "Anti-lag"};
 inline const TTexto txtTrocaDeMarcha = {"Troca de marcha", "Gear shift", "Changement de vitesse", "Cambio de marcha"};
 inline const TTexto txtConfiguracoesDoMotor = {"Configurações do motor", "Engine settings", "Paramètres du moteur", "Ajustes del motor"};

@@ -45,5 +45,5 @@ void RegistrarMembro(int tag, std::function<TEuForm *(TZembrax &)> fabrica);
 
 // ---- texts several members use ---------------------------------------------------------
 
-inline const TTexto txtAtivadoPergunta = {"Ativado?", "Enabled?", "Activé ?", "¿Activado?"};
+inline const TTexto txtAtivadoPergunta = {"Ativado?", "Enabled?", "Activé\u00A0?", "¿Activado?"};
 inline const TTexto txtAtivado = {"Ativado", "Enabled", "Activé", "Activado"};

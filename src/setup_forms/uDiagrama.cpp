@@ -18,7 +18,7 @@ QString SensorPressao(const TTexto &prefixo, int tipo, const QString &vdo, const
                       int idioma)
 {
     static const TTexto personalizadoPressao = {"Personalizado / Pressão: ", "Custom / Pressure: ",
-                                                "Personnalisé / Pression : ", "Personalizado / Presión: "};
+                                                "Personnalisé / Pression\u00A0: ", "Personalizado / Presión: "};
     const QString inicio = Traduzir(prefixo, idioma);
     switch (tipo) {
     case spDesligado: return inicio + Traduzir(txtDesligado, idioma);
@@ -84,7 +84,7 @@ QString NomeFuncaoSaidaDiagrama(int codigo, int idioma)
         txtAtuadorDeMarchaLenta,
         txtEletroventilador,
         txtComandoVariavel,
-        {"Tacômetro / conta giro", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"},
+        {"Tacômetro / conta-giros", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"},
         txtInjetorDeGasolina,
         txtSemUso,
         {"Booster PWM / Nitro ", "Boost PWM / Nitrous ", "Boost PWM / Nitro ", "Boost PWM / Nitro "},
@@ -102,7 +102,7 @@ QString NomeFuncaoEntrada(int codigo, int idioma)
         {"Botão Two-step", "Two-step button", "Bouton two-step", "Botón two-step"},
         txtPressaoDeOleo,
         {"Pressão de comb.", "Fuel pressure", "Pression carburant", "Presión de comb."},
-        {"Shift gear", "Gear shift", "Changement de vitesse", "Cambio de marcha"},
+        txtTrocaDeMarcha,
         txtBotaoBurnout,
         {"Botão datalogger", "Datalogger button", "Bouton datalogger", "Botón datalogger"},
     };
@@ -113,14 +113,14 @@ QString MensagemSemMapa(int idioma)
 {
     static const TTexto texto = {"Nenhum \"MAPA\" aberto para gerar um diagrama!",
                                  "No map open to generate a diagram!",
-                                 "Aucune \"CARTOGRAPHIE\" ouverte pour générer un schéma !",
+                                 "Aucune \"CARTOGRAPHIE\" ouverte pour générer un schéma\u00A0!",
                                  "¡Ningún mapa abierto para generar un diagrama!"};
     return Traduzir(texto, idioma);
 }
 
 QString MensagemPdfGravado(int idioma, const QString &arquivo, bool aberto)
 {
-    static const TTexto gravado = {"Diagrama salvo em PDF:", "Diagram saved as PDF:", "Schéma enregistré en PDF :",
+    static const TTexto gravado = {"Diagrama salvo em PDF:", "Diagram saved as PDF:", "Schéma enregistré en PDF\u00A0:",
                                    "Diagrama guardado en PDF:"};
     static const TTexto semPrograma = {"Nenhum programa para abrir o PDF foi encontrado.",
                                        "No program to open the PDF was found.",
@@ -151,41 +151,41 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
 
     const QString mapOuTps[] = {QStringLiteral("MAP"), QStringLiteral("TPS"), QStringLiteral("TPS / MAP")};
     v[QStringLiteral("MapaPrincipal")] =
-        t({"Mapa principal por: ", "Main map by: ", "Cartographie principale par : ", "Mapa principal según: "}) +
+        t({"Mapa principal por: ", "Main map by: ", "Cartographie principale par\u00A0: ", "Mapa principal según: "}) +
         mapOuTps[c.MapaPrincipal != tpMAP ? 1 : 0];
     v[QStringLiteral("LentaPor")] =
-        t({"Lenta por: ", "Idle by: ", "Ralenti par : ", "Ralentí por: "}) + mapOuTps[c.LentaPor != tpMAP ? 1 : 0];
+        t({"Lenta por: ", "Idle by: ", "Ralenti par\u00A0: ", "Ralentí por: "}) + mapOuTps[c.LentaPor != tpMAP ? 1 : 0];
     if (c.InjecaoRapidaPor == tpMAP || c.InjecaoRapidaPor == tpTPS || c.InjecaoRapidaPor == tpMAP_TPS)
         v[QStringLiteral("InjecaoRapidaPor")] =
-            t({"Injeção rápida por: ", "Accel. enrichment by: ", "Enrichissement à l'accélération par : ", "Enriquecimiento de aceleración por: "}) +
+            t({"Injeção rápida por: ", "Accel. enrichment by: ", "Enrichissement à l'accélération par\u00A0: ", "Enriquecimiento de aceleración por: "}) +
             mapOuTps[c.InjecaoRapidaPor == tpMAP ? 0 : c.InjecaoRapidaPor == tpTPS ? 1 : 2];
 
     const bool semisequencial4 = c.TipoInjecao == tpSemisequencial && c.NumeroCilindro == 4;
     v[QStringLiteral("TipoDeInjecao")] =
-        t({"Injeção modo: ", "Injection mode: ", "Mode d'injection : ", "Modo de inyección: "}) +
+        t({"Modo de injeção: ", "Injection mode: ", "Mode d'injection\u00A0: ", "Modo de inyección: "}) +
         t(semisequencial4 ? txtInjecaoSemisequencial : txtMultiponto);
     v[QStringLiteral("BancadaDeInjetores")] =
-        t({"Bancada de injetores: ", "Injector banks: ", "Rampes d'injecteurs : ", "Bancadas de inyectores: "}) +
+        t({"Bancada de injetores: ", "Injector banks: ", "Rampes d'injecteurs\u00A0: ", "Bancadas de inyectores: "}) +
         t(!semisequencial4 && c.TipoBancada == tpAB_Independentes
               ? TTexto{"A / B independentes", "A / B independent", "A / B indépendantes", "A / B independientes"}
               : TTexto{"A / B simultâneas", "A / B simultaneous", "A / B simultanées", "A / B simultáneas"});
 
-    v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la cartographie 3D ? ", "¿Usa mapa 3D? "}) +
+    v[QStringLiteral("Mapa3D")] = t({"Utiliza mapa 3D? ", "Uses 3D map? ", "Utilise la cartographie 3D\u00A0? ", "¿Usa mapa 3D? "}) +
                                   t(sim3D[c.Utilizar3D == 0 ? 0 : c.Utilizar3D == 1 ? 1 : 2]);
 
     const bool distribuidor = c.LeituraRotacao == tpDistribuidor;
     v[QStringLiteral("LeituraDeRotacao")] =
-        t({"Leitura de rotação: ", "RPM reading: ", "Lecture du régime : ", "Lectura de RPM: "}) +
+        t({"Leitura de rotação: ", "RPM reading: ", "Lecture du régime\u00A0: ", "Lectura de RPM: "}) +
         t(distribuidor ? txtDistribuidor
                        : txtRodaFonica);
     v[QStringLiteral("SensorDeRotacao")] =
-        t({"Sensor de rotação: ", "RPM sensor: ", "Capteur de régime : ", "Sensor de RPM: "}) +
+        t({"Sensor de rotação: ", "RPM sensor: ", "Capteur de régime\u00A0: ", "Sensor de RPM: "}) +
         t(c.SensorRotacao != tpHall ? txtIndutivo : Texto1(QStringLiteral("Hall")));
-    v[QStringLiteral("Borda")] = t({"Borda: ", "Edge: ", "Front : ", "Flanco: "}) +
+    v[QStringLiteral("Borda")] = t({"Borda: ", "Edge: ", "Front\u00A0: ", "Flanco: "}) +
                                  t(c.TipoBorda == tpDescida ? txtDescida
                                                             : txtSubida);
     v[QStringLiteral("TipoIgnicao")] =
-        t({"Tipo de ignição: ", "Ignition type: ", "Type d'allumage : ", "Tipo de encendido: "}) +
+        t({"Tipo de ignição: ", "Ignition type: ", "Type d'allumage\u00A0: ", "Tipo de encendido: "}) +
         t(c.TipoIgnicao == tpMSD
               ? TTexto{"MSD / Similares ( Módulo de faísca MSD 6AL DIS / ODG Thunder )",
                        "MSD / similar ( MSD 6AL DIS / ODG Thunder spark module )",
@@ -199,9 +199,9 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
         const int roda = int(c.RodaFonica);
         if (roda >= 0 && roda < int(std::size(Rodas)))
             v[QStringLiteral("RodaFonica")] =
-                t({"Roda fônica: ", "Trigger wheel: ", "Roue phonique : ", "Rueda fónica: "}) + QLatin1String(Rodas[roda]);
+                t({"Roda fônica: ", "Trigger wheel: ", "Roue phonique\u00A0: ", "Rueda fónica: "}) + QLatin1String(Rodas[roda]);
         v[QStringLiteral("DenteSincronismo")] =
-            t({"Dente sincronismo: ", "Sync tooth: ", "Dent de synchronisation : ", "Diente de sincronismo: "}) +
+            t({"Dente de sincronismo: ", "Sync tooth: ", "Dent de synchronisation\u00A0: ", "Diente de sincronismo: "}) +
             QString::number(c.DenteSincronismo);
     }
     const QStringList ignicoes = Ignicoes(c, idioma);
@@ -213,7 +213,7 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
         txtNarrowBand,
         txtWideBandK5,
     };
-    const TTexto txtSonda = {"Sonda: ", "Lambda probe: ", "Sonde : ", "Sonda: "};
+    const TTexto txtSonda = {"Sonda: ", "Lambda probe: ", "Sonde\u00A0: ", "Sonda: "};
     switch (mapa.AjustesAdicionais.ConfiguracaoSondaLambda.TipoDeSonda) {
     case tsDesligada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[0]); break;
     case tsPersonalizada: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[1]); break;
@@ -221,11 +221,11 @@ TVariaveisDiagrama VariaveisDiagrama(const TZembrax &mapa, int idioma)
     case tsBandaLarga: v[QStringLiteral("STipoSinda")] = t(txtSonda) + t(sondas[3]); break;
     }
     v[QStringLiteral("SPressaoOleo")] =
-        SensorPressao({"Sensor de pressão de óleo: ", "Oil pressure sensor: ", "Capteur de pression d'huile : ",
+        SensorPressao({"Sensor de pressão de óleo: ", "Oil pressure sensor: ", "Capteur de pression d'huile\u00A0: ",
                        "Sensor de presión de aceite: "},
                       c.SensorPressaoOleo, QStringLiteral("VDO "), c.SensorPressaoOleoPersonalizado, idioma);
     v[QStringLiteral("SPressaoComb")] =
-        SensorPressao({"Sensor de pressão de comb.: ", "Fuel pressure sensor: ", "Capteur de pression carburant : ",
+        SensorPressao({"Sensor de pressão de comb.: ", "Fuel pressure sensor: ", "Capteur de pression carburant\u00A0: ",
                        "Sensor de presión de comb.: "},
                       c.SensorPressaoComb, QStringLiteral("VDO"), c.SensorPressaoCombustivelPersonalizado, idioma);
     return v;

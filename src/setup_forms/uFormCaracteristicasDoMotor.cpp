@@ -21,7 +21,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
 
     // The map keeps the names of maps 1 to 5.
     TCampoForm numero = CampoInteiro(edtNumeroMapaAtivo, NO_MAPA(ControleMapa.MapaAtivo),
-                                     {"N° do mapa", "Map no.", "N° de cartographie", "N° de mapa"}, 1, 5, 0, 0)
+                                     {"Nº do mapa", "Map no.", "N° de cartographie", "N.º de mapa"}, 1, 5, 0, 0)
                             .Digitavel();
     numero.Gatilho = TGatilho::Validacao;
 
@@ -54,7 +54,7 @@ TDefinicaoForm TformCaracteristicasDoMotor::DefinicaoPadrao()
         // Offers "no" and "by MAP"; a map using the 3-D map by TPS (2) shows no
         // choice and keeps it.
         CampoCombo("cbxMapa3D", NO_MAPA(Configuracoes.Utilizar3D),
-                   {"Utilizar mapa 3D complementar?", "Use the complementary 3D map?", "Utiliser la cartographie 3D complémentaire ?", "¿Utilizar el mapa 3D complementario?"},
+                   {"Utilizar mapa 3D complementar?", "Use the complementary 3D map?", "Utiliser la cartographie 3D complémentaire\u00A0?", "¿Utilizar el mapa 3D complementario?"},
                    {{txtNao, 0}, {txtSim, 1}})
             .Traduzidos(0),
     };
@@ -85,7 +85,7 @@ void TformCaracteristicasDoMotor::edtNomeMapaAtivoValidate()
     if (Edit(QLatin1String(edtNomeMapaAtivo))->text().size() > TamanhoNomeMapa) {
         MensagemDlg(Traduzir({"O nome do mapa não pode ser maior que 20 caracteres!",
                               "The map name cannot be longer than 20 characters!",
-                              "Le nom de la cartographie ne peut pas dépasser 20 caractères !",
+                              "Le nom de la cartographie ne peut pas dépasser 20 caractères\u00A0!",
                               "¡El nombre del mapa no puede tener más de 20 caracteres!"},
                              iIdioma));
         Abort();

@@ -23,9 +23,9 @@ TCampoForm Resolucao(const char *nome, TVinculo v, const TTexto &rotulo)
     // Read by ResolucaoParaIndice (any other code is "Baixa") and written by
     // IndiceParaResolucao (no selection is 1).
     return CampoCombo(nome, std::move(v), rotulo,
-                      {{{"Alta     (   1,00 ) µs", "High     (   1,00 ) µs", "Haute    (   1,00 ) µs", "Alta     (   1,00 ) µs"}, 1},
-                       {{"Média  ( 20,00 ) µs", "Medium  ( 20,00 ) µs", "Moyenne  ( 20,00 ) µs", "Media  ( 20,00 ) µs"}, 22},
-                       {{"Baixa  ( 40,00 ) µs", "Low  ( 40,00 ) µs", "Basse  ( 40,00 ) µs", "Baja  ( 40,00 ) µs"}, 40}})
+                      {{{"Alta     (   1,00 ) µs", "High     (   1.00 ) µs", "Haute    (   1,00 ) µs", "Alta     (   1,00 ) µs"}, 1},
+                       {{"Média  ( 20,00 ) µs", "Medium  ( 20.00 ) µs", "Moyenne  ( 20,00 ) µs", "Media  ( 20,00 ) µs"}, 22},
+                       {{"Baixa  ( 40,00 ) µs", "Low  ( 40.00 ) µs", "Basse  ( 40,00 ) µs", "Baja  ( 40,00 ) µs"}, 40}})
         .Traduzidos()
         .OutroCodigo(2)
         .SemSelecaoGrava(1);

@@ -187,7 +187,7 @@ void TformConfigurarEntradaSaidas::AoMudar(const TCampoForm &campo)
         if (IndiceParaCodigoSaida(outra, Combo(QLatin1String(NomesSaida[outra - 1]))->currentIndex()) != codigo) continue;
         ShowWarning(Traduzir({"Favor configurar as saídas com funções diferentes!",
                               "Please give the outputs different functions!",
-                              "Veuillez donner des fonctions différentes aux sorties !",
+                              "Veuillez donner des fonctions différentes aux sorties\u00A0!",
                               "¡Configure las salidas con funciones diferentes!"},
                              iIdioma));
         alterada->setCurrentIndex(0);

@@ -43,7 +43,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
         {"lbInjetores", {"Abertura de injetores", "Injector opening", "Ouverture des injecteurs", "Apertura de inyectores"}, 0, 0, true},
         {"lbTempMotor", txtTemperaturaDoMotor, 1, 0, true},
         {"lbPressao", {"Excesso de pressão", "Overpressure", "Excès de pression", "Exceso de presión"}, 2, 0, true},
-        {"lbRotacao", {"Excesso de rotação", "Excessive RPM", "Sur-régime", "Exceso de RPM"}, 0, 3, true},
+        {"lbRotacao", {"Excesso de rotação", "Excessive RPM", "Surrégime", "Exceso de RPM"}, 0, 3, true},
         {"lbOleo", txtPressaoDeOleo, 1, 3, true},
         {"lbCombustivel", txtPressaoDeCombustivel, 2, 3, true},
     };
@@ -69,17 +69,17 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
                 "9.8")
             .Em(1, 5),
         CampoCheck("ckbOleo_Habilitado_PressaoBaixa", NO_MAPA(Alertas.Oleo.AtivadoPressaoBaixa),
-                   {"Ativado pressão baixa?", "Low pressure enabled?", "Pression basse activée ?", "¿Presión baja activada?"})
+                   {"Ativado pressão baixa?", "Low pressure enabled?", "Pression basse activée\u00A0?", "¿Presión baja activada?"})
             .Em(1, 6),
         Pressao("edtOleo_PressaoBaixa", NO_MAPA(Alertas.Oleo.PressaoBaixa), txtPressaoBaixa, "1", "9.8").Em(1, 7),
         CampoCheck("ckbOleo_HabilitadoVerificarPressao", NO_MAPA(Alertas.Oleo.AtivadoPressaoMin),
-                   {"Ativar verificação de pressão?", "Enable pressure check?", "Vérifier la pression ?", "¿Verificar la presión?"})
+                   {"Ativar verificação de pressão?", "Enable pressure check?", "Vérifier la pression\u00A0?", "¿Verificar la presión?"})
             .Em(1, 8),
         Pressao("edtOleo_PressaoBaixaVerificar", NO_MAPA(Alertas.Oleo.PressaoBaixa_RPM), txtPressaoBaixa, "1", "9.8")
             .Em(1, 9),
-        Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), {"RPM verificar", "RPM to check", "RPM à vérifier", "RPM a verificar"}).Em(1, 10),
+        Rpm("edtOleo_RPMVerificar", NO_MAPA(Alertas.Oleo.RPM_Verificar), {"RPM a verificar", "RPM to check", "RPM à vérifier", "RPM a verificar"}).Em(1, 10),
         CampoCombo("cbxAlertaOleo", NO_MAPA(Alertas.Oleo.QuandoOcorrerAlerta),
-                   {"Quando ocorrer o alerta?", "When the alert occurs?", "Quand l'alerte survient ?", "¿Cuándo ocurre la alerta?"},
+                   {"Quando ocorrer o alerta?", "When does the alert occur?", "Quand l'alerte survient\u00A0?", "¿Cuándo ocurre la alerta?"},
                    {{{"Somente alertar", "Alert only", "Alerter seulement", "Solo alertar"}, 0},
                     {{"Desligar motor", "Switch engine off", "Couper le moteur", "Apagar el motor"}, 1},
                     {txtLimitarRPM, 2}})
@@ -96,7 +96,7 @@ TDefinicaoForm TformConfigurarLimites::DefinicaoPadrao()
         Pressao("edtCombustivel_PressaoBaixa", NO_MAPA(Alertas.Combustivel.PressaoBaixa), txtPressaoBaixa, "0.5", "8")
             .Em(2, 5),
         CampoCheck("ckbCombustivel_HabilitadoTolerancia", NO_MAPA(Alertas.Combustivel.AtivadoPressaoDif),
-                   {"Ativado tolerância?", "Tolerance enabled?", "Tolérance activée ?", "¿Tolerancia activada?"})
+                   {"Ativado tolerância?", "Tolerance enabled?", "Tolérance activée\u00A0?", "¿Tolerancia activada?"})
             .Em(2, 6),
         Pressao("edtCombustivel_Tolerancia", NO_MAPA(Alertas.Combustivel.ToleranciaDiferencial),
                 {"Tolerância", "Tolerance", "Tolérance", "Tolerancia"}, "0.5", "8")

@@ -26,7 +26,7 @@ TDefinicaoForm TformInterfaces::DefinicaoPadrao()
     d.Campos = {
         Nivel("edtIluminacaoDia", NO_MAPA(Interfaces.IluminacaoDia), {"Iluminação dia", "Day brightness", "Luminosité jour", "Brillo de día"}),
         Nivel("edtIluminacaoNoite", NO_MAPA(Interfaces.IluminacaoNoite), {"Iluminação noite", "Night brightness", "Luminosité nuit", "Brillo de noche"}),
-        CampoCheck("ckbBEEP", NO_MAPA(Interfaces.BEEP), {"BEEP ativado?", "BEEP enabled?", "BEEP activé ?", "¿BEEP activado?"}),
+        CampoCheck("ckbBEEP", NO_MAPA(Interfaces.BEEP), {"BEEP ativado?", "BEEP enabled?", "BEEP activé\u00A0?", "¿BEEP activado?"}),
     };
     return d;
 }

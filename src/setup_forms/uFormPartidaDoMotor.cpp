@@ -80,7 +80,7 @@ TDefinicaoForm TformPartidaDoMotor::DefinicaoPadrao()
         CampoPercentual("edtEnriquecimentoAposPartidaFrio",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaFrio),
                         {"Enriquecimento após partida frio", "Enrichment after cold start", "Enrichissement après démarrage à froid", "Enriquecimiento tras arranque en frío"},
-                        {"Informe o percentual do enriquecimento após a partida configurada fria.", "Enter the enrichment percentage after a cold start.", "Indiquez le pourcentage d'enrichissement après un démarrage à froid.", "Indique el porcentaje de enriquecimiento tras un arranque en frío."}),
+                        {"Informe o percentual do enriquecimento após a partida a frio.", "Enter the enrichment percentage after a cold start.", "Indiquez le pourcentage d'enrichissement après un démarrage à froid.", "Indique el porcentaje de enriquecimiento tras un arranque en frío."}),
         CampoPercentual("edtEnriquecimentoAposPartidaQuente",
                         NO_MAPA(AjustesAdicionais.PartidaDoMotor.EnriquecimentoAposPartidaQuente),
                         {"Enriquecimento após partida quente", "Enrichment after warm start", "Enrichissement après démarrage à chaud", "Enriquecimiento tras arranque en caliente"},

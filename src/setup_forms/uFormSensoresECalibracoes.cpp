@@ -24,7 +24,13 @@ std::vector<TItem> ItensPredefinicao()
     int i = 1;
     for (const TPredefinicao &p : Predefinicoes) {
         TTexto t = {"%1 bar %2V a %3V", "%1 bar %2V to %3V", "%1 bar %2V à %3V", "%1 bar %2V a %3V"};
-        for (QString &s : t) s = s.arg(p.Pressao).arg(QLatin1String(p.Tensao0), QLatin1String(p.TensaoMax));
+        // Each language writes the voltages as it writes a decimal number: English "0.5V",
+        // the others "0,5V".
+        for (int idioma = idPortugues; idioma <= idEspanhol; ++idioma) {
+            const QChar virgula = idioma == idIngles ? u'.' : u',';
+            t[size_t(idioma)] = t[size_t(idioma)].arg(p.Pressao).arg(QString::fromLatin1(p.Tensao0).replace(u'.', virgula),
+                                                                      QString::fromLatin1(p.TensaoMax).replace(u'.', virgula));
+        }
         itens.push_back({t, i++});
     }
     return itens;

@@ -149,7 +149,7 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
             0, 1, "0.1")
             .Em(0, 3),
         Lambda(LambdasAlvo[0], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaNegativaAteInicioCarga),
-               {"Lambda de -1,0bar a pressão de carga", "Lambda from -1,0 bar to load pressure",
+               {"Lambda de -1,0 bar à pressão de carga", "Lambda from -1.0 bar to load pressure",
                 "Lambda de -1,0 bar à la pression de charge", "Lambda de -1,0 bar a la presión de carga"})
             .Em(1, 1),
         Lambda(LambdasAlvo[1], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.LambdaDeCargaAte0Bar),
@@ -157,7 +157,7 @@ TDefinicaoForm TFormMalhaFechada::DefinicaoPadrao()
                 "Lambda de la pression de charge jusqu'à 0 bar", "Lambda desde la presión de carga hasta 0 bar"})
             .Em(1, 2),
         Lambda(LambdasAlvo[2], NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.Lambda0BarAtePressaoPositiva),
-               {"Lambda de 0 bar a pressão positiva", "Lambda from 0 bar to positive pressure",
+               {"Lambda de 0 bar à pressão positiva", "Lambda from 0 bar to positive pressure",
                 "Lambda de 0 bar à la pression positive", "Lambda de 0 bar a la presión positiva"})
             .Em(1, 3),
         CampoInteiro("edtIntervaloDeIgnicao", NO_MAPA(AjustesAdicionais.MalhaFechadaPorSonda.IntervaloIgnicao),
@@ -265,10 +265,10 @@ void TFormMalhaFechada::ckbAtivadoClick()
     TConfiguracaoSondaLambda &sonda = Mapa().AjustesAdicionais.ConfiguracaoSondaLambda;
     if (!ativado->isChecked() || sonda.TipoDeSonda != tsDesligada) return;
     const auto t = [this](const TTexto &texto) { return Traduzir(texto, iIdioma); };
-    if (!AskYesNo(t({"Sonda lambda está \"Desabilitada\"\r\nDeseja habilitar a sonda?",
-                     "The lambda probe is \"Disabled\"\r\nDo you want to enable it?",
-                     "La sonde lambda est \"Désactivée\"\r\nVoulez-vous l'activer ?",
-                     "La sonda lambda está \"Deshabilitada\"\r\n¿Desea habilitarla?"})))
+    if (!AskYesNo(t({"Sonda lambda está \"Desabilitada\".\r\nDeseja habilitar a sonda?",
+                     "The lambda probe is \"Disabled\".\r\nDo you want to enable it?",
+                     "La sonde lambda est \"Désactivée\".\r\nVoulez-vous l'activer\u00A0?",
+                     "La sonda lambda está \"Deshabilitada\".\r\n¿Desea habilitarla?"})))
         return;
     int escolha = -1;
     if (!TEuRadioDlg::ClassExecute(t(txtTipoDeSonda),
@@ -287,10 +287,10 @@ void TFormMalhaFechada::ckbAtivadoClick()
 void TFormMalhaFechada::ckbAutoMapeamentoClick()
 {
     if (!Check(QStringLiteral("ckbAutoMapeamento"))->isChecked() || Mapa().Configuracoes.Utilizar3D != 0) return;
-    if (AskYesNo(Traduzir({"O mapa 3D complementar não está habilitado\r\nDeseja habilitar agora?",
-                           "The complementary 3D map is not enabled\r\nDo you want to enable it now?",
-                           "La cartographie 3D complémentaire n'est pas activée\r\nVoulez-vous l'activer maintenant ?",
-                           "El mapa 3D complementario no está habilitado\r\n¿Desea habilitarlo ahora?"},
+    if (AskYesNo(Traduzir({"O mapa 3D complementar não está habilitado.\r\nDeseja habilitar agora?",
+                           "The complementary 3D map is not enabled.\r\nDo you want to enable it now?",
+                           "La cartographie 3D complémentaire n'est pas activée.\r\nVoulez-vous l'activer maintenant\u00A0?",
+                           "El mapa 3D complementario no está habilitado.\r\n¿Desea habilitarlo ahora?"},
                           iIdioma)))
         Mapa().Configuracoes.Utilizar3D = 1;
 }

@@ -24,10 +24,10 @@ TDefinicaoForm DefinicaoCutOff()
             .ComDica({"Informe a rotação ( RPM ) para o corte com o TPS em 0%.", "Enter the RPM for the cut with the TPS at 0%.", "Indiquez le régime ( RPM ) de coupure avec le TPS à 0%.", "Indique las RPM del corte con el TPS en 0%."}),
         // The image byte of the backfire flag is also a point of the boost temperature
         // axis, written after it: the flag can be shown but not set from here.
-        CampoCheck("ckbBackFire", NO_MAPA(AjustesAdicionais.CutOff.BackFire), {"Backfire?", "Backfire?", "Backfire ?", "¿Backfire?"})
+        CampoCheck("ckbBackFire", NO_MAPA(AjustesAdicionais.CutOff.BackFire), {"Backfire?", "Backfire?", "Backfire\u00A0?", "¿Backfire?"})
             .SomenteLeitura()
             .ComDica({"Somente leitura: o byte do backfire na ECU também guarda um ponto da temperatura do "
-                     "boost, gravado depois dele.", "Read only: the ECU's backfire byte also holds a point of the boost temperature, written after it.", "Lecture seule : l'octet du backfire dans l'ECU garde aussi un point de la température du boost, écrit après lui.", "Solo lectura: el byte del backfire en la ECU también guarda un punto de la temperatura del boost, grabado después de él."}),
+                     "boost, gravado depois dele.", "Read only: the ECU's backfire byte also holds a point of the boost temperature, written after it.", "Lecture seule\u00A0: l'octet du backfire dans l'ECU garde aussi un point de la température du boost, écrit après lui.", "Solo lectura: el byte del backfire en la ECU también guarda un punto de la temperatura del boost, grabado después de él."}),
         CampoReal("edtTempoInjecao", NO_MAPA(AjustesAdicionais.CutOff.TempoInjecao),
                   txtTempoDeInjecao, 0, Cent(432), Cent(1), Cent(5))
             .ComFormato("0.00")
@@ -110,7 +110,7 @@ TDefinicaoForm DefinicaoModoBurnout()
                      {"Desl. modo burnout após ativado e RPM abaixo de", "Burnout mode off once on and RPM below", "Arrêt burnout après activation et RPM en dessous de", "Desact. modo burnout tras activado y RPM por debajo de"},
                      1000, 5200, "RPM", 100, 100)
             .Centenas()
-            .ComDica({"Informe o RPM desejado e habilite a função para desligar o modo burnout automático.", "Enter the RPM and enable the function to switch the burnout mode off automatically.", "Indiquez le régime et activez la fonction pour arrêter le mode burnout automatiquement.", "Indique las RPM y active la función para apagar el modo burnout automáticamente."}),
+            .ComDica({"Informe o RPM desejado e habilite a função para desligar o modo burnout automaticamente.", "Enter the RPM and enable the function to switch the burnout mode off automatically.", "Indiquez le régime et activez la fonction pour arrêter le mode burnout automatiquement.", "Indique las RPM y active la función para apagar el modo burnout automáticamente."}),
     };
     return d;
 }

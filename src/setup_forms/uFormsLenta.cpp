@@ -19,10 +19,10 @@ TDefinicaoForm DefinicaoControleDeLentaPorPonto()
             .ComDica({"Informe o percentual do nível de reação do controle.", "Enter the control's reaction level in percent.", "Indiquez le niveau de réaction du contrôle en pourcentage.", "Indique el nivel de reacción del control en porcentaje."}),
         CampoGraus("edtPontoDeIgnicaoMinimo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMinimo),
                    {"Ponto de ignição mínimo", "Minimum ignition timing", "Avance à l'allumage minimale", "Avance de encendido mínimo"})
-            .ComDica({"Informe o ponto de ignição mínima onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance à l'allumage minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
+            .ComDica({"Informe o ponto de ignição mínimo onde o controle poderá atuar.", "Enter the minimum ignition timing the control may use.", "Indiquez l'avance à l'allumage minimale que le contrôle peut utiliser.", "Indique el avance de encendido mínimo con el que puede actuar el control."}),
         CampoGraus("edtPontoDeIgnicaoMaximo", NO_MAPA(AjustesAdicionais.ControleDeLentaPorPonto.PontoIgnicaoMaximo),
                    {"Ponto de ignição máximo", "Maximum ignition timing", "Avance à l'allumage maximale", "Avance de encendido máximo"})
-            .ComDica({"Informe o ponto de ignição máxima onde o controle poderá atuar.", "Enter the maximum ignition timing the control may use.", "Indiquez l'avance à l'allumage maximale que le contrôle peut utiliser.", "Indique el avance de encendido máximo con el que puede actuar el control."}),
+            .ComDica({"Informe o ponto de ignição máximo onde o controle poderá atuar.", "Enter the maximum ignition timing the control may use.", "Indiquez l'avance à l'allumage maximale que le contrôle peut utiliser.", "Indique el avance de encendido máximo con el que puede actuar el control."}),
     };
     return d;
 }
@@ -37,11 +37,11 @@ TDefinicaoForm DefinicaoAtuadorDeLenta()
     d.Campos = {
         CampoUnidade("edtAcionarAtuadorAbaixoDeRPM", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.AcionarAtuadorAcimaDeRPM),
                      {"Acionar abaixo de", "Turn on below", "Activer en dessous de", "Activar por debajo de"}, 500, 2000, "RPM", 10, 100)
-            .ComDica({"Informe o RPM que o atuador irá iniciar.", "Enter the RPM at which the actuator starts.", "Indiquez le régime auquel l'actionneur démarre.", "Indique las RPM a las que el actuador se activa."}),
+            .ComDica({"Informe o RPM em que o atuador irá iniciar.", "Enter the RPM at which the actuator starts.", "Indiquez le régime auquel l'actionneur démarre.", "Indique las RPM a las que el actuador se activa."}),
         CampoUnidade("edtDesligarAtuadorAcimaDe",
                      NO_MAPA(AjustesAdicionais.AtuadorDeLenta.DesligarAtuadorAcimaDeTemperatura),
                      {"Desligar atuador acima de", "Turn actuator off above", "Couper l'actionneur au-dessus de", "Apagar el actuador por encima de"}, 10, 110, "°C")
-            .ComDica({"Informe a temperatura em graus que o atuador irá desligar.", "Enter the temperature in degrees at which the actuator switches off.", "Indiquez la température en degrés à laquelle l'actionneur s'arrête.", "Indique la temperatura en grados a la que el actuador se apaga."}),
+            .ComDica({"Informe a temperatura em graus em que o atuador irá desligar.", "Enter the temperature in degrees at which the actuator switches off.", "Indiquez la température en degrés à laquelle l'actionneur s'arrête.", "Indique la temperatura en grados a la que el actuador se apaga."}),
         segundos("edtAcionarAtuadorNaPartida", NO_MAPA(AjustesAdicionais.AtuadorDeLenta.AcionarAtuadorNaPartidaPor),
                  {"Acionar atuador na partida por", "Turn actuator on at start for", "Activer l'actionneur au démarrage pendant", "Activar actuador en el arranque por"})
             .ComDica({"Informe o tempo em segundos que o atuador irá permanecer na partida.", "Enter how many seconds the actuator stays on at start.", "Indiquez combien de secondes l'actionneur reste actif au démarrage.", "Indique cuántos segundos el actuador permanece activo en el arranque."}),

@@ -91,14 +91,14 @@ TDefinicaoForm DefinicaoDatalogger()
                     {Texto1("RPM"), InicioRPM},
                     {{"Botão esquerdo J9", "J9 left button", "Bouton gauche J9", "Botón izquierdo J9"}, InicioBotaoJ9}})
             .Traduzidos()
-            .ComDica({"Início por?", "Start by?", "Début par ?", "¿Inicio por?"}),
+            .ComDica({"Início por?", "Start by?", "Début par\u00A0?", "¿Inicio por?"}),
         CampoCombo("cbxDataloggerTaxaAmostragem", NO_MAPA(DataLogger.TaxaAmostragem),
                    {"Taxa de amostragem", "Sampling rate", "Taux d'échantillonnage", "Tasa de muestreo"},
                    {Item("50Hz ( 20ms ) 55s", 20), Item("20Hz ( 50ms ) 2min17s", 50), Item("100Hz ( 10 ms )", 100)})
             .ComDica({"Selecione a taxa de amostragem em Hz.", "Select the sampling rate in Hz.", "Choisissez le taux d'échantillonnage en Hz.", "Seleccione la tasa de muestreo en Hz."}),
         CampoRPM(edtDataloggerRotacaoInicio, NO_MAPA(DataLogger.RotacaoInicioRPM),
                  {"Rotação de início do log", "Log start RPM", "Régime de début du journal", "RPM de inicio del logger"}, 500)
-            .ComDica({"Informe a rotação ( RPM ) desejado para acionar o datalogger.", "Enter the RPM that starts the datalogger.", "Indiquez le régime ( RPM ) qui démarre le datalogger.", "Indique las RPM que inician el datalogger."}),
+            .ComDica({"Informe a rotação ( RPM ) desejada para acionar o datalogger.", "Enter the RPM that starts the datalogger.", "Indiquez le régime ( RPM ) qui démarre le datalogger.", "Indique las RPM que inician el datalogger."}),
     };
     TRotuloForm nota;
     nota.Nome = lbJ9;

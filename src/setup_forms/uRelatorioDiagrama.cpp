@@ -146,7 +146,7 @@ void DesenharChicote(TPagina &g, const TVariaveisDiagrama &v, int idioma)
          t({"Malha ( - )   Cabo ( + )", "Shield ( - )   Wire ( + )", "Blindage ( - )   Fil ( + )", "Malla ( - )   Cable ( + )"}),
          cinza},
         {t({"Negativo de potência ( - )", "Power ground ( - )", "Masse de puissance ( - )", "Negativo de potencia ( - )"}), {}, {}, preto},
-        {t({"Positivo pós chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}), {}, {}, vermelho},
+        {t({"Positivo pós-chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}), {}, {}, vermelho},
         {t({"Sinal 5V para sensores", "5V supply for sensors", "Alimentation 5V des capteurs", "Señal 5V para sensores"}), {}, {}, laranja},
         {t({"Negativo de sinal ( - )", "Signal ground ( - )", "Masse de signal ( - )", "Negativo de señal ( - )"}), {}, {}, preto},
         {t({"Sinal MAP ( 5V )", "MAP signal ( 5V )", "Signal MAP ( 5V )", "Señal MAP ( 5V )"}), {}, {}, azul},
@@ -208,7 +208,7 @@ void DesenharConfiguracoes(TPagina &g, const TVariaveisDiagrama &v, int idioma)
     g.Fonte(2.5);
     for (const QString &nome : LinhasConfiguracaoDiagrama()) {
         QString linha = v.value(nome);
-        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = Traduzir({"Mapa: ", "Map: ", "Cartographie : ", "Mapa: "}, idioma) + linha;
+        if (nome == QLatin1String("Mapa") && !linha.isEmpty()) linha = Traduzir({"Mapa: ", "Map: ", "Cartographie\u00A0: ", "Mapa: "}, idioma) + linha;
         g.Texto(Margem + 3, y, LarguraA4 - 2 * Margem - 6, 3.6, linha);
         y += 3.7;
     }

@@ -269,7 +269,7 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
         {"sem_registro.zmbx", pacote(amostras, ""),
          {"Arquivo sem registro", "File without a record", "Fichier sans enregistrement", "Archivo sin registro"}},
         {"sem_frequencia.zmbx", pacote(amostras + inicio, "<ROW Amostras=\"0\" StartPoint=\"0\"/>"),
-         {"Campo ausente: Frequencia", "Missing field: Frequencia", "Champ manquant : Frequencia",
+         {"Campo ausente: Frequencia", "Missing field: Frequencia", "Champ manquant\u00A0: Frequencia",
           "Campo ausente: Frequencia"}},
         {"periodo_zero.zmbx", pacote(amostras + inicio + frequencia,
                                          "<ROW Amostras=\"0\" StartPoint=\"0\" Frequencia=\"0\"/>"),
@@ -327,7 +327,7 @@ TEST_F(ScreenshotIdiomas, RefusedRecordingAndLaunchControlFilesSayWhyInTheLangua
         const char *camada; // the data layer's words, for the log only
     } controlesRuins[] = {
         {controleCom(QStringLiteral("sem_campo.zmbl"), false),
-         {"Campo ausente: tempo do #3", "Missing field: #3 time", "Champ manquant : temps du #3",
+         {"Campo ausente: tempo do #3", "Missing field: #3 time", "Champ manquant\u00A0: temps du #3",
           "Campo ausente: tiempo del #3"},
          "CTTemp3"},
         {controleCom(QStringLiteral("texto.zmbl"), true),

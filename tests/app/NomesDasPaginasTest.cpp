@@ -35,17 +35,17 @@ const TIdioma kIdiomasDasPaginas[] = {tBR, tEN, tFR, tES};
 // each language names them.
 const std::map<std::string, std::array<const char *, 4>> kNomesEsperados = {
     {"lbIJ_AjusteRapido",
-     {"Ajuste rápido (Injeção)", "Quick adjustment (Fuel map)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
+     {"Ajuste rápido (Injeção)", "Quick adjustment (Fuel)", "Réglage rapide (Injection)", "Ajuste rápido (Inyección)"}},
     {"lbIG_AjusteRapido",
      {"Ajuste rápido (Ignição)", "Quick adjustment (Ignition)", "Réglage rapide (Allumage)", "Ajuste rápido (Encendido)"}},
     {"lbIJ_CorrecaoTempMotor",
-     {"Correção por temperatura do motor (Injeção)", "Engine temperature correction (Fuel map)",
+     {"Correção por temperatura do motor (Injeção)", "Engine temperature correction (Fuel)",
       "Correction par température du moteur (Injection)", "Corrección por temperatura del motor (Inyección)"}},
     {"lbIG_CorrecaoTempMotor",
      {"Correção por temperatura do motor (Ignição)", "Engine temperature correction (Ignition)",
       "Correction par température du moteur (Allumage)", "Corrección por temperatura del motor (Encendido)"}},
     {"lbIJ_CorrecaoTempAr",
-     {"Correção por temperatura do ar (Injeção)", "Air temperature correction (Fuel map)",
+     {"Correção por temperatura do ar (Injeção)", "Air temperature correction (Fuel)",
       "Correction par température de l'air (Injection)", "Corrección por temperatura del aire (Inyección)"}},
     {"lbIG_CorrecaoTempAr",
      {"Correção por temperatura do ar (Ignição)", "Air temperature correction (Ignition)",
@@ -94,10 +94,11 @@ int ClicarNao(QDialog *d)
     return int(QDialog::Rejected);
 }
 
-// What a rule sees in a question, and in Portuguese what the word list does.
+// What a rule sees in a question, in its language's sentences too, and in Portuguese what
+// the word list does.
 QStringList Faltas(const QString &texto, int idioma)
 {
-    QStringList out = FaltasDaFrase(texto);
+    QStringList out = FaltasDaFrase(texto) + FaltasDoIdioma(texto, idioma);
     if (idioma == idPortugues) out += PalavrasErradas(texto);
     return out;
 }
@@ -199,12 +200,12 @@ TEST_F(NomesDasPaginas, ARefusedTextIsAskedAboutByItsFieldAndPage)
          "Deseja corrigi-lo? \"Não\" descarta o que foi digitado.",
          "A página \"Ajuste rápido (Ignição)\" não aceitou o texto \"-\" do campo \"%1\"."},
         {tEN,
-         "The field \"%1\" of the page \"Quick adjustment (Ignition)\" holds a text the page does not take: \"-\".\r\n"
+         "The field \"%1\" of the page \"Quick adjustment (Ignition)\" contains text the page does not accept: \"-\".\r\n"
          "Do you want to correct it? \"No\" drops what was typed.",
          "The page \"Quick adjustment (Ignition)\" did not accept the text \"-\" in the field \"%1\"."},
         {tFR,
-         "Le champ \"%1\" de la page \"Réglage rapide (Allumage)\" contient un texte que la page n'accepte pas : \"-\".\r\n"
-         "Voulez-vous le corriger ? \"Non\" abandonne ce qui a été saisi.",
+         "Le champ \"%1\" de la page \"Réglage rapide (Allumage)\" contient un texte que la page n'accepte pas\u00A0: \"-\".\r\n"
+         "Voulez-vous le corriger\u00A0? \"Non\" abandonne ce qui a été saisi.",
          "La page \"Réglage rapide (Allumage)\" n'a pas accepté le texte \"-\" du champ \"%1\"."},
         {tES,
          "El campo \"%1\" de la página \"Ajuste rápido (Encendido)\" tiene un texto que la página no acepta: \"-\".\r\n"
@@ -230,7 +231,7 @@ TEST_F(NomesDasPaginas, ARefusedTextIsAskedAboutByItsFieldAndPage)
         {
             // Yes: the refusal, and the page stays with the text.
             ModalScript modal;
-            modal.click(QStringLiteral("btnSim")).click(QStringLiteral("Ok"));
+            modal.click(QStringLiteral("btnSim")).clickOk();
             EXPECT_FALSE(menu->LimparJanelas());
             ASSERT_EQ(modal.shown().size(), 2);
             EXPECT_TRUE(modal.shown()[0].text.contains(QString::fromUtf8(c.pergunta).arg(rotulo)))

@@ -150,11 +150,15 @@ QStringList FalhasDoTexto(const TTexto &t)
     }
     // Spanish opens each exclamation with "¡".
     if (t[3].count(u'!') > t[3].count(u'¡')) out << QStringLiteral("es \"!\" without its opening \"¡\"");
-    // French puts a blank before "?", "!", ";" and a ":" that ends a phrase, everywhere alike.
-    static const QRegularExpression colado(QStringLiteral("[^\\s?!][?!;]|[\\w)\"]:(?=\\s|$)"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto m = colado.match(t[2]); m.hasMatch())
-        out << QStringLiteral("fr \"%1\" without the blank before its sign").arg(m.captured(0));
+    // Each language's sentence read whole (French puts a no-break space before "?", "!",
+    // ";" and a ":" that ends a phrase, everywhere alike), and a question after what it asks
+    // about, with a stop between them.
+    for (int i = 0; i < 4; ++i) {
+        const QString &texto = t[size_t(i)];
+        QStringList f = FaltasDoIdioma(texto, i) + NumerosDoIdioma(texto, i);
+        if (texto.contains(u'?')) f += FaltasDaFrase(texto);
+        for (const QString &falta : f) out << QStringLiteral("%1 %2").arg(QLatin1String(kIdiomas[i]), falta);
+    }
     // A word in mid-phrase takes a capital in a translation only where the Portuguese gives
     // its own words one (a name, a title): "Folder to save Logger" for "Pasta para salvar
     // logger" is a slip. The product's name and the standard "No to All" keep theirs.
@@ -205,7 +209,10 @@ QString SemEscapes(QString s)
     s = s.mid(1, s.size() - 2);
     QString r;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == u'\\' && i + 1 < s.size()) {
+        if (s.mid(i, 2) == u"\\u" && i + 5 < s.size()) {
+            r += QChar(char16_t(s.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 5;
+        } else if (s[i] == u'\\' && i + 1 < s.size()) {
             const QChar c = s[++i];
             r += c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c == u't' ? QChar(u'\t') : c;
         } else {
@@ -412,16 +419,63 @@ TEST(TabelasDasFontes, EachCheckFlagsTheFaultItIsFor)
         {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
           "Error al abrir MAPA: %1"},
          true},
-        {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE : %1",
+        {{"Erro ao abrir MAPA: %1", "Error opening map: %1", "Erreur à l'ouverture de la CARTOGRAPHIE\u00A0: %1",
           "Error al abrir el mapa: %1"},
          false},
         {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "Archivo guardado!"}, true},
-        {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "¡Archivo guardado!"}, false},
+        {{"Arquivo salvo!", "File saved!", "Fichier enregistré\u00A0!", "¡Archivo guardado!"}, false},
+        // French's blank before a high sign is a no-break space: a plain one lets the sign
+        // start a line of its own.
+        {{"Arquivo salvo!", "File saved!", "Fichier enregistré !", "¡Archivo guardado!"}, true},
         {{"Arquivo salvo!", "File saved!", "Fichier enregistré!", "¡Archivo guardado!"}, true},
         {{"Deseja salvar?", "Save?", "Enregistrer?", "¿Guardar?"}, true},
         {{"Arquivo:", "File:", "Fichier:", "Archivo:"}, true},
-        {{"Tempo: %1:%2", "Time: %1:%2", "Temps : %1:%2", "Tiempo: %1:%2"}, false},
-        {{"ATENÇÃO !!!", "WARNING !!!", "ATTENTION !!!", "¡¡¡ATENCIÓN!!!"}, false},
+        {{"Tempo: %1:%2", "Time: %1:%2", "Temps\u00A0: %1:%2", "Tiempo: %1:%2"}, false},
+        {{"ATENÇÃO !!!", "WARNING !!!", "ATTENTION\u00A0!!!", "¡¡¡ATENCIÓN!!!"}, false},
+        {{"%1: %2", "%1: %2", "%1 : %2", "%1: %2"}, true},
+        {{"%1: %2", "%1: %2", "%1\u00A0: %2", "%1: %2"}, false},
+        // A number's groups in French, a decimal number in English and in French.
+        {{"acima de 16.000 rpm", "above 16,000 rpm", "au-dessus de 16 000 RPM", "por encima de 16.000 RPM"}, true},
+        {{"acima de 16.000 rpm", "above 16,000 rpm", "au-dessus de 16\u00A0000 RPM", "por encima de 16.000 RPM"}, false},
+        {{"(+) Adicionar +0,25°", "(+) Add +0,25°", "(+) Ajouter +0,25°", "(+) Añadir +0,25°"}, true},
+        {{"(+) Adicionar +0,25°", "(+) Add +0.25°", "(+) Ajouter +0.25°", "(+) Añadir +0,25°"}, true},
+        {{"(+) Adicionar +0,25°", "(+) Add +0.25°", "(+) Ajouter +0,25°", "(+) Añadir +0,25°"}, false},
+        // Portuguese read whole: the crase, a compound's hyphen, the ordinal's sign and the
+        // agreement of an adjective with its term or noun.
+        {{"Lambda de 0 bar a pressão positiva", "Lambda from 0 bar to positive pressure",
+          "Lambda de 0 bar à la pression positive", "Lambda de 0 bar a la presión positiva"},
+         true},
+        {{"Lambda de 0 bar à pressão positiva", "Lambda from 0 bar to positive pressure",
+          "Lambda de 0 bar à la pression positive", "Lambda de 0 bar a la presión positiva"},
+         false},
+        {{"Positivo pós chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}, true},
+        {{"Positivo pós-chave ( + )", "Switched positive ( + )", "Positif après contact ( + )", "Positivo tras llave ( + )"}, false},
+        {{"Tacômetro / conta giro", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"}, true},
+        {{"Tacômetro / conta-giros", "Tachometer / rev counter", "Compte-tours", "Tacómetro / cuentarrevoluciones"}, false},
+        {{"N° do mapa", "Map no.", "N° de cartographie", "N.º de mapa"}, true},
+        {{"Nº do mapa", "Map no.", "N° de cartographie", "N° de mapa"}, true},
+        {{"Nº do mapa", "Map no.", "N° de cartographie", "N.º de mapa"}, false},
+        {{"Senha errada!\n%1° tentativa!", "Wrong password!\nAttempt %1!", "Mot de passe erroné\u00A0!\n%1e tentative\u00A0!",
+          "¡Contraseña incorrecta!\n¡%1.º intento!"},
+         true},
+        {{"Senha errada!\n%1ª tentativa!", "Wrong password!\nAttempt %1!", "Mot de passe erroné\u00A0!\n%1e tentative\u00A0!",
+          "¡Contraseña incorrecta!\n¡%1.º intento!"},
+         false},
+        {{"Informe o ponto de ignição mínima.", "Enter the minimum ignition timing.", "Indiquez l'avance à l'allumage minimale.",
+          "Indique el avance de encendido mínimo."},
+         true},
+        {{"Informe o ponto de ignição mínimo.", "Enter the minimum ignition timing.", "Indiquez l'avance à l'allumage minimale.",
+          "Indique el avance de encendido mínimo."},
+         false},
+        {{"Informe a rotação ( RPM ) desejado.", "Enter the RPM.", "Indiquez le régime ( RPM ).", "Indique las RPM."}, true},
+        {{"Informe a rotação ( RPM ) desejada.", "Enter the RPM.", "Indiquez le régime ( RPM ).", "Indique las RPM."}, false},
+        // A question after a statement with no stop between them, in any language.
+        {{"Controle de lenta habilitado por MAP\r\nDeseja habilitar por TPS?", "Idle control enabled by MAP.\r\nEnable it by TPS?",
+          "Ralenti activé par MAP.\r\nL'activer par TPS\u00A0?", "Ralentí habilitado por MAP.\r\n¿Habilitarlo por TPS?"},
+         true},
+        {{"Controle de lenta habilitado por MAP.\r\nDeseja habilitar por TPS?", "Idle control enabled by MAP.\r\nEnable it by TPS?",
+          "Ralenti activé par MAP.\r\nL'activer par TPS\u00A0?", "Ralentí habilitado por MAP.\r\n¿Habilitarlo por TPS?"},
+         false},
         {{"Erro!\r\nTente de novo!", "Error!\r\nTry again!", "Erreur !\r\nRéessayez !", "¡Error!\r\nInténtelo de nuevo!"}, true},
         {{"Pressão do MAP", "MAP pressure", "Pression MAP", "Presión MAP"}, false},
         {{"Pasta para salvar mapa", "Folder to Save Map", "Dossier enregistrement cartographie", "Carpeta para guardar Mapa"},
@@ -502,6 +556,96 @@ TEST(TabelasDasFontes, TheOnePlaceCheckFlagsASecondCopy)
                          "places: a.cpp:1, a.cpp:2, a.cpp:3")}},
     };
     for (const TCaso &c : casos) EXPECT_EQ(FaltasDeTabelaUnica(c.Fontes), c.Falhas);
+}
+
+// ---- a count's agreement ----------------------------------------------------------------
+
+// A count before its noun in the plural ("%1 caracteres"), or French's ordinal of a count
+// ("%1e tentative"): a table alone reads "1 caracteres" and "1e".
+bool ContagemNoPlural(const QString &texto, int idioma)
+{
+    static const QRegularExpression plural(QStringLiteral("%\\d+\\s+(?!ms\\b|µs\\b)\\p{L}{2,}s\\b"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression ordinal(QStringLiteral("%\\d+e\\b"));
+    return plural.match(texto).hasMatch() || (idioma == idFrances && ordinal.match(texto).hasMatch());
+}
+
+// The faults of a source's counts: a text with a count in the plural that is not the
+// many-form of a TTextoContado, whose one-form, given 1, reads in the singular.
+QStringList FaltasDaContagem(const QString &arquivo, const QString &fonte)
+{
+    const QString tabela = PadraoTabela().pattern();
+    static const QRegularExpression contado(QStringLiteral("\\bTTextoContado\\s+\\w+\\s*=\\s*\\{\\s*(") + tabela +
+                                            QStringLiteral(")\\s*,\\s*(") + tabela + QStringLiteral(")\\s*,?\\s*\\}"));
+    const auto texto = [](const QString &trecho) {
+        const auto m = PadraoTabela().match(trecho);
+        TTexto t;
+        for (int i = 0; i < 4; ++i) t[size_t(i)] = TextoDosLiterais(m.captured(i + 1));
+        return t;
+    };
+    QStringList out;
+    QSet<int> linhasContadas;
+    for (auto it = contado.globalMatch(fonte); it.hasNext();) {
+        const auto m = it.next();
+        const int linha = int(fonte.left(m.capturedStart(6)).count(u'\n')) + 1;
+        linhasContadas << int(fonte.left(m.capturedStart(1)).count(u'\n')) + 1 << linha;
+        const TTexto um = texto(m.captured(1));
+        for (int i = 0; i < 4; ++i) {
+            const QStringList f = FaltasDoIdioma(QString(um[size_t(i)]).arg(1), i);
+            if (!f.isEmpty() || ContagemNoPlural(um[size_t(i)], i))
+                out << QStringLiteral("%1:%2: %3 one-form \"%4\" -- %5")
+                           .arg(arquivo).arg(linha).arg(QLatin1String(kIdiomas[i]), um[size_t(i)], f.join(u"; "));
+        }
+    }
+    for (const TEntrada &e : EntradasDaFonte(fonte)) {
+        if (linhasContadas.contains(e.Linha)) continue;
+        for (int i = 0; i < 4; ++i)
+            if (ContagemNoPlural(e.Texto[size_t(i)], i))
+                out << QStringLiteral("%1:%2: %3 \"%4\" reads \"%5\": give it its one-form (TTextoContado)")
+                           .arg(arquivo).arg(e.Linha).arg(QLatin1String(kIdiomas[i]), e.Texto[size_t(i)],
+                                                         QString(e.Texto[size_t(i)]).arg(1));
+    }
+    return out;
+}
+
+// A count agrees with its noun in every language, as the code builds it for 1 and for more.
+TEST(TabelasDasFontes, ACountAgreesWithItsNounInEveryLanguage)
+{
+    QStringList falhas;
+    for (const auto &[arquivo, fonte] : FontesDeSrc()) falhas += FaltasDaContagem(arquivo, fonte);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+TEST(TabelasDasFontes, TheCountCheckWantsAOneFormThatReadsInTheSingular)
+{
+    const QString so = QStringLiteral(
+        "const TTexto txtMax = {\"No máximo %1 caracteres.\", \"At most %1 characters.\", \"Au plus %1 caractères.\", "
+        "\"Como máximo %1 caracteres.\"};\n");
+    const QString ordinal = QStringLiteral(
+        "const TTexto txtVez = {\"%1ª tentativa!\", \"Attempt %1!\", \"%1e tentative !\", \"¡%1.º intento!\"};\n");
+    const QString par = QStringLiteral(
+        "const TTextoContado txtMax = {\n"
+        "    {\"No máximo %1 caractere.\", \"At most %1 character.\", \"Au plus %1 caractère.\", \"Como máximo %1 carácter.\"},\n"
+        "    {\"No máximo %1 caracteres.\", \"At most %1 characters.\", \"Au plus %1 caractères.\", "
+        "\"Como máximo %1 caracteres.\"}};\n");
+    QString parSemUm = par;
+    parSemUm.replace(QStringLiteral("%1 character."), QStringLiteral("%1 characters."));
+    struct TCaso {
+        const char *Nome;
+        QString Fonte;
+        int Falhas;
+    };
+    const TCaso casos[] = {
+        {"a table alone, plural in the four languages", so, 4},
+        {"French's ordinal alone", ordinal, 1},
+        {"one-form and many-form", par, 0},
+        {"a one-form in the plural", parSemUm, 1},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QStringList f = FaltasDaContagem(QStringLiteral("a.cpp"), c.Fonte);
+        EXPECT_EQ(f.size(), c.Falhas) << f.join(u'\n').toStdString();
+    }
 }
 
 // ---- one word per term ------------------------------------------------------------------
@@ -921,7 +1065,7 @@ const TPermitido kPermitidos[] = {
     // The outputs' Portuguese names; the diagram names them from its table.
     {"ecu_image/uZembrax.cpp", "Bomba de combustível"},
     {"ecu_image/uZembrax.cpp", "Comando variável"},
-    {"ecu_image/uZembrax.cpp", "Tacômetro / conta giro"},
+    {"ecu_image/uZembrax.cpp", "Tacômetro / conta-giros"},
     {"ecu_image/uZembrax.cpp", "Sem uso"},
     // The settings files' failures: the window's reporter writes them to the trace and the
     // debug log.
@@ -1319,8 +1463,6 @@ const TGrafia kPalavrasTrocadas[] = {
     {"\\b(?!com\\b)\\w+ sucesso\\b", "com sucesso"},
     {"\\brápido mapa\\b", "rápido do mapa"},
     {"\\bpainel de instrumento\\b", "painel de instrumentos"},
-    // The crase before a feminine noun that a comparison takes.
-    {"\\b(?:superior|inferior|igual|anterior|posterior) a (?=\\w+(?:ção|são|dade)\\b)", "à"},
     // The agreement of an article or an adjective with its noun.
     {"\\b\\w*[^\\Ws]s (?:inválid|relacionad)[oa]\\b", "inválidos, relacionados"},
     {"\\b\\w*[^\\Ws] (?:inválid|relacionad)[oa]s\\b", "inválido, relacionado"},
@@ -1334,7 +1476,7 @@ const TGrafia kPalavrasTrocadas[] = {
 // a capital in mid-sentence, and words it knows that the sentence does not take.
 QStringList ErrosDeOrtografia(const QString &texto)
 {
-    QStringList out = PalavrasErradas(texto);
+    QStringList out = PalavrasErradas(texto) + FaltasDoIdioma(texto, idPortugues);
     for (const TGrafia &g : kPalavrasTrocadas) {
         const QRegularExpression errada(QString::fromUtf8(g.Errada), QRegularExpression::UseUnicodePropertiesOption);
         for (auto it = errada.globalMatch(texto); it.hasNext();)
@@ -1524,9 +1666,13 @@ TEST_F(TextosDosFormularios, EveryCaptionShowsInTheChosenLanguageAndFits)
             porIdioma[idioma] = TextosMostrados(*form);
             const QString onde = classe + u'/' + QLatin1String(kIdiomas[idioma]) + QStringLiteral(": ");
             for (const QString &f : TextosSemEspaco(form.get()) + ItensSemEspaco(*form)) falhas << onde + f;
-            for (const auto &[w, texto] : porIdioma[idioma])
+            for (const auto &[w, texto] : porIdioma[idioma]) {
                 for (const QString &p : PalavrasPortuguesas(texto, idioma))
                     falhas << onde + QStringLiteral("português: %1: \"%2\" em \"%3\"").arg(w, p, texto);
+                // As the form puts it together, read as the language writes sentences.
+                for (const QString &f : FaltasDoIdioma(texto, idioma) + NumerosDoIdioma(texto, idioma))
+                    falhas << onde + QStringLiteral("frase: %1: %2 em \"%3\"").arg(w, f, texto);
+            }
             // The Portuguese as the form puts it together, spelt right.
             if (idioma == idPortugues && !ArquivoDicionario().isEmpty())
                 for (const auto &[w, texto] : porIdioma[idioma])

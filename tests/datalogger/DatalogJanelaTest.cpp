@@ -598,7 +598,7 @@ TEST_F(DatalogJanela, ComparisonDialogAsksForItsEntries)
     QString textos;
     for (const ShownDialog &d : modal.shown()) textos += d.text + u'\n';
     EXPECT_TRUE(textos.contains(QStringLiteral("Favor informar um nome do comparador de loggers")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Favor informar logger 2 comparador de loggers")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Favor informar o logger 2 do comparador de loggers")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Favor informar logger 1")));
     EXPECT_EQ(m.Nome, QStringLiteral("Comp"));
     EXPECT_EQ(m.Logger2, QStringLiteral("b.zmbx"));
@@ -754,7 +754,7 @@ TEST_F(DatalogJanela, MinMaxShowsTheLambdaUnitOfAWideBandRecording)
     const QAbstractItemModel *m = form.Grid->model();
     int coluna = -1, nome = -1;
     for (int c = 0; c < m->columnCount(); ++c) {
-        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Legenda")) coluna = c;
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Unidade")) coluna = c;
         if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Nome do canal")) nome = c;
     }
     ASSERT_GE(coluna, 0);

@@ -671,7 +671,7 @@ TEST_F(Janela, ClosingAsksOnlyForAChangedRecording)
     {
         ModalScript modal;
         modal.click(QStringLiteral("btnSim")).answer([](QDialog *d) {
-            EXPECT_EQ(static_cast<QInputDialog *>(d)->labelText(), QStringLiteral("Journal :"));
+            EXPECT_EQ(static_cast<QInputDialog *>(d)->labelText(), QStringLiteral("Journal\u00A0:"));
             return int(QDialog::Rejected);
         });
         servicos->FecharGrafico(nova->FId);

@@ -117,7 +117,7 @@ TEST(Unidades, SetBitGetBit)
 TEST(Unidades, NomeFuncaoSaida)
 {
     const char *nomes[] = {"Sem uso", "Bomba de combustível", "Shift light", "Atuador de marcha lenta",
-                           "Eletroventilador", "Comando variável", "Tacômetro / conta giro",
+                           "Eletroventilador", "Comando variável", "Tacômetro / conta-giros",
                            "Injetor de gasolina", "8", "Booster PWM / Nitro ", "Motor de partida ( X9 )", "11"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(NomeFuncaoSaida(i), QString::fromUtf8(nomes[i])) << i;
     EXPECT_EQ(NomeFuncaoSaida(12), QStringLiteral("Sem uso"));

@@ -192,7 +192,7 @@ TEST_F(LinkECU, DisconnectDuringAFirmwareUpdateWarnsInTheUsersLanguage)
     const QString textos[] = {
         QStringLiteral("Erro ao tentar atualizar ECU\r\nDesconecte o módulo ECU e tente novamente!"),
         QStringLiteral("Error while trying to update ECU\r\nDisconnect the ECU module and try again!"),
-        QStringLiteral("Erreur lors de la tentative de mise à jour de l'ECU\r\nDéconnectez le module ECU et réessayez !"),
+        QStringLiteral("Erreur lors de la tentative de mise à jour de l'ECU\r\nDéconnectez le module ECU et réessayez\u00A0!"),
         QStringLiteral("Error al intentar actualizar ECU\r\n¡Desconecte el módulo ECU e inténtelo de nuevo!"),
     };
     link.Conectar();

@@ -47,7 +47,7 @@ protected:
 TEST_F(TeclaNoDialogo, EveryValueFieldKeepsANumbersShapeAtTheKeyAndSaysWhy)
 {
     const QString soNumeros = Traduzir(txtSoNumeros), soInteiros = Traduzir(txtSoInteiros);
-    const QString duasCasas = Traduzir(txtCasasDecimais).arg(2);
+    const QString duasCasas = Contar(txtCasasDecimais, 2);
     const TPoliticaValor inteira = PoliticaDe(Currency(-128), Currency(127), Currency(1), Currency(1), 0, "0");
     const TPoliticaValor decimal = PoliticaDe(Currency(-32), Currency::fromRaw(317500), Currency::fromRaw(2500),
                                               Currency(1), 2, "0.00");

@@ -202,7 +202,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
             SCOPED_TRACE(std::string(c.nome) + ": " + esperado.toStdString());
             ModalScript modal;
             Visto visto;
-            modal.answer(Digitar(c.digitado, true, visto)).click(QStringLiteral("Ok"));
+            modal.answer(Digitar(c.digitado, true, visto)).clickOk();
             double v = 7;
             EXPECT_FALSE(c.abrir(v));
             EXPECT_TRUE(visto.ficouAberto);
@@ -216,7 +216,7 @@ TEST_F(ValorForaDaFaixa, AFieldThatHoldsNoNumberIsRefusedInTheProgramsLanguage)
     ConfigLocal().SetIdioma(tEN);
     ModalScript modal;
     Visto visto;
-    modal.answer(Digitar(QStringLiteral("60"), false, visto)).click(QStringLiteral("Ok"));
+    modal.answer(Digitar(QStringLiteral("60"), false, visto)).click(QStringLiteral("OK"));
     double v = 0;
     EXPECT_TRUE(InformarPonto(v));
     EXPECT_DOUBLE_EQ(v, 48.75);

@@ -662,7 +662,7 @@ TEST_F(Correcoes, DwellResetChangesTheGridAndTheMapOnlyOnSave)
     ModalScript modal;
     modal.click(QStringLiteral("&Não")).click(QStringLiteral("&Sim"));
     form->popResetar->trigger();
-    EXPECT_EQ(modal.last().text, QStringLiteral("Deseja restaurar padrão de fábrica o mapa de dwell?"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("Deseja restaurar o padrão de fábrica do mapa de dwell?"));
     EXPECT_FALSE(form->TemAlteracao());
     form->popResetar->trigger();
     EXPECT_EQ(Celulas(0, 4), (QStringList{"10,000", "5,000", "3,600", "3,600", "3,600"}));

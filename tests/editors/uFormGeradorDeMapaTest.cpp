@@ -489,7 +489,7 @@ TEST_F(GeradorDeMapa, TheCylindersRefusalInEachLanguage)
     } casos[] = {
         {tBR, "Cilindros: O gerador aceita 4, 6 ou 8 cilindros."},
         {tEN, "Cylinders: The generator takes 4, 6 or 8 cylinders."},
-        {tFR, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres."},
+        {tFR, "Cylindres\u00A0: Le générateur accepte 4, 6 ou 8 cylindres."},
         {tES, "Cilindros: El generador acepta 4, 6 u 8 cilindros."},
     };
     for (const auto &c : casos) {

@@ -71,7 +71,7 @@ TEST_F(MapaInjecao, ColumnsHeadersAndLabelsOfEachLayout)
         int colunas;
         QString cabecalho10, ultimo, rotuloUltimo, titulo;
     };
-    const QString tituloMAP = QStringLiteral("MAP - Pressão no coletor absoluto (bar)");
+    const QString tituloMAP = QStringLiteral("MAP - Pressão absoluta no coletor (bar)");
     const QString tituloTPS = QStringLiteral("TPS - posição de abertura de borboleta");
     const Caso casos[] = {
         {tpMAP, 2, 20, "0,20", "2,00", "2,00", tituloMAP},
@@ -536,7 +536,7 @@ TEST_F(MapaInjecao, SaveOffersToClearTheQuickAdjustmentOfEachBank)
     modal.click(QStringLiteral("&Sim")).click(QStringLiteral("&Não"));
     form->Salvar();
     ASSERT_EQ(modal.shown().size(), 2);
-    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Atenção: Você está utilizando o ajuste rápido do mapa principal A: 10%\n"
+    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Atenção: Você está utilizando o ajuste rápido do mapa principal A: 10%.\n"
                                                     "Deseja zerar essa correção?"));
     EXPECT_TRUE(modal.shown()[1].text.contains(QStringLiteral("mapa principal B: 5%")));
     EXPECT_EQ(Mapa().Injecao.AjusteRapidoMapaPrincipalA, 0);

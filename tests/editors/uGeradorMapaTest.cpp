@@ -411,8 +411,8 @@ TEST(GeradorMapa, RefusalsNameTheirFieldInOneForm)
          "Deadtime bancada B: Informe um deadtime menor que o tempo base de injeção (3,750 ms)."},
         {idIngles, "Cylinders: The generator takes 4, 6 or 8 cylinders.",
          "Deadtime bank B: Enter a deadtime below the base injection time (3,750 ms)."},
-        {idFrances, "Cylindres : Le générateur accepte 4, 6 ou 8 cylindres.",
-         "Temps mort rampe B : Indiquez un temps mort inférieur au temps d'injection de base (3,750 ms)."},
+        {idFrances, "Cylindres\u00A0: Le générateur accepte 4, 6 ou 8 cylindres.",
+         "Temps mort rampe B\u00A0: Indiquez un temps mort inférieur au temps d'injection de base (3,750 ms)."},
         {idEspanhol, "Cilindros: El generador acepta 4, 6 u 8 cilindros.",
          "Tiempo muerto bancada B: Indique un tiempo muerto menor que el tiempo base de inyección (3,750 ms)."},
     };

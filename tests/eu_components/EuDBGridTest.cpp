@@ -347,7 +347,7 @@ TEST_F(EuDBGridTest, MenuCountAndFindDialogSpeakTheChosenLanguage)
          {"Copier la cellule sélectionnée", "Copier l'enregistrement courant", "Copier tous les enregistrements",
           "Compter les enregistrements"},
          "3 enregistrement(s)",
-         {"Rechercher :: Nome", "Rechercher :", "Suivant", "Annuler", "Direction", "Vers le haut", "Vers le bas"}},
+         {"Rechercher\u00A0:: Nome", "Rechercher\u00A0:", "Suivant", "Annuler", "Direction", "Vers le haut", "Vers le bas"}},
         {"ES",
          {"Copiar la celda seleccionada", "Copiar el registro actual", "Copiar todos los registros", "Contar registros"},
          "3 registro(s)",
@@ -364,7 +364,7 @@ TEST_F(EuDBGridTest, MenuCountAndFindDialogSpeakTheChosenLanguage)
         EXPECT_EQ(menu.join(u'|').toStdString(), l.menu.join(u'|').toStdString());
 
         ModalScript modal;
-        modal.click(QStringLiteral("Ok"));
+        modal.clickOk();
         QStringList busca;
         modal.answer([&](QDialog *d) {
             busca << d->windowTitle();

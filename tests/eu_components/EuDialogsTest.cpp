@@ -10,13 +10,13 @@ TEST(StandardBoxes, CaptionsAndButtonsSpeakTheChosenLanguage)
 {
     const struct {
         const char *idioma;
-        const char *aviso, *informacao, *confirmacao, *sim, *nao, *cancelar;
+        const char *aviso, *informacao, *confirmacao, *sim, *nao, *cancelar, *ok;
     } casos[] = {
-        {"BR", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar"},
-        {"EN", "Warning", "Information", "Confirmation", "&Yes", "&No", "Cancel"},
-        {"FR", "Avertissement", "Information", "Confirmation", "&Oui", "&Non", "Annuler"},
-        {"ES", "Aviso", "Información", "Confirmación", "&Sí", "&No", "Cancelar"},
-        {"xx", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar"},
+        {"BR", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar", "Ok"},
+        {"EN", "Warning", "Information", "Confirmation", "&Yes", "&No", "Cancel", "OK"},
+        {"FR", "Avertissement", "Information", "Confirmation", "&Oui", "&Non", "Annuler", "Ok"},
+        {"ES", "Aviso", "Información", "Confirmación", "&Sí", "&No", "Cancelar", "Ok"},
+        {"xx", "Aviso", "Informação", "Confirmação", "&Sim", "&Não", "Cancelar", "Ok"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -24,7 +24,7 @@ TEST(StandardBoxes, CaptionsAndButtonsSpeakTheChosenLanguage)
         const QString sim = QString::fromUtf8(c.sim), nao = QString::fromUtf8(c.nao);
         const QString cancelar = QString::fromUtf8(c.cancelar);
         ModalScript modal;
-        modal.click("Ok").click("Ok").click(sim).click(cancelar);
+        modal.click(QString::fromUtf8(c.ok)).click(QString::fromUtf8(c.ok)).click(sim).click(cancelar);
         ShowWarning("Cuidado");
         EXPECT_EQ(ShowInfo("Pronto"), mrOk);
         EXPECT_TRUE(AskYesNo("Continuar?"));
@@ -33,7 +33,7 @@ TEST(StandardBoxes, CaptionsAndButtonsSpeakTheChosenLanguage)
 
         ASSERT_EQ(modal.shown().size(), 4);
         EXPECT_EQ(modal.shown()[0].title, QString::fromUtf8(c.aviso));
-        EXPECT_EQ(modal.shown()[0].buttons, QStringList{"Ok"});
+        EXPECT_EQ(modal.shown()[0].buttons, QStringList{QString::fromUtf8(c.ok)});
         EXPECT_TRUE(modal.shown()[0].text.contains("Cuidado"));
         EXPECT_EQ(modal.shown()[1].title, QString::fromUtf8(c.informacao));
         EXPECT_EQ(modal.shown()[2].title, QString::fromUtf8(c.confirmacao));

@@ -252,7 +252,7 @@ TEST_F(TEuEditTest, AReadingOfATextThatIsNoValueNamesTheFieldAndWhyInTheUsersLan
         {"BR", dtInteger, "4,5", "Rotação:", "Rotação: O campo aceita só números inteiros."},
         {"BR", dtDate, "320122", "Data", "Data: Informe uma data válida."},
         {"EN", dtCurrency, "26-3", "Speed", "Speed: The field accepts numbers only."},
-        {"FR", dtFloat, "-", "Temps", "Temps : Indiquez un nombre."},
+        {"FR", dtFloat, "-", "Temps", "Temps\u00A0: Indiquez un nombre."},
         {"ES", dtInteger, "5x", "", "El campo solo acepta números."},
     };
     for (const auto &c : casos) {
@@ -473,7 +473,7 @@ TEST_F(SaidaDoCampo, AnInvalidTextIsRefusedInTheUsersLanguageAndKeepsTheFocus)
         QTest::keyClicks(a, QString::fromUtf8(c.digitado));
         {
             ModalScript modal;
-            modal.click(QStringLiteral("Ok"));
+            modal.clickOk();
             b->setFocus(Qt::TabFocusReason);
             ASSERT_EQ(modal.shown().size(), 1) << c.digitado;
             EXPECT_EQ(modal.last().text, QString::fromUtf8(c.mensagem)) << c.digitado << " " << c.idioma;

@@ -124,7 +124,7 @@ TEST(WaitDlgIdioma, EveryTextAndTheCancelQuestionInTheChosenLanguage)
     };
     const Linha linhas[] = {
         {"EN", {"Please wait...", "Lengthy processing...", "&Cancel"}, "Do you want to cancel this operation?", "&No"},
-        {"FR", {"Veuillez patienter...", "Traitement long...", "&Annuler"}, "Voulez-vous annuler cette opération ?", "&Non"},
+        {"FR", {"Veuillez patienter...", "Traitement long...", "&Annuler"}, "Voulez-vous annuler cette opération\u00A0?", "&Non"},
         {"ES", {"Espere...", "Procesamiento demorado...", "&Cancelar"}, "¿Desea cancelar esta operación?", "&No"},
     };
     for (const Linha &l : linhas) {

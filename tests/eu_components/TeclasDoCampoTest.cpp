@@ -6,6 +6,7 @@
 #include "EuStdCtrls.h"
 #include "StatusGravado.h"
 #include "ModalHelper.h"
+#include "uConfigLocal.h"
 #include "uEuForm.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
 
 const QString kSoNumeros = QStringLiteral("O campo aceita só números.");
 const QString kSoInteiros = QStringLiteral("O campo aceita só números inteiros.");
-const QString kSemSinal = QStringLiteral("O campo não aceita sinal.");
+const QString kSemSinal = QStringLiteral("O campo não aceita sinal de + ou -.");
 const QString kSoPassos = QStringLiteral("Este campo muda só com as setas para cima e para baixo.");
 
 // Every filter a number field of the program types through (its type's, the decimal and the
@@ -173,6 +174,40 @@ TEST_F(TeclasDoCampo, ARefusedPasteAndAKeyPastTheLengthAreTold)
     Tecla(u'4');
     EXPECT_EQ(campo->text(), QStringLiteral("123"));
     EXPECT_EQ(servicos.status, QStringList{QStringLiteral("O campo aceita no máximo 3 caracteres.")});
+}
+
+// The length a key goes past is told with a noun that agrees with it, in every language: a
+// field of one character (the generator's cylinders) takes "1 caractere".
+TEST_F(TeclasDoCampo, TheLengthIsToldInTheNumberOfItsCount)
+{
+    struct TCaso {
+        TIdioma Idioma;
+        int Maximo;
+        const char *Aviso;
+    };
+    const TCaso casos[] = {
+        {tBR, 1, "O campo aceita no máximo 1 caractere."},
+        {tBR, 2, "O campo aceita no máximo 2 caracteres."},
+        {tEN, 1, "The field accepts at most 1 character."},
+        {tEN, 2, "The field accepts at most 2 characters."},
+        {tFR, 1, "Le champ accepte au plus 1 caractère."},
+        {tFR, 2, "Le champ accepte au plus 2 caractères."},
+        {tES, 1, "El campo acepta como máximo 1 carácter."},
+        {tES, 2, "El campo acepta como máximo 2 caracteres."},
+    };
+    campo->SetDataType(dtInteger);
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Aviso);
+        ConfigLocal().SetIdioma(c.Idioma);
+        campo->SetMaxLength(c.Maximo);
+        campo->setText(QString(c.Maximo, u'7'));
+        Entrar();
+        campo->end(false);
+        Tecla(u'4');
+        EXPECT_EQ(campo->text(), QString(c.Maximo, u'7'));
+        EXPECT_EQ(servicos.status.join(u'|').toStdString(), c.Aviso);
+    }
+    ConfigLocal().SetIdioma(tBR);
 }
 
 // A paste or a drop right after steps takes the steps back: the page hears of it once the

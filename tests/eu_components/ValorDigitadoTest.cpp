@@ -97,7 +97,7 @@ TEST_F(ValorDigitado, ATextThatIsNoNumberIsRefusedWithAMessage)
     }
 }
 
-// What a dialog shows beside the value ("Atual", "Máximo", "Resolução mapa") is the
+// What a dialog shows beside the value ("Atual", "Máximo", "Resolução do mapa") is the
 // program's: Tab passes it by, and keys typed in it after a click change nothing. "Atual"
 // took keys: "4", Tab, "9" showed 9 as the current value of a cell holding 3,749.
 TEST_F(ValorDigitado, WhatADialogOnlyShowsTakesNoTyping)

@@ -15,13 +15,13 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
 {
     const struct {
         const char *idioma;
-        const char *pergunta, *sim, *nao, *aviso;
+        const char *pergunta, *sim, *nao, *aviso, *ok;
     } casos[] = {
-        {"BR", "Confirmação", "Sim", "Não", "Atenção"},
-        {"EN", "Confirmation", "Yes", "No", "Warning"},
-        {"FR", "Confirmation", "Oui", "Non", "Attention"},
-        {"ES", "Confirmación", "Sí", "No", "Atención"},
-        {"xx", "Confirmação", "Sim", "Não", "Atenção"},
+        {"BR", "Confirmação", "Sim", "Não", "Atenção", "&Ok"},
+        {"EN", "Confirmation", "Yes", "No", "Warning", "&OK"},
+        {"FR", "Confirmation", "Oui", "Non", "Attention", "&Ok"},
+        {"ES", "Confirmación", "Sí", "No", "Atención", "&Ok"},
+        {"xx", "Confirmação", "Sim", "Não", "Atenção", "&Ok"},
     };
     for (const auto &c : casos) {
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
@@ -32,7 +32,7 @@ TEST(Conf, CaptionsAndButtonsInEachLanguage)
         EXPECT_EQ(modal.last().buttons, (QStringList{QString::fromUtf8(c.sim), QString::fromUtf8(c.nao)})) << c.idioma;
         EXPECT_TRUE(Aviso("Cuidado"));
         EXPECT_EQ(modal.last().title, QString::fromUtf8(c.aviso)) << c.idioma;
-        EXPECT_EQ(modal.last().buttons, QStringList{"&Ok"}) << c.idioma;
+        EXPECT_EQ(modal.last().buttons, QStringList{QString::fromUtf8(c.ok)}) << c.idioma;
     }
 }
 

@@ -56,7 +56,7 @@ TEST(Dlg, TextsSpeakTheChosenLanguage)
         SCOPED_TRACE(c.idioma);
         IdiomaNoConfig idioma(QString::fromLatin1(c.idioma));
         ModalScript modal;
-        modal.click(QString::fromUtf8(c.sim)).click("Ok");
+        modal.click(QString::fromUtf8(c.sim)).clickOk();
         EXPECT_TRUE(ConfirmarDlg("0123456789"));
         EXPECT_EQ(modal.last().title, QString::fromUtf8(c.titulo));
         EXPECT_EQ(modal.last().buttons, (QStringList{QString::fromUtf8(c.sim), QString::fromUtf8(c.nao)}));

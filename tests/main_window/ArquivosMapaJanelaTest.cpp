@@ -194,7 +194,7 @@ TEST_F(ArquivosMapaPrincipal, ArquivoDanificadoPorCadaCaminhoDeLeitura)
             const int idioma = caminho.indice;
             const QString textoCaixa = ComQuebras(Traduzir(*c.texto, idioma).arg(arquivo));
             const QString botao =
-                c.resposta == Nenhuma ? QString("Ok")
+                c.resposta == Nenhuma ? Traduzir(TextoPadrao::Ok.Textos, idioma)
                                       : Traduzir(c.resposta == Abrir ? txtAbrirMesmoAssim : txtCancelar, idioma);
 
             QByteArray antes; // the open map's image, or none

@@ -452,7 +452,7 @@ TEST_F(ArquivosMapaTest, VersaoAntigaMostraOAvisoDeArquivoDesatualizado)
     EXPECT_FALSE(arquivos.AbrirMapa(arquivo));
     EXPECT_EQ(modal.last().objectName, "CaixaTarefa");
     EXPECT_EQ(modal.last().title, "Atenção");
-    EXPECT_TRUE(modal.last().text.contains("Versão do arquivo desatualizado!\nFavor baixar novamente!"));
+    EXPECT_TRUE(modal.last().text.contains("Versão do arquivo desatualizada!\nFavor baixar novamente!"));
     // A refusal: nothing to choose, "Ok" alone.
     EXPECT_EQ(modal.last().buttons, QStringList({"Ok"}));
     EXPECT_EQ(MapaAtual(), &anterior);

@@ -304,7 +304,7 @@ TEST_F(AtualizacaoTest, JanelaDizAFalhaDoDownloadNoIdiomaEscolhido)
     const Linha linhas[] = {
         {tBR, "Selecione a pasta", "Ocorreu um erro durante o processo.\r\rNome de módulo inválido no servidor: \"../Z.bin\""},
         {tEN, "Select the folder", "An error occurred during the process.\r\rInvalid module name on the server: \"../Z.bin\""},
-        {tFR, "Sélectionnez le dossier", "Une erreur est survenue pendant le processus.\r\rNom de module invalide sur le serveur : \"../Z.bin\""},
+        {tFR, "Sélectionnez le dossier", "Une erreur est survenue pendant le processus.\r\rNom de module invalide sur le serveur\u00A0: \"../Z.bin\""},
         {tES, "Seleccione la carpeta", "Ocurrió un error durante el proceso.\r\rNombre de módulo inválido en el servidor: \"../Z.bin\""},
     };
     for (const Linha &l : linhas) {
@@ -314,7 +314,7 @@ TEST_F(AtualizacaoTest, JanelaDizAFalhaDoDownloadNoIdiomaEscolhido)
         f.FDados.ModuloDisponivel = QStringLiteral("../Z.bin");
         f.show();
         ModalScript modal;
-        modal.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).click(QStringLiteral("Ok"));
+        modal.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).clickOk();
         f.btnBaixarAtualizacao->click();
         ASSERT_EQ(modal.shown().size(), 2);
         EXPECT_EQ(modal.last().text, QString::fromUtf8(l.esperado));
@@ -323,7 +323,7 @@ TEST_F(AtualizacaoTest, JanelaDizAFalhaDoDownloadNoIdiomaEscolhido)
         // library's own words.
         f.FDados.ModuloDisponivel = QStringLiteral("Ausente.bin");
         ModalScript ausente;
-        ausente.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).click(QStringLiteral("Ok"));
+        ausente.answer(Pasta(destino.path(), QString::fromUtf8(l.pasta))).clickOk();
         f.btnBaixarAtualizacao->click();
         ASSERT_EQ(ausente.shown().size(), 2);
         const QString texto = ausente.last().text;
@@ -349,7 +349,8 @@ TEST_F(AtualizacaoTest, FecharComACaixaDesmarcadaPerguntaEGrava)
         f.btnSair->click();
         EXPECT_TRUE(f.isVisible()) << "No keeps the window open";
         EXPECT_EQ(ler(), QStringLiteral("?"));
-        EXPECT_TRUE(modal.last().text.contains(QStringLiteral("Deseja mesmo desabilitar?")));
+        EXPECT_TRUE(modal.last().text.contains(
+            QStringLiteral("A verificação automática de atualizações será desabilitada.\r\nDeseja mesmo desabilitá-la?")));
         modal.click(QStringLiteral("&Sim"));
         f.btnSair->click();
         EXPECT_FALSE(f.isVisible());

@@ -5,6 +5,7 @@
 #include "JanelaBootloaderTeste.h"
 
 #include "AppEnv.h"
+#include "Ortografia.h"
 #include "VerificacaoVisual.h"
 #include "uFormGeracaoX9.h"
 #include "uFormInformarECU.h"
@@ -25,7 +26,7 @@ const QString kApagarNaoConfirmado =
 QStringList LogSucesso()
 {
     return {QString(),
-            QStringLiteral("    Verificando versão bootloader"),
+            QStringLiteral("    Verificando a versão do bootloader"),
             QStringLiteral("    Bootloader versão: 2.6"),
             QStringLiteral("    Memória FLASH apagada!"),
             QStringLiteral("    Não desconecte o cabo \"USB\""),
@@ -248,7 +249,7 @@ TEST_F(BootloaderECU, SemBootloaderNadaEApagado)
     EXPECT_EQ(enviadosDoTipo(Req::BootInfo), 16);
     EXPECT_EQ(enviadosDoTipo(Req::BootErase), 0);
     EXPECT_EQ(janela.mensagens, QStringList{QStringLiteral("Não foi possível realizar consulta do bootloader!")});
-    EXPECT_EQ(janela.log, (QStringList{QString(), "    Verificando versão bootloader",
+    EXPECT_EQ(janela.log, (QStringList{QString(), "    Verificando a versão do bootloader",
                                        "    Não foi possível realizar consulta do bootloader!"}));
     esperarFimLimpo();
 }
@@ -411,7 +412,7 @@ TEST_F(BootloaderECU, VersoesPerguntamConformeAComparacaoNumerica)
 {
     // The ECU reports 8.52.0.
     const QString maisAntiga = QStringLiteral("A versão da firmware da sua injeção é superior à versão que você quer "
-                                              "atualizar\rDeseja realmente atualizar a firmware?");
+                                              "instalar.\rDeseja realmente atualizar a firmware?");
     const QString mesma = QStringLiteral("A versão do arquivo é igual à sua versão da injeção!\r\nDeseja realmente "
                                          "atualizar sua injeção?");
     const struct {
@@ -467,10 +468,10 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
           "The file version is the same as your ECU's version!\r\nDo you really want to update your ECU?"},
          {}},
         {2,
-         {"    Vous avez annulé la mise à jour du firmware.", "Position : 40 / 40", "Pourcentage : 100.00%",
-          "    ECU J9 Version : 8.52.0", "Le fichier n'a pas pu être lu",
-          "La version du fichier est la même que la version de votre ECU !\r\n"
-          "Voulez-vous vraiment mettre à jour votre ECU ?"},
+         {"    Vous avez annulé la mise à jour du firmware.", "Position\u00A0: 40 / 40", "Pourcentage\u00A0: 100.00%",
+          "    ECU J9 Version\u00A0: 8.52.0", "Le fichier n'a pas pu être lu",
+          "La version du fichier est la même que la version de votre ECU\u00A0!\r\n"
+          "Voulez-vous vraiment mettre à jour votre ECU\u00A0?"},
          {}},
         {3,
          {"    Ha cancelado la actualización de firmware.", "Posición: 40 / 40", "Porcentaje: 100.00%",
@@ -487,11 +488,18 @@ TEST_F(BootloaderECU, TheFirmwareTabSpeaksTheChosenLanguage)
         janela.sucessos.clear();
         janela.perguntas.clear();
         janela.status.clear();
-        // The same version, refused and then accepted; then a file that is no package.
+        // The same version, refused and then accepted; an older one, refused; then a file
+        // that is no package.
         const QString arquivo = gravarPadrao(QStringLiteral("8.52.0"));
-        janela.respostas = {false, true};
+        janela.respostas = {false, true, false};
         EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
         EXPECT_TRUE(road.BootloaderAtualizarFirmware(arquivo));
+        EXPECT_FALSE(road.BootloaderAtualizarFirmware(gravarPadrao(QStringLiteral("8.51.9"))));
+        ASSERT_EQ(janela.perguntas.size(), 3);
+        // Each question is put together from what it asks about and the question: it reads
+        // as the language writes sentences, with a stop between them.
+        for (const QString &p : janela.perguntas)
+            EXPECT_EQ((FaltasDaFrase(p) + FaltasDoIdioma(p, l.idioma)).join(u"; ").toStdString(), "") << p.toStdString();
         EscreverArquivo(arquivo, QByteArray(300, 'x'));
         EXPECT_FALSE(road.BootloaderAtualizarFirmware(arquivo));
 

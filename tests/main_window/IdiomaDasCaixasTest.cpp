@@ -10,6 +10,7 @@
 
 #include "../ecu_image/MontarMapa.h"
 #include "EuDialogs.h"
+#include "Ortografia.h"
 #include "VerificacaoVisual.h"
 #include "formAbout.h"
 #include "uAlertaDesktop.h"
@@ -137,6 +138,12 @@ TEST_F(IdiomaDasCaixas, MapButtonsValueDialogsAndSmallDialogsShowNoPortuguese)
             DefinirMapaAtual(c.mapa ? MontarMapa(ImagemPadrao()) : nullptr);
             if (c.arquivo) MapaAtual()->NomeArquivo = comArquivo;
             const QStringList textos = mostrado(w, c.acao, c.resultados);
+            // As the box puts them together, the texts read as the language writes
+            // sentences, and a question has a stop before it.
+            for (const QString &t : textos) {
+                const QStringList faltas = FaltasDoIdioma(t, int(i)) + (t.contains(u'?') ? FaltasDaFrase(t) : QStringList());
+                EXPECT_TRUE(faltas.isEmpty()) << int(i) << ": \"" << t.toStdString() << "\": " << faltas.join(u"; ").toStdString();
+            }
             if (i == tBR) {
                 ASSERT_FALSE(textos.isEmpty());
                 portugues.insert(textos.begin(), textos.end());
@@ -253,7 +260,7 @@ TEST_F(IdiomaDasCaixas, MapOpenedFromTheCommandLineIsToldInTheLanguage)
         const char *mensagem;
     } casos[] = {{tBR, "Mapa aberto com sucesso!"},
                  {tEN, "Map opened successfully!"},
-                 {tFR, "Cartographie ouverte avec succès !"},
+                 {tFR, "Cartographie ouverte avec succès\u00A0!"},
                  {tES, "¡Mapa abierto con éxito!"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(int(c.idioma));

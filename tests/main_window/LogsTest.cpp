@@ -68,7 +68,7 @@ TEST_F(Logs, TheLogFailureNoticeSpeaksTheChosenLanguage)
     const Linha linhas[] = {
         {tBR, "Não foi possível criar a pasta de log: "},
         {tEN, "Could not create the log folder: "},
-        {tFR, "Impossible de créer le dossier du fichier de trace : "},
+        {tFR, "Impossible de créer le dossier du fichier de trace\u00A0: "},
         {tES, "No fue posible crear la carpeta del log: "},
     };
     for (const Linha &l : linhas) {

@@ -172,7 +172,7 @@ TEST_F(MenuFixture, EachEntryOpensItsSlotClassFlagsAndCaptionAlone)
         {"lbIJ_CorrecaoTempMotor", 6, "TformIJTempMotor", false, false, false, "Correção por temperatura do motor", G::Injecao},
         {"lbIJ_CorrecaoTempAr", 7, "TformIJTempAr", false, false, false, "Correção por temperatura do ar", G::Injecao},
         {"lbIJ_InjecaoRapida", 8, "TformInjecaoRapida", false, false, false, "Injeção rápida", G::Injecao},
-        {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS", false, false, false, "Mapa de marcha lenta TPS", G::Injecao},
+        {"lbIJ_MapaMarchaLenta", 10, "TFormMapaLentaPorTPS", false, false, false, "Mapa de marcha lenta por TPS", G::Injecao},
         {"lbIJ_CorrecaoBateria", 11, "TformCorrecaoPorTensaoBateria", false, false, false, "Correção por tensão de bateria", G::Injecao},
         {"lbIJ_Mapa3DAuxiliar", 12, "TformMapa3DAuxiliar", false, false, false, "Mapa 3D complementar", G::Injecao},
         {"lbIG_MapaPrincipal", 11, "TformIGRotacao", false, false, false, "Mapa de ignição por rotação", G::Ignicao},
@@ -322,7 +322,7 @@ TEST_F(MenuFixture, AClickClosesAChangedPageAskingFirstYesSavesNoDrops)
     resposta = false;
     idioma = idFrances;
     menu->Clicar(QStringLiteral("lbIG_MapaPrincipal"));
-    EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications ?")));
+    EXPECT_TRUE(perguntas.last().endsWith(QStringLiteral("Voulez-vous enregistrer les modifications\u00A0?")));
     // The language's opening and the caption keep a blank between them.
     EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("Il y a ") + legenda)) << perguntas.last().toStdString();
     EXPECT_EQ(FormEspiao::salvos, 1);

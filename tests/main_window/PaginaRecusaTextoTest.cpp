@@ -235,9 +235,9 @@ TEST_F(PaginaRecusaTexto, RecusaNaLinguaEscolhida)
     EXPECT_FALSE(w.close());
     ConfigLocal().SetIdioma(tBR);
     ASSERT_EQ(respostas.caixas.size(), 2);
-    EXPECT_EQ(respostas.caixas.first().text, "The field \"Todo o mapa ( A )\" of the page \"Quick adjustment (Fuel map)\" holds a text the page does not take: \"-\".\r\nDo you want to correct it? \"No\" drops what was typed.");
+    EXPECT_EQ(respostas.caixas.first().text, "The field \"Todo o mapa ( A )\" of the page \"Quick adjustment (Fuel)\" contains text the page does not accept: \"-\".\r\nDo you want to correct it? \"No\" drops what was typed.");
     EXPECT_EQ(respostas.caixas.last().text,
-              "The page \"Quick adjustment (Fuel map)\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
+              "The page \"Quick adjustment (Fuel)\" did not accept the text \"-\" in the field \"Todo o mapa ( A )\".\n"
               "Enter a number.\n"
               "Correct the value and try again; the map and the page stay open.");
 }

@@ -81,7 +81,7 @@ TEST_F(PreferenciasTest, TabelaDeCoresDevolveAUltimaCorClicada)
         modal.answer([&](QDialog *d) {
             auto *f = qobject_cast<TformTabelaDeCores *>(d);
             EXPECT_EQ(f->Shape0->Preenchimento(), inicial);
-            EXPECT_EQ(f->windowTitle(), QStringLiteral("Cores e canais datalogger"));
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Cores e canais do datalogger"));
             if (c.clicar) QTest::mouseClick(f->Shapes[size_t(c.clicar)], Qt::LeftButton);
             if (c.pelaMoldura) f->close();
             else f->btnSalvar->click();

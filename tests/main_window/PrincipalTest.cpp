@@ -366,7 +366,7 @@ TEST_F(Principal, UnknownErrorsAndUsbFailuresAreShownInTheChosenLanguage)
         ConfigLocal().SetIdioma(l.idioma);
         w.CarregarTraducao();
         ModalScript modal;
-        modal.click("Ok").click("Ok").click("Ok");
+        modal.clickOk().clickOk().clickOk();
         w.Protegido([] { throw 42; });
         ZxApplication::EntregarProtegido([]() -> bool { throw 42; });
         w.Protegido([] { throw EEuFTDI(TEuFTDI::TextoStatus(ft::DeviceNotFound), ft::DeviceNotFound); });

@@ -108,7 +108,7 @@ TEST_F(Programa, FirstStartAsksTheLanguageAndStoresTheChoice)
         EXPECT_EQ(dlg->lbFR->text(), "Français");
         return dlg->result();
     });
-    modal.click("Ok");
+    modal.clickOk();
     TPrograma p = iniciar();
 
     EXPECT_TRUE(portuguesMarcado);
@@ -147,7 +147,7 @@ TEST_F(Programa, AClickAnywhereOnALanguagesRowChoosesIt)
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 2, w->height() - 2));
             return dlg->result();
         });
-        modal.click("Ok");
+        modal.clickOk();
         int idioma = -1;
         EXPECT_TRUE(ExecuteLanguageDialog(idioma));
         EXPECT_EQ(idioma, c.idioma);

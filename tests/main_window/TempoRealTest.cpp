@@ -347,7 +347,7 @@ TEST_F(TempoRealPrincipal, TextosNoIdiomaEscolhido)
     // The boxes' buttons speak the language too.
     modal.click(QStringLiteral("Oui"));
     w.btnModoTempoReal->click();
-    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("Voulez-vous activer le mode temps réel ?")));
+    EXPECT_TRUE(modal.last().text.endsWith(QStringLiteral("Voulez-vous activer le mode temps réel\u00A0?")));
     EXPECT_EQ(w.btnModoTempoReal->text(), QStringLiteral("Arrêter le temps réel"));
     // Applying the language again (after the preferences) keeps the state's caption.
     w.CarregarTraducao();

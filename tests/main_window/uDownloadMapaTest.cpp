@@ -299,7 +299,7 @@ TEST_F(DownloadMapa, TempoEsgotadoAvisaUmaVezEEncerraODownload)
     EXPECT_FALSE(download.BaixarMapaECU());
 
     EXPECT_EQ(modal.last().text,
-              QStringLiteral("Ops... Ocorreu algum problema na comunicação\nReconecte sua injeção e tente novamente!"));
+              QStringLiteral("Ops... Ocorreu algum problema na comunicação.\nReconecte sua injeção e tente novamente!"));
     // The block-1 request that was on its way is the last frame.
     EXPECT_EQ(bytesEnviados().size(), 4);
     EXPECT_EQ(MapaAtual(), antigo);
@@ -321,11 +321,11 @@ TEST_F(DownloadMapa, UsbFailureAndTimeOutBoxesSpeakTheChosenLanguage)
         const char *detalhe, *tempoEsgotado;
     };
     const Linha linhas[] = {
-        {tEN, "USB IO driver error", "Oops... A communication problem occurred\nReconnect your ECU and try again!"},
+        {tEN, "USB IO driver error", "Oops... A communication problem occurred.\nReconnect your ECU and try again!"},
         {tFR, "Erreur du pilote d'E/S USB",
-         "Oups... Un problème de communication est survenu\nRebranchez l'ECU et réessayez !"},
+         "Oups... Un problème de communication est survenu.\nRebranchez l'ECU et réessayez\u00A0!"},
         {tES, "Error en el controlador de E/S USB",
-         "Ups... Ocurrió algún problema en la comunicación\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"},
+         "Ups... Ocurrió algún problema en la comunicación.\n¡Vuelva a conectar la ECU e inténtelo de nuevo!"},
     };
     for (const Linha &l : linhas) {
         SCOPED_TRACE(int(l.idioma));

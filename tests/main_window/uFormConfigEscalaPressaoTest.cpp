@@ -30,7 +30,7 @@ protected:
 TEST_F(EscalaPressao, VoltagemViraPressaoNaEscalaLinear)
 {
     TFormConfigEscalaPressao f;
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Configurar escala pressão"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Configurar escala de pressão"));
     struct Caso {
         const char *voltagem;
         Currency pressao;

@@ -26,7 +26,7 @@ TEST(FormSenha, CincoErrosSaoContadosEASextaRecusa)
     EXPECT_TRUE(SolicitarSenha(QStringLiteral("Ab1#")));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(modal.shown()[i].title, QStringLiteral("Atenção"));
-        EXPECT_EQ(modal.shown()[i].text, QStringLiteral("Senha informada errada!\n%1° tentativa!").arg(i + 1));
+        EXPECT_EQ(modal.shown()[i].text, QStringLiteral("Senha informada errada!\n%1ª tentativa!").arg(i + 1));
     }
 
     ModalScript recusa;
@@ -55,7 +55,7 @@ TEST(FormSenha, FecharPelaMolduraContaComoTentativaEEscapeNaoFecha)
     });
     modal.click(QStringLiteral("Ok"));
     EXPECT_TRUE(SolicitarSenha(QStringLiteral("1234")));
-    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Senha informada errada!\n1° tentativa!"));
+    EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Senha informada errada!\n1ª tentativa!"));
 }
 
 TEST(FormSenha, AceitaNoMaximoQuatroCaracteres)

@@ -199,7 +199,7 @@ TEST_F(FtpTest, ReasonsAndCausesInTheChosenLanguage)
     const Linha linhas[] = {
         {idPortugues, "Nenhum destinatário informado", "Servidor inválido: \"\"", "Sem conexão com o servidor"},
         {idIngles, "No recipient given", "Invalid server: \"\"", "No connection to the server"},
-        {idFrances, "Aucun destinataire indiqué", "Serveur invalide : \"\"", "Pas de connexion avec le serveur"},
+        {idFrances, "Aucun destinataire indiqué", "Serveur invalide\u00A0: \"\"", "Pas de connexion avec le serveur"},
         {idEspanhol, "Ningún destinatario indicado", "Servidor inválido: \"\"", "Sin conexión con el servidor"},
     };
     TServidorTeste parado;

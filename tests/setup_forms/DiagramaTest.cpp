@@ -35,7 +35,7 @@ TEST_F(Diagrama, VariablesFollowTheMap)
         {"default image",
          [](TZembrax &) {},
          {{"Mapa", ""},
-          {"Saida1", "Tacômetro / conta giro"},
+          {"Saida1", "Tacômetro / conta-giros"},
           {"Saida2", "Shift light"},
           {"Saida3", "Comando variável"},
           {"Saida4", "Injetor de gasolina"},
@@ -45,14 +45,14 @@ TEST_F(Diagrama, VariablesFollowTheMap)
           {"MapaPrincipal", "Mapa principal por: MAP"},
           {"LentaPor", "Lenta por: TPS"},
           {"InjecaoRapidaPor", "Injeção rápida por: TPS"},
-          {"TipoDeInjecao", "Injeção modo: Semissequencial"},
+          {"TipoDeInjecao", "Modo de injeção: Semissequencial"},
           {"BancadaDeInjetores", "Bancada de injetores: A / B simultâneas"},
           {"Mapa3D", "Utiliza mapa 3D? NÃO"},
           {"LeituraDeRotacao", "Leitura de rotação: Roda fônica"},
           {"SensorDeRotacao", "Sensor de rotação: Indutivo"},
           {"Borda", "Borda: Descida"},
           {"RodaFonica", "Roda fônica: 60-2"},
-          {"DenteSincronismo", "Dente sincronismo: 15"},
+          {"DenteSincronismo", "Dente de sincronismo: 15"},
           {"TipoIgnicao", "Tipo de ignição: Indutiva ( Bobina com ignição interna ou spark )"},
           {"Ignicao1", "Ignição A ( 1 cil. )"},
           {"Ignicao3", "Ignição C ( 4 cil. )"},
@@ -67,7 +67,7 @@ TEST_F(Diagrama, VariablesFollowTheMap)
              m.Configuracoes.TipoIgnicao = tpMSD;
              m.Configuracoes.Utilizar3D = 2;
          },
-         {{"TipoDeInjecao", "Injeção modo: Multiponto"},
+         {{"TipoDeInjecao", "Modo de injeção: Multiponto"},
           {"BancadaDeInjetores", "Bancada de injetores: A / B independentes"},
           {"Ignicao3", "Ignição C ( 3/4 cil. )"},
           {"Ignicao4", "Sem uso"},
@@ -78,7 +78,7 @@ TEST_F(Diagrama, VariablesFollowTheMap)
              m.Configuracoes.NumeroCilindro = 6;
              m.Configuracoes.TipoBancada = tpAB_Simultanea;
          },
-         {{"TipoDeInjecao", "Injeção modo: Multiponto"}, {"BancadaDeInjetores", "Bancada de injetores: A / B simultâneas"}}},
+         {{"TipoDeInjecao", "Modo de injeção: Multiponto"}, {"BancadaDeInjetores", "Bancada de injetores: A / B simultâneas"}}},
         {"distributor",
          [](TZembrax &m) { m.Configuracoes.LeituraRotacao = tpDistribuidor; },
          {{"RodaFonica", ""},
@@ -104,7 +104,7 @@ TEST_F(Diagrama, VariablesFollowTheMap)
           {"Saida2", "Sem uso"},
           {"Saida3", "Sem uso"},
           {"Entrada3", ""},
-          {"Entrada4", "Shift gear"}}},
+          {"Entrada4", "Troca de marcha"}}},
         {"pressures with their decimal",
          [](TZembrax &m) {
              m.Configuracoes.SensorPressaoOleo = spPS10;
@@ -154,7 +154,7 @@ TEST_F(Diagrama, ThePdfPagePrintsTheMapsTextsAsPlainText)
         {"default",
          [](TZembrax &) {},
          {"ZEMBRAX ZAV ADEVIVA", "DIAGRAMA DE INSTALAÇÃO", "CHICOTE MAIN V2", "Configurações do mapa", "Sinal TPS",
-          "Tacômetro / conta giro", "Sonda lambda", "Dente sincronismo: 15", "Página 1 de 1"},
+          "Tacômetro / conta-giros", "Sonda lambda", "Dente de sincronismo: 15", "Página 1 de 1"},
          {}},
         {"nitro and a custom sensor",
          [](TZembrax &m) {
@@ -329,7 +329,7 @@ TEST_F(Diagrama, TheExportMessageInEachLanguage)
     EXPECT_EQ(MensagemPdfGravado(1, arquivo, false),
               QStringLiteral("Diagram saved as PDF:\r\n/tmp/Diagrama.pdf\r\nNo program to open the PDF was found."));
     EXPECT_EQ(MensagemPdfGravado(2, arquivo, false),
-              QStringLiteral("Schéma enregistré en PDF :\r\n/tmp/Diagrama.pdf\r\nAucun programme pour ouvrir le PDF n'a été trouvé."));
+              QStringLiteral("Schéma enregistré en PDF\u00A0:\r\n/tmp/Diagrama.pdf\r\nAucun programme pour ouvrir le PDF n'a été trouvé."));
     EXPECT_EQ(MensagemPdfGravado(3, arquivo, false),
               QStringLiteral("Diagrama guardado en PDF:\r\n/tmp/Diagrama.pdf\r\nNo se encontró ningún programa para abrir el PDF."));
 }

@@ -95,7 +95,7 @@ TEST_F(FormsAjustes, CaptionsSpeakTheChosenLanguage)
     const Caso casos[] = {
         {"BR", "Saída de ignição 1", "Saída auxiliar 2", "Ativar verificação de pressão?"},
         {"EN", "Ignition output 1", "Auxiliary output 2", "Enable pressure check?"},
-        {"FR", "Sortie d'allumage 1", "Sortie auxiliaire 2", "Vérifier la pression ?"},
+        {"FR", "Sortie d'allumage 1", "Sortie auxiliaire 2", "Vérifier la pression\u00A0?"},
         {"ES", "Salida de encendido 1", "Salida auxiliar 2", "¿Verificar la presión?"},
     };
     for (const Caso &c : casos) {
@@ -383,8 +383,8 @@ TEST_F(FormsAjustes, SensorPresetsFillTheCustomCalibrationAndPersonalizadoRestor
     comb.PressaoMaxima = 125;
     auto f = Abrir<TFormSensoresECalibracoes>();
     EXPECT_EQ(f->Edit("edtCombustivelPressaoMaxima")->text(), QStringLiteral("12,5"));
-    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 bar 0.5V a 4.5V"
-    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 bar 0.5V a 4.5V"));
+    Escolher(f->Combo("cbxCombustivelPersonalizado"), 4); // "12 bar 0,5V a 4,5V"
+    EXPECT_EQ(f->Combo("cbxCombustivelPersonalizado")->currentText(), QStringLiteral("12 bar 0,5V a 4,5V"));
     EXPECT_EQ(comb.TensaoEm0Bar, 5);
     EXPECT_EQ(comb.TensaoParaPressaoMaxima, 45);
     EXPECT_EQ(comb.PressaoMaxima, 120);
@@ -513,7 +513,7 @@ TEST_F(FormsAjustes, TickingTheClosedLoopWithTheProbeOffOffersToSwitchItOn)
         });
         f->Check("ckbAtivado")->click();
         ASSERT_EQ(modal.shown().size(), 2);
-        EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Sonda lambda está \"Desabilitada\"\r\nDeseja habilitar a sonda?"));
+        EXPECT_EQ(modal.shown()[0].text, QStringLiteral("Sonda lambda está \"Desabilitada\".\r\nDeseja habilitar a sonda?"));
         EXPECT_FALSE(m.Ativado);
         EXPECT_FALSE(f->Check("ckbAtivado")->isChecked());
         EXPECT_EQ(s.TipoDeSonda, tsDesligada);
@@ -546,7 +546,7 @@ TEST_F(FormsAjustes, TickingAutoMappingOffersTheAuxiliary3DMap)
     modal.click(QStringLiteral("Sim"));
     f->Check("ckbAutoMapeamento")->click();
     EXPECT_EQ(Mapa().Configuracoes.Utilizar3D, 1);
-    EXPECT_EQ(modal.last().text, QStringLiteral("O mapa 3D complementar não está habilitado\r\nDeseja habilitar agora?"));
+    EXPECT_EQ(modal.last().text, QStringLiteral("O mapa 3D complementar não está habilitado.\r\nDeseja habilitar agora?"));
 }
 
 TEST_F(FormsAjustes, ClosedLoopStepsMoveTheChartPointsAtOnce)

@@ -104,7 +104,7 @@ TEST_F(FormsConfiguracao, TextsFollowTheLanguageSetting)
     EXPECT_EQ(ignicao->findChild<QLabel *>("lbUnidade_edtAjusteFino")->text(), QStringLiteral("° BTDC"));
     auto injecao = Abrir<TformConfiguracaoInjecao>();
     EXPECT_EQ(injecao->Combo("cbxResolucaoA")->LabelCaption(), QStringLiteral("Bank resolution ( A )"));
-    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20,00 ) µs"));
+    EXPECT_EQ(injecao->Combo("cbxResolucaoA")->itemText(1), QStringLiteral("Medium  ( 20.00 ) µs"));
 }
 
 // ---- engine characteristics ----------------------------------------------------------------

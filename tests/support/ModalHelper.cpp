@@ -53,6 +53,20 @@ ModalScript &ModalScript::click(const QString &button)
     });
 }
 
+ModalScript &ModalScript::clickOk()
+{
+    return answer([](QDialog *dialog) {
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(dialog) && (semAtalho(b->text()) == u"Ok" || semAtalho(b->text()) == u"OK")) {
+                b->click();
+                return dialog->result();
+            }
+        ADD_FAILURE() << "no OK in box \"" << dialog->windowTitle().toStdString() << "\"";
+        dialog->reject();
+        return dialog->result();
+    });
+}
+
 ModalScript &ModalScript::key(int qtKey)
 {
     return answer([qtKey](QDialog *dialog) {

@@ -42,6 +42,8 @@ public:
 
     // Click the visible button whose objectName or text (with or without '&') is `button`.
     ModalScript &click(const QString &button);
+    // Click the box's OK, in whichever language: "Ok", English "OK".
+    ModalScript &clickOk();
     // Press a key on the box (Qt::Key_Escape ...).
     ModalScript &key(int qtKey);
     // Close the box by its frame.

@@ -1,8 +1,11 @@
 #include "Ortografia.h"
 
+#include "uTabelaTextos.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <vector>
 
 namespace {
 
@@ -26,7 +29,7 @@ const QStringList kTermosDoPrograma = {
     "ZAV-ADEVIVA", "Min", "Max", "ms", "µs", "Hz", "lbs", "Kb", "DIS", "AL", "ODG", "Thunder", "OpenGL", "libcurl", "ON",
     "OFF", "BR", "dll", "zmbx", "mzmbx", "zmbl", "min", "Siemens", "VDO",
     // abbreviations of captions with little room
-    "cil", "comb", "Desl", "Deslig", "dist", "enriq", "Inj", "máx", "mín", "seg", "temp",
+    "cil", "comb", "Desl", "Deslig", "dist", "enriq", "Inj", "máx", "mín", "seg", "temp", "Nº",
     // the trade's Portuguese, which the list lacks
     "atuador", "calibração", "calibrações", "desacionar", "desacionamento", "eletroventilador", "fônica", "interpolar",
     "metanol", "milissegundos", "multiponto", "resetar", "semissequencial", "temporizada", "ops",
@@ -152,3 +155,83 @@ QStringList FaltasDaFrase(const QString &texto)
     }
     return out;
 }
+
+namespace {
+
+// One rule of a language's sentences: the pattern of what it refuses and how it is written.
+struct TRegraDoIdioma {
+    int Idioma; // -1: every language
+    const char *Errado;
+    const char *Certo;
+    bool Numero = false; // a number as a text writes it, not as the program formats it
+};
+
+// A Portuguese noun whose gender shows in its ending, feminine: "pressão", "temperatura".
+#define ZX_FEMININO "\\p{L}+(?:ção|são|dade|ura|agem|ência|ância)\\b"
+
+const TRegraDoIdioma kRegrasDoIdioma[] = {
+    // A count of one takes the singular, and in French its own ordinal; %1 is no count of one.
+    {-1, "(?<![\\d,.%])1\\s+(?!ms\\b|µs\\b)\\p{L}{2,}s\\b", "the singular after 1"},
+    {idFrances, "(?<![\\d,.%])1e\\b", "1re, 1er"},
+    // The end of a range or a comparison, a feminine noun, takes its article with the
+    // preposition: "de -1,0 bar à pressão", "superior à versão".
+    {idPortugues,
+     "\\b(?:de\\s+[-+]?\\d[\\d.,]*\\s*(?:bar|°C|V|RPM|ms|s|%)?|(?:superior|inferior|igual|anterior|posterior|referente|"
+     "devido|relação|junto)(?:es)?)\\s+a\\s+(?=" ZX_FEMININO ")",
+     "à"},
+    // A compound's parts are joined by a hyphen.
+    {idPortugues,
+     "\\b(?:pós|pré|pró|recém|vice|além|aquém)\\s+(?=\\p{L})|\\b(?:conta|porta|guarda|limpa)\\s+(?:giros?|malas?|"
+     "choques?|brisas?|lamas?|vidros?)\\b|\\bconta-giro\\b",
+     "pós-chave, conta-giros"},
+    // An ordinal takes the ordinal's sign, of its noun's gender; the degree's is a measure.
+    {idPortugues,
+     "\\b[Nn]°|(?:\\d|%\\d)°(?=\\s*\\p{Ll}{2,})(?!\\s*(?:de|a|e|ou|até|por|para|no|na|em|do|da)\\b)|"
+     "(?:\\d|%\\d)º\\s*(?=\\p{L}*(?:a|ção|são|dade)\\b)|(?:\\d|%\\d)ª\\s*(?=\\p{L}*(?<!çã|sã)o\\b)",
+     "Nº, %1ª tentativa, %1º mapa"},
+    // An adjective after one of the program's terms agrees with the term's head, and a
+    // participle after a feminine noun is feminine.
+    {idPortugues,
+     "\\b(?:ponto|mapa|tempo|controle|comando|tipo|atraso|sensor|limite|valor)\\s+de\\s+\\p{L}+\\s+(?:mínima|máxima|"
+     "\\p{L}+(?:ad|id)a)\\b",
+     "ponto de ignição mínimo"},
+    {idPortugues, "\\b(?:a|da|na|pela|uma)\\s+" ZX_FEMININO "(?:\\s*\\([^()]*\\))?\\s+(?:\\p{L}+(?:ad|id)o|mínimo|máximo)\\b",
+     "a rotação desejada"},
+    // A decimal comma; a comma before three figures groups thousands ("16,000").
+    {idIngles, "\\d,(?!\\d{3}(?!\\d))\\d", "0.25", true},
+    // A high sign stands a no-break space after its word, and a number's groups one apart.
+    {idFrances, "[ \\t][:!?;]", "a no-break space before the sign"},
+    {idFrances, "(?<=[^\\s\\x{A0}?!])[?!;]|[\\w)\"]:(?=\\s|$)", "a no-break space before the sign"},
+    {idFrances, "(?<![\\d.,])\\d{1,3}(?:[ .]\\d{3})+(?![\\d.,])", "16 000 with a no-break space", true},
+    {idFrances, "(?<![\\d.])\\d+\\.\\d+(?![\\d.])", "0,25", true},
+    {idEspanhol, "\\b[Nn][°º]|(?:\\d|%\\d)[°º](?=\\s*\\p{Ll}{2,})(?!\\s*(?:de|a|e|o|y|hasta|por|para|en|del)\\b)",
+     "N.º, %1.º"},
+};
+
+#undef ZX_FEMININO
+
+} // namespace
+
+namespace {
+QStringList FaltasDasRegras(const QString &texto, int idioma, bool numeros)
+{
+    static const std::vector<QRegularExpression> regras = [] {
+        std::vector<QRegularExpression> r;
+        for (const TRegraDoIdioma &g : kRegrasDoIdioma)
+            r.emplace_back(QString::fromUtf8(g.Errado), QRegularExpression::UseUnicodePropertiesOption);
+        return r;
+    }();
+    QStringList out;
+    for (size_t i = 0; i < regras.size(); ++i) {
+        const TRegraDoIdioma &g = kRegrasDoIdioma[i];
+        if ((g.Idioma >= 0 && g.Idioma != idioma) || g.Numero != numeros) continue;
+        for (auto it = regras[i].globalMatch(texto); it.hasNext();)
+            out << QStringLiteral("\"%1\" (write %2)").arg(it.next().captured(0), QString::fromUtf8(g.Certo));
+    }
+    return out;
+}
+} // namespace
+
+QStringList FaltasDoIdioma(const QString &texto, int idioma) { return FaltasDasRegras(texto, idioma, false); }
+
+QStringList NumerosDoIdioma(const QString &texto, int idioma) { return FaltasDasRegras(texto, idioma, true); }

@@ -407,6 +407,30 @@ QStringList CaudasDeCabecalho(QWidget *pagina, const QImage &imagem)
     return out;
 }
 
+namespace {
+// The language the program reads from its settings now (as uLanguage does).
+int IdiomaEscolhido()
+{
+    const QString idioma = TIniFile(ArquivoDoPrograma(QStringLiteral("Config.ini")))
+                               .ReadString(QStringLiteral("Principal"), QStringLiteral("Idioma"), QStringLiteral("BR"));
+    if (idioma == u"EN") return idIngles;
+    if (idioma == u"FR") return idFrances;
+    if (idioma == u"ES") return idEspanhol;
+    return idPortugues;
+}
+
+// English writes the numbers of its own sentences with a point ("Lambda from -1.0 bar",
+// "High ( 1.00 ) µs"): in a text with a word in it either separator may stand. The
+// program's values, formatted alike in every language, are checked where they stand
+// alone (a field, a cell, a read-out) and in every text of the other languages' pages.
+bool FraseInglesa(const QString &texto)
+{
+    static const QRegularExpression palavra(QStringLiteral("\\b(?!bar\\b|rpm\\b)[A-Za-z]{3,}\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return palavra.match(texto).hasMatch();
+}
+} // namespace
+
 QStringList NumerosErrados(const QString &texto, QChar separadorDecimal)
 {
     const QChar outro = separadorDecimal == u',' ? u'.' : u',';
@@ -451,6 +475,7 @@ QStringList TextosDoGrafico(QCustomPlot *grafico)
 QStringList NumerosForaDoFormato(QWidget *pagina)
 {
     const QChar separador = FormatSettings().DecimalSeparator;
+    const bool ingles = IdiomaEscolhido() == idIngles;
     QStringList out;
     QList<QWidget *> widgets = pagina->findChildren<QWidget *>();
     widgets.prepend(pagina);
@@ -459,9 +484,12 @@ QStringList NumerosForaDoFormato(QWidget *pagina)
         QStringList textos;
         if (auto *g = qobject_cast<QCustomPlot *>(w)) textos = TextosDoGrafico(g);
         for (const TTextoPintado &t : TextosDe(w, pagina)) textos << t.Texto;
-        for (const QString &t : textos)
+        for (const QString &t : textos) {
+            const bool frase = ingles && FraseInglesa(t);
             for (const QString &f : NumerosErrados(t, separador))
-                out << Linha("número", w, QStringLiteral("%1 em \"%2\"").arg(f, QString(t).replace(u'\n', u' ').left(60)));
+                if (!frase || f.endsWith(QStringLiteral("zero negativo")))
+                    out << Linha("número", w, QStringLiteral("%1 em \"%2\"").arg(f, QString(t).replace(u'\n', u' ').left(60)));
+        }
     }
     return out;
 }
@@ -667,19 +695,6 @@ QStringList TextosEmPortugues(QWidget *pagina, int idioma)
     }
     return out;
 }
-
-namespace {
-// The language the program reads from its settings now (as uLanguage does).
-int IdiomaEscolhido()
-{
-    const QString idioma = TIniFile(ArquivoDoPrograma(QStringLiteral("Config.ini")))
-                               .ReadString(QStringLiteral("Principal"), QStringLiteral("Idioma"), QStringLiteral("BR"));
-    if (idioma == u"EN") return idIngles;
-    if (idioma == u"FR") return idFrances;
-    if (idioma == u"ES") return idEspanhol;
-    return idPortugues;
-}
-} // namespace
 
 QStringList FalhasVisuais(QWidget *pagina)
 {

@@ -13,7 +13,8 @@
 //  - "número": a number shown with another decimal separator than the program's
 //    ("-0.90" where the program writes "-0,90"), or a negative zero ("-0,00"), in any
 //    text the page shows: labels, buttons, edits, headers, cells, progress bars and
-//    the chart's tick labels, axis titles and read-outs;
+//    the chart's tick labels, axis titles and read-outs (but a sentence of English's own,
+//    which writes its numbers with a point: "Lambda from -1.0 bar");
 //  - "título cortado": a window narrower than its title and the frame's buttons;
 //  - "fora da vista": a control the page shows only in part, or not at all: cut at the
 //    page's or a frame's edge, or pushed sideways behind a horizontal scroll bar (below

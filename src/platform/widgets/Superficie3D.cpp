@@ -341,7 +341,7 @@ bool TSuperficie3D::OpenGLDisponivel() { return InfoOpenGL().Disponivel; }
 namespace {
 const TTexto txtSemOpenGL = {"Gráfico 3D indisponível: sem OpenGL nesta tela.",
                              "3D chart unavailable: no OpenGL on this display.",
-                             "Graphique 3D indisponible : pas d'OpenGL sur cet écran.",
+                             "Graphique 3D indisponible\u00A0: pas d'OpenGL sur cet écran.",
                              "Gráfico 3D no disponible: sin OpenGL en esta pantalla."};
 } // namespace
 
