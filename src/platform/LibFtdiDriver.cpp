@@ -38,7 +38,10 @@ struct LibFtdiDriver::Port {
     std::thread leitor;
     std::atomic<bool> parar{false};
 #ifdef ZX_CONTAGEM_SEM_TRAVA
-    int pacotes = 0; // the reader counts them, Write looks without a lock
+    // The reader counts them, Write looks without a lock. In a word of its own: beside
+    // `parar`, the reader's loads of that could push its count out of ThreadSanitizer's
+    // few cells a word before Write looks.
+    alignas(8) int pacotes = 0;
 #endif
 
     explicit Port(std::unique_ptr<IFtdiUsbPorta> u) : usb(std::move(u)) { iniciar(); }

@@ -4,7 +4,8 @@
 // executable. The launcher starts each as a child process of this executable in
 // turn and times it from the start of the process to the child's word that its window
 // is on the screen; it prints the medians and their ratio. It fails only when a
-// window never shows.
+// window never shows. The rounds are its argument (`--rodadas N`, 7 unless given): the
+// sanitizer build, whose figures say little, runs one.
 #include "Seams.h"
 #include "uModulos.h"
 #include "uformPrincipal.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kRodadas = 7;
+constexpr int kRodadasPadrao = 7;
 
 // Says "mostrada" on stdout once the window is exposed, and ends the event loop.
 void AvisarQuandoMostrada(QWidget *janela, QTimer &espera)
@@ -96,6 +97,10 @@ int main(int argc, char **argv)
     if (modo == "--janela-nua") return JanelaNua(argv);
 
     QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype r = args.indexOf(QStringLiteral("--rodadas"));
+    const int rodadas = r > 0 && r + 1 < args.size() ? args[r + 1].toInt() : kRodadasPadrao;
+    if (rodadas < 1) return 2;
     // A program folder where the language is already chosen, kept for every round, so
     // the rounds after the first are ordinary starts (file associations already there).
     QTemporaryDir home, dados, xdg;
@@ -113,7 +118,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::vector<double> programa, nua;
-    for (int i = 0; i < kRodadas; ++i) {
+    for (int i = 0; i < rodadas; ++i) {
         programa.push_back(Medir(QStringLiteral("--programa"), ambiente));
         nua.push_back(Medir(QStringLiteral("--janela-nua"), ambiente));
         if (programa.back() < 0 || nua.back() < 0) {
@@ -124,6 +129,6 @@ int main(int argc, char **argv)
     const double p = Mediana(programa), n = Mediana(nua);
     std::printf("[ benchmark ] start-up from the process's start to the main window shown (median of %d): %.1f ms "
                 "(target 150 ms); a bare Qt window from this executable: %.1f ms; ratio %.2f\n",
-                kRodadas, p, n, p / n);
+                rodadas, p, n, p / n);
     return 0;
 }

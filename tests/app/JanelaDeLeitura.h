@@ -152,16 +152,20 @@ protected:
     // The key a page is known and reported by ('/' becomes '_' in its picture's name).
     virtual QString chave(const QString &nome) const { return nome; }
 
-    // The page's faults (`falhasDe`; all of VerificacaoVisual's by default), its picture kept.
-    void verificar(QWidget *pagina, const QString &nome,
-                   const std::function<QStringList(QWidget *)> &falhasDe = FalhasVisuais)
+    // The page's faults (`falhasDe`; all of VerificacaoVisual's by default, on the picture
+    // kept), its picture kept.
+    void verificar(QWidget *pagina, const QString &nome, const std::function<QStringList(QWidget *)> &falhasDe = {})
     {
         const QString c = chave(nome);
         SCOPED_TRACE(c.toStdString());
         ASSERT_NE(pagina, nullptr);
+        // Twice, as the picture was always taken: a box just shown is checked at the size
+        // it settles at.
         QApplication::processEvents();
-        SalvarArtefato(*pagina, m_prefixo + QString(c).replace(u'/', u'_'));
-        const QStringList falhas = falhasDe(pagina);
+        QApplication::processEvents();
+        const QImage imagem = pagina->grab().toImage();
+        SalvarArtefato(imagem, m_prefixo + QString(c).replace(u'/', u'_'));
+        const QStringList falhas = falhasDe ? falhasDe(pagina) : FalhasVisuais(pagina, imagem);
         if (m_comFalhasConhecidas.contains(c)) {
             if (falhas.isEmpty()) m_passaram << c;
             return;

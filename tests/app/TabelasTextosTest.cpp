@@ -48,9 +48,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -368,7 +370,23 @@ std::vector<std::string> ArquivosComTabelas()
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fontes, TabelaDoArquivo, ::testing::ValuesIn(ArquivosComTabelas()),
+// Whether this process's filter may take these cases. Every suite of the program's test
+// binary is a process of its own, and reading every source to list the cases was most of
+// each one's start: only a process that may run them (or lists them) reads the sources.
+bool FiltroPodeTerAsTabelas()
+{
+    const std::string filtro = GTEST_FLAG_GET(filter);
+    const std::string positivos = filtro.substr(0, filtro.find('-'));
+    if (positivos.empty()) return true;
+    std::stringstream padroes(positivos);
+    for (std::string p; std::getline(padroes, p, ':');)
+        if (fnmatch(p.substr(0, p.find('.')).c_str(), "Fontes/TabelaDoArquivo", 0) == 0) return true;
+    return false;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TabelaDoArquivo);
+INSTANTIATE_TEST_SUITE_P(Fontes, TabelaDoArquivo,
+                         ::testing::ValuesIn(FiltroPodeTerAsTabelas() ? ArquivosComTabelas() : std::vector<std::string>()),
                          [](const ::testing::TestParamInfo<std::string> &i) {
                              std::string n = i.param;
                              for (char &c : n)

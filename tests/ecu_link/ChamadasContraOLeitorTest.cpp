@@ -87,6 +87,7 @@ protected:
     }
     void TearDown() override
     {
+        usb.lockstep(false);
         if (h) {
             EXPECT_EQ(driver.Close(h), ft::Ok);
         }
@@ -112,42 +113,44 @@ protected:
     }
 };
 
-// Rounds of every call. Before each call on an open adapter the caller waits until
-// the reader has taken another packet, without synchronising with it (the chip model's
-// relaxed count): the reader touches its state after the caller's last look at it, so
-// any state the two share without a lock is caught. The reader lives on through purge,
-// reset, close and the new open, or the wait runs out.
+// Rounds of every call, each made while the reader stands stopped right after a packet
+// (the chip model's lockstep): the reader has touched the queue and the adapter's
+// context just before, and nothing but the driver's locks orders the call against that,
+// so any state the two share without a lock is caught, every time. The reader lives on
+// through purge, reset, close and the new open, or the wait for its stop runs out.
 TEST_F(ChamadasContraOLeitor, CadaChamadaCorreEnquantoOLeitorRecebe)
 {
     constexpr int kVoltas = 30;
     std::atomic<bool> fim{false};
     std::vector<std::string> falhas;
     int voltas = 0;
+    usb.lockstep(true);
     std::thread chamador([&] {
         const auto prazo = Relogio::now() + std::chrono::seconds(20);
-        const auto depoisDeUmPacote = [&](const char *nome) {
-            const int antes = usb.packetsRead();
-            while (usb.packetsRead() == antes && Relogio::now() < prazo)
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
-            if (usb.packetsRead() == antes) falhas.push_back(std::string("no packet before ") + nome);
+        const auto comOLeitorParado = [&](const char *nome, const std::function<FtStatus()> &fazer) {
+            FtStatus st = ft::Ok;
+            if (!usb.callWhileReaderStopped([&] { st = fazer(); }, prazo))
+                falhas.push_back(std::string("no packet before ") + nome);
+            else if (st != ft::Ok)
+                falhas.push_back(falha(nome, st));
         };
         for (; voltas < kVoltas && falhas.empty(); ++voltas) {
             for (const Chamada &c : chamadas()) {
-                depoisDeUmPacote(c.nome);
                 uint32_t n = 0;
-                if (const FtStatus st = c.fazer(driver, h, n); st != ft::Ok) falhas.push_back(falha(c.nome, st));
+                comOLeitorParado(c.nome, [&] { return c.fazer(driver, h, n); });
             }
             // The listing, a close and a new open, as the link reconnects (by description
             // and by index, as its reset and its poll do).
-            depoisDeUmPacote("ListDevices");
-            uint32_t adaptadores = 0;
-            if (const FtStatus st = driver.ListDevices(adaptadores); st != ft::Ok || adaptadores != 1)
-                falhas.push_back(falha("ListDevices", st));
-            depoisDeUmPacote("Close");
-            if (const FtStatus st = driver.Close(h); st != ft::Ok) falhas.push_back(falha("Close", st));
+            comOLeitorParado("ListDevices", [&] {
+                uint32_t adaptadores = 0;
+                const FtStatus st = driver.ListDevices(adaptadores);
+                return st == ft::Ok && adaptadores != 1 ? ft::OtherError : st;
+            });
+            comOLeitorParado("Close", [&] { return driver.Close(h); });
             const FtStatus st = voltas % 2 ? driver.OpenByIndex(0, h) : driver.OpenByDescription(kDescricao, h);
             if (st != ft::Ok) falhas.push_back(falha(voltas % 2 ? "OpenByIndex" : "OpenByDescription", st));
         }
+        usb.lockstep(false);
         fim = true;
     });
     correrORelogio(fim, 600000);

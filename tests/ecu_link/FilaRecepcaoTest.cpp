@@ -54,12 +54,13 @@ TEST(FilaRecepcao, GuardaOsMaisAntigosEmOrdemAtravesDoFimDoAnel)
     }
 }
 
-// The link looks at the queue and takes part of it from a thread of its own while a
-// line streams in through the reader thread: it gets every byte once, in order. The
-// chip model's clock lets the reader catch up at every step of this (main) thread,
-// which orders the reader and whoever waits on that clock; the caller here does not
-// wait on it, so only the queue's own lock orders its looks against the reader's
-// appends, as on a real adapter.
+// The link looks at the queue and takes it in pieces from a thread of its own while a
+// line streams in through the reader thread: it gets every byte once, in order. The chip
+// model's clock lets the reader catch up at every step of this (main) thread, which
+// orders the reader and whoever waits on that clock; the caller here does not wait on
+// it, so only the queue's own lock orders its looks against the reader's appends, as on
+// a real adapter. Each look is made while the reader stands stopped right after it has
+// appended a packet (the model's lockstep), so the two always overlap.
 TEST(FilaDoLeitor, QuemLeEnquantoOLeitorEncheRecebeCadaByteUmaVezEmOrdem)
 {
     SimulatedEcu ecu;
@@ -73,23 +74,27 @@ TEST(FilaDoLeitor, QuemLeEnquantoOLeitorEncheRecebeCadaByteUmaVezEmOrdem)
 
     QByteArray enviados(3000, 0);
     for (int i = 0; i < enviados.size(); ++i) enviados[i] = char(i * 7 + i / 256);
+    usb.lockstep(true);
     const uint64_t ultimoByte = usb.sendUnasked(enviados);
     QByteArray recebidos;
     std::atomic<bool> falhou{false};
     std::thread link([&] {
-        uint8_t pedaco[97];
         const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (recebidos.size() < enviados.size() && std::chrono::steady_clock::now() < prazo) {
-            uint32_t n = 0, lidos = 0;
-            if (driver.GetQueueStatus(h, n) != ft::Ok ||
-                driver.Read(h, pedaco, std::min<uint32_t>(n, sizeof pedaco), lidos) != ft::Ok ||
-                lidos != std::min<uint32_t>(n, sizeof pedaco)) {
-                falhou = true;
-                return;
+        // Everything waiting, in pieces that end inside a packet.
+        const auto tudo = [&] {
+            uint8_t pedaco[47];
+            for (uint32_t n = 1; n > 0 && !falhou;) {
+                uint32_t lidos = 0;
+                if (driver.GetQueueStatus(h, n) != ft::Ok ||
+                    driver.Read(h, pedaco, std::min<uint32_t>(n, sizeof pedaco), lidos) != ft::Ok ||
+                    lidos != std::min<uint32_t>(n, sizeof pedaco))
+                    falhou = true;
+                recebidos.append(reinterpret_cast<const char *>(pedaco), lidos);
             }
-            recebidos.append(reinterpret_cast<const char *>(pedaco), lidos);
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
+        };
+        while (recebidos.size() < enviados.size() && !falhou)
+            if (!usb.callWhileReaderStopped(tudo, prazo)) falhou = true;
+        usb.lockstep(false);
     });
     // The clock goes on a millisecond at a time until the line is done.
     while (GetTickCount64() * 1000 < ultimoByte + 50000) Sleep(1);

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,11 +87,12 @@ Editor UmaLinha(const char *nome)
 }
 
 // The banks' grids of an editor of banks: both, or bank A alone where the editor has
-// only that one (the battery correction).
+// only that one (the battery correction). The banks are copied: the list's own array
+// ends with the expression that built the table, before the editor is opened.
 template <typename F>
-Editor Bancadas(const char *nome, std::initializer_list<bool> bancadas)
+Editor Bancadas(const char *nome, std::initializer_list<bool> lista)
 {
-    return {nome, [bancadas](QList<Grade> &grades) {
+    return {nome, [bancadas = std::vector<bool>(lista)](QList<Grade> &grades) {
                 auto f = std::make_unique<F>();
                 for (bool a : bancadas) {
                     const TFormEditorBancadas::TBancada &b = f->Bancada(a);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QSaveFile>
 #include <QWidget>
@@ -11,14 +12,22 @@
 
 QString SalvarArtefato(QWidget &w, const QString &nome)
 {
+    QCoreApplication::processEvents();
+    return SalvarArtefato(w.grab().toImage(), nome);
+}
+
+QString SalvarArtefato(const QImage &imagem, const QString &nome)
+{
     const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
     QDir().mkpath(pasta);
     const QString arquivo = pasta + u'/' + nome + QStringLiteral(".png");
-    QCoreApplication::processEvents();
     // Written whole then renamed: a suite that runs on both platforms at once saves the
-    // same names from two processes.
+    // same names from two processes. Quality 80 is zlib's fastest level: the suites save
+    // hundreds of whole windows, and the default level's compression was a tenth of
+    // their time.
     QSaveFile arquivoSalvo(arquivo);
-    const bool salvo = arquivoSalvo.open(QIODevice::WriteOnly) && w.grab().save(&arquivoSalvo, "PNG") && arquivoSalvo.commit();
+    const bool salvo =
+        arquivoSalvo.open(QIODevice::WriteOnly) && imagem.save(&arquivoSalvo, "PNG", 80) && arquivoSalvo.commit();
     EXPECT_TRUE(salvo) << arquivo.toStdString();
     return salvo ? arquivo : QString();
 }

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QWidget;
 
 // Saves what the widget shows as artifacts/<nome>.png; returns the file's path, or an
 // empty text (and a failed expectation) when it could not be written.
 QString SalvarArtefato(QWidget &w, const QString &nome);
+// The same for a picture already taken (w.grab()).
+QString SalvarArtefato(const QImage &imagem, const QString &nome);
 
 // The visible labels under raiz whose text is cut: wider or taller than the label, or
 // the label reaching out of its parent. Each as "objectName: text".

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 constexpr uint32_t kBaudDaLinha = 57600;
@@ -14,6 +17,24 @@ constexpr uint32_t kBaudDaLinha = 57600;
 constexpr auto kPausaLeitor = std::chrono::milliseconds(2);
 // A wait gives up on a reader that does not catch up (a stuck driver) after this.
 constexpr auto kPrazoLeitor = std::chrono::seconds(5);
+// A reader stopped in lockstep goes on after this even if no call comes (a stuck caller).
+constexpr auto kPrazoParada = std::chrono::seconds(20);
+
+// The thread is asleep (blocked in the kernel: a lock, a join), not running nor ready.
+bool Dormindo(int tid)
+{
+    char caminho[64];
+    std::snprintf(caminho, sizeof caminho, "/proc/self/task/%d/stat", tid);
+    std::FILE *f = std::fopen(caminho, "r");
+    if (!f) return false;
+    char linha[512];
+    const size_t n = std::fread(linha, 1, sizeof linha - 1, f);
+    std::fclose(f);
+    linha[n] = 0;
+    // "tid (name) S ...": the name may hold spaces and parentheses.
+    const char *fim = std::strrchr(linha, ')');
+    return fim && fim[1] == ' ' && fim[2] == 'S';
+}
 } // namespace
 
 // What one open handle sets and sees; the line and the chip's buffers are the chip's own.
@@ -22,6 +43,7 @@ struct FtdiChipUsb::Estado {
     uint32_t baud = 9600;
     int bits = 8, stop = 0, parity = 0;
     bool temLeitor = false;    // a thread other than the clock's reads it
+    bool dadosAposParada = false; // the reader's own: it took data since its last stop
     uint64_t vistoAte = 0;     // the reader has taken everything sent up to here
     bool aberto = true;
 };
@@ -108,6 +130,7 @@ public:
     int ReadData(uint8_t *buffer, int size) override
     {
         entrar();
+        m.pararAposPacote(*e);
         return m.ler(*e, buffer, size);
     }
     int PollModemStatus(uint16_t &status) override
@@ -244,6 +267,55 @@ int FtdiChipUsb::latencyMs() const
     return m_abertas.empty() ? m_latencyPadrao : m_abertas.front()->latencyMs;
 }
 
+void FtdiChipUsb::lockstep(bool on)
+{
+    if (on) m_pacotesAposChamada = packetsRead();
+    m_passo.store(on, std::memory_order_relaxed);
+}
+
+void FtdiChipUsb::pararAposPacote(Estado &e)
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+    if (!m_passo.load(relaxed) || !e.dadosAposParada || std::this_thread::get_id() == m_dono) return;
+    e.dadosAposParada = false;
+    const uint32_t parada = m_paradas.fetch_add(1, relaxed) + 1;
+    m_parada.store(uint64_t(parada) << 32 | uint32_t(m_pacotesLidos.load(relaxed)), relaxed);
+    const auto prazo = std::chrono::steady_clock::now() + kPrazoParada;
+    // Asleep twice in a row: not a blink (a thread being woken, a runtime's own lock).
+    int dormindo = 0;
+    while (m_passo.load(relaxed) && m_paradaLiberada.load(relaxed) < parada &&
+           std::chrono::steady_clock::now() < prazo) {
+        if (m_paradaEmChamada.load(relaxed) == parada && Dormindo(m_tidChamador.load(relaxed))) {
+            if (++dormindo == 2) break;
+        } else {
+            dormindo = 0;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    m_parada.store(0, relaxed);
+}
+
+bool FtdiChipUsb::callWhileReaderStopped(const std::function<void()> &chamada,
+                                         std::chrono::steady_clock::time_point prazo)
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+    uint64_t p = 0;
+    while (int(uint32_t(p = m_parada.load(relaxed))) <= m_pacotesAposChamada) {
+        // A stop after a packet taken while the last call ran is let go: the next one.
+        if (p != 0) m_paradaLiberada.store(uint32_t(p >> 32), relaxed);
+        if (std::chrono::steady_clock::now() >= prazo) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    const uint32_t parada = uint32_t(p >> 32);
+    m_tidChamador.store(int(gettid()), relaxed);
+    m_paradaEmChamada.store(parada, relaxed);
+    chamada();
+    m_paradaEmChamada.store(0, relaxed);
+    m_paradaLiberada.store(parada, relaxed);
+    m_pacotesAposChamada = packetsRead();
+    return true;
+}
+
 int FtdiChipUsb::Contar()
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -349,7 +421,10 @@ int FtdiChipUsb::ler(Estado &e, uint8_t *buffer, int size)
             if (!dono) m_linha.pendenteDesde = envio;
             const int n = std::min(size, int(dados.size()));
             std::copy_n(dados.begin(), n, buffer);
-            if (!dono && n > 0) m_pacotesLidos.fetch_add(1, std::memory_order_relaxed);
+            if (!dono && n > 0) {
+                m_pacotesLidos.fetch_add(1, std::memory_order_relaxed);
+                e.dadosAposParada = true;
+            }
             return n;
         }
         e.vistoAte = agora;

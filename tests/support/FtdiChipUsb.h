@@ -24,6 +24,17 @@
 // two calls it does not order are a data race ThreadSanitizer reports. The chip's
 // registers and buffers, the line and the clock keep the chip's lock.
 //
+// LOCKSTEP (the race checks). ThreadSanitizer reports two unordered accesses only while
+// the older one is still in its history, so a check cannot leave their overlap to the
+// scheduler. With lockstep(true), a reader thread that has taken a packet with data stops
+// at its next read, right after it has touched its handle's context (and so after what
+// the driver did with the packet), and a caller thread makes each call through
+// callWhileReaderStopped(): the call waits for such a stop, after a packet taken since
+// its last call ended, and the reader stays stopped until the call has ended or the
+// caller sleeps inside it (waiting for a lock the reader holds, or for the reader's
+// end). Only relaxed atomics pass between the two here, so nothing but the driver's own
+// locks orders the call against the reader's last accesses.
+//
 // POWER. The chip keeps its receive buffer, what is still on the line to it and what
 // it still sends to the ECU while it stays plugged: closing and opening it again
 // starts from all that, and the first read after the open gets it. unplug() empties it.
@@ -36,8 +47,10 @@
 #include "SimulatedEcu.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -70,6 +83,11 @@ public:
     int packetsRead() const { return m_pacotesLidos.load(std::memory_order_relaxed); }
     int latencyMs() const;
 
+    void lockstep(bool on);
+    // On the caller's thread: false, without calling, when no stop comes by `prazo`.
+    bool callWhileReaderStopped(const std::function<void()> &chamada,
+                                std::chrono::steady_clock::time_point prazo);
+
     int Contar() override;
     int Listar(QList<QByteArray> &descricoes) override;
     int Abrir(int indice, const QByteArray &descricao, std::unique_ptr<IFtdiUsbPorta> &porta) override;
@@ -100,6 +118,8 @@ private:
     bool proximoPacote(const Estado &e, uint64_t limite, uint64_t &envio, std::vector<uint8_t> &dados);
     int ler(Estado &e, uint8_t *buffer, int size);
     int escrever(Estado &e, const uint8_t *data, int size);
+    // The reader's stop in lockstep, outside the chip's lock.
+    void pararAposPacote(Estado &e);
 
     SimulatedEcu &m_ecu;
     const FtdiChip &m_chip;
@@ -117,4 +137,12 @@ private:
     int m_opens = 0;
     int m_dropped = 0;
     std::atomic<int> m_pacotesLidos{0};
+
+    std::atomic<bool> m_passo{false};
+    std::atomic<uint32_t> m_paradas{0};
+    std::atomic<uint64_t> m_parada{0};         // the reader's stop: number << 32 | packets read; 0: none
+    std::atomic<uint32_t> m_paradaEmChamada{0}; // the stop a call is being made in
+    std::atomic<uint32_t> m_paradaLiberada{0};  // the last stop whose call has ended
+    std::atomic<int> m_tidChamador{0};
+    int m_pacotesAposChamada = 0; // the caller's own: packets read when its last call ended
 };

@@ -696,9 +696,10 @@ QStringList TextosEmPortugues(QWidget *pagina, int idioma)
     return out;
 }
 
-QStringList FalhasVisuais(QWidget *pagina)
+QStringList FalhasVisuais(QWidget *pagina) { return FalhasVisuais(pagina, pagina->grab().toImage()); }
+
+QStringList FalhasVisuais(QWidget *pagina, const QImage &imagem)
 {
-    const QImage imagem = pagina->grab().toImage();
     return TextosIlegiveisPintados(pagina, imagem) + TextosSemEspaco(pagina) + ControlesSobrepostos(pagina) +
            CaudasDeCabecalho(pagina, imagem) + NumerosForaDoFormato(pagina) + TituloSemEspaco(pagina) +
            ControlesForaDaVista(pagina) + TextosEmPortugues(pagina, IdiomaEscolhido()) +

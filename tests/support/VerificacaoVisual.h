@@ -43,6 +43,8 @@ inline constexpr double ContrasteMinimoTexto = 1.75;
 // chosen in the settings. The page is painted once; its children are checked against
 // that picture.
 QStringList FalhasVisuais(QWidget *pagina);
+// The same against a picture already taken of `pagina` (pagina->grab()).
+QStringList FalhasVisuais(QWidget *pagina, const QImage &imagem);
 
 // The separate checks, for a picture already taken of `pagina` (pagina->grab()).
 QStringList TextosIlegiveisPintados(QWidget *pagina, const QImage &imagem);
