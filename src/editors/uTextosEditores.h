@@ -56,7 +56,7 @@ inline const TTexto txtGradePassosEMenu = {
     "menu do botão direito.",
     "This table takes no typed values: change its cells with the up and down arrow keys, + and - or the right-click "
     "menu.",
-    "Ce tableau n'accepte pas ce qui y est saisi : modifiez ses cellules avec les flèches haut et bas, + et - ou le "
+    "Ce tableau n'accepte pas ce qui y est saisi\u00A0: modifiez ses cellules avec les flèches haut et bas, + et - ou le "
     "menu du clic droit.",
     "Esta tabla no acepta valores escritos: cambie sus celdas con las flechas arriba y abajo, + y - o el menú del "
     "botón derecho."};
@@ -66,7 +66,7 @@ inline const TTexto txtGradePassosEEnter = {
     "para cima e para baixo, + e - ou o menu do botão direito.",
     "This table takes no typed values: press Enter to enter the value, or change its cells with the up and down "
     "arrow keys, + and - or the right-click menu.",
-    "Ce tableau n'accepte pas ce qui y est saisi : appuyez sur Entrée pour indiquer la valeur, ou modifiez ses "
+    "Ce tableau n'accepte pas ce qui y est saisi\u00A0: appuyez sur Entrée pour indiquer la valeur, ou modifiez ses "
     "cellules avec les flèches haut et bas, + et - ou le menu du clic droit.",
     "Esta tabla no acepta valores escritos: pulse Enter para indicar el valor, o cambie sus celdas con las flechas "
     "arriba y abajo, + y - o el menú del botón derecho."};

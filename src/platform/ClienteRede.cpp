@@ -202,6 +202,13 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
         std::atomic<bool> &f;
         ~Liberar() { f = false; }
     } liberar{m_ocupada};
+    // A cancel pressed before the transfer starts (its wait box showing) stops it too; the
+    // cancel is this transfer's, so the session is usable again after it.
+    Liberar consumir{m_cancelar};
+    if (m_cancelar) {
+        Recusar(r, TFalhaRede::Cancelada, txtCancelada);
+        return r;
+    }
 
     QUrl url;
     url.setScheme(esquema);
@@ -220,7 +227,6 @@ TResultadoRede TSessaoRede::executar(const QString &esquema, const QString &cami
         Recusar(r, TFalhaRede::Outra, txtLibcurlNaoIniciou);
         return r;
     }
-    m_cancelar = false;
     d->feitos = 0;
     d->total = 0;
     d->erro[0] = 0;

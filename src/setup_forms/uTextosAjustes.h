@@ -30,7 +30,7 @@ inline const TTexto txtGradeSoSetas = {
     "teclado numérico.",
     "This table takes no typed values: change its cells with the up and down arrow keys or the numeric keypad's + "
     "and -.",
-    "Ce tableau n'accepte pas ce qui y est saisi : modifiez ses cellules avec les flèches haut et bas ou avec + et - "
+    "Ce tableau n'accepte pas ce qui y est saisi\u00A0: modifiez ses cellules avec les flèches haut et bas ou avec + et - "
     "du pavé numérique.",
     "Esta tabla no acepta valores escritos: cambie sus celdas con las flechas arriba y abajo o con + y - del teclado "
     "numérico."};

@@ -76,8 +76,8 @@ TEST_F(NomesDasGrades, EachGridsDialogAndAxesNameWhatItHolds)
         for (size_t i = 0; i < 4; ++i) r[i] = t[i].trimmed() + unidade;
         return r;
     };
-    const TTexto eixoMAP = {"MAP - Pressão no coletor absoluto (bar)", "MAP - Absolute manifold pressure (bar)",
-                            "MAP - Pression absolue du collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
+    const TTexto eixoMAP = {"MAP - Pressão absoluta no coletor (bar)", "MAP - Absolute manifold pressure (bar)",
+                            "MAP - Pression absolue dans le collecteur (bar)", "MAP - Presión absoluta del colector (bar)"};
     const TTexto eixoTPS = {"TPS - posição de abertura de borboleta", "TPS - throttle opening position",
                             "TPS - position d'ouverture du papillon", "TPS - posición de apertura de la mariposa"};
     const TTexto tempoDeInj = {"Tempo de Inj.", "Inj. time", "Temps d'inj.", "Tiempo de inyec."};

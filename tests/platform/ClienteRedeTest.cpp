@@ -251,6 +251,12 @@ TEST_F(FtpTest, CancelarNoProgressoDeixaOArquivoAntigo)
     s.AoProgresso = nullptr;
     EXPECT_TRUE(s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false).Ok());
     EXPECT_EQ(Ler(destino), modulo);
+    // A cancel pressed before the transfer starts (as its wait box shows) is not lost.
+    Gravar(destino, "versão antiga");
+    s.Cancelar();
+    EXPECT_EQ(s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false).Falha, TFalhaRede::Cancelada);
+    EXPECT_EQ(Ler(destino), QByteArray("versão antiga"));
+    EXPECT_TRUE(s.FtpBaixar(QStringLiteral("/Softwares/Zembrax.bin"), destino, false).Ok());
 }
 
 class SmtpTest : public ::testing::Test {
