@@ -17,11 +17,13 @@ public:
 
     // False off the xcb platform or without the server's XTEST extension.
     bool Disponivel() const;
-    // Presses and releases each key of `teclas` in turn, with no wait: a character as typed,
-    // '\r' Enter, '\b' Backspace, '\t' Tab, '\x1b' Escape. On return the server has them all.
-    // False when a key is not on the display's keyboard (none is sent then).
-    bool Rajada(const QString &teclas);
-    // Waits (the event loop running) until the program has read every key sent.
+    // Presses and releases each key of `teclas` in turn: a character as typed, '\r' Enter,
+    // '\n' the keypad's Enter, '\b' Backspace, '\t' Tab, '\x1b' Escape. With no interval, on
+    // return the server has them all; with one, the keys go from a thread of their own,
+    // `intervaloMs` apart, while the program runs (Lidas waits for them). False when a key
+    // is not on the display's keyboard (none is sent then).
+    bool Rajada(const QString &teclas, int intervaloMs = 0);
+    // Waits (the event loop running) until every key is sent and the program has read it.
     bool Lidas(int ms = 2000);
 
 private:
