@@ -683,6 +683,14 @@ private:
         }
         const QScopedValueRollback<QString> rajada(m_rajada, teclas);
         if (TecladoDoX().Disponivel()) {
+            // The server sends the keys where the window manager has put the keyboard: the
+            // field's window must have it first, as a tuner's typing follows his click.
+            QWidget *janela = alvo->window();
+            janela->activateWindow();
+            if (!QTest::qWaitForWindowActive(janela, 2000)) {
+                TRastro::Anotar(QStringLiteral("  (the window manager kept the keyboard elsewhere: no burst)"));
+                return;
+            }
             if (!TecladoDoX().Rajada(teclas) || !TecladoDoX().Lidas()) Falhar(QStringLiteral("the burst never came in"));
             return;
         }

@@ -26,8 +26,8 @@ struct TFakeInput {
     uint8_t major = 0;
     uint8_t minor = kFakeInput;
     uint16_t length = 9;
-    uint8_t type = 0;   // XCB_KEY_PRESS or XCB_KEY_RELEASE
-    uint8_t detail = 0; // the key code
+    uint8_t type = 0;   // XCB_KEY_PRESS, XCB_KEY_RELEASE, a button's, XCB_MOTION_NOTIFY
+    uint8_t detail = 0; // the key code, the button
     uint16_t pad0 = 0;
     uint32_t time = 0; // now
     uint32_t root = 0;
@@ -163,6 +163,25 @@ bool TTecladoX::Rajada(const QString &teclas, int intervaloMs)
     } else {
         enviar();
     }
+    return true;
+}
+
+bool TTecladoX::Clique(const QPoint &global)
+{
+    if (!d->xtest) return false;
+    if (d->remetente.joinable()) d->remetente.join();
+    TFakeInput r;
+    r.type = XCB_MOTION_NOTIFY;
+    r.rootX = int16_t(global.x());
+    r.rootY = int16_t(global.y());
+    iovec partes[4] = {};
+    partes[2].iov_base = &r;
+    partes[2].iov_len = sizeof r;
+    const xcb_protocol_request_t pedido = {2, &kXTest, kFakeInput, 1};
+    xcb_send_request(d->conexao, 0, partes + 2, &pedido);
+    d->Enviar(XCB_BUTTON_PRESS, 1);
+    d->Enviar(XCB_BUTTON_RELEASE, 1);
+    std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
     return true;
 }
 

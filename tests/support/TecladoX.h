@@ -4,6 +4,7 @@
 // them, as a tuner's do. A burst is sent whole before the program reads any of it, as keys
 // typed faster than a dialog opens wait in the window system.
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,9 @@ public:
     // `intervaloMs` apart, while the program runs (Lidas waits for them). False when a key
     // is not on the display's keyboard (none is sent then).
     bool Rajada(const QString &teclas, int intervaloMs = 0);
+    // Moves the pointer to `global` (the screen's coordinates) and clicks its left button
+    // there, as a tuner's mouse does, in the order of the keys sent.
+    bool Clique(const QPoint &global);
     // Waits (the event loop running) until every key is sent and the program has read it.
     bool Lidas(int ms = 2000);
 
