@@ -687,7 +687,7 @@ private:
             // field's window must have it first, as a tuner's typing follows his click.
             QWidget *janela = alvo->window();
             janela->activateWindow();
-            if (!QTest::qWaitForWindowActive(janela, 2000)) {
+            if (!TecladoDoX().TemOTeclado(janela->windowHandle())) {
                 TRastro::Anotar(QStringLiteral("  (the window manager kept the keyboard elsewhere: no burst)"));
                 return;
             }

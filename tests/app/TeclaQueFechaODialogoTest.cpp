@@ -134,7 +134,7 @@ TEST_F(TeclaQueFechaODialogo, AgeNoDialogoSoEmQualquerVelocidade)
                     for (const int intervalo : {0, 5, 10, 25}) {
                         SCOPED_TRACE(QStringLiteral("a digit then %1, %2 ms apart").arg(QLatin1String(fim.nome)).arg(intervalo).toStdString());
                         janela->activateWindow();
-                        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+                        ASSERT_TRUE(teclado.TemOTeclado(janela->windowHandle()));
                         g->setFocus();
                         g->SetSelection({c.coluna, 1, c.coluna, 1});
                         const QString mostrado = g->Cells(c.coluna, 1);

@@ -278,7 +278,7 @@ TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
             [&](const TNoLaco &) {
                 salvo = Salvar(c.preparar, c.celula, [&](TGradeTabela &g, ModalScript &) {
                     g.window()->activateWindow();
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(g.window()));
+                    ASSERT_TRUE(teclado.TemOTeclado(g.window()->windowHandle()));
                     // No box is answered here: the dialog runs as the program runs it.
                     const ModalHandler antes = ModalHandlerInUse();
                     SetModalHandler({});

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QTest>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -183,6 +184,18 @@ bool TTecladoX::Clique(const QPoint &global)
     d->Enviar(XCB_BUTTON_RELEASE, 1);
     std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
     return true;
+}
+
+bool TTecladoX::TemOTeclado(const QWindow *janela, int ms)
+{
+    if (!d->xtest || !janela) return false;
+    return QTest::qWaitFor(
+        [&] {
+            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> r(
+                xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr), &std::free);
+            return r && r->focus == xcb_window_t(janela->winId());
+        },
+        ms);
 }
 
 bool TTecladoX::Lidas(int ms)

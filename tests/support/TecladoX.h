@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+class QWindow;
+
 #include <memory>
 
 class TTecladoX {
@@ -29,6 +31,10 @@ public:
     bool Clique(const QPoint &global);
     // Waits (the event loop running) until every key is sent and the program has read it.
     bool Lidas(int ms = 2000);
+    // Waits (the event loop running) until the server sends the keys to `janela`: a window
+    // the program has activated may still be waiting for the window manager, and until then
+    // the keys go where the keyboard was (a box just closed, whose keys are lost).
+    bool TemOTeclado(const QWindow *janela, int ms = 2000);
 
 private:
     struct TDados;
