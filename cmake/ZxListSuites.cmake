@@ -4,7 +4,7 @@
 # suites (names starting "Screenshot") then run under it on the xcb platform, as a
 # user's X display draws them: the offscreen platform hid texts drawn in their
 # background's colour. XCB (entries separated by "|") names suites that run there as well,
-# as "<suite>.xcb". GROUP (when above 1): the other suites run GROUP at a time in one
+# as "<suite>.xcb", under a window manager (WM: the script that starts and ends it). GROUP (when above 1): the other suites run GROUP at a time in one
 # entry, "<first suite>-<last suite>", where a suite's start (a process with the sanitizers,
 # its application) costs more than its cases. COST: the entries' COST (ctest starts the
 # costliest first).
@@ -75,7 +75,7 @@ foreach(_s IN LISTS _suites)
       _zx_entrada("${_s}" "${_s}.*")
     endif()
     if(XVFB AND _s IN_LIST _xcb)
-      string(APPEND _text "add_test([=[${PREFIX}.${_s}.xcb]=] [==[${XVFB}]==] -a [==[--server-args=-screen 0 1920x1200x24]==] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
+      string(APPEND _text "add_test([=[${PREFIX}.${_s}.xcb]=] [==[${XVFB}]==] -a [==[--server-args=-screen 0 1920x1200x24]==] [==[${WM}]==] [==[${EXE}]==] [==[--gtest_filter=${_s}.*]==])\n")
       string(APPEND _text "set_tests_properties([=[${PREFIX}.${_s}.xcb]=] PROPERTIES TIMEOUT ${TIMEOUT} COST ${COST} LABELS xcb ENVIRONMENT [==[${_env_xcb}]==])\n")
     endif()
   endif()

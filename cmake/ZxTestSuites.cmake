@@ -11,7 +11,9 @@ endif()
 
 # XCB names suites that run under the virtual X display as well, with ".xcb" after their
 # name: those whose behaviour on a real display (window activation, the pointer's events
-# as the server sends them, OpenGL) the offscreen platform does not show.
+# as the server sends them, OpenGL) the offscreen platform does not show. They run under a
+# window manager, which decides which window has the keyboard as a desktop's does.
+set(ZX_GERENCIADOR_JANELAS "${CMAKE_CURRENT_LIST_DIR}/zx-gerenciador-janelas.sh")
 # GROUP: how many suites share an entry (ZxListSuites.cmake); COST: ctest's start order.
 function(zx_add_test_suites target)
   cmake_parse_arguments(ARG "" "TIMEOUT;GROUP;COST" "ENVIRONMENT;XCB" ${ARGN})
@@ -30,7 +32,7 @@ if(NOT EXISTS \"\${_exe}\")
 elseif(NOT EXISTS \"\${_list}\" OR \"\${_exe}\" IS_NEWER_THAN \"\${_list}\"
        OR \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${_list}\")
   execute_process(COMMAND \"${CMAKE_COMMAND}\" -D \"EXE=\${_exe}\" -D \"OUT=\${_list}\"
-    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\" -D \"XVFB=${ZX_XVFB_RUN}\" -D \"XCB=${_xcb}\" -D \"GROUP=${ARG_GROUP}\" -D \"COST=${ARG_COST}\"
+    -D \"PREFIX=${target}\" -D \"TIMEOUT=${ARG_TIMEOUT}\" -D \"ENVIRONMENT=${_env}\" -D \"XVFB=${ZX_XVFB_RUN}\" -D \"XCB=${_xcb}\" -D \"WM=${ZX_GERENCIADOR_JANELAS}\" -D \"GROUP=${ARG_GROUP}\" -D \"COST=${ARG_COST}\"
     -P \"${_ZX_SUITES_SCRIPT}\" RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     add_test(${target}_LIST_FAILED ${target}_LIST_FAILED)

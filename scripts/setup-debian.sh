@@ -10,6 +10,7 @@ PACKAGES=(
   libftdi1-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri qt6-translations-l10n
+  openbox  # the window manager the suites on the virtual display run under
   python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
   wbrazilian  # the Portuguese (Brazil) word list the spelling check reads
   clang libclang-rt-14-dev llvm-14 lld

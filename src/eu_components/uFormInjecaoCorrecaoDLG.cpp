@@ -246,42 +246,56 @@ struct TTeclaGuardada {
     Qt::KeyboardModifiers Modificadores;
     QString Texto;
 };
-std::optional<TTeclaGuardada> &TeclaPendente()
+
+// The grid's key, and the window it was typed in, until a value dialog takes it.
+struct TTeclaPendente {
+    TTeclaGuardada Tecla;
+    QPointer<QWindow> Origem;
+};
+std::optional<TTeclaPendente> &TeclaPendente()
 {
-    static std::optional<TTeclaGuardada> tecla;
+    static std::optional<TTeclaPendente> tecla;
     return tecla;
 }
 
-// The keys typed after the grid's key, until the dialog it opens has the keyboard. The window
-// system sends them to the grid's window, which had it: once the modal dialog shows, Qt
-// drops every key that reaches a window it blocks, before any filter sees it. So, while the
-// dialog is being built, they are kept; once it shows, the grid's window is made the
-// dialog's transient (a modal window never blocks its own), and each key that reaches it
-// goes on to the dialog's focused field, in the order typed. The grid's window takes no
-// click meanwhile, as when blocked.
+// The keys typed after the grid's key, until the dialog it opened has the keyboard. The
+// window system sends them to the grid's window, which had it, and Qt drops every key that
+// reaches a window a modal one blocks before any filter sees it. So, once the dialog shows,
+// the grid's window is made the dialog's transient (a modal window never blocks its own),
+// and each key that reaches it goes on to the dialog's focused field, in the order typed;
+// the grid's window takes no click meanwhile, as when blocked. Qt keeps the transient parent
+// to itself (the window manager never sees it), but to Qt a window with one is no primary
+// window: were it still the dialog's when the dialog hides, no primary window would be left
+// visible and Qt would end the program. So it is given back as soon as the dialog has the
+// keyboard, and at the latest before the dialog hides, ends or goes (TFormValorDlg).
 class TTeclasAdiante : public QObject {
 public:
-    explicit TTeclasAdiante(QWindow *origem) : FOrigem(origem) { qApp->installEventFilter(this); }
-    ~TTeclasAdiante() override { Terminar(); }
-
-    // The dialog has shown, with the grid's key in its field.
-    void Entregar(QDialog *dialogo)
+    TTeclasAdiante(QWindow *origem, QDialog *dialogo) : FOrigem(origem), FDialogo(dialogo)
     {
-        if (!FAtivo || FDialogo) return;
-        FDialogo = dialogo;
         QWindow *janela = dialogo->windowHandle();
-        if (FOrigem && janela && !FOrigem->isAncestorOf(janela, QWindow::IncludeTransients)) {
-            FTransiente = FOrigem->transientParent();
-            FOrigem->setTransientParent(janela);
-            FMudouTransiente = true;
-        }
-        for (const TTeclaGuardada &t : std::exchange(FGuardadas, {})) Digitar(t);
+        if (!FOrigem || !janela || QGuiApplication::focusWindow() == janela || FOrigem == janela ||
+            FOrigem->isAncestorOf(janela, QWindow::IncludeTransients))
+            return;
+        FTransiente = FOrigem->transientParent();
+        FOrigem->setTransientParent(janela);
+        FAtivo = true;
+        qApp->installEventFilter(this);
         // Once the dialog has the keyboard, the window system sends the keys there itself.
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *w) {
             if (FDialogo && w == FDialogo->windowHandle()) Terminar();
         });
-        connect(dialogo, &QDialog::finished, this, [this] { Terminar(); });
-        if (!janela || QGuiApplication::focusWindow() == janela) Terminar();
+    }
+    ~TTeclasAdiante() override { Terminar(); }
+
+    bool De(const QDialog *dialogo) const { return FDialogo == dialogo; }
+
+    void Terminar()
+    {
+        if (!FAtivo) return;
+        FAtivo = false;
+        qApp->removeEventFilter(this);
+        // Blocked by the dialog again, as any window under a modal one.
+        if (FOrigem) FOrigem->setTransientParent(FTransiente);
     }
 
 protected:
@@ -293,13 +307,9 @@ protected:
             // The key is the dialog's: no shortcut of the grid's window takes it.
             e->accept();
             return true;
-        case QEvent::KeyPress: {
-            const auto *k = static_cast<QKeyEvent *>(e);
-            const TTeclaGuardada t{k->key(), k->modifiers(), k->text()};
-            if (!FDialogo) FGuardadas.append(t);
-            else if (FDialogo->isVisible()) Digitar(t);
+        case QEvent::KeyPress:
+            Digitar(*static_cast<QKeyEvent *>(e));
             return true;
-        }
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -320,29 +330,18 @@ private:
         return obj->isWidgetType() && static_cast<QWidget *>(obj)->window()->windowHandle() == FOrigem;
     }
 
-    void Digitar(const TTeclaGuardada &t)
+    void Digitar(const QKeyEvent &k)
     {
+        if (!FDialogo || !FDialogo->isVisible()) return;
         QWidget *alvo = FDialogo->focusWidget() ? FDialogo->focusWidget() : FDialogo.data();
-        QKeyEvent tecla(QEvent::KeyPress, t.Tecla, t.Modificadores, t.Texto);
+        QKeyEvent tecla(QEvent::KeyPress, k.key(), k.modifiers(), k.text(), k.isAutoRepeat(), ushort(k.count()));
         QCoreApplication::sendEvent(alvo, &tecla);
-    }
-
-    void Terminar()
-    {
-        if (!FAtivo) return;
-        FAtivo = false;
-        qApp->removeEventFilter(this);
-        FGuardadas.clear();
-        // Blocked by the dialog again, as any window under a modal one.
-        if (FMudouTransiente && FOrigem) FOrigem->setTransientParent(FTransiente);
     }
 
     QPointer<QWindow> FOrigem;
     QPointer<QWindow> FTransiente;
-    bool FMudouTransiente = false;
     QPointer<QDialog> FDialogo;
-    QList<TTeclaGuardada> FGuardadas;
-    bool FAtivo = true;
+    bool FAtivo = false;
 };
 
 std::unique_ptr<TTeclasAdiante> &TeclasAdiante()
@@ -354,8 +353,7 @@ std::unique_ptr<TTeclasAdiante> &TeclasAdiante()
 
 TTeclaDaGrade::TTeclaDaGrade(const QKeyEvent &tecla)
 {
-    TeclaPendente() = TTeclaGuardada{tecla.key(), tecla.modifiers(), tecla.text()};
-    TeclasAdiante() = std::make_unique<TTeclasAdiante>(QGuiApplication::focusWindow());
+    TeclaPendente() = TTeclaPendente{{tecla.key(), tecla.modifiers(), tecla.text()}, QGuiApplication::focusWindow()};
 }
 
 TTeclaDaGrade::~TTeclaDaGrade()
@@ -364,26 +362,34 @@ TTeclaDaGrade::~TTeclaDaGrade()
     TeclasAdiante().reset();
 }
 
+TFormValorDlg::~TFormValorDlg() { DevolverTeclado(); }
+
+void TFormValorDlg::DevolverTeclado()
+{
+    if (const auto &adiante = TeclasAdiante(); adiante && adiante->De(this)) adiante->Terminar();
+}
+
 void TFormValorDlg::setVisible(bool visible)
 {
+    if (!visible) DevolverTeclado();
     QDialog::setVisible(visible);
     if (visible) DigitarTeclaDaGrade();
 }
 
 void TFormValorDlg::DigitarTeclaDaGrade()
 {
-    std::optional<TTeclaGuardada> &pendente = TeclaPendente();
+    std::optional<TTeclaPendente> &pendente = TeclaPendente();
     if (!pendente || !FCampoDoValor) return;
-    const TTeclaGuardada t = *pendente;
+    const TTeclaPendente t = *pendente;
     pendente.reset();
     // Typed over the whole value, through the field's own keys and filter; the focus there
     // too, so that every key after it follows it.
     FCampoDoValor->setFocus(Qt::OtherFocusReason);
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(FCampoDoValor)) spin->selectAll();
     else if (auto *edit = qobject_cast<QLineEdit *>(FCampoDoValor)) edit->selectAll();
-    QKeyEvent tecla(QEvent::KeyPress, t.Tecla, t.Modificadores, t.Texto);
+    QKeyEvent tecla(QEvent::KeyPress, t.Tecla.Tecla, t.Tecla.Modificadores, t.Tecla.Texto);
     QCoreApplication::sendEvent(FCampoDoValor, &tecla);
-    if (const auto &adiante = TeclasAdiante()) adiante->Entregar(this);
+    if (isVisible()) TeclasAdiante() = std::make_unique<TTeclasAdiante>(t.Origem, this);
 }
 
 void TFormValorDlg::PassosDoCampo(TEuEdit *campo, const TPoliticaValor &passos)
@@ -430,6 +436,7 @@ void TFormValorDlg::done(int resultado)
         }
         return;
     }
+    DevolverTeclado();
     QDialog::done(resultado);
 }
 

@@ -103,6 +103,7 @@ class TFormValorDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TFormValorDlg(const QString &nome, const QString &caption, int largura, int altura);
+    ~TFormValorDlg() override;
 
     // The range and decimals a typed edit (not a spin edit, which has its own) holds.
     void DefinirFaixa(QWidget *campo, double minimo, double maximo, int decimais);
@@ -134,7 +135,9 @@ protected:
     void DefinirCampoDoValor(QWidget *campo) { FCampoDoValor = campo; }
     bool eventFilter(QObject *obj, QEvent *e) override;
     // Once shown, when the dialog has given its field the focus (and that field has
-    // selected its text for it), the key typed on the grid goes in.
+    // selected its text for it), the key typed on the grid goes in, and the keys typed
+    // after it follow until the dialog has the keyboard; before it hides, the grid's window
+    // is given back as it was.
     void setVisible(bool visible) override;
     // Places a label with its text at (x, y); an invalid colour keeps the default.
     static QLabel *Rotulo(QLabel *rotulo, const QString &nome, const QString &texto, int x, int y, bool negrito,
@@ -156,6 +159,8 @@ private:
     // How a number is typed in a value edit of this dialog, at the key.
     TFormaDoNumero FormaDoCampo(const TEuEdit *edit) const;
     void DigitarTeclaDaGrade();
+    // The grid's window as it was before the keys typed on it came here (TTeclaDaGrade).
+    void DevolverTeclado();
     QWidget *FCampoDoValor = nullptr;
     QList<QWidget *> FConfirmam;
     QHash<QObject *, TFaixa> FFaixas;
@@ -167,7 +172,8 @@ private:
 // value dialog shown takes it as the first keystroke of its value field, over the whole
 // value, as a spreadsheet cell starts editing with the key pressed: the keys typed after
 // it, those typed while the dialog is being built too, then follow it there in the order
-// typed, and the number typed is the number written.
+// typed, and the number typed is the number written. What is done to deliver them ends
+// with the dialog: an Enter or Escape among them closes the dialog alone.
 class TTeclaDaGrade {
 public:
     explicit TTeclaDaGrade(const QKeyEvent &tecla);

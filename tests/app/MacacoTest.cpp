@@ -352,7 +352,6 @@ public:
                 break;
             }
             if (!m_raiz || !m_raiz->isVisible()) {
-                m_passos = {};
                 // With the window's acts, the page left the screen comes back half the time;
                 // else the page the window shows is acted on, and with none, the window's
                 // acts bring one.
@@ -399,9 +398,6 @@ private:
 
     void Evento()
     {
-        // A run of steps lasts while steps follow in its field (Up, Down, a sign the field
-        // takes as a step, a character it filters out); any other event ends it.
-        m_passosAnteriores = std::exchange(m_passos, {});
         switch (Sortear()) {
         case TTipoEvento::Digito: Caractere(char('0' + m_sorteio.Ate(10))); break;
         case TTipoEvento::Mais: Caractere('+'); break;
@@ -450,10 +446,6 @@ private:
             QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
         }
         TRastro::Anotar(QStringLiteral("%1 (clipboard \"%2\") in %3").arg(QLatin1String(t.Nome), colado, Nome(alvo)));
-        // A paste right after a run of steps takes the steps back first, as a typed key does.
-        auto *campo = qobject_cast<TEuEdit *>(alvo);
-        const TPassos passos = campo && !selecionar && m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{};
-        const QScopedValueRollback<TPassos> doEvento(m_passosDoEvento, passos);
         QTest::keyClick(alvo, t.Tecla, t.Mod);
     }
 
@@ -525,19 +517,7 @@ private:
     {
         if (QWidget *alvo = FocoOuClique()) {
             TRastro::Anotar(QStringLiteral("type \"%1\" in %2").arg(QLatin1Char(c)).arg(Nome(alvo)));
-            auto *campo = qobject_cast<TEuEdit *>(alvo);
-            const TPassos passos = campo && m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{};
-            const QString texto = campo ? campo->text() : QString();
-            const bool digitado = campo && campo->Digitado();
-            {
-                // Typing begins here after a run of steps: the field takes the steps back first.
-                const QScopedValueRollback<TPassos> doEvento(m_passosDoEvento, passos);
-                QTest::keyClick(alvo, c);
-            }
-            if (campo && !campo->Digitado()) {
-                if (passos.Campo) m_passos = passos;
-                else if (campo->text() != texto) m_passos = {campo, m_antes, digitado};
-            }
+            QTest::keyClick(alvo, c);
         }
     }
 
@@ -545,8 +525,6 @@ private:
     {
         if (QWidget *alvo = FocoOuClique()) {
             TRastro::Anotar(nome + QStringLiteral(" in ") + Nome(alvo));
-            if (auto *campo = qobject_cast<TEuEdit *>(alvo); campo && (tecla == Qt::Key_Up || tecla == Qt::Key_Down))
-                m_passos = m_passosAnteriores.Campo == campo ? m_passosAnteriores : TPassos{campo, m_antes, campo->Digitado()};
             QTest::keyClick(alvo, tecla, mod);
         }
     }
@@ -683,6 +661,14 @@ private:
         }
         const QScopedValueRollback<QString> rajada(m_rajada, teclas);
         if (TecladoDoX().Disponivel()) {
+            // The server sends the keys where the window manager has put the keyboard: the
+            // field's window must have it first, as a tuner's typing follows his click.
+            QWidget *janela = alvo->window();
+            janela->activateWindow();
+            if (!TecladoDoX().TemOTeclado(janela->windowHandle())) {
+                TRastro::Anotar(QStringLiteral("  (the window manager kept the keyboard elsewhere: no burst)"));
+                return;
+            }
             if (!TecladoDoX().Rajada(teclas) || !TecladoDoX().Lidas()) Falhar(QStringLiteral("the burst never came in"));
             return;
         }
@@ -860,9 +846,10 @@ private:
     }
 
     // The map as the field last saw it while its text was the program's (after each event,
-    // and as the focus reaches it): where the tuner's typing in it begins. What the event did
-    // before (another field applied as the focus left it) is no part of that typing; what
-    // the page does as the text changes is.
+    // as the focus reaches it, and as the program writes it): where the tuner's typing in it
+    // begins. What the event did before (another field applied as the focus left it, a run
+    // of steps in the field, which a typed key takes back first) is no part of that typing;
+    // what the page does as the typed text changes is.
     void SeguirCampos()
     {
         if (!m_focoSeguido) {
@@ -874,18 +861,22 @@ private:
         for (TEuEdit *c : Campos()) {
             if (c->property("macacoSegue").toBool()) continue;
             c->setProperty("macacoSegue", true);
+            // The page's own handlers of the text, set before, have written the map by then.
             QObject::connect(c, &QLineEdit::textChanged, &m_contexto, [this, c] {
-                if (!c->Digitado() || Digitacao(c)) return;
-                // Typed right after a run of steps, the field takes the steps back first.
+                if (!c->Digitado()) {
+                    GuardarLimpo(c, ImagemDoMapa());
+                    return;
+                }
+                if (Digitacao(c)) return;
                 const TLimpo *l = Limpo(c);
-                // A run begun on a typed text applied it first: the map the steps are taken
-                // back to is the one the take-back has just written.
-                const TPassos &passos = m_passosDoEvento;
-                const TImagem antes = passos.Campo != c ? (l ? l->Imagem : m_antes)
-                                      : passos.DoDigitado ? ImagemDoMapa()
-                                                          : passos.Antes;
-                m_digitacoes.push_back({c, antes, c->text(), false});
+                m_digitacoes.push_back({c, l ? l->Imagem : m_antes, c->text(), false});
             });
+            // The steps taken back written where the text does not reach (OnPassosRetomados).
+            if (auto retomados = c->OnPassosRetomados)
+                c->OnPassosRetomados = [this, c, retomados](const QString &antes) {
+                    retomados(antes);
+                    GuardarLimpo(c, ImagemDoMapa());
+                };
         }
     }
 
@@ -911,33 +902,32 @@ private:
     // writes the field (loaded, applied, stepped). A field's copy is compared on its own
     // bytes, which nothing else writes while its typed text waits; for a field whose bytes
     // are unknown, what an event changed while the field's text stayed as it was, another
-    // act changed: the field's copy takes it.
+    // act changed: the field's copy takes it. So for every typing followed, on the page shown
+    // or on one the tuner has left with its typed text waiting (the window's acts go to
+    // other pages, whose changes are no part of that text).
     void Digitados()
     {
         const TImagem depois = ImagemDoMapa();
         if (depois != m_antes) TRastro::Anotar(QStringLiteral("  the map changed: ") + Diferencas(m_antes, depois));
         std::erase_if(m_digitacoes, [](const TDigitacao &d) { return !d.Campo || !d.Campo->Digitado(); });
-        for (TEuEdit *c : Campos()) {
-            if (!c->Digitado()) {
-                GuardarLimpo(c, depois);
-                continue;
-            }
-            TDigitacao *d = Digitacao(c);
-            if (!d) {
-                m_digitacoes.push_back({c, m_antes, c->text(), false});
-                continue;
-            }
-            if (d->Recusado) {
-                const QString escrito = c->Recusa().isEmpty() ? QString() : Escrito(c, d->Antes, depois);
+        for (TDigitacao &d : m_digitacoes) {
+            const TEuEdit *c = d.Campo;
+            if (d.Recusado) {
+                const QString escrito = c->Recusa().isEmpty() ? QString() : Escrito(c, d.Antes, depois);
                 if (!escrito.isEmpty())
                     Falhar(QStringLiteral("the map changed after the text \"%1\" of %2 was refused: %3")
                                .arg(c->text(), Nome(c), escrito));
-            } else if (c->text() == d->Texto && !BytesDe(c)) {
-                Absorver(d->Antes, depois);
+            } else if (c->text() == d.Texto && !BytesDe(c)) {
+                Absorver(d.Antes, depois);
             }
-            if (d->Antes.Mapa != depois.Mapa) d->Antes = depois;
-            d->Texto = c->text();
-            d->Recusado = false;
+            if (d.Antes.Mapa != depois.Mapa) d.Antes = depois;
+            d.Texto = c->text();
+            d.Recusado = false;
+        }
+        // Typing begun in this event and not seen as it began.
+        for (TEuEdit *c : Campos()) {
+            if (!c->Digitado()) GuardarLimpo(c, depois);
+            else if (!Digitacao(c)) m_digitacoes.push_back({c, m_antes, c->text(), false});
         }
         m_antes = depois;
     }
@@ -977,15 +967,6 @@ private:
     QString m_rajada;      // the burst being sent, until a value dialog has shown it
     bool m_menuSoPassos = false; // that menu is a step-only field's
     TImagem m_antes;       // the map before the event being sent
-    // A run of steps (Up, Down) in a field, and the map before it began.
-    struct TPassos {
-        QPointer<TEuEdit> Campo;
-        TImagem Antes;
-        bool DoDigitado = false; // begun on a typed text, which the first step applied
-    };
-    TPassos m_passos;           // the run the last event left
-    TPassos m_passosAnteriores; // the run before the event being sent
-    TPassos m_passosDoEvento;   // the run the character being typed takes back
     std::vector<TDigitacao> m_digitacoes;
     QStringList m_falhas;
 };

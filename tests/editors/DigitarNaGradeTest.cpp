@@ -5,6 +5,7 @@
 // tuner has typed nothing, as the cell's keys do.
 #include "../eu_components/uFormInjecaoCorrecaoDLGTest.h"
 
+#include "LacoDoPrograma.h"
 #include "MapaDeTeste.h"
 #include "ModalHelper.h"
 #include "TecladoX.h"
@@ -17,6 +18,7 @@
 #include "uTabelaEditor.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,24 @@ protected:
             }
         }
     }
+};
+
+// Runs `acao` on each value dialog as it hides, while it lives.
+class TAoFechar : public QObject {
+public:
+    explicit TAoFechar(std::function<void(QDialog *)> acao) : m_acao(std::move(acao)) { qApp->installEventFilter(this); }
+    ~TAoFechar() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            if (auto *d = qobject_cast<TFormValorDlg *>(obj)) m_acao(d);
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> m_acao;
 };
 
 // A key as the tuner presses it: '\b' is Backspace.
@@ -217,9 +237,10 @@ TEST_F(ValorDaGrade, AKeyTypedOnACellIsTheFirstOfTheNumberWritten)
 
 // Keys typed on a cell faster than its dialog opens all reach the dialog, in the order typed:
 // the window system sends them to the page's window, which the modal dialog blocks once
-// shown, and "1,5" typed at 25 ms a key became 15 (10 times the time typed) or 1. The keys
-// go through the X server in one burst, the dialog runs modal as the program runs it, and
-// Enter then writes what it shows.
+// shown, and "1,5" typed at 25 ms a key became 15 (10 times the time typed) or 1. The keys,
+// Enter last, go through the X server in one burst, inside the program's own event loop,
+// the dialog run as the program runs it: Enter writes what the dialog shows, and closes it
+// alone (it once closed the page's window too, and with it the program).
 TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the burst needs an X display";
@@ -235,7 +256,7 @@ TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
         std::function<void(TZembrax &)> preparar;
         Celula celula;
         QString rajada; // '\b' is Backspace
-        QString campo;  // what the dialog shows once the keys are in
+        QString campo;  // what the dialog shows as Enter closes it
         QString mostrado;
         int codigo;
     };
@@ -243,7 +264,7 @@ TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
         // 1,5 ms is 1415 ticks of 1.06 us
         {"main map", nada, MapaPrincipal(true, 5), "1,5", "1,5", "1,500", 1415},
         {"main map, two digits", nada, MapaPrincipal(true, 5), "12", "12", "12,000", 11321},
-        {"main map bank B", bancadaB, MapaPrincipal(false, 30), ".25", ",25", "0,250", 236},
+        {"main map bank B", bancadaB, MapaPrincipal(false, 30), ".25", "0,25", "0,250", 236},
         {"fuel by engine temperature", nada, DaLinha<TformIJTempMotor>(2, 168, false), "\b-12", "-12", "-12", -12},
         {"ignition correction", nada, DaLinha<TFormIGCorrecaoTPS>(2, 313, false), "4,75", "4,75", "4,75", 19},
         {"dwell", nada, DaLinha<TformDwell>(0, 104, true), "2,25", "2,25", "2,250", 2123},
@@ -252,29 +273,28 @@ TEST_F(ValorDaGrade, KeysTypedFasterThanTheDialogOpensAllReachIt)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         QString campo;
-        const TSalvo salvo = Salvar(c.preparar, c.celula, [&](TGradeTabela &, ModalScript &) {
-            bool fechado = false;
-            // The program's own modal run; once the program has read every key, Enter.
-            const ModalHandler antes = ModalHandlerInUse();
-            SetModalHandler([&](QDialog *d) {
-                if (!qobject_cast<TFormValorDlg *>(d)) {
-                    ADD_FAILURE() << "a box: " << DescribeDialog(d).text.toStdString();
-                    return int(QDialog::Rejected);
-                }
-                QTimer::singleShot(0, d, [&, d] {
-                    EXPECT_TRUE(teclado.Lidas());
-                    campo = TextoDoCampo(d->focusWidget());
-                    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
-                    if (d->isVisible()) d->reject();
+        // What the dialog's field held as Enter closed it.
+        TAoFechar aoFechar([&campo](QDialog *d) { campo = TextoDoCampo(d->focusWidget()); });
+        TSalvo salvo;
+        const TNoLaco laco = NoLacoDoPrograma(
+            [&](const TNoLaco &) {
+                salvo = Salvar(c.preparar, c.celula, [&](TGradeTabela &g, ModalScript &) {
+                    g.window()->activateWindow();
+                    ASSERT_TRUE(teclado.TemOTeclado(g.window()->windowHandle()));
+                    // No box is answered here: the dialog runs as the program runs it.
+                    const ModalHandler antes = ModalHandlerInUse();
+                    SetModalHandler({});
+                    ASSERT_TRUE(teclado.Rajada(c.rajada + u'\r'));
+                    EXPECT_TRUE(teclado.Lidas(5000)) << "the burst never came in";
+                    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+                        << "the dialog stayed open";
+                    EXPECT_TRUE(g.window()->isVisible()) << "the page's window closed";
+                    SetModalHandler(antes);
                 });
-                const int r = d->exec();
-                fechado = true;
-                return r;
-            });
-            ASSERT_TRUE(teclado.Rajada(c.rajada));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return fechado; }, 5000)) << "the dialog never showed";
-            SetModalHandler(antes);
-        });
+            },
+            {QStringLiteral("TFormValorDlg")});
+        EXPECT_FALSE(laco.PediuSaida) << "the program was told to end";
+        EXPECT_TRUE(laco.Caixas.isEmpty()) << laco.Caixas.join(u'\n').toStdString();
         EXPECT_EQ(campo, c.campo);
         EXPECT_EQ(salvo.mostrado, c.mostrado);
         SoACelulaMudou(c.celula, salvo, c.codigo);

@@ -323,7 +323,7 @@ TEST_F(EscalaPressaoNaJanela, F2OpensItOverTheMainWindowWhichKeepsItAboveAfterAC
     } filtro;
     filtro.clicada = &clicada;
     w.windowHandle()->installEventFilter(&filtro);
-    ASSERT_TRUE(ponteiro.Clicar(w.mapToGlobal(QPoint(w.width() - 20, w.height() - 20))));
+    ASSERT_TRUE(ponteiro.Clique(w.mapToGlobal(QPoint(w.width() - 20, w.height() - 20))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicada; })) << "the click never reached the main window";
     QTest::qWait(200); // a window manager restacks as it sees the click
     EXPECT_TRUE(f->isVisible());

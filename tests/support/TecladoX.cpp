@@ -9,9 +9,13 @@
 #include <QList>
 #include <QPoint>
 #include <QTest>
+#include <QWindow>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sys/uio.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,8 +28,8 @@ struct TFakeInput {
     uint8_t major = 0;
     uint8_t minor = kFakeInput;
     uint16_t length = 9;
-    uint8_t type = 0;   // XCB_KEY_PRESS or XCB_KEY_RELEASE
-    uint8_t detail = 0; // the key code
+    uint8_t type = 0;   // XCB_KEY_PRESS, XCB_KEY_RELEASE, a button's, XCB_MOTION_NOTIFY
+    uint8_t detail = 0; // the key code, the button
     uint16_t pad0 = 0;
     uint32_t time = 0; // now
     uint32_t root = 0;
@@ -42,6 +46,7 @@ uint32_t KeysymDe(QChar c)
 {
     switch (c.unicode()) {
     case u'\r': return 0xff0d;
+    case u'\n': return 0xff8d; // KP_Enter
     case u'\b': return 0xff08;
     case u'\t': return 0xff09;
     case 0x1b: return 0xff1b;
@@ -52,15 +57,20 @@ uint32_t KeysymDe(QChar c)
 } // namespace
 
 struct TTecladoX::TDados : QAbstractNativeEventFilter {
-    // The releases of the keys the program has read from the display.
+    // The presses of the keys the program has read from the display. Not their releases: a
+    // key that closes a window is released over whatever the server gives the keyboard next,
+    // which may be no window of the program's.
     bool nativeEventFilter(const QByteArray &tipo, void *evento, qintptr *) override
     {
-        if (tipo == "xcb_generic_event_t" && (static_cast<xcb_generic_event_t *>(evento)->response_type & 0x7f) == XCB_KEY_RELEASE)
+        if (tipo == "xcb_generic_event_t" && (static_cast<xcb_generic_event_t *>(evento)->response_type & 0x7f) == XCB_KEY_PRESS)
             ++lidas;
         return false;
     }
 
-    int enviadas = 0, lidas = 0;
+    std::atomic<int> enviadas = 0;
+    int lidas = 0;
+    std::atomic<bool> enviando = false;
+    std::thread remetente; // the keys sent apart
     xcb_connection_t *conexao = nullptr;
     bool xtest = false;
     uint8_t primeiro = 0; // the first key code of the map
@@ -124,15 +134,17 @@ TTecladoX::TTecladoX() : d(std::make_unique<TDados>())
 
 TTecladoX::~TTecladoX()
 {
+    if (d->remetente.joinable()) d->remetente.join();
     if (d->xtest && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(d.get());
     if (d->conexao) xcb_disconnect(d->conexao);
 }
 
 bool TTecladoX::Disponivel() const { return d->xtest; }
 
-bool TTecladoX::Rajada(const QString &teclas)
+bool TTecladoX::Rajada(const QString &teclas, int intervaloMs)
 {
     if (!d->xtest) return false;
+    if (d->remetente.joinable()) d->remetente.join();
     QList<std::pair<uint8_t, bool>> codigos;
     for (const QChar c : teclas) {
         const auto codigo = d->Codigo(KeysymDe(c));
@@ -140,31 +152,66 @@ bool TTecladoX::Rajada(const QString &teclas)
         codigos << *codigo;
     }
     const auto shift = d->Codigo(0xffe1); // Shift_L
-    for (const auto &[codigo, comShift] : codigos) {
-        if (comShift && shift) d->Enviar(XCB_KEY_PRESS, shift->first);
-        d->Enviar(XCB_KEY_PRESS, codigo);
-        d->Enviar(XCB_KEY_RELEASE, codigo);
-        if (comShift && shift) d->Enviar(XCB_KEY_RELEASE, shift->first);
-        d->enviadas += comShift && shift ? 2 : 1;
+    const auto enviar = [this, codigos, shift, intervaloMs] {
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            if (i > 0 && intervaloMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(intervaloMs));
+            const auto &[codigo, comShift] = codigos[i];
+            if (comShift && shift) d->Enviar(XCB_KEY_PRESS, shift->first);
+            d->Enviar(XCB_KEY_PRESS, codigo);
+            d->Enviar(XCB_KEY_RELEASE, codigo);
+            if (comShift && shift) d->Enviar(XCB_KEY_RELEASE, shift->first);
+            // A reply comes once the server has taken every request before it.
+            std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
+            d->enviadas += comShift && shift ? 2 : 1;
+        }
+    };
+    if (intervaloMs > 0) {
+        d->enviando = true;
+        d->remetente = std::thread([this, enviar] {
+            enviar();
+            d->enviando = false;
+        });
+    } else {
+        enviar();
     }
-    // A reply comes once the server has taken every request before it.
-    std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
     return true;
 }
 
-bool TTecladoX::Clicar(const QPoint &global)
+bool TTecladoX::Clique(const QPoint &global)
 {
     if (!d->xtest) return false;
-    d->Enviar(XCB_MOTION_NOTIFY, 0, int16_t(global.x()), int16_t(global.y()));
+    if (d->remetente.joinable()) d->remetente.join();
+    TFakeInput r;
+    r.type = XCB_MOTION_NOTIFY;
+    r.rootX = int16_t(global.x());
+    r.rootY = int16_t(global.y());
+    iovec partes[4] = {};
+    partes[2].iov_base = &r;
+    partes[2].iov_len = sizeof r;
+    const xcb_protocol_request_t pedido = {2, &kXTest, kFakeInput, 1};
+    xcb_send_request(d->conexao, 0, partes + 2, &pedido);
     d->Enviar(XCB_BUTTON_PRESS, 1);
     d->Enviar(XCB_BUTTON_RELEASE, 1);
     std::free(xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr));
     return true;
 }
 
+bool TTecladoX::TemOTeclado(const QWindow *janela, int ms)
+{
+    if (!d->xtest || !janela) return false;
+    return QTest::qWaitFor(
+        [&] {
+            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> r(
+                xcb_get_input_focus_reply(d->conexao, xcb_get_input_focus(d->conexao), nullptr), &std::free);
+            return r && r->focus == xcb_window_t(janela->winId());
+        },
+        ms);
+}
+
 bool TTecladoX::Lidas(int ms)
 {
-    const bool todas = QTest::qWaitFor([this] { return d->lidas >= d->enviadas; }, ms);
+    const bool todas = QTest::qWaitFor([this] { return !d->enviando && d->lidas >= d->enviadas.load(); }, ms);
+    if (todas && d->remetente.joinable()) d->remetente.join();
     // What the display gave is handled in the same turn of the loop.
     QCoreApplication::processEvents();
     return todas;

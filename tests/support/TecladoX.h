@@ -5,9 +5,10 @@
 // typed faster than a dialog opens wait in the window system. The pointer's clicks go the
 // same way, so a window manager, when one runs, sees them as a tuner's.
 
+#include <QPoint>
 #include <QString>
 
-class QPoint;
+class QWindow;
 
 #include <memory>
 
@@ -20,15 +21,21 @@ public:
 
     // False off the xcb platform or without the server's XTEST extension.
     bool Disponivel() const;
-    // Presses and releases each key of `teclas` in turn, with no wait: a character as typed,
-    // '\r' Enter, '\b' Backspace, '\t' Tab, '\x1b' Escape. On return the server has them all.
-    // False when a key is not on the display's keyboard (none is sent then).
-    bool Rajada(const QString &teclas);
-    // Waits (the event loop running) until the program has read every key sent.
+    // Presses and releases each key of `teclas` in turn: a character as typed, '\r' Enter,
+    // '\n' the keypad's Enter, '\b' Backspace, '\t' Tab, '\x1b' Escape. With no interval, on
+    // return the server has them all; with one, the keys go from a thread of their own,
+    // `intervaloMs` apart, while the program runs (Lidas waits for them). False when a key
+    // is not on the display's keyboard (none is sent then).
+    bool Rajada(const QString &teclas, int intervaloMs = 0);
+    // Moves the pointer to `global` (the screen's coordinates) and clicks its left button
+    // there, as a tuner's mouse does, in the order of the keys sent.
+    bool Clique(const QPoint &global);
+    // Waits (the event loop running) until every key is sent and the program has read it.
     bool Lidas(int ms = 2000);
-    // Moves the pointer to `global` (the screen's pixels) and clicks the left button there.
-    // On return the server has the click.
-    bool Clicar(const QPoint &global);
+    // Waits (the event loop running) until the server sends the keys to `janela`: a window
+    // the program has activated may still be waiting for the window manager, and until then
+    // the keys go where the keyboard was (a box just closed, whose keys are lost).
+    bool TemOTeclado(const QWindow *janela, int ms = 2000);
 
 private:
     struct TDados;
