@@ -291,8 +291,18 @@ TEST_F(Janela, EveryValueAxisKeepsItsChannelsColourAfterALayoutSwitch)
         ASSERT_EQ(modal.shown().size(), 1);
         ASSERT_EQ(w->Escuro(), !escuro);
 
-        const TModeloScope &nova = janela(QStringLiteral("Nova.zmbx"))->SLScope1->Modelo();
+        TMDIChild *outra = janela(QStringLiteral("Nova.zmbx"));
+        const TModeloScope &nova = outra->SLScope1->Modelo();
         ASSERT_EQ(nova.QuantidadeCanais(), m.QuantidadeCanais());
+        // The plot itself is drawn in the new layout, as a chart opened in it.
+        QApplication::processEvents();
+        for (TScope *s : {w->SLScope1, outra->SLScope1}) s->resize(400, 300);
+        const auto fundo = [](TScope *s) {
+            const QPoint canto = s->axisRect()->rect().topLeft() + QPoint(3, 3);
+            return s->grab().toImage().pixelColor(canto);
+        };
+        EXPECT_EQ(fundo(w->SLScope1), fundo(outra->SLScope1));
+        EXPECT_EQ(w->SLScope1->axisRect()->backgroundBrush().color(), outra->SLScope1->axisRect()->backgroundBrush().color());
         int mudaram = 0;
         for (int i = 0; i < m.QuantidadeCanais(); ++i) {
             const TCanalScope &c = m.Canal(i);
