@@ -92,10 +92,18 @@ public:
         TResposta<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr), &std::free);
         return r ? r->focus : 0;
     }
+    // Maximised, and already at that size: the manager marks the window maximised before it
+    // resizes it, so only the window with its frame filling the work area is done.
     bool Maximizada(xcb_window_t w) const
     {
         const auto estado = Propriedade(w, Atomo("_NET_WM_STATE"));
-        return estado.contains(Atomo("_NET_WM_STATE_MAXIMIZED_VERT")) && estado.contains(Atomo("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        if (!estado.contains(Atomo("_NET_WM_STATE_MAXIMIZED_VERT")) || !estado.contains(Atomo("_NET_WM_STATE_MAXIMIZED_HORZ")))
+            return false;
+        const auto moldura = Propriedade(w, Atomo("_NET_FRAME_EXTENTS")); // left, right, top, bottom
+        const auto trabalho = Propriedade(m_raiz, Atomo("_NET_WORKAREA"));  // x, y, width, height
+        const QRect a = Area(w);
+        return moldura.size() >= 4 && trabalho.size() >= 4 && a.width() + int(moldura[0] + moldura[1]) == int(trabalho[2]) &&
+               a.height() + int(moldura[2] + moldura[3]) == int(trabalho[3]);
     }
     // The window's inside, on the screen.
     QRect Area(xcb_window_t w) const

@@ -77,7 +77,7 @@ const QStringList kIguaisEmTodos = {
     "Temperatura", "Cilindros", "Tipo", "Sensor", "Sensor personalizado", "Entrada auxiliar", "Ajuste fino",
     "Tipo de bobina", "Tipo de sonda", "Mapa", "Bancada", "Invertido", "Subida", "Distribuidor",
     "Bobina individual", "Personalizada", "Temporizada", "Alta", "Sonda lambda", "Sonda:", "Mapa:", "Corte",
-    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "Tipo de corte", "Alta ( 1,00 ) µs",
+    "Entrada %1", "Página 1 de 1", "Signal", "Personalizado", "Tipo de corte",
     "Limitador final para burnout", "Datalogger interno", "Configurar sonda lambda", "Error", "Avance", "Min / Max",
     "Firmware compatible", "E-mail:", "Touch", "( + ) Zoom", "( - ) Zoom",
     "www.zembrax.com.br ou suporte@zembrax.com.br", "Status:", "Download", "Canal", "Zembrax logger (*.zmbx)",

@@ -18,6 +18,7 @@
 #include "uTabelaEditor.h"
 #include "uformCorrecaoPorTensaoBateria.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -69,29 +70,50 @@ protected:
     }
 };
 
-// Escape closes a dialog still waiting for the keyboard once the burst is in (Tab leaves it
-// open): through the server too, once the dialog has the keyboard.
-class TFecharDepoisDoTab : public QObject {
+// After Tab, which leaves the dialog open, Escape closes it once the burst is in: through
+// the server too, once the dialog has the keyboard. After any burst, a dialog still open long
+// after it (a key lost on the way) is closed here, so that the run reports it and goes on
+// instead of waiting inside the dialog for ever.
+class TVigiaDoDialogo : public QObject {
 public:
-    explicit TFecharDepoisDoTab(TTecladoX &teclado) : m_teclado(teclado)
+    TVigiaDoDialogo(TTecladoX &teclado, bool fecharComEscape) : m_teclado(teclado), m_fechar(fecharComEscape)
     {
         connect(&m_vigia, &QTimer::timeout, this, [this] { Vigiar(); });
         m_vigia.start(5);
     }
-    QString campo; // the dialog's typed text, as the burst left it
+    QString campo;      // the dialog's typed text, as the burst left it
+    bool preso = false; // the dialog had to be closed by the test
 
 private:
+    static TFormValorDlg *Aberto()
+    {
+        auto *d = qobject_cast<TFormValorDlg *>(QApplication::activeModalWidget());
+        return d && d->isVisible() && QGuiApplication::focusWindow() == d->windowHandle() ? d : nullptr;
+    }
+
     void Vigiar()
     {
         auto *d = qobject_cast<TFormValorDlg *>(QApplication::activeModalWidget());
-        if (m_fechando || !d || QGuiApplication::focusWindow() != d->windowHandle() || !m_teclado.Lidas(0)) return;
+        if (!d) return;
+        if (!m_aberto.isValid()) m_aberto.start();
+        if (m_aberto.elapsed() > 5000) {
+            preso = true;
+            d->reject();
+            return;
+        }
+        if (!m_fechar || m_fechando || !Aberto() || !m_teclado.Lidas(0)) return;
+        // Reading the burst's last key may have closed it.
+        d = Aberto();
+        if (!d) return;
         for (const QLineEdit *e : d->findChildren<QLineEdit *>())
             if (!e->isReadOnly() && campo.isEmpty()) campo = e->text();
         m_fechando = m_teclado.Rajada(QStringLiteral("\x1b"));
     }
 
     TTecladoX &m_teclado;
+    const bool m_fechar;
     QTimer m_vigia;
+    QElapsedTimer m_aberto;
     bool m_fechando = false;
 };
 
@@ -147,11 +169,12 @@ TEST_F(TeclaQueFechaODialogo, AgeNoDialogoSoEmQualquerVelocidade)
                             return BytesDoMapa(*MapaAtual());
                         };
                         const QByteArray antes = gravado();
-                        TFecharDepoisDoTab fechar(teclado);
+                        TVigiaDoDialogo vigia(teclado, fim.tecla == QStringLiteral("\t"));
                         ASSERT_TRUE(teclado.Rajada(digito + fim.tecla, intervalo));
                         EXPECT_TRUE(teclado.Lidas(5000)) << "the burst never came in";
-                        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+                        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000))
                             << "the dialog stayed open";
+                        ASSERT_FALSE(vigia.preso) << "the dialog waited for a key that never came";
                         // The program goes on as it was: nothing asked, nothing closed.
                         ASSERT_FALSE(ate.PediuSaida) << "the program was told to end";
                         ASSERT_TRUE(ate.Caixas.isEmpty()) << ate.Caixas.join(u'\n').toStdString();
@@ -167,7 +190,7 @@ TEST_F(TeclaQueFechaODialogo, AgeNoDialogoSoEmQualquerVelocidade)
                             EXPECT_EQ(g->Cells(c.coluna, 1), mostrado);
                             EXPECT_EQ(depois, antes);
                         }
-                        if (fim.tecla == QStringLiteral("\t")) EXPECT_EQ(fechar.campo, QString(digito));
+                        if (fim.tecla == QStringLiteral("\t")) EXPECT_EQ(vigia.campo, QString(digito));
                     }
                 }
             }

@@ -212,6 +212,8 @@ bool TTecladoX::Lidas(int ms)
 {
     const bool todas = QTest::qWaitFor([this] { return !d->enviando && d->lidas >= d->enviadas.load(); }, ms);
     if (todas && d->remetente.joinable()) d->remetente.join();
+    // A wait that ran out has told of the keys lost: the next burst is counted alone.
+    if (!todas && ms > 0 && !d->enviando) d->lidas = d->enviadas.load();
     // What the display gave is handled in the same turn of the loop.
     QCoreApplication::processEvents();
     return todas;

@@ -31,6 +31,7 @@ public:
     // there, as a tuner's mouse does, in the order of the keys sent.
     bool Clique(const QPoint &global);
     // Waits (the event loop running) until every key is sent and the program has read it.
+    // When the time runs out, the keys not read are taken as lost, not waited for again.
     bool Lidas(int ms = 2000);
     // Waits (the event loop running) until the server sends the keys to `janela`: a window
     // the program has activated may still be waiting for the window manager, and until then
