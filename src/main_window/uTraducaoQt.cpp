@@ -3,7 +3,6 @@
 #include "uTabelaTextos.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -70,13 +69,9 @@ bool InstalarTraducaoQt(int idioma)
         QCoreApplication::installTranslator(traducao.get());
         instalada = std::move(traducao);
     }
+    // Never empty, so installing it tells every widget the language changed, also where Qt
+    // has no translation of its own for the language.
     propria = std::make_unique<TTraducaoDoPrograma>(idioma >= 0 && idioma <= 3 ? idioma : 0);
     QCoreApplication::installTranslator(propria.get());
-    if (instalada) return true;
-    // Without Qt's translation the program's own texts still change.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        QEvent mudou(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(app, &mudou);
-    }
-    return false;
+    return instalada != nullptr;
 }
