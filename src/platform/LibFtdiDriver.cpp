@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -67,6 +68,7 @@ struct LibFtdiDriver::Port {
     {
         parar = false;
         leitor = std::thread([this] { ler(); });
+        pthread_setname_np(leitor.native_handle(), LibFtdiDriver::NomeLeitor);
     }
     void encerrar()
     {

@@ -25,6 +25,8 @@ public:
     explicit LibFtdiDriver(IFtdiUsb *usb = nullptr);
     // Far above the longest reply (a 1024-byte logger page).
     static constexpr int FilaMaxima = 64 * 1024;
+    // The reader thread's name, as ps and a debugger show it.
+    static constexpr const char *NomeLeitor = "zx-ftdi-leitor";
     ~LibFtdiDriver() override;
     LibFtdiDriver(const LibFtdiDriver &) = delete;
     LibFtdiDriver &operator=(const LibFtdiDriver &) = delete;

@@ -36,13 +36,37 @@ TEST(LibFtdiDriver, UnknownHandleIsRefusedByEveryCall)
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 namespace {
 
-int threadsDoProcesso() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+int leitoresVivos()
+{
+    int n = 0;
+    const QDir tarefas(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nome(tarefas.filePath(tid + QStringLiteral("/comm")));
+        if (nome.open(QIODevice::ReadOnly) && nome.readAll().trimmed() == LibFtdiDriver::NomeLeitor) ++n;
+    }
+    return n;
+}
+
+// The driver's reader threads, once there are `esperado` of them or after a time no
+// join takes: a joined thread stays in /proc a moment after the join returns (the
+// kernel reaps it after it wakes the joiner), the last test's reader included.
+int leitoresQuandoForem(int esperado)
+{
+    const QDeadlineTimer prazo(2000);
+    int n = leitoresVivos();
+    while (n != esperado && !prazo.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        n = leitoresVivos();
+    }
+    return n;
+}
 
 // The link on LibFtdiDriver on the chip model, with the simulated ECU at the far end
 // of the line, and waits that end on time or 12 ms late. The link sleeps its whole
@@ -259,9 +283,9 @@ TEST_P(LibFtdiNoChip, TheHostQueueIsBoundedEmptiedAndShowsAFailedReader)
 // and the link sees its failure as before (the probe disconnects it).
 TEST_P(LibFtdiNoChip, ResetCloseAndUnplugEndTheReader)
 {
-    const int comLeitor = threadsDoProcesso();
+    EXPECT_EQ(leitoresQuandoForem(1), 1);
     link->Resetar();
-    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    EXPECT_EQ(leitoresQuandoForem(1), 1);
     link->Modo = mdMapa;
     link->iMapaBaixado = 0;
     EXPECT_EQ(trocar("<Zembrax_Map_0D", &TEuFTDI::WriteMapa, 6), QByteArray("<Ok>"));
@@ -275,16 +299,16 @@ TEST_P(LibFtdiNoChip, ResetCloseAndUnplugEndTheReader)
     EXPECT_TRUE(desconectou);
     EXPECT_FALSE(link->Conectado);
     EXPECT_EQ(usb.openPorts(), 0);
-    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+    EXPECT_EQ(leitoresQuandoForem(0), 0);
     EXPECT_EQ(driver->GetQueueStatus(1, n), ft::InvalidHandle);
 
     usb.plug();
     link->Conectar();
     EXPECT_TRUE(link->Conectado);
-    EXPECT_EQ(threadsDoProcesso(), comLeitor);
+    EXPECT_EQ(leitoresQuandoForem(1), 1);
     link.reset(); // closes the adapter
     EXPECT_EQ(usb.openPorts(), 0);
-    EXPECT_EQ(threadsDoProcesso(), comLeitor - 1);
+    EXPECT_EQ(leitoresQuandoForem(0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, LibFtdiNoChip,
